@@ -149,8 +149,7 @@ TEST(FieldRules, LockAndCommands)
     const std::array<int, 12> pv = pvGains(g, 10, 0.9, 1000);
     EXPECT_EQ(pv[1], 605);
     EXPECT_EQ(pv[0], 670); // 669.6
-    // halves to the even neighbour: 31 × G × 24/1000 = 2.5 and 3.5 for G = 2.5/0.744, 3.5/0.744 rounded
-    // through exact binary values: 0.5 × 2^k cases come from count = 1/(31·24/1000) scaled
+    // no irradiance, no gain
     std::array<double, 12> none{};
     EXPECT_EQ(pvGains(none, 10, 1, 1), (std::array<int, 12>{}));
 
