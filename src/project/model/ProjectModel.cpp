@@ -670,6 +670,9 @@ void TProjectModel::NewVariantRecord(int source, int target)
         MemTable* to = dst.mainTable(tag);
         if (hooks.SetTableEvents)
             hooks.SetTableEvents(*from, false);
+        // The zones come with the pseudo-zones the kind added to the new set: copied once.
+        if (tag == tagZonen)
+            to->emptyTable();
         copyRecords(tag == tagZonen ? *src->ZonenLookup2 : *from, *to);
         dst.changeLog(*to).checkPoint();
     }

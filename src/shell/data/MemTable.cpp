@@ -1056,12 +1056,24 @@ bool MemTable::deleteRecord()
     ensureOrder();
     if (m_order.empty())
         throw EDatabaseError(kEmpty);
+    // The row asked for, by identity: the handlers may move the cursor, change the order or
+    // delete rows (that row too) before it goes.
+    const quint64 target = m_order[std::size_t(m_pos)]->serial();
     if (!fire(m_events.beforeDelete))
         return false;
     if (!fire(m_events.beforeScroll))
         return false;
-    Row* r = m_order[std::size_t(m_pos)];
-    m_store->remove(r, this);
+    ensureOrder();
+    auto it = std::find_if(m_order.begin(), m_order.end(), [target](const Row* x) { return x->serial() == target; });
+    if (it != m_order.end()) {
+        m_pos = int(it - m_order.begin()); // the cursor ends where a delete leaves it
+        m_store->remove(*it, this);
+    } else {
+        const auto& rows = m_store->rows();
+        auto jt = std::find_if(rows.begin(), rows.end(), [target](const Row* x) { return x->serial() == target; });
+        if (jt != rows.end())
+            m_store->remove(*jt, this); // out of sight now (range or filter), still the one asked for
+    }
     for (Cell& c : m_buffer)
         c.clear();
     m_state = DataSetState::Browse;

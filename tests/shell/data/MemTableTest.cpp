@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace wb::shell;
 
 namespace {
@@ -132,6 +134,55 @@ TEST_F(MemTableTest, EditCancelAndDelete)
     EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), 5);
     EXPECT_EQ(t.recordCount(), 3);
     EXPECT_THROW(t.fieldByName(QStringLiteral("Name")).setAsString(QStringLiteral("y")), EDatabaseError); // not editing
+}
+
+// The row current when the delete was asked for goes, whatever the before-delete and
+// before-scroll handlers do with the cursor, the order or the rows.
+TEST_F(MemTableTest, DeleteRemovesTheRowItWasAskedFor)
+{
+    t.addIndex(QStringLiteral("ID"), QStringLiteral("ID"));
+    struct Case {
+        const char* what;
+        std::function<void(MemTable&)> beforeDelete, beforeScroll;
+        QList<int> left;  // IDs left in index order
+        int current;      // ID under the cursor afterwards
+    };
+    auto locate = [](int id) { return [id](MemTable& x) { x.locate(QStringLiteral("ID"), id); }; };
+    const Case cases[] = {
+        {"handler moves the cursor", locate(5), {}, {1, 2, 4, 5}, 4},
+        {"scroll handler moves the cursor", {}, [](MemTable& x) {
+             ScopedDetach<DataSetEvent> d(x.events().beforeScroll);
+             x.locate(QStringLiteral("ID"), 1);
+         }, {1, 2, 4, 5}, 4},
+        {"handler changes the order", [](MemTable& x) { x.setIndexName(QString()); }, {}, {1, 2, 4, 5}, 4},
+        {"handler deletes rows after it", [](MemTable& x) {
+             ScopedDetach<DataSetEvent> d(x.events().beforeDelete);
+             x.locate(QStringLiteral("ID"), 4);
+             x.deleteRecord();
+             x.locate(QStringLiteral("ID"), 5);
+             x.deleteRecord();
+         }, {}, {1, 2}, 2},
+        {"handler deletes the row itself", [](MemTable& x) {
+             ScopedDetach<DataSetEvent> d(x.events().beforeDelete);
+             x.deleteRecord();
+         }, {}, {1, 2, 4, 5}, 4},
+    };
+    for (const Case& c : cases) {
+        t.setIndexName(QStringLiteral("ID"));
+        t.events().beforeDelete = t.events().beforeScroll = nullptr;
+        ASSERT_TRUE(t.locate(QStringLiteral("ID"), 3)) << c.what;
+        t.events().beforeDelete = c.beforeDelete;
+        t.events().beforeScroll = c.beforeScroll;
+        EXPECT_TRUE(t.deleteRecord()) << c.what;
+        t.events().beforeDelete = t.events().beforeScroll = nullptr;
+        EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), c.current) << c.what;
+        t.setIndexName(QStringLiteral("ID"));
+        EXPECT_EQ(ids(t), c.left) << c.what;
+        // put the rows back for the next case
+        for (int id : {3, 4, 5})
+            if (!t.locate(QStringLiteral("ID"), id))
+                add(t, id, QStringLiteral("neu"));
+    }
 }
 
 TEST_F(MemTableTest, RequiredFieldRefusedAtPostAndRowStaysInEdit)

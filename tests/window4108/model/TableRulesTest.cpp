@@ -86,6 +86,28 @@ TEST(TableRules, ZoneCountLeavesBoundaryZonesOut)
     EXPECT_FALSE(insertRefusal(1, insertCounts(x.s(), 0)).isEmpty()); // the seventh
 }
 
+// A new variant holds every zone of its basis once, the pseudo-zones included, and a located
+// zone of it is the one deleted.
+TEST(TableRules, NewVariantHoldsEachZoneOnce)
+{
+    Model x;
+    for (int id : {20, 21, 22})
+        x.add(*x.s().ZonenTabelle, {{"ID", id}, {"Bezeichnung", QStringLiteral("Z%1").arg(id)}});
+    x.m.NewVariantRecord(0, 1);
+    MemTable& z = *x.m.VariantTables(1)->ZonenTabelle;
+    auto ids = [&] {
+        QList<int> r;
+        for (z.first(); !z.eof(); z.next())
+            r << z.fieldByName(QStringLiteral("ID")).asInteger();
+        return r;
+    };
+    ASSERT_TRUE(z.locate(QStringLiteral("ID"), 21));
+    ASSERT_TRUE(z.deleteRecord());
+    EXPECT_EQ(ids(), (QList<int>{20, 22}));
+    z.cancelRange();
+    EXPECT_EQ(ids(), (QList<int>{0, 1, 2, 3, 20, 22}));
+}
+
 TEST(TableRules, NewRecordDefaults)
 {
     Model x;
