@@ -1,0 +1,265 @@
+#include "exchange/dibt/ControlFile.h"
+
+#include "exchange/dibt/DibtTexts.h"
+#include "shell/base/ResourcePaths.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+
+#include <memory>
+
+namespace wb::exchange {
+
+namespace {
+
+QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+QString num(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString whole(double v) { return QString::number(v < 0 ? 0.0 : v, 'f', 0); }
+
+class Writer {
+public:
+    explicit Writer(QIODevice* d) : w(d) { w.setAutoFormatting(true); w.setAutoFormattingIndent(2); }
+    void el(const QString& name, const QString& text) { w.writeTextElement(name, text); }
+    void el(const char* name, const QString& text) { w.writeTextElement(QLatin1String(name), text); }
+    void open(const char* name) { w.writeStartElement(QLatin1String(name)); }
+    void close() { w.writeEndElement(); }
+    QXmlStreamWriter w;
+};
+
+void person(Writer& x, const char* element, const TDibtPerson& p)
+{
+    x.open(element);
+    if (!p.Vorname.isEmpty())
+        x.el("Vorname", p.Vorname);
+    x.el("Name", p.Name);
+    if (!p.Firma.isEmpty())
+        x.el("Firma", p.Firma);
+    x.el("Strasse", p.Strasse);
+    x.el("PLZ", p.PLZ);
+    x.el("Ort", p.Ort);
+    x.close();
+}
+
+void write(QIODevice* device, const TDibtControlData& d, const QString& regNr, bool placeholder)
+{
+    Writer x(device);
+    x.w.writeStartDocument(QStringLiteral("1.0"));
+    x.open("Energieausweis-Kontrolldatei");
+    x.w.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0"));
+    x.el("Registriernummer", regNr);
+    x.el("Platzhalter", boolText(placeholder));
+    x.el("Gebaeudeart", d.Nichtwohngebaeude ? QStringLiteral("Nichtwohngebaeude") : QStringLiteral("Wohngebaeude"));
+    x.el("Ausweisgrundlage", d.Verbrauchsausweis ? QStringLiteral("Energieverbrauch") : QStringLiteral("Energiebedarf"));
+    x.el("Ausstellungsanlass", QString::number(d.Anlass));
+    x.el("Ausstellungsdatum", d.Ausstellungsdatum.toString(Qt::ISODate));
+    person(x, "Aussteller", d.Aussteller);
+
+    x.open("Gebaeude");
+    x.el("Strasse", d.Strasse);
+    x.el("PLZ", d.PLZ);
+    x.el("Ort", d.Ort);
+    x.el("Baujahr-Gebaeude", d.BaujahrGebaeude);
+    x.el("Baujahr-Waermeerzeuger", d.BaujahrWaermeerzeuger);
+    if (!d.Gebaeudetyp.isEmpty())
+        x.el("Gebaeudetyp", d.Gebaeudetyp);
+    x.close();
+
+    x.open("Energiekennwerte");
+    x.el("Bezugsflaeche", num(d.AN, 1));
+    x.el("Huellflaeche", num(d.A, 1));
+    x.el("Primaerenergiebedarf", num(d.Qp, 1));
+    x.el("Endenergiebedarf", num(d.Qe, 1));
+    x.el("Transmissionswaermeverlust", num(d.HT, 3));
+    x.close();
+
+    x.open("Anlagentechnik");
+    x.el("Auslegungstemperatur", DibtAuslegungstemperaturText(d.Auslegungstemperaturklasse));
+    x.el("Heizsystem-innerhalb-Huelle", boolText(!d.HeizungAusserhalb));
+    x.el("kollektorenart", d.Flachkollektor ? QStringLiteral("Flachkollektor") : QStringLiteral("Roehrenkollektor"));
+    x.el("Trinkwarmwasser-Zirkulation", boolText(d.Zirkulation));
+    x.open("Photovoltaik");
+    x.el("Peakleistung", num(d.PVPeakleistung, 0));
+    x.el("Modulflaeche", num(d.PVFlaeche, 1));
+    x.close();
+    x.open("Erneuerbare-Energien");
+    for (const QString& a : d.RegenerativArten)
+        x.el("Art", a);
+    for (const QString& v : d.RegenerativNutzung)
+        x.el("Verwendung", v);
+    x.close();
+
+    const QString norm = d.Norm18599 ? QStringLiteral("18599") : QStringLiteral("4701");
+    x.open("Heizungsanlage");
+    for (const auto& h : d.Heizungen) {
+        x.open("Heizsystem");
+        x.el(QStringLiteral("Waermeerzeuger-Bauweise-") + norm,
+             d.Norm18599 ? DibtWaermeerzeuger18599Text(h.Bauweise) : DibtWaermeerzeuger4701Text(h.Bauweise));
+        x.el("Nennleistung", whole(h.Nennleistung));
+        x.el("Waermeerzeuger-Baujahr", QString::number(h.Baujahr));
+        x.el("Anzahl-baugleiche", QString::number(h.Anzahl));
+        x.el("Energietraeger", QString::number(h.Energietraeger));
+        x.el("Primaerenergiefaktor", num(h.Primaerenergiefaktor, 2));
+        x.close();
+    }
+    x.close();
+    x.open("Trinkwarmwasseranlage");
+    for (const auto& t : d.Trinkwarmwasser) {
+        x.open("Warmwasserbereitungssystem");
+        x.el(QStringLiteral("Trinkwarmwassererzeuger-Bauweise-") + norm,
+             d.Norm18599 ? DibtTrinkwarmwassererzeuger18599Text(t.Bauweise)
+                         : DibtTrinkwarmwassererzeuger4701Text(t.Bauweise));
+        x.el("Trinkwarmwassererzeuger-Baujahr", QString::number(t.Baujahr));
+        x.el("Anzahl-baugleiche", QString::number(t.Anzahl));
+        x.el("Energietraeger", QString::number(t.Energietraeger));
+        x.el("Primaerenergiefaktor", num(t.Primaerenergiefaktor, 2));
+        x.close();
+    }
+    x.close();
+    for (const auto& k : d.Kaelte) {
+        x.open("Kaelteanlage");
+        x.el("Kaelteerzeuger-Bauweise", QString::number(k.Bauweise));
+        x.el("Kaelteerzeuger-Regelung", QString::number(k.Regelung));
+        x.el("Rueckkuehlung-Bauweise", QString::number(k.Rueckkuehlung));
+        x.el("Kaelteverteilung-Primaerkreis-Temperatur", QString::number(k.Primaerkreistemperatur));
+        x.el("Nennkaelteleistung", whole(k.Nennkaelteleistung));
+        x.el("Kaelteerzeuger-Baujahr", QString::number(k.Baujahr));
+        x.el("Anzahl-baugleiche", QString::number(k.Anzahl));
+        x.el("Energietraeger", QString::number(k.Energietraeger));
+        x.el("Primaerenergiefaktor", num(k.Primaerenergiefaktor, 2));
+        x.close();
+    }
+    for (const auto& r : d.RLT) {
+        x.open("RLT-System");
+        x.el("Funktion-Zuluft", boolText(r.Zuluft != 0));
+        x.el("Funktion-Abluft", boolText(r.Abluft != 0));
+        if (r.WRG > 0)
+            x.el("WRG-Rueckwaermzahl", QString::number(r.WRG));
+        x.el("Funktion-Heizregister", boolText(r.Heizregister != 0));
+        x.el("Funktion-Kuehlregister", boolText(r.Kuehlregister != 0));
+        x.el("Funktion-Dampfbefeuchter", boolText(r.Dampfbefeuchter != 0));
+        x.el("Funktion-Wasserbefeuchter", boolText(r.Wasserbefeuchter != 0));
+        if (r.Wasserbefeuchter != 0)
+            x.el("Energietraeger-Befeuchtung", QString::number(r.EnergietraegerBefeuchtung));
+        x.el("Anzahl-baugleiche", QString::number(r.Anzahl));
+        x.close();
+    }
+    x.close(); // Anlagentechnik
+
+    if (d.Nichtwohngebaeude && !d.Zonen.empty()) {
+        x.open("Zonen");
+        for (const auto& z : d.Zonen) {
+            x.open("Zone");
+            x.el("Nr", QString::number(z.Nr));
+            x.el("Name", z.Name);
+            x.el("Nettogrundflaeche", num(z.Nettogrundflaeche, 1));
+            x.el("Deckung-Heizung", QString::number(z.DeckungH));
+            x.el("Deckung-Trinkwarmwasser", QString::number(z.DeckungTW));
+            x.el("Deckung-Kuehlung", QString::number(z.DeckungK));
+            x.close();
+        }
+        x.close();
+    }
+    x.close();
+    x.w.writeEndDocument();
+}
+
+struct SchemaFree {
+    void operator()(xmlSchemaParserCtxtPtr p) const { xmlSchemaFreeParserCtxt(p); }
+    void operator()(xmlSchemaPtr p) const { xmlSchemaFree(p); }
+    void operator()(xmlSchemaValidCtxtPtr p) const { xmlSchemaFreeValidCtxt(p); }
+    void operator()(xmlDocPtr p) const { xmlFreeDoc(p); }
+};
+
+void collect(void* ctx, const xmlError* e)
+{
+    auto* out = static_cast<QStringList*>(ctx);
+    if (!e || !out)
+        return;
+    QString text = QString::fromUtf8(e->message ? e->message : "").trimmed();
+    out->append(QStringLiteral("Zeile %1: %2").arg(e->line).arg(text));
+}
+
+// the structured error handler of libxml2
+void collectAny(void* ctx, xmlErrorPtr e) { collect(ctx, e); }
+
+} // namespace
+
+QString DibtSchemaFile() { return wb::resourceDir() + QStringLiteral("schema/dibt/Kontrolldatei.xsd"); }
+
+QByteArray DibtControlXml(const TDibtControlData& data, const QString& regNr, bool placeholder)
+{
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    write(&b, data, regNr, placeholder);
+    return bytes;
+}
+
+bool ValidateDibtControlFile(const QString& file, QStringList* findings, const QString& schema)
+{
+    QStringList local;
+    QStringList& out = findings ? *findings : local;
+    const QByteArray xsd = QFile::encodeName(schema.isEmpty() ? DibtSchemaFile() : schema);
+    const QByteArray path = QFile::encodeName(file);
+    std::unique_ptr<xmlSchemaParserCtxt, SchemaFree> pc(xmlSchemaNewParserCtxt(xsd.constData()));
+    if (!pc) {
+        out << QStringLiteral("Das Schema der Kontrolldatei kann nicht gelesen werden.");
+        return false;
+    }
+    xmlSchemaSetParserStructuredErrors(pc.get(), &collectAny, &out);
+    std::unique_ptr<xmlSchema, SchemaFree> s(xmlSchemaParse(pc.get()));
+    if (!s) {
+        out << QStringLiteral("Das Schema der Kontrolldatei \"%1\" ist nicht lesbar.").arg(QString::fromLocal8Bit(xsd));
+        return false;
+    }
+    // no network, no entity expansion from outside
+    std::unique_ptr<xmlDoc, SchemaFree> doc(xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR
+                                                                                  | XML_PARSE_NOWARNING));
+    if (!doc) {
+        const xmlError* e = xmlGetLastError();
+        out << QStringLiteral("Die Kontrolldatei \"%1\" ist kein lesbares XML%2")
+                   .arg(file, e && e->message ? QStringLiteral(": ") + QString::fromUtf8(e->message).trimmed()
+                                              : QStringLiteral("."));
+        return false;
+    }
+    std::unique_ptr<xmlSchemaValidCtxt, SchemaFree> vc(xmlSchemaNewValidCtxt(s.get()));
+    xmlSchemaSetValidStructuredErrors(vc.get(), &collectAny, &out);
+    const int rc = xmlSchemaValidateDoc(vc.get(), doc.get());
+    if (rc != 0 && out.isEmpty())
+        out << QStringLiteral("Die Kontrolldatei entspricht nicht dem Schema.");
+    return rc == 0;
+}
+
+bool WriteDIBtControlFile(const TDibtControlData& data, const QString& regNr, bool placeholder, const QString& file,
+                          bool validate, const TDibtLog& log)
+{
+    auto error = [&](const QString& t) {
+        if (log)
+            log(3, t);
+    };
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error(QStringLiteral("Die Kontrolldatei \"%1\" kann nicht geschrieben werden: %2").arg(file, f.errorString()));
+        return false;
+    }
+    write(&f, data, regNr, placeholder);
+    if (!f.commit()) {
+        error(QStringLiteral("Die Kontrolldatei \"%1\" kann nicht geschrieben werden: %2").arg(file, f.errorString()));
+        return false;
+    }
+    if (!validate)
+        return true;
+    QStringList findings;
+    const bool ok = ValidateDibtControlFile(file, &findings);
+    for (const QString& line : findings)
+        error(QStringLiteral("Kontrolldatei: ") + line);
+    return ok;
+}
+
+} // namespace wb::exchange
