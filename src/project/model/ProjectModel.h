@@ -6,6 +6,7 @@
 //
 // User errors are raised as wb::EGUIException with the program's texts, corrupt variant lists
 // as wb::EInternException ("Interner Fehler! ...").
+#include "project/model/CarryTraits.h"
 #include "project/model/DeltaHandler.h"
 #include "project/model/PlantLists.h"
 #include "project/model/PrjTables.h"
@@ -119,6 +120,11 @@ public:
     // whose field is not read-only and still holds the former value, and into the rows of
     // selectedIds of the same table unconditionally. Returns the rows written.
     int CarryChange(wb::shell::MemTable& table, int variant, const QList<int>& selectedIds = {});
+    // The transfer of a record posted in `variant` (posted positioned on it) into the other
+    // variants of the list in list order, by the request's choice and traits. Field-by-field
+    // choices use DeltaList as the caller resolved it. The variants' change logs do not record
+    // the written values. Returns the variants written.
+    int CarryChange(wb::shell::MemTable& posted, int variant, const TCarryRequest& request);
 
     // ---- variant list
     void ReadVariantList();

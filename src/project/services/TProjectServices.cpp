@@ -164,6 +164,48 @@ void TProjectServices::CalcBauteile(int v)
     }
 }
 
+bool TProjectServices::CalcBauteil(int v, int componentId, bool takeTyp)
+{
+    TPrjTables2& s = tables(v);
+    MemTable& comps = *s.CalcFlaechenTabelle;
+    MemTable& cons = *s.CalcAufbauTabelle;
+    if (!comps.active() || !comps.locate(kID, QVariant(componentId)))
+        return false;
+    std::vector<components::TConstructionRow> constructions;
+    const components::TComponentRow row = ComponentRowFrom(comps);
+    if (cons.active() && cons.locate(kID, QVariant(row.AufbauID)))
+        constructions.push_back(ConstructionRowFrom(cons));
+    const std::vector<components::TTransparentRow> windows = ReadTransparentRows(s.CalcFensterTabelle);
+    const std::vector<components::TOpaqueRow> deducted = ReadOpaqueRows(s.FlaechenLookup);
+    const QStringList memo = MemoLines(comps, QStringLiteral("FMemo"));
+    const QStringList parameters = m_host.ParameterList();
+    const components::TPhysicsContext ctx{m_host.Materials(), nullptr};
+    const bool feuchte = !constructions.empty() && constructions.front().Feuchte;
+    const bool feuchte13788 = !constructions.empty() && constructions.front().Feuchte13788;
+    std::vector<TBTDaten>& store = BTRechnung[std::size_t(v)].Daten;
+    std::size_t i = 0;
+    while (i < store.size() && store[i].ID != componentId)
+        ++i;
+    if (i == store.size())
+        store.emplace_back();
+    TBTDaten& d = store[i];
+    try {
+        components::UpdateComponentTable(ctx, row, constructions, &windows, &deducted, d, ToGlaserKlima(FeuchteKlima),
+                                         ToMonatsKlima(FeuchteKlima), &memo, feuchte, feuchte13788, false, {},
+                                         &parameters);
+    } catch (const std::exception&) {
+        // the record keeps what the calculation filled in
+    }
+    d.ID = componentId;
+    comps.locate(kID, QVariant(componentId));
+    comps.edit();
+    if (takeTyp && cons.active() && cons.locate(kID, QVariant(row.AufbauID)))
+        setField(comps, "Bauteiltyp", cons.fieldByName(QStringLiteral("Bauteiltyp")).value());
+    setField(comps, "Anetto", double(d.Flaeche));
+    comps.post();
+    return true;
+}
+
 void TProjectServices::CalcBauteile2(int v, int aufbauId)
 {
     TPrjTables2& s = tables(v);

@@ -78,6 +78,10 @@ public:
 
     void CalcBauteile(int variant);
     void CalcBauteile2(int variant, int aufbauId);
+    // The refresh of one component of the variant (its calculation row located by ID): its result
+    // record stored under its ID (appended when it has none) and its net area "Anetto" posted;
+    // takeTyp also takes "Bauteiltyp" from its construction. False when the row is missing.
+    bool CalcBauteil(int variant, int componentId, bool takeTyp = false);
     void GetBTDaten(int variant, int aufbauId, components::TBTDaten& out) const;
     void GetBTRechnung(int variant, int componentId, components::TBTDaten& out) const;
     int GetBTIndex(int variant, int componentId);
