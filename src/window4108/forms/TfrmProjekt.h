@@ -9,6 +9,7 @@
 #include "project/open/ProjektWindow.h"
 #include "window4108/model/ResidentialCalc.h"
 #include "window4108/model/ResidentialFile.h"
+#include "window4108/forms/PlantEditorPanel.h"
 
 #include <QPointer>
 #include <functional>
@@ -19,6 +20,7 @@ class QDialog;
 class QTabWidget;
 class QTreeWidget;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace wb::shell {
 class FieldBinder;
@@ -110,6 +112,22 @@ public:
     void WMMDIActivate(bool active);
     bool Active() const { return m_active; }
 
+    // ---- the plant editor, wizard and plant database of the "Technik" tab
+    TPlantEditorPanel* DataEnergiePanel = nullptr;
+    // Rebuilds the editor for the current plant row; sender cbTyp, cbFunktion, dblcbEH or none.
+    void cbKomponentenChange(QObject* sender);
+    // Recomputes the shown defaults (the input page's controls).
+    void cbParameterChange(QObject* sender);
+    // A kind was chosen: its Bestand flag into the row, then the editor.
+    void dblcbEHPropertiesCloseUp();
+    void btnTechAssClick();
+    void btnHoleWerteHeizungClick();
+    void btnAnlagenKopieClick();
+    void btnHoleWerteWBClick();
+    // The data module's catalogue, input-page, plant database and thermal-bridge tables (tests give their own).
+    static std::function<TPlantTables()>& plantTablesSource();
+    TPlantTables plantTables() const;
+
     // ---- calculation-state accessors (out-of-range arguments raise)
     double GetMonatswert(int month) const { return m_calc->GetMonatswert(month); }
     int GetZoneIndex(int zoneId, int variant, const QString& context) { return m_calc->GetZoneIndex(zoneId, variant, context); }
@@ -184,6 +202,11 @@ private:
     bool m_formsBuilt = false;
     void buildForms();
     void bindEnergieTree();
+    class PlantUi;
+    PlantUi* m_plant = nullptr;
+    void makePlantPage(QWidget* page, QVBoxLayout* layout);
+    void buildPlantEditor();
+    void refreshPlantPositions();
     void makeKlimaCombo();
     void bStrich(wb::shell::MemTable& table, const char* target);
     // The layouts of the zone tree and the six grids into State.Layouts, and back.

@@ -195,11 +195,8 @@ void TfrmProjekt::buildPages()
                     s->ZonenTabelle->locate(QStringLiteral("ID"), it->data(0, Qt::UserRole)); // a failure is ignored
             });
         }
-        if (row.tag == 8) { // the plant tree
-            ETV = makeEnergieTree(page);
-            layout->addWidget(ETV, 1);
-            bindEnergieTree();
-        }
+        if (row.tag == 8) // the plant editor and tree
+            makePlantPage(page, layout);
     }
     // the handlers of the tabs' controls
     for (auto [name, client] : {std::pair{"cxdbcbKundeOrt", true}, std::pair{"cxDBLookupComboBox1", false}})
@@ -221,8 +218,10 @@ void TfrmProjekt::buildPages()
         QWidget* w = ProjektNotebook->currentWidget();
         if (!Opening && w && w->objectName() == QLatin1String("TPZonen"))
             BuildZonenTree();
-        if (!Opening && w && w->objectName() == QLatin1String("TPTechnik"))
+        if (!Opening && w && w->objectName() == QLatin1String("TPTechnik")) {
             BuildEnergieTree(ETV);
+            cbKomponentenChange(nullptr);
+        }
     });
     setContent(m_pages);
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates old, Qt::WindowStates now) {
@@ -247,6 +246,7 @@ void TfrmProjekt::buildForms()
         m_binders.push_back(binder);
     }
     m_pendingForms.clear();
+    buildPlantEditor();
     // the record IDs and the debugging commands in debug mode only
     const bool debug = TProjektWindow::settings().debugMode;
     for (const char* n : {"dbedtID", "dbedtID2", "dbedtID3", "dbedtGUID", "dbedtID5", "dbedtID6", "dbedtID8", "dbedtID9",
