@@ -1,6 +1,9 @@
 #include "apps/wiring/Wiring.h"
 
 #include "apps/wiring/MainProjectHost.h"
+#ifdef WB_HAVE_EXCHANGE_FORMS
+#include "apps/wiring/ExchangeWiring.h"
+#endif
 #include "apps/wiring/ProgramEditorHost.h"
 #ifdef WB_HAVE_COMPONENT_FORMS
 #include "components/forms/CatalogueForms.h"
@@ -121,6 +124,9 @@ void installWiring()
 #ifdef WB_HAVE_WINDOW4108
     wb::window4108::installResidentialKind(); // "Neu" and "Öffnen" of residential projects
 #endif
+#ifdef WB_HAVE_EXCHANGE_FORMS
+    installExchangeWiring(); // certificate window, registration, control file, exchange commands
+#endif
 #if defined(WB_HAVE_REPORT_TABLES) && defined(WB_HAVE_DATAMODULE)
     // the main window's live table: the chosen report table of the active project window
     wb::shell::formRegistry().addHook<wb::project::TLiveTableBuilder>(
@@ -154,6 +160,9 @@ void uninstallWiring()
     wb::project::setProjectHost(nullptr);
 #ifdef WB_HAVE_WINDOW4108
     wb::project::TProjectOpener::unregisterKind(1);
+#endif
+#ifdef WB_HAVE_EXCHANGE_FORMS
+    uninstallExchangeWiring();
 #endif
     wb::shell::ShellHooks& h = wb::shell::shellHooks();
 #ifdef WB_HAVE_REPORT_TABLES
