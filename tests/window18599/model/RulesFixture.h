@@ -172,7 +172,7 @@ struct Project {
     QList<std::pair<int, int>> Calcs;
     std::function<void(int, int)> CalcFails; // throws when set
 
-    explicit Project(int kind = 3, int variants = 3)
+    explicit Project(int kind = 3, int variants = 3, void (*fill)(TPrjTables2&) = fillVariant)
     {
         m.ProjectKind = kind;
         rules.Install();
@@ -186,11 +186,11 @@ struct Project {
         p.edit();
         p.fieldByName(QStringLiteral("IDCounter")).setAsInteger(1000);
         p.post();
-        fillVariant(*m.VariantTables(0));
+        fill(*m.VariantTables(0));
         for (int i = 1; i <= variants; ++i) {
             const int nr = m.AddVariantEntry(QStringLiteral("V%1").arg(i), QStringLiteral("V%1").arg(i));
             m.InitVariantTables(nr);
-            fillVariant(*m.VariantTables(nr));
+            fill(*m.VariantTables(nr));
         }
         for (int n = 0; n <= variants; ++n) {
             services.CalcBauteile(n);

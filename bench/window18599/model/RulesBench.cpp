@@ -1,0 +1,115 @@
+// The table rules on a large project: master data and 29 variants, each with 20 zones, 200
+// components, 150 windows, 50 thermal bridges and 40 building-services rows; the calculation and
+// the undo snapshot are stubs. Work sizes are reported as counters.
+#include "window18599/model/RulesFixture.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace wbtest::rules18599;
+using wb::project::tagFenster;
+using wb::project::tagFlaechen;
+
+constexpr int kComponents = 200, kWindows = 150, kBridges = 50, kZones = 20, kServices = 40;
+
+void fillLarge(TPrjTables2& s)
+{
+    for (int i = 0; i < kZones; ++i)
+        addRow(*s.ZonenTabelle, {{"ID", 100 + i}, {"Bezeichnung", QStringLiteral("Zone %1").arg(i)}});
+    addRow(*s.AufbauTabelle, {{"ID", 90}, {"Bauteilname", "Wand"}, {"UWert", 0.28}, {"UMemoUsed", true}});
+    addRow(*s.FAufbauTabelle, {{"ID", 95}, {"Bauteilname", "Fenster"}, {"G", 0.6}, {"tD65", 0.5}, {"Uw", 1.3}});
+    for (int i = 0; i < kComponents; ++i)
+        addRow(*s.FlaechenTabelle, {{"ID", 1000 + i}, {"Bauteilname", QStringLiteral("Bauteil %1").arg(i)},
+                                    {"Flaeche", 20.0 + i % 7}, {"AufbauID", 90}, {"Zone innen", 100 + i % kZones},
+                                    {"Zone aussen", 0}, {"Ausrichtung", i % 8}, {"Neigung", 90.0}, {"BauteilNr", 0}});
+    for (int i = 0; i < kWindows; ++i)
+        addRow(*s.FensterTabelle, {{"ID", 2000 + i}, {"Bauteilname", QStringLiteral("Fenster %1").arg(i)},
+                                   {"Flaeche", 1.5}, {"AufbauID", 95}, {"BauteilNr", 1000 + i % kComponents},
+                                   {"Uw", 1.3}, {"Rahmenanteil", 30.0}});
+    for (int i = 0; i < kBridges; ++i)
+        addRow(*s.WbrueckenTabelle, {{"ID", 3000 + i}, {"Bezeichnung", QStringLiteral("WB %1").arg(i)},
+                                     {"Verlust", 0.1}, {"Anzahl", 1}, {"Länge", 5.0}, {"WBVFaktor", 1.0},
+                                     {"Zone", 1000 + i}});
+    for (int i = 0; i < kServices; ++i)
+        addRow(*s.EnergieTabelle, {{"ID", 4000 + i}, {"Bezeichnung", QStringLiteral("Anlage %1").arg(i)}, {"Typ", 3},
+                                   {"Funktion", i < 10 ? 1 : 3}, {"SBNr", i < 10 ? 0 : 4000 + i % 10}});
+}
+
+struct Large : Project {
+    Large() : Project(3, 29, fillLarge)
+    {
+        MemTable& p = *m.Tables().ProjektTabelle;
+        p.edit();
+        p.fieldByName(QStringLiteral("IDCounter")).setAsInteger(100000);
+        p.fieldByName(QStringLiteral("NoChange")).setAsBoolean(true);
+        p.post();
+        rules.Settings.SyncModus = 3;
+    }
+};
+
+void counters(benchmark::State& state, Large& p)
+{
+    state.counters["variants"] = double(p.m.VariantNames.size() - 1);
+    state.counters["components"] = kComponents;
+    state.counters["windows"] = kWindows;
+}
+
+// One component field posted in the master data and carried into 29 variants (unchanged fields).
+void BM_CarryComponentField(benchmark::State& state)
+{
+    Large p;
+    double area = 30;
+    for (auto _ : state) {
+        area = area == 30 ? 31 : 30;
+        if (!p.edit(tagFlaechen, 1100, {{"Flaeche", area}}))
+            state.SkipWithError("refused");
+    }
+    if (std::abs(at(*p.set(29).FlaechenTabelle, 1100, "Flaeche").toDouble() - area) > 1e-9)
+        state.SkipWithError("not carried");
+    counters(state, p);
+}
+BENCHMARK(BM_CarryComponentField)->Unit(benchmark::kMillisecond);
+
+// 100 selected windows of a variant take the focused window's new area, each checked and placed.
+void BM_MultiRowEditWindows(benchmark::State& state)
+{
+    Large p;
+    p.show(1);
+    QList<int> ids;
+    for (int i = 0; i < 100; ++i)
+        ids << 2000 + i;
+    p.w.Selected[tagFenster] = ids;
+    double area = 2;
+    for (auto _ : state) {
+        area = area == 2 ? 2.5 : 2;
+        if (!p.edit(tagFenster, 2000, {{"Flaeche", area}}))
+            state.SkipWithError("refused");
+    }
+    if (std::abs(at(*p.set(1).FensterTabelle, 2099, "Flaeche").toDouble() - area) > 1e-9)
+        state.SkipWithError("not written");
+    state.counters["rows"] = 100;
+    counters(state, p);
+}
+BENCHMARK(BM_MultiRowEditWindows)->Unit(benchmark::kMillisecond);
+
+// One component deleted in the master data and the 29 variants (put back untimed).
+void BM_DeleteComponent(benchmark::State& state)
+{
+    Large p;
+    for (auto _ : state) {
+        const bool removed = p.remove(tagFlaechen, 1150);
+        state.PauseTiming();
+        if (!removed || p.set(29).FlaechenTabelle->lookup(QStringLiteral("ID"), {1150}, QStringLiteral("ID")).isValid())
+            state.SkipWithError("not deleted everywhere");
+        for (int v = 0; v <= 29; ++v)
+            addRow(*p.set(v).CalcFlaechenTabelle, {{"ID", 1150}, {"Bauteilname", "Bauteil 150"}, {"Flaeche", 20.0},
+                                                   {"AufbauID", 90}, {"Zone innen", 100}, {"Zone aussen", 0},
+                                                   {"BauteilNr", 0}});
+        state.ResumeTiming();
+    }
+    counters(state, p);
+}
+BENCHMARK(BM_DeleteComponent)->Unit(benchmark::kMillisecond);
+
+} // namespace
