@@ -680,3 +680,73 @@ TEST(Rules18599Delete, NonResidentialRoomsTakeTheirComponentsAlong)
     EXPECT_EQ(q.w.Undo.last(), "Raum/Raumgruppe \"Flur\" geändert;1000");
     EXPECT_TRUE(has(*q.set(1).RoomTabelle, 1000));
 }
+
+// ------------------------------------------------------------------ per-kind follow-up
+
+TEST(Rules18599AfterPost, ServicesConstructionsAndReportBlocks)
+{
+    Project p;
+    p.rules.Settings.SyncModus = 1;
+    TPrjTables2& s = p.set(0);
+    // the page of pcEnergie: an entry of kind 4 follows its parent
+    p.w.Tab = QStringLiteral("Technik");
+    ASSERT_TRUE(p.insert(tagEnergie, {{"Bezeichnung", "Speicher"}, {"Typ", 3}, {"Funktion", 4}, {"SBNr", 501}}));
+    ASSERT_TRUE(p.edit(tagEnergie, 502, {{"Funktion", 6}}));
+    ASSERT_TRUE(p.edit(tagEnergie, 1000, {{"SBNr", 500}}));
+    EXPECT_EQ(p.w.Pages, (QList<int>{1, 1, 0}));
+    EXPECT_EQ(p.w.ETrees, 3);
+    EXPECT_FALSE(p.w.TypEnabled);
+    // a filter on another type goes back to "(kein)"
+    s.EnergieTabelle->setFilter(QStringLiteral("Typ=4"));
+    s.EnergieTabelle->setFiltered(true);
+    addRow(*s.CalcEnergieTabelle, {{"ID", 900}, {"Bezeichnung", "Lüftung"}, {"Typ", 4}, {"Funktion", 1}});
+    ASSERT_TRUE(p.edit(tagEnergie, 900, {{"Bezeichnung", "Lüftung 2"}}));
+    EXPECT_EQ(p.w.EFilterResets, 0);
+    ASSERT_TRUE(p.edit(tagEnergie, 900, {{"Typ", 3}}));
+    EXPECT_EQ(p.w.EFilterResets, 1);
+    s.EnergieTabelle->setFiltered(false);
+
+    // a construction's type reaches the components using it
+    ASSERT_TRUE(p.edit(tagAufbau, 110, {{"Bauteiltyp", 4}}));
+    for (int id : {200, 201, 202})
+        EXPECT_EQ(at(*s.FlaechenTabelle, id, "Bauteiltyp").toInt(), 4);
+    EXPECT_EQ(p.w.Undo.last(), "Bauteilaufbau \"Wand\" geändert;110");
+
+    // zones rebuild their tree on the zone tab
+    p.w.Tab = QStringLiteral("Zonen");
+    ASSERT_TRUE(p.edit(tagZonen, 101, {{"Volumen", 80.0}}));
+    EXPECT_EQ(p.w.ZonenTrees, 1);
+
+    // report blocks number themselves on insertion
+    MemTable& b = *p.m.Tables().BerichtTabelle;
+    b.events().onNewRecord = [&](MemTable& t) { p.rules.TabelleNewRecord(t); };
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(b.append());
+        EXPECT_EQ(b.fieldByName("SortOrder").asInteger(), i);
+        b.post();
+    }
+}
+
+TEST(Rules18599AfterPost, NonResidentialLightingAreas)
+{
+    Project p(2, 0);
+    TPrjTables2& s = p.set(0);
+    addRow(*s.CalcRoomTabelle, {{"ID", 700}, {"Bauteilname", "Büro"}, {"Zone", 101}});
+    ASSERT_TRUE(p.insert(tagBeleuchtung, {{"Bezeichnung", "BB"}, {"OperationMode", 3}, {"RoomID", 700}, {"Zone", 100}}));
+    EXPECT_EQ(at(*s.BeleuchtungTabelle, 1000, "Zone").toInt(), 101) << "the zone of its room";
+    EXPECT_EQ(p.w.Undo.last(), "Beleuchtungsbereich \"BB\" geändert;1000");
+    p.w.Tab = QStringLiteral("Beleuchtung");
+    ASSERT_TRUE(p.edit(tagBeleuchtung, 1000, {{"Flaeche", 12.0}}));
+    EXPECT_EQ(p.w.ETreesB, 1);
+    s.BeleuchtungTabelle->setFilter(QStringLiteral("Zone=100"));
+    s.BeleuchtungTabelle->setFiltered(true);
+    addRow(*s.CalcBeleuchtungTabelle, {{"ID", 901}, {"Bezeichnung", "BC"}, {"Zone", 100}});
+    ASSERT_TRUE(p.edit(tagBeleuchtung, 901, {{"Flaeche", 3.0}}));
+    EXPECT_EQ(p.w.BFilterResets, 0);
+    EXPECT_EQ(p.w.ETreesB, 2) << "its own zone's filter: the tree";
+    ASSERT_TRUE(p.edit(tagBeleuchtung, 901, {{"Zone", 101}}));
+    EXPECT_EQ(p.w.BFilterResets, 1);
+    // the room's lighting in the residential window is not wired
+    Project r(3, 0);
+    EXPECT_FALSE(r.set(0).BeleuchtungTabelle->events().beforePost);
+}
