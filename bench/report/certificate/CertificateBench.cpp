@@ -18,7 +18,7 @@ const QStringList& text()
     return t;
 }
 
-QPicture drawPage(int n)
+PagePicture drawPage(int n)
 {
     CertificatePage page(17000, 26000, true);
     DrawPageHeaderWG(page, n, {QDate(2026, 1, 2), false, "BE-1"});
@@ -37,7 +37,7 @@ void BM_FivePagesPdf(benchmark::State& state)
 {
     QTemporaryDir dir;
     for (auto _ : state) {
-        std::vector<QPicture> pages;
+        std::vector<PagePicture> pages;
         for (int n = 1; n <= 5; ++n)
             pages.push_back(drawPage(n));
         WritePagesPdf(pages, dir.filePath("c.pdf"));

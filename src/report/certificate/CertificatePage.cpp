@@ -90,12 +90,26 @@ double FontSize(Font role)
     return 3.2;
 }
 
-QFont CertificateFont(Font role)
+namespace {
+QFont makeRoleFont(Font role)
 {
     const bool bold = role == Font::Title || role == Font::Section || role == Font::Large || role == Font::Bold
         || role == Font::SmallBold || role == Font::Watermark || role == Font::ExplainBold;
     const bool roboto = role == Font::Explain || role == Font::ExplainBold;
     return makeFont(roboto ? RobotoCondensedFamily() : ArialFamily(), FontSize(role), bold);
+}
+} // namespace
+
+QFont CertificateFont(Font role)
+{
+    // One font object per role: the painter resolves a font's engine once per object.
+    static thread_local std::vector<QFont> fonts = [] {
+        std::vector<QFont> v;
+        for (int r = 0; r <= int(Font::ExplainBold); ++r)
+            v.push_back(makeRoleFont(Font(r)));
+        return v;
+    }();
+    return fonts[std::size_t(role)];
 }
 
 QFont ArialFont(double emMm, bool bold) { return makeFont(ArialFamily(), emMm, bold); }
@@ -154,30 +168,103 @@ QString EfficiencyClassName(int index)
     return index >= 0 && index < 9 ? QString::fromLatin1(names[index]) : QString();
 }
 
+// ------------------------------------------------------------------ recording
+
+void PagePicture::Play(QPainter& p) const
+{
+    if (!m_ops)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const auto& op : *m_ops)
+        op(p);
+    p.restore();
+}
+
+PageRecorder::PageRecorder() { m_pic.m_ops = std::make_shared<std::vector<std::function<void(QPainter&)>>>(); }
+
+void PageRecorder::setPen(const QPen& pen)
+{
+    add([pen](QPainter& p) { p.setPen(pen); });
+}
+void PageRecorder::setBrush(const QBrush& brush)
+{
+    add([brush](QPainter& p) { p.setBrush(brush); });
+}
+void PageRecorder::setFont(const QFont& font)
+{
+    add([font](QPainter& p) { p.setFont(font); });
+}
+void PageRecorder::save()
+{
+    add([](QPainter& p) { p.save(); });
+}
+void PageRecorder::restore()
+{
+    add([](QPainter& p) { p.restore(); });
+}
+void PageRecorder::rotate(qreal degrees)
+{
+    add([degrees](QPainter& p) { p.rotate(degrees); });
+}
+void PageRecorder::drawText(const QPointF& at, const QString& text)
+{
+    add([at, text](QPainter& p) { p.drawText(at, text); });
+}
+void PageRecorder::drawText(const QRectF& r, int flags, const QString& text)
+{
+    add([r, flags, text](QPainter& p) { p.drawText(r, flags, text); });
+}
+void PageRecorder::drawLine(const QPointF& a, const QPointF& b)
+{
+    add([a, b](QPainter& p) { p.drawLine(a, b); });
+}
+void PageRecorder::drawRect(const QRectF& r)
+{
+    add([r](QPainter& p) { p.drawRect(r); });
+}
+void PageRecorder::drawRoundedRect(const QRectF& r, qreal rx, qreal ry)
+{
+    add([r, rx, ry](QPainter& p) { p.drawRoundedRect(r, rx, ry); });
+}
+void PageRecorder::drawEllipse(const QRectF& r)
+{
+    add([r](QPainter& p) { p.drawEllipse(r); });
+}
+void PageRecorder::fillRect(const QRectF& r, const QColor& colour)
+{
+    add([r, colour](QPainter& p) { p.fillRect(r, colour); });
+}
+void PageRecorder::drawImage(const QRectF& target, const QImage& image)
+{
+    add([target, image](QPainter& p) { p.drawImage(target, image); });
+}
+
+PagePicture PageRecorder::Take()
+{
+    PagePicture out = m_pic;
+    m_pic.m_ops = std::make_shared<std::vector<std::function<void(QPainter&)>>>();
+    return out;
+}
+
 // ------------------------------------------------------------------ page
 
 CertificatePage::CertificatePage(int width, int height, bool draft) : m_size(width, height)
 {
-    m_picture.setBoundingRect(QRect(0, 0, width, height));
-    m_painter.begin(&m_picture);
-    m_painter.setRenderHint(QPainter::Antialiasing);
-    m_painter.setRenderHint(QPainter::TextAntialiasing);
     DrawDraftWatermark(draft);
 }
 
-CertificatePage::~CertificatePage()
-{
-    if (m_painter.isActive())
-        m_painter.end();
-}
+CertificatePage::~CertificatePage() = default;
 
-QPicture CertificatePage::Finish()
+PagePicture CertificatePage::Finish()
 {
-    if (m_painter.isActive())
-        m_painter.end();
-    m_finished = true;
-    m_picture.setBoundingRect(QRect(0, 0, m_size.width(), m_size.height()));
-    return m_picture;
+    if (!m_finished) {
+        m_finished = true;
+        m_result = m_painter.Take();
+    }
+    return m_result;
 }
 
 void CertificatePage::drawTextAt(const QString& text, const QFont& font, double xMm, double boxTopMm)
@@ -477,49 +564,46 @@ void CertificatePage::DrawRecommendationRow(int n, const QString& component, con
 
 // ------------------------------------------------------------------ output
 
-QByteArray PageToSvg(const QPicture& page, QSize size001)
+namespace {
+constexpr int kPlayDpi = 1200; // device resolution the pages are played at (PDF, SVG)
+}
+
+QByteArray PageToSvg(const PagePicture& page, QSize size001)
 {
     QByteArray out;
     QBuffer buf(&out);
     buf.open(QIODevice::WriteOnly);
     QSvgGenerator gen;
     gen.setOutputDevice(&buf);
-    // Painted in 0.01 mm through the view box; the resolution stays the picture's, whose fonts
-    // are resolved against it.
-    const int dpi = page.logicalDpiX();
-    gen.setResolution(dpi);
-    gen.setSize(QSize(int(std::lround(size001.width() / 2540.0 * dpi)), int(std::lround(size001.height() / 2540.0 * dpi))));
+    // Painted in 0.01 mm through the view box.
+    gen.setResolution(kPlayDpi);
+    gen.setSize(QSize(int(std::lround(size001.width() / 2540.0 * kPlayDpi)),
+                      int(std::lround(size001.height() / 2540.0 * kPlayDpi))));
     gen.setViewBox(QRect(QPoint(0, 0), size001));
     QPainter p(&gen);
-    p.drawPicture(0, 0, page);
+    page.Play(p);
     p.end();
     return out;
 }
 
-QImage PageToImage(const QPicture& page, int dpi, QSize size001)
+QImage PageToImage(const PagePicture& page, int dpi, QSize size001)
 {
     const double f = dpi / 2540.0;
     QImage img(int(std::lround(size001.width() * f)), int(std::lround(size001.height() * f)), QImage::Format_RGB32);
     img.fill(Qt::white);
-    // Fonts of a picture are resolved against the target's resolution: keep the picture's.
-    const QPicture probe;
-    img.setDotsPerMeterX(int(std::lround(probe.logicalDpiX() / 0.0254)));
-    img.setDotsPerMeterY(int(std::lround(probe.logicalDpiY() / 0.0254)));
+    img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.scale(f, f);
-    p.drawPicture(0, 0, page);
+    page.Play(p);
     p.end();
     return img;
 }
 
-bool WritePagesPdf(const std::vector<QPicture>& pages, const QString& fileName, QString* error, QSize size001)
+bool WritePagesPdf(const std::vector<PagePicture>& pages, const QString& fileName, QString* error, QSize size001)
 {
     QPdfWriter pdf(fileName);
-    const int dpi = QPicture().logicalDpiX(); // fonts of a picture follow the target's resolution
-    pdf.setResolution(dpi);
+    pdf.setResolution(kPlayDpi);
     pdf.setPageSize(QPageSize(QSizeF(size001.width() / 100.0, size001.height() / 100.0), QPageSize::Millimeter));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter p;
@@ -528,20 +612,20 @@ bool WritePagesPdf(const std::vector<QPicture>& pages, const QString& fileName, 
             *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName);
         return false;
     }
-    const double f = dpi / 2540.0;
+    const double f = kPlayDpi / 2540.0;
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             pdf.newPage();
         p.save();
         p.scale(f, f);
-        p.drawPicture(0, 0, pages[i]);
+        pages[i].Play(p);
         p.restore();
     }
     p.end();
     return true;
 }
 
-void InsertPage(ReportDocument& doc, const QPicture& page, QSize size001)
+void InsertPage(ReportDocument& doc, const PagePicture& page, QSize size001)
 {
     doc.InsertPictureSvg(PageToSvg(page, size001), false, CmToTwips(17));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The drawing canvas of one energy-certificate page and the elements both certificates share.
 //
-// A page is a 170 × 260 mm vector picture recorded with QPainter into a QPicture; the recorder's
-// unit is 0.01 mm. Two coordinate systems, both from the top-left corner, y downwards:
+// A page is a 170 × 260 mm vector picture: the QPainter calls of the page recorded in order and
+// played onto the target (PDF page, SVG, image) in the recorder's unit of 0.01 mm. Texts are
+// shaped only when played, so recording a page costs little. Two coordinate systems, both from the top-left corner, y downwards:
 //  - mm as floating-point numbers (texts, grid lines, check boxes, watermark);
 //  - 0.1 mm as integers (rounded frames, bands, separator lines, class-scale letters, pictures).
 // Fonts are pixel-size fonts in the recorder's unit, without hinting; "Arial" is Liberation Sans
@@ -12,10 +13,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,44 @@ double ScaleX(double value);
 int EfficiencyClass(double value);
 QString EfficiencyClassName(int index);
 
+// A recorded page: the painter calls in order, played in 0.01 mm from the top-left corner.
+class PagePicture {
+public:
+    void Play(QPainter& p) const;
+    bool isNull() const { return !m_ops || m_ops->empty(); }
+    int OpCount() const { return m_ops ? int(m_ops->size()) : 0; }
+
+private:
+    friend class PageRecorder;
+    std::shared_ptr<std::vector<std::function<void(QPainter&)>>> m_ops;
+};
+
+// The painter of a page: the QPainter calls the pages make, recorded for playing.
+class PageRecorder {
+public:
+    PageRecorder();
+    void setPen(const QPen& pen);
+    void setBrush(const QBrush& brush);
+    void setFont(const QFont& font);
+    void save();
+    void restore();
+    void rotate(qreal degrees);
+    void drawText(const QPointF& p, const QString& text);
+    void drawText(const QRectF& r, int flags, const QString& text);
+    void drawLine(const QPointF& a, const QPointF& b);
+    void drawRect(const QRectF& r);
+    void drawRoundedRect(const QRectF& r, qreal rx, qreal ry);
+    void drawEllipse(const QRectF& r);
+    void fillRect(const QRectF& r, const QColor& colour);
+    void drawImage(const QRectF& target, const QImage& image);
+    // Hands the recording over; the recorder starts a new one.
+    PagePicture Take();
+
+private:
+    void add(std::function<void(QPainter&)> op) { m_pic.m_ops->push_back(std::move(op)); }
+    PagePicture m_pic;
+};
+
 class CertificatePage {
 public:
     // width and height in 0.01 mm; with draft the watermark is drawn first.
@@ -85,10 +124,10 @@ public:
     CertificatePage(const CertificatePage&) = delete;
     CertificatePage& operator=(const CertificatePage&) = delete;
 
-    QPainter& Painter() { return m_painter; }
+    PageRecorder& Painter() { return m_painter; }
     QSize Size() const { return m_size; }
     // Ends the recording and hands over the picture (the page draws nothing after it).
-    QPicture Finish();
+    PagePicture Finish();
 
     void DrawDraftWatermark(bool draft);
     void DrawFormText(const QString& text, Font font, QPointF p, int flags = 0, bool checked = false);
@@ -125,20 +164,20 @@ public:
 private:
     void drawTextAt(const QString& text, const QFont& font, double xMm, double boxTopMm);
 
-    QPicture m_picture;
-    QPainter m_painter;
+    PageRecorder m_painter;
+    PagePicture m_result;
     QSize m_size;
     bool m_finished = false;
 };
 
 // The recorded page as SVG (170 × 260 mm) and as PNG at a resolution (dots per inch).
-QByteArray PageToSvg(const QPicture& page, QSize size001 = QSize(17000, 26000));
-QImage PageToImage(const QPicture& page, int dpi, QSize size001 = QSize(17000, 26000));
+QByteArray PageToSvg(const PagePicture& page, QSize size001 = QSize(17000, 26000));
+QImage PageToImage(const PagePicture& page, int dpi, QSize size001 = QSize(17000, 26000));
 // Plays the pages onto the pages of a PDF of the page size (vector, real text). False with a
 // German error.
-bool WritePagesPdf(const std::vector<QPicture>& pages, const QString& fileName, QString* error = nullptr,
+bool WritePagesPdf(const std::vector<PagePicture>& pages, const QString& fileName, QString* error = nullptr,
                    QSize size001 = QSize(17000, 26000));
 // Inserts the page at 17 cm width into the document (SVG with a PNG beside it in the RTF).
-void InsertPage(ReportDocument& doc, const QPicture& page, QSize size001 = QSize(17000, 26000));
+void InsertPage(ReportDocument& doc, const PagePicture& page, QSize size001 = QSize(17000, 26000));
 
 } // namespace wb::report::certificate

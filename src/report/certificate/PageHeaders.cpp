@@ -83,7 +83,7 @@ void DrawEnergyShareBar(CertificatePage& page, int centreX, double maximum, doub
     const double sums[5] = {s1 + s2 + s3 + s4 + s5, s1 + s2 + s3 + s4, s1 + s2 + s3, s1 + s2, s1};
     const QColor colours[5] = {QColor(0, 204, 255), QColor(194, 194, 194), QColor(255, 255, 0), QColor(204, 204, 255),
                                QColor(255, 51, 0)};
-    QPainter& p = page.Painter();
+    PageRecorder& p = page.Painter();
     for (int i = 0; i < 5; ++i) {
         const double top = 2050 - t * sums[i];
         p.setPen(QPen(colours[i], 10));

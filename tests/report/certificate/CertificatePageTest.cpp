@@ -10,7 +10,7 @@ using namespace wb::report::certificate;
 
 namespace {
 
-QImage render(const QPicture& pic, int dpi = 254) { return PageToImage(pic, dpi); }
+QImage render(const PagePicture& pic, int dpi = 254) { return PageToImage(pic, dpi); }
 
 // Pixel at a point in mm of a 254-dpi rendering (10 px per mm).
 QColor at(const QImage& img, double xMm, double yMm) { return img.pixelColor(int(xMm * 10), int(yMm * 10)); }
@@ -133,7 +133,7 @@ TEST(CertificatePage, TitledFrameAndTextLines)
     page.DrawTextLines(list, 1, 1, Font::Normal, 20, 150, 100, Font::Bold); // a range's last line
     page.DrawTextLines(list, 3, 2, Font::Normal, 20, 150, 110, Font::Bold); // nothing
     wbtest::TempDir tmp;
-    const QPicture pic = page.Finish();
+    const PagePicture pic = page.Finish();
     const QImage img = render(pic);
     EXPECT_EQ(at(img, 50, 12), kBandColour);      // band
     EXPECT_EQ(at(img, 50, 80), kFrameColour);     // frame bottom
@@ -190,7 +190,7 @@ TEST(CertificatePage, IssuerBlockUsesOnlyExistingLowerCasePng)
         s.LogoFile = file;
         CertificatePage page;
         page.DrawIssuerBlock(QDate(2026, 2, 3), s);
-        const QPicture pic = page.Finish();
+        const PagePicture pic = page.Finish();
         ASSERT_TRUE(WritePagesPdf({pic}, tmp.file("i.pdf")));
         const auto words = wbtest::ReadPdfWords(tmp.file("i.pdf"));
         EXPECT_NE(wbtest::FindWord(words, "03.02.2026"), nullptr);

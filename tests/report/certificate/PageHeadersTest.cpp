@@ -35,7 +35,7 @@ TEST(PageHeaders, DraftHidesTheNumberAndNoticesMoveTheBox)
         } else {
             DrawPageHeaderWG(page, c.kind, in);
         }
-        const QPicture pic = page.Finish();
+        const PagePicture pic = page.Finish();
         ASSERT_TRUE(WritePagesPdf({pic}, tmp.file("h.pdf")));
         const auto words = wbtest::ReadPdfWords(tmp.file("h.pdf"));
         EXPECT_NE(wbtest::FindWord(words, c.title), nullptr);

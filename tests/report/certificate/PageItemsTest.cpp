@@ -12,7 +12,7 @@ TEST(PageItems, TextRangesLandOnTheirPages)
 {
     const QStringList list = LoadCertificateText(QStringLiteral(WB_SOURCE_DIR "/resources/certificate/eawwg.adb"));
     wbtest::TempDir tmp;
-    std::vector<QPicture> pages;
+    std::vector<PagePicture> pages;
     for (int n = 1; n <= 5; ++n) {
         CertificatePage page(17000, 26000, true);
         DrawPageHeaderWG(page, n, {QDate(2026, 1, 2), true, "X"});
