@@ -1,9 +1,13 @@
-// One certificate page (header, the page-5 explanation columns: 112 justified lines, frame and
-// footnote) recorded; the same five-page set (page items of pages 1..5 with headers) written as
-// PDF and converted to SVG.
+// Certificate pages. Work sizes: page 5 = header + 112 justified lines, frame and footnote
+// recorded; the five static pages with headers written as PDF and converted to SVG; the whole
+// residential certificate of a filled building (five pages with values) drawn, inserted at 17 cm
+// with its 300-dpi PNGs and written as RTF, and drawn and written as PDF.
+#include "report/certificate/CertificateFixture.h"
 #include "report/certificate/CertificateText.h"
 #include "report/certificate/PageHeaders.h"
 #include "report/certificate/PageItems.h"
+#include "report/engine/ReportDocument.h"
+#include "shell/richtext/RtfWriter.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -14,7 +18,7 @@ namespace {
 
 const QStringList& text()
 {
-    static const QStringList t = LoadCertificateText(QStringLiteral(WB_SOURCE_DIR "/resources/certificate/eawwg.adb"));
+    static const QStringList t = LoadCertificateText(QStringLiteral(WB_SOURCE_DIR "/resources/eawwg.adb"));
     return t;
 }
 
@@ -32,6 +36,13 @@ void BM_RecordPage5(benchmark::State& state)
         benchmark::DoNotOptimize(drawPage(5));
 }
 BENCHMARK(BM_RecordPage5)->Unit(benchmark::kMillisecond);
+
+void BM_RecordPage2(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawPage(2));
+}
+BENCHMARK(BM_RecordPage2)->Unit(benchmark::kMillisecond);
 
 void BM_FivePagesPdf(benchmark::State& state)
 {
@@ -52,5 +63,33 @@ void BM_FivePagesSvg(benchmark::State& state)
             benchmark::DoNotOptimize(PageToSvg(drawPage(n)));
 }
 BENCHMARK(BM_FivePagesSvg)->Unit(benchmark::kMillisecond);
+
+void BM_ResidentialCertificateRtf(benchmark::State& state)
+{
+    wbtest::CertProject p;
+    wbtest::fillBuilding(p);
+    const CertificateRun run = wbtest::runOf(p, 1, true);
+    for (auto _ : state) {
+        wb::shell::richtext::RichDocument rich;
+        wb::report::ReportDocument doc(&rich, wb::report::Flavour::RichText);
+        DrawCertificateWG(doc, run);
+        benchmark::DoNotOptimize(wb::shell::richtext::RtfWriter::write(rich));
+    }
+}
+BENCHMARK(BM_ResidentialCertificateRtf)->Unit(benchmark::kMillisecond);
+
+void BM_ResidentialCertificatePdf(benchmark::State& state)
+{
+    wbtest::CertProject p;
+    wbtest::fillBuilding(p);
+    const CertificateRun run = wbtest::runOf(p, 1, true);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        std::vector<PagePicture> pages;
+        DrawCertificateWG(run, [&](const PagePicture& page) { pages.push_back(page); });
+        WritePagesPdf(pages, dir.filePath("wg.pdf"));
+    }
+}
+BENCHMARK(BM_ResidentialCertificatePdf)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QMutex>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -448,16 +449,29 @@ void CertificatePage::DrawTextLines(const QStringList& list, int first, int last
 void CertificatePage::DrawPngPicture(const QString& fileName, int width, int height, int left, int top,
                                      const QColor& background)
 {
-    QImageReader reader(fileName);
-    QImage png = reader.read();
-    if (png.isNull())
-        throw EGUIException(QStringLiteral("Die Grafik \"%1\" kann nicht gelesen werden.").arg(fileName));
-    QImage bmp(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    bmp.fill(background);
-    {
-        QPainter p(&bmp);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(0, 0, bmp.width(), bmp.height()), png);
+    // The same few pictures come on every certificate: keep each composed bitmap while its file
+    // stays the same.
+    const QFileInfo info(fileName);
+    const QString key = info.absoluteFilePath() + QChar(1) + QString::number(info.lastModified().toMSecsSinceEpoch())
+        + QChar(1) + QString::number(info.size()) + QChar(1) + QString::number(width) + u'x' + QString::number(height)
+        + QChar(1) + QString::number(background.rgba());
+    static thread_local QHash<QString, QImage> cache;
+    QImage bmp = info.exists() ? cache.value(key) : QImage();
+    if (bmp.isNull()) {
+        QImageReader reader(fileName);
+        const QImage png = reader.read();
+        if (png.isNull())
+            throw EGUIException(QStringLiteral("Die Grafik \"%1\" kann nicht gelesen werden.").arg(fileName));
+        bmp = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+        bmp.fill(background);
+        {
+            QPainter p(&bmp);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(0, 0, bmp.width(), bmp.height()), png);
+        }
+        if (cache.size() > 64)
+            cache.clear();
+        cache.insert(key, bmp);
     }
     m_painter.drawImage(QRectF(QPointF(u01(left), u01(top)), QPointF(u01(left + width), u01(top + height))), bmp);
 }
@@ -627,7 +641,27 @@ bool WritePagesPdf(const std::vector<PagePicture>& pages, const QString& fileNam
 
 void InsertPage(ReportDocument& doc, const PagePicture& page, QSize size001)
 {
-    doc.InsertPictureSvg(PageToSvg(page, size001), false, CmToTwips(17));
+    // The RTF carries a 300-dpi PNG of the shown size beside the SVG, drawn straight from the
+    // recording and packed with light compression (the pages are flat colour).
+    const int widthTwips = CmToTwips(17);
+    const int heightTwips = int(std::lround(double(widthTwips) * size001.height() / size001.width()));
+    const QSize px(std::max(1, int(widthTwips / 1440.0 * 300)), std::max(1, int(heightTwips / 1440.0 * 300)));
+    QImage img(px, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.scale(double(px.width()) / size001.width(), double(px.height()) / size001.height());
+        page.Play(p);
+    }
+    QByteArray png;
+    {
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buf, "png");
+        writer.setQuality(80);
+        writer.write(img);
+    }
+    doc.InsertPictureSvgPng(PageToSvg(page, size001), png, px, false, widthTwips, heightTwips);
 }
 
 } // namespace wb::report::certificate

@@ -1,12 +1,25 @@
 #include "report/certificate/PageItems.h"
 
+#include "shell/base/ResourcePaths.h"
+
 namespace wb::report::certificate {
 
 void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, const QStringList& lines)
 {
+    PageItemContext c;
+    c.Lines = &lines;
+    c.ResourceDir = wb::resourceDir();
+    DrawPageItems(page, items, c);
+}
+
+void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, const PageItemContext& c)
+{
+    static const QStringList none;
+    const QStringList& lines = c.Lines ? *c.Lines : none;
     for (const PageItem& it : items) {
+        const bool checked = !it.check.isEmpty() && c.Checks.value(it.check);
         switch (it.kind) {
-        case PageItem::Label: page.DrawFormText(it.text, it.font, {it.x, it.y}, it.flags); break;
+        case PageItem::Label: page.DrawFormText(it.text, it.font, {it.x, it.y}, it.flags, checked); break;
         case PageItem::Footnote: page.DrawTextInRect(it.text, Font::Small, QRectF(it.x, it.y, 163, 10)); break;
         case PageItem::Frame:
             page.DrawTitledFrame(int(it.x), int(it.y), int(it.x2), int(it.y2), it.text);
@@ -22,6 +35,19 @@ void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, co
                                it.font == Font::Explain ? Font::ExplainBold
                                    : it.font == Font::Small ? Font::SmallBold : Font::Bold);
             break;
+        case PageItem::BandRound:
+            page.RoundRect(int(it.x), int(it.y), int(it.x2), int(it.y2), 55, kBandColour, 10, &kBandColour);
+            break;
+        case PageItem::BandLine: page.Line01(int(it.x), int(it.y), int(it.x2), int(it.y2), kBandColour, 10); break;
+        case PageItem::Box: page.DrawCheckBox(checked, it.x, it.y, FontSize(it.font)); break;
+        case PageItem::Picture:
+            page.DrawPngPicture(c.ResourceDir + it.text, int(it.x2), int(it.y2), int(it.x), int(it.y),
+                                QColorConstants::White);
+            break;
+        case PageItem::RectText: page.DrawTextInRect(it.text, it.font, QRectF(it.x, it.y, it.x2, it.y2)); break;
+        case PageItem::CentredText:
+            page.DrawTextInRect(it.text, it.font, QRectF(it.x, it.y, it.x2, it.y2), Qt::AlignHCenter | Qt::AlignTop);
+            break;
         }
     }
 }
@@ -34,6 +60,19 @@ PageItem label(const char* t, Font f, double x, double y, int flags = 0)
 {
     return {K::Label, QString::fromUtf8(t), f, flags, x, y};
 }
+// A label with a check box in front, ticked by a condition (none: never ticked).
+PageItem box(const char* t, Font f, double x, double y, const char* check = "", int flags = 0)
+{
+    PageItem it = label(t, f, x, y, flags | tfCheckBox);
+    it.check = QString::fromLatin1(check);
+    return it;
+}
+PageItem freeBox(double x, double y, const char* check)
+{
+    PageItem it{K::Box, {}, Font::Normal, 0, x, y};
+    it.check = QString::fromLatin1(check);
+    return it;
+}
 PageItem note(const char* t, double x, double y) { return {K::Footnote, QString::fromUtf8(t), Font::Small, 0, x, y}; }
 PageItem mark(const char* t, double x, double y) { return label(t, Font::Mark, x, y); }
 PageItem lines(int first, int last, Font f, double left, double right, double top)
@@ -43,61 +82,230 @@ PageItem lines(int first, int last, Font f, double left, double right, double to
     it.last = last;
     return it;
 }
+PageItem grid(double x1, double y1, double x2, double y2) { return {K::Grid, {}, Font::Normal, 0, x1, y1, x2, y2}; }
+PageItem frame(const char* title, int l, int t, int r, int b)
+{
+    return {K::Frame, QString::fromUtf8(title), Font::Section, 0, double(l), double(t), double(r), double(b)};
+}
+PageItem shape(K::Kind k, int l, int t, int r, int b) { return {k, {}, Font::Normal, 0, double(l), double(t), double(r), double(b)}; }
+PageItem picture(const char* file, int w, int h, int left, int top)
+{
+    return {K::Picture, QString::fromLatin1(file), Font::Normal, 0, double(left), double(top), double(w), double(h)};
+}
+PageItem rectText(const char* t, Font f, double x, double y, double w, double h, bool centred = false)
+{
+    return {centred ? K::CentredText : K::RectText, QString::fromUtf8(t), f, 0, x, y, w, h};
+}
 
 const char* kNote1 = "siehe Fußnote 1 auf Seite 1 des Energieausweises";
 const char* kNote2 = "siehe Fußnote 2 auf Seite 1 des Energieausweises";
+
+std::vector<PageItem> page1()
+{
+    std::vector<PageItem> v = {
+        shape(K::BandRound, 5, 350, 465, 1186), shape(K::BandLine, 465, 355, 465, 1191),
+        shape(K::Band, 1290, 410, 1695, 922), frame("Gebäude", 5, 350, 1695, 1192),
+        grid(47.2, 35.3, 47.2, 118.3),
+    };
+    for (double y : {42.0, 92.6, 98.4, 108.4})
+        v.push_back(grid(0.9, y, 169.2, y));
+    for (double y : {47.8, 53.6, 59.4, 65.2, 71.0, 76.8, 82.6})
+        v.push_back(grid(0.9, y, 128.8, y));
+    const std::vector<PageItem> rest = {
+        grid(128.8, 42, 128.8, 92.6), grid(66, 76.8, 66, 82.6), grid(109, 92.6, 109, 98.4),
+        label("Gebäudefoto", Font::Normal, 138, 60), label("(freiwillig)", Font::Normal, 140, 64.5),
+        label("Gebäudetyp", Font::Normal, 3, 44), label("Adresse", Font::Normal, 3, 49.8),
+        label("Gebäudeteil", Font::Normal, 3, 55.6), label("Baujahr Gebäude", Font::Normal, 3, 61.4),
+        label("Baujahr Wärmeerzeuger", Font::Normal, 3, 67.2), label("Anzahl Wohnungen", Font::Normal, 3, 73),
+        label("Gebäudenutzfläche (An)", Font::Normal, 3, 78.8),
+        box("nach §19 EnEV aus Wohnfläche ermittelt", Font::Normal, 70.4, 78.8, "ANausWohnflaeche"),
+        label("Wesentliche Energieträger für", Font::Normal, 3, 84.6),
+        label("Heizung und Warmwasser", Font::Normal, 3, 88.9), label("Erneuerbare Energien", Font::Normal, 3, 94.6),
+        label("Art der Lüftung/Kühlung", Font::Normal, 3, 100.4),
+        box("Fensterlüftung", Font::Normal, 55.2, 100.4, "Lueftung1"),
+        box("Schachtlüftung", Font::Normal, 55.2, 104.9, "Lueftung2"),
+        box("Lüftungsanlage mit Wärmerückgewinnung", Font::Normal, 82, 100.4, "Lueftung8"),
+        box("Lüftungsanlage ohne Wärmerückgewinnung", Font::Normal, 82, 104.9, "Lueftung4"),
+        box("Anlage zur", Font::Normal, 150, 100.4, "Kuehlung"), label("Kühlung", Font::Normal, 150, 104.9),
+        label("Anlass der Ausstellung", Font::Normal, 3, 110.4), label("des Energieausweises", Font::Normal, 3, 114.7),
+        box("Neubau", Font::Normal, 55.2, 110.4, "Anlass1"), box("Vermietung/Verkauf", Font::Normal, 55.2, 114.9, "Anlass3"),
+        box("Modernisierung", Font::Normal, 90, 110.4, "Anlass2"),
+        label("(Änderung/Erweiterung)", Font::Normal, 90, 114.9), box("Sonstiges", Font::Normal, 131, 110.4, "Anlass4"),
+        label("(freiwillig)", Font::Normal, 131, 114.9),
+        mark("3", 28.7, 61.1), mark("3, 4", 38.5, 66.9), mark("3", 41.1, 88.3), mark("3", 37.3, 100.1),
+        frame("Hinweise zu den Angaben über die energetische Qualität des Gebäudes", 5, 1222, 1695, 1890),
+        frame("Hinweise zur Verwendung des Energieausweises", 5, 1920, 1695, 2130),
+        lines(0, 5, Font::Normal, 3, 166, 130.1),
+        freeBox(6, 153.8, "Bedarf"),
+        lines(6, 8, Font::Normal, 6, 166, 153.6),
+        freeBox(6, 167.8, "Verbrauch"),
+        lines(9, 10, Font::Normal, 6, 166, 167.6),
+        label("Datenerhebung Bedarf/Verbrauch durch", Font::Normal, 3, 179),
+        box("Eigentümer", Font::Normal, 87, 179, "ErhebungEigentuemer"),
+        box("Aussteller", Font::Normal, 125, 179, "ErhebungAussteller"),
+        box("Dem Energieausweis sind zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillige "
+            "Angabe).", Font::Normal, 6, 184.5),
+        rectText("Der Energieausweis dient lediglich der Information. Die Angaben im Energieausweis beziehen sich auf "
+                 "das gesamte Wohngebäude oder den oben bezeichneten Gebäudeteil. Der Energieausweis ist lediglich "
+                 "dafür gedacht, einen überschlägigen Vergleich von Gebäuden zu ermöglichen.",
+                 Font::Normal, 3, 200.5, 162, 14),
+        note("Datum der angewendeten EnEV, gegebenenfalls angewendeten Änderungsverordnung zur EnEV", 5, 242.5),
+        note("Bei nicht rechtzeitiger Zuteilung der Registriernummer (§ 17 Absatz 4 Satz 4 und 5 EnEV) ist das Datum der "
+             "Antragstellung einzutragen; die Registriernummer ist nach deren Eingang nachträglich einzusetzen.", 5, 245.8),
+        note("Mehrfachangaben möglich", 5, 252.4),
+        note("bei Wärmenetzen Baujahr der Übergabestation", 45, 252.4),
+        mark("1", 3.9, 242.5), mark("2", 3.9, 245.8), mark("3", 3.9, 252.4), mark("4", 43.8, 252.4),
+    };
+    v.insert(v.end(), rest.begin(), rest.end());
+    return v;
+}
+
+std::vector<PageItem> page2()
+{
+    const Font S = Font::Small, SB = Font::SmallBold;
+    return {
+        shape(K::BandRound, 5, 1285, 1695, 1380), frame("Energiebedarf", 5, 350, 1695, 1380),
+        shape(K::FrameLine, 10, 1285, 1690, 1285), shape(K::Band, 5, 1760, 710, 1820),
+        frame("Angaben zum EEWärmeG", 5, 1410, 710, 2410), label("Ersatzmaßnahmen", Font::Section, 3, 177.5),
+        frame("Vergleichswerte Endenergie", 740, 1410, 1695, 2030), picture("BMP/EAWV.png", 850, 400, 790, 1510),
+        frame("", 740, 2060, 1695, 2410), label("Erläuterungen zum Berechnungsverfahren", Font::Large, 76.5, 208.8),
+        label("Endenergiebedarf dieses Gebäudes", Font::Large, 3, 130.2),
+        label("[Pflichtangabe in Immobilienanzeigen]", Font::Normal, 3, 134.4),
+        label("CO2-Emissionen³", Font::Normal, 115, 44),
+        label("Anforderungen gemäß EnEV", SB, 3, 100, tfUnderline), mark("4", 37.5, 99.2),
+        label("Primärenergiebedarf", S, 3, 104, tfUnderline),
+        label("Energetische Qualität der Gebäudehülle Ht'", S, 3, 112, tfUnderline),
+        label("Sommerlicher Wärmeschutz (bei Neubau)", S, 3, 120, tfUnderline),
+        label("Für Energiebedarfsberechnungen verwendetes Verfahren", SB, 88, 100, tfUnderline),
+        box("Verfahren nach DIN V 4108-6 und DIN V 4701-10", S, 90.8, 104),
+        box("Verfahren nach DIN V 18599", S, 90.8, 108), box("Regelung nach §3 Absatz 5 EnEV", S, 90.8, 112),
+        box("Vereinfachungen nach §9 Absatz 2 EnEV", S, 90.8, 116),
+        label("Nutzung erneuerbarer Energien zur Deckung des", SB, 3, 149.5),
+        label("Wärme- und Kältebedarfs auf Grund des Erneuerbare-", SB, 3, 152.5),
+        label("Energien-Wärmegesetzes (EEWärmeG)", SB, 3, 155.5), label("Art:", SB, 3, 159.5),
+        label("Deckungsanteil:", SB, 38, 159.5), label("%", SB, 66, 159.5), label("%", SB, 66, 164),
+        label("%", SB, 66, 168.5), label("Die Anforderungen des EEWärmeG werden durch die", SB, 3, 184),
+        label("Ersatzmaßnahme nach §7 Absatz 1 Nummer 2", SB, 3, 187), label("EEWärmeG erfüllt.", SB, 3, 190),
+        box("Die nach §7 Absatz 1 Nummer 2 EEWärmeG", S, 7, 194),
+        label("verschärften Anforderungswerte der EnEV sind", S, 7, 197), label("eingehalten.", S, 7, 200),
+        box("Die in Verbindung mit §8 EEWärmeG um", S, 7, 204), label("%", S, 64, 204),
+        label("verschärften Anforderungswerte der EnEV sind", S, 7, 207), label("eingehalten.", S, 7, 210),
+        label("Verschärfter Anforderungswert", S, 7, 214), label("Primärenergiebedarf:", S, 7, 217),
+        label("kWh/(m²a)", S, 55, 217), label("Verschärfter Anforderungswert", S, 7, 221),
+        label("für die energetische Qualität der", S, 7, 224), label("Gebäudehülle Ht':", S, 7, 227),
+        label("W/(m²K)", S, 55, 227),
+        box("eingehalten", S, 62, 120, "CheckSoWS"),
+        lines(11, 17, Font::Small, 76.5, 167, 215.7),
+        note(kNote1, 5, 242.5), note(kNote2, 69, 242.5), note("freiwillige Angabe", 140, 242.5),
+        note("nur bei Neubau sowie bei Modernisierung im Fall des §16 Absatz 1 Satz 3 EnEV", 5, 245.8),
+        note("nur bei Neubau", 110, 245.8),
+        note("nur bei Neubau im Fall der Anwendung von §7 Absatz 1 Nummer 2 EEWärmeG", 5, 249.1),
+        note("EFH: Einfamilienhaus, MFH: Mehrfamilienhaus", 110, 249.1),
+        mark("1", 3.9, 242.5), mark("2", 67.9, 242.5), mark("3", 138.9, 242.5), mark("4", 3.9, 245.8),
+        mark("5", 108.9, 245.8), mark("6", 3.9, 249.1), mark("7", 108.9, 249.1),
+        label("5", S, 58.2, 142.2), label("6", S, 42.7, 177.2), label("7", S, 160, 190),
+        picture("BMP/skala1.png", 1330, 150, 200, 650),
+    };
+}
+
+std::vector<PageItem> page3()
+{
+    const Font S = Font::Small;
+    std::vector<PageItem> v = {
+        shape(K::Band, 5, 960, 1695, 1120), frame("Energieverbrauch", 5, 350, 1695, 1600),
+        shape(K::FrameLine, 10, 955, 1690, 955), shape(K::FrameLine, 10, 1055, 1690, 1055),
+        label("Endenergieverbrauch dieses Gebäudes", Font::Large, 3, 97.2),
+        label("[Pflichtangabe in Immobilienanzeigen]", Font::Normal, 3, 101.4),
+        label("Verbrauchserfassung - Heizung und Warmwasser", Font::Section, 3, 107.5),
+    };
+    for (int k = 1; k <= 7; ++k)
+        v.push_back(grid(0.9, 128.6 + 4 * k, 169.2, 128.6 + 4 * k));
+    v.push_back(grid(19, 122.5, 19, 159.5));
+    for (double x : {38.0, 64.0, 80.0, 109.0, 130.0, 151.0})
+        v.push_back(grid(x, 112.5, x, 159.5));
+    const std::vector<PageItem> rest = {
+        label("Zeitraum", S, 14, 117), label("von", S, 7, 125.5), label("bis", S, 26, 125.5),
+        label("Energieträger", S, 42, 120.5), label("Primär-", S, 68, 117), label("energie-", S, 67.5, 120.5),
+        label("faktor", S, 68.5, 124), label("Energieverbrauch", S, 84, 119), label("[kWh]", S, 91.5, 122.5),
+        label("Anteil", S, 116, 117), label("Warmwasser", S, 113, 120.5), label("[kWh]", S, 116, 124),
+        label("Anteil Heizung", S, 132, 119), label("[kWh]", S, 137, 122.5), label("Klima-", S, 157.5, 119),
+        label("faktor", S, 157.5, 122.5),
+        frame("Vergleichswerte Endenergie", 5, 1630, 1695, 2150),
+        lines(18, 26, Font::Small, 98, 167, 173.5),
+        picture("BMP/EAWV.png", 850, 400, 50, 1730),
+        frame("Erläuterungen zum Verfahren", 5, 2180, 1695, 2410),
+        lines(27, 30, Font::Small, 3, 167, 226.2),
+        note(kNote1, 5, 242.5), note(kNote2, 69, 242.5),
+        note("gegebenenfalls auch Leerstandszuschläge, Warmwasser- oder Kühlpauschale in kWh", 5, 245.8),
+        note("EFH: Einfamilienhaus, MFH: Mehrfamilienhaus", 110, 245.8),
+        mark("1", 3.9, 242.5), mark("2", 67.9, 242.5), mark("3", 3.9, 245.8), mark("4", 108.9, 245.8),
+        mark("3", 57.5, 120), label("4", S, 85, 210),
+        picture("BMP/skala1.png", 1330, 150, 200, 610),
+    };
+    v.insert(v.end(), rest.begin(), rest.end());
+    return v;
+}
+
+std::vector<PageItem> page4()
+{
+    const Font N = Font::Normal, S = Font::Small;
+    std::vector<PageItem> v = {
+        shape(K::Band, 5, 485, 1695, 805),
+        frame("Empfehlungen zur kostengünstigen Modernisierung", 5, 350, 1695, 1880),
+    };
+    for (double y : {42.0, 48.0, 54.0, 81.0, 158.0, 168.0})
+        v.push_back(grid(0.9, y, 169.2, y));
+    v.push_back(grid(9, 54, 9, 158));
+    for (double x : {39.0, 96.0, 136.0})
+        v.push_back(grid(x, 54, x, 151));
+    for (double x : {121.0, 152.0})
+        v.push_back(grid(x, 59, x, 151));
+    v.push_back(grid(72, 168, 72, 187.8));
+    for (int k = 1; k <= 10; ++k) {
+        v.push_back(grid(0.9, 7 * k + 81, 169.2, 7 * k + 81));
+        v.push_back(freeBox(111, 7 * k + 76, ""));
+        v.push_back(freeBox(131, 7 * k + 76, ""));
+    }
+    const std::vector<PageItem> rest = {
+        label("Maßnahmen zur kostengünstigen Verbesserung der Energieeffizienz sind", N, 3, 44),
+        box("möglich", N, 122, 44), box("nicht möglich", N, 149, 44),
+        label("Empfohlene Modernisierungsmaßnahmen", N, 3, 50), label("Nr.", N, 4, 65),
+        rectText("Bau- oder\nAnlagenteile", N, 10, 63, 28, 8, true),
+        rectText("Maßnahmenbeschreibung in\neinzelnen Schritten", N, 40, 63, 55, 8, true),
+        rectText("empfohlen", S, 97, 55, 38, 4, true), rectText("(freiwillige Angaben)", S, 137, 55, 31, 4, true),
+        rectText("in\nZusammenhang\nmit größerer\nModernisierung", S, 97, 61, 23, 15, true),
+        rectText("als\nEinzel-\nmaß-\nnahme", S, 122, 61, 13, 15, true),
+        rectText("geschätzte\nAmortisa-\ntionszeit", S, 137, 61, 14, 15, true),
+        rectText("geschätzte\nKosten pro\neingesparte\nKilowatt-\nstunde\nEndenergie", S, 153, 61, 15, 20, true),
+        label("weitere Empfehlungen auf gesondertem Blatt", N, 11, 153.5), freeBox(7, 153.5, ""),
+        label("Hinweis:", N, 3, 159.5),
+        label("Modernisierungsempfehlungen für das Gebäude dienen lediglich der Information.", N, 19, 159.5),
+        label("Sie sind nur kurz gefasste Hinweise und kein Ersatz für eine Energieberatung.", N, 19, 163.5),
+        label("Genauere Angaben zu den Empfehlungen sind", N, 3, 173.5), label("erhältlich bei/unter:", N, 3, 177.5),
+        frame("Ergänzende Erläuterungen zu den Angaben im Energieausweis", 5, 1910, 1695, 2410),
+        label("(Angaben freiwillig)", N, 137, 193),
+        note(kNote1, 5, 242.5), note(kNote2, 69, 242.5), mark("1", 3.9, 242.5), mark("2", 67.9, 242.5),
+    };
+    v.insert(v.end(), rest.begin(), rest.end());
+    return v;
+}
+
+std::vector<PageItem> page5()
+{
+    return {
+        shape(K::Outline, 5, 350, 1695, 2410),
+        lines(31, 87, Font::Explain, 3, 83, 40),
+        lines(88, 142, Font::Explain, 86, 167, 40),
+        note(kNote1, 5, 242.5),
+        mark("1", 3.9, 242.5),
+    };
+}
 
 } // namespace
 
 const std::vector<PageItem>& ResidentialPageItems(int page)
 {
-    static const std::vector<PageItem> pages[5] = {
-        // page 1: the text-list part (frames, ranges, footnotes)
-        {
-            {K::Frame, QStringLiteral("Hinweise zu den Angaben über die energetische Qualität des Gebäudes"), Font::Section, 0, 5, 1222, 1695, 1890},
-            {K::Frame, QStringLiteral("Hinweise zur Verwendung des Energieausweises"), Font::Section, 0, 5, 1920, 1695, 2130},
-            lines(0, 5, Font::Normal, 3, 166, 130.1),
-            lines(6, 8, Font::Normal, 6, 166, 153.6),
-            lines(9, 10, Font::Normal, 6, 166, 167.6),
-            note("Datum der angewendeten EnEV, gegebenenfalls angewendeten Änderungsverordnung zur EnEV", 5, 242.5),
-            note("Bei nicht rechtzeitiger Zuteilung der Registriernummer (§ 17 Absatz 4 Satz 4 und 5 EnEV) ist das Datum der "
-                 "Antragstellung einzutragen; die Registriernummer ist nach deren Eingang nachträglich einzusetzen.", 5, 245.8),
-            note("Mehrfachangaben möglich", 5, 252.4),
-            note("bei Wärmenetzen Baujahr der Übergabestation", 45, 252.4),
-            mark("1", 3.9, 242.5), mark("2", 3.9, 245.8), mark("3", 3.9, 252.4), mark("4", 43.8, 252.4),
-        },
-        // page 2: the text-list part
-        {
-            {K::Frame, QString(), Font::Section, 0, 740, 2060, 1695, 2410},
-            label("Erläuterungen zum Berechnungsverfahren", Font::Large, 76.5, 208.8),
-            lines(11, 17, Font::Small, 76.5, 167, 215.7),
-            note(kNote1, 5, 242.5), note(kNote2, 69, 242.5), note("freiwillige Angabe", 140, 242.5),
-            mark("1", 3.9, 242.5), mark("2", 67.9, 242.5), mark("3", 138.9, 242.5),
-        },
-        // page 3: the text-list part
-        {
-            {K::Frame, QStringLiteral("Vergleichswerte Endenergie"), Font::Section, 0, 5, 1630, 1695, 2150},
-            lines(18, 26, Font::Small, 98, 167, 173.5),
-            {K::Frame, QStringLiteral("Erläuterungen zum Verfahren"), Font::Section, 0, 5, 2180, 1695, 2410},
-            lines(27, 30, Font::Small, 3, 167, 226.2),
-            note(kNote1, 5, 242.5), note(kNote2, 69, 242.5),
-            note("gegebenenfalls auch Leerstandszuschläge, Warmwasser- oder Kühlpauschale in kWh", 5, 245.8),
-            note("EFH: Einfamilienhaus, MFH: Mehrfamilienhaus", 110, 245.8),
-            mark("1", 3.9, 242.5), mark("2", 67.9, 242.5), mark("3", 3.9, 245.8), mark("4", 108.9, 245.8),
-        },
-        // page 4: footnotes
-        {
-            note(kNote1, 5, 242.5), note(kNote2, 69, 242.5), mark("1", 3.9, 242.5), mark("2", 67.9, 242.5),
-        },
-        // page 5: explanations
-        {
-            {K::Outline, QString(), Font::Normal, 0, 5, 350, 1695, 2410},
-            lines(31, 87, Font::Explain, 3, 83, 40),
-            lines(88, 142, Font::Explain, 86, 167, 40),
-            note(kNote1, 5, 242.5),
-            mark("1", 3.9, 242.5),
-        },
-    };
+    static const std::vector<PageItem> pages[5] = {page1(), page2(), page3(), page4(), page5()};
     static const std::vector<PageItem> none;
     return page >= 1 && page <= 5 ? pages[page - 1] : none;
 }

@@ -3,6 +3,7 @@
 // text-list ranges and footnotes. Code draws only the values.
 #include "report/certificate/CertificatePage.h"
 
+#include <QHash>
 #include <QStringList>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct PageItem {
         FrameLine,   // frame-colour line 1 mm (0.1 mm)
         Grid,        // grid-pen line (mm)
         TextLines,   // list lines first..last (x, x2 mm, y mm) with font and its bold font
+        BandRound,   // band-colour rounded band (0.1 mm), corner 55
+        BandLine,    // band-colour line 1 mm (0.1 mm)
+        Box,         // free check box at (x, y) mm, size from the font
+        Picture,     // PNG of the Resource folder (text) at left x, top y, width x2, height y2 (0.1 mm) on white
+        RectText,    // text wrapped in the rectangle x, y, width x2, height y2 (mm), left-aligned
+        CentredText, // the same, centred
     };
     Kind kind;
     QString text;
@@ -25,10 +32,20 @@ struct PageItem {
     int flags = 0;
     double x = 0, y = 0, x2 = 0, y2 = 0;
     int first = 0, last = -1;
+    QString check; // a box ticked when this condition of the page holds
 };
 
-// Draws the items; text-list ranges come from lines.
+// What the items read of the run: the text list, the Resource folder (with '/') and the
+// conditions that tick boxes.
+struct PageItemContext {
+    const QStringList* Lines = nullptr;
+    QString ResourceDir;
+    QHash<QString, bool> Checks;
+};
+
+// Draws the items; text-list ranges come from lines, pictures from the shipped Resource folder.
 void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, const QStringList& lines);
+void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, const PageItemContext& context);
 
 // The static items of the residential pages 1..5 that do not depend on values.
 const std::vector<PageItem>& ResidentialPageItems(int page);

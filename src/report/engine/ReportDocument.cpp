@@ -364,7 +364,7 @@ void ReportDocument::WriteHeading(const QString& title, int variant)
 // ---------------------------------------------------------------- pictures
 
 void ReportDocument::insertImage(const Picture& picIn, const QByteArray& svg, QSize own, bool isVector, bool isPng,
-                                 bool fullWidth, int width, int height)
+                                 bool fullWidth, int width, int height, int vectorDpi)
 {
     Picture pic = picIn;
     QSize size;  // twips
@@ -401,7 +401,7 @@ void ReportDocument::insertImage(const Picture& picIn, const QByteArray& svg, QS
     }
     size = size.expandedTo(QSize(1, 1));
     if (isVector) {
-        m_doc->insertVectorPicture(m_cursor, svg, size, 150);
+        m_doc->insertVectorPicture(m_cursor, svg, size, vectorDpi);
     } else {
         pic.goalTwips = size;
         m_doc->insertPicture(m_cursor, pic, QSizeF(twipsToPx(size.width()), twipsToPx(size.height())));
@@ -465,6 +465,11 @@ void ReportDocument::InsertPictureImage(const QImage& image, bool fullWidth, int
 
 void ReportDocument::InsertPictureSvg(const QByteArray& svg, bool fullWidth, int width, int height)
 {
+    InsertPictureSvgDpi(svg, fullWidth, width, height, 150);
+}
+
+void ReportDocument::InsertPictureSvgDpi(const QByteArray& svg, bool fullWidth, int width, int height, int pngDpi)
+{
     if (!active())
         return;
     QSvgRenderer r(svg);
@@ -472,7 +477,25 @@ void ReportDocument::InsertPictureSvg(const QByteArray& svg, bool fullWidth, int
         throw EGUIException(QStringLiteral("Die Vektorgrafik kann nicht gelesen werden."));
     touch();
     const QSize own(pxToTwips(r.defaultSize().width()), pxToTwips(r.defaultSize().height()));
-    insertImage({}, svg, own, true, false, fullWidth, width, height);
+    insertImage({}, svg, own, true, false, fullWidth, width, height, pngDpi);
+}
+
+void ReportDocument::InsertPictureSvgPng(const QByteArray& svg, const QByteArray& png, QSize pixels, bool fullWidth,
+                                         int width, int height)
+{
+    if (!active())
+        return;
+    QSvgRenderer r(svg);
+    if (!r.isValid())
+        throw EGUIException(QStringLiteral("Die Vektorgrafik kann nicht gelesen werden."));
+    touch();
+    Picture pic;
+    pic.kind = Picture::Kind::Png;
+    pic.data = png;
+    pic.svg = svg;
+    pic.pixels = pixels;
+    const QSize own(pxToTwips(r.defaultSize().width()), pxToTwips(r.defaultSize().height()));
+    insertImage(pic, svg, own, false, true, fullWidth, width, height);
 }
 
 // ---------------------------------------------------------------- fragments

@@ -116,6 +116,11 @@ public:
     void InsertPicture(const QString& fileName, bool fullWidth, int width = 0, int height = 0);
     void InsertPictureImage(const QImage& image, bool fullWidth, int width = 0, int height = 0);
     void InsertPictureSvg(const QByteArray& svg, bool fullWidth, int width = 0, int height = 0);
+    // The same with the resolution of the PNG the RTF carries beside the SVG (the one above: 150 dpi).
+    void InsertPictureSvgDpi(const QByteArray& svg, bool fullWidth, int width, int height, int pngDpi);
+    // A vector picture whose PNG rendering the caller made (pixels at 300 dpi of the shown size).
+    void InsertPictureSvgPng(const QByteArray& svg, const QByteArray& png, QSize pixels, bool fullWidth, int width = 0,
+                             int height = 0);
     // Built fragment by name (".adb" added when it has no extension) or a loaded fragment
     // document: its body goes in at the write position, its tables keep their names and its
     // pictures get new ids. A missing or damaged file raises EGUIException.
@@ -173,7 +178,7 @@ protected:
     void resetCursor();
     void insertText(const QString& text, const QTextCharFormat& f);
     void insertImage(const wb::shell::richtext::Picture& pic, const QByteArray& svg, QSize ownTwips,
-                     bool isVector, bool isPng, bool fullWidth, int width, int height);
+                     bool isVector, bool isPng, bool fullWidth, int width, int height, int vectorDpi = 150);
     QTextTable* requireTable(const char* what) const;
     void requireCell(int col, int row, const char* what) const;
     void styleBlock(const QString& styleName);

@@ -9,7 +9,7 @@ using namespace wb::report::certificate;
 
 namespace {
 
-QString shipped() { return QStringLiteral(WB_SOURCE_DIR "/resources/certificate/eawwg.adb"); }
+QString shipped() { return QStringLiteral(WB_SOURCE_DIR "/resources/eawwg.adb"); }
 
 QByteArray readAll(const QString& f)
 {

@@ -10,7 +10,7 @@ using namespace wb::report::certificate;
 
 TEST(PageItems, TextRangesLandOnTheirPages)
 {
-    const QStringList list = LoadCertificateText(QStringLiteral(WB_SOURCE_DIR "/resources/certificate/eawwg.adb"));
+    const QStringList list = LoadCertificateText(QStringLiteral(WB_SOURCE_DIR "/resources/eawwg.adb"));
     wbtest::TempDir tmp;
     std::vector<PagePicture> pages;
     for (int n = 1; n <= 5; ++n) {
@@ -53,7 +53,7 @@ TEST(PageItems, TextRangesLandOnTheirPages)
 // Every line of a drawn range fits its column with at least the narrow gap between its words.
 TEST(PageItems, ShippedLinesFitTheirColumns)
 {
-    const QStringList list = LoadCertificateText(QStringLiteral(WB_SOURCE_DIR "/resources/certificate/eawwg.adb"));
+    const QStringList list = LoadCertificateText(QStringLiteral(WB_SOURCE_DIR "/resources/eawwg.adb"));
     for (int n = 1; n <= 5; ++n) {
         for (const PageItem& it : ResidentialPageItems(n)) {
             if (it.kind != PageItem::TextLines)
