@@ -15,6 +15,9 @@
 namespace wb::kernel {
 class TKernelVariants;
 }
+namespace wb::components {
+class IMaterialSource;
+}
 
 namespace wb::project {
 
@@ -125,6 +128,16 @@ public:
     virtual QStringList UserVariables() const { return NamedValues(); }
     // The climate data; nullptr when none.
     virtual const TKlimaDaten* KlimaDaten() const { return nullptr; }
+    // The climate of the component calculations: the DIN 4108-3 block climate and the monthly
+    // moisture climate ("Ta", "RelFa", "Ti", "RelFi"); false when the project has none.
+    virtual bool MoistureClimate(components::TGlaserKlima& /*glaser*/, components::TMonatsKlima& /*monat*/)
+    {
+        return false;
+    }
+    // The material catalogue (BSTLookup) and the component types (BauteilTypTabelle: "Nr.",
+    // "DrawUp"); nullptr when none is open.
+    virtual const components::IMaterialSource* MaterialSource() { return nullptr; }
+    virtual wb::shell::MemTable* BauteilTypTabelle() { return nullptr; }
     // The text naming the calculation procedure.
     virtual QString VerfahrenText() const
     {

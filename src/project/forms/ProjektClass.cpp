@@ -763,6 +763,25 @@ const TVerbrauchsDaten* TProjektClass::Verbrauchsliste() const
     return &m_economy->VerbrauchsDaten;
 }
 
+bool TProjektClass::MoistureClimate(wb::components::TGlaserKlima& glaser, wb::components::TMonatsKlima& monat)
+{
+    m_services->LoadKlimaFeuchte();
+    glaser = ToGlaserKlima(m_services->FeuchteKlima);
+    monat = ToMonatsKlima(m_services->FeuchteKlima);
+    return true;
+}
+
+const wb::components::IMaterialSource* TProjektClass::MaterialSource()
+{
+    return m_servicesHost->Materials();
+}
+
+wb::shell::MemTable* TProjektClass::BauteilTypTabelle()
+{
+    wb::shell::TData* data = wb::shell::dataModuleInstance();
+    return data ? &data->BauteilTypTabelle() : nullptr;
+}
+
 int TProjektClass::CalcMode() const
 {
     if (MemTable* p = m_model->Tables().ProjektTabelle; p && p->active() && !p->isEmpty()) {

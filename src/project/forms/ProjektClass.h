@@ -90,6 +90,9 @@ public:
     int CalcMode() const override; // the project's "Modus", 1 when it has none
     const wb::components::TBTDaten* BTDaten(int variant, int componentId) const override;
     float GetFensterUw(int variant) override { return m_services->GetFensterUw(variant); }
+    bool MoistureClimate(wb::components::TGlaserKlima& glaser, wb::components::TMonatsKlima& monat) override;
+    const wb::components::IMaterialSource* MaterialSource() override;
+    wb::shell::MemTable* BauteilTypTabelle() override;
     bool OutputCalc = false;   // a recalculation of the output runs
     bool OutputFailed = false; // the last output's preparation failed
     // The block catalogues and what the lookup reads of the window (kinds add their flags).

@@ -83,6 +83,12 @@ struct TAusgabeEnv {
     std::function<void(TfrmAusgabe&, int variant, qint64 key, const QString& name)> BuildTable;
     // The built-in forms (FormTabelle, column "Name"); none: no form is known.
     wb::shell::MemTable* FormTabelle = nullptr;
+    // Settings of the built-in forms: a new page after each construction of the physics form
+    // (eixBTNewPage), pictures without frame (eixOutputGraphicWithoutBorder) and the colour of
+    // the energy-flow diagram ("Farbe9" of "Farben", Windows colour).
+    bool BTNewPage = false;
+    bool OutputGraphicWithoutBorder = false;
+    quint32 Farbe9 = 16738922;
 };
 
 class TfrmAusgabe : public QObject, public ReportDocument {
