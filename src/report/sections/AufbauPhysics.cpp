@@ -37,7 +37,7 @@ void writeThickness(TfrmAusgabe& frm, int col, int row, double dm)
 void writeLayerTable(TfrmAusgabe& frm, const TBTDaten& d, int a, int n, qint64 key)
 {
     const std::size_t c = std::size_t(a);
-    frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("btb1"));
+    frm.InsertFragment(QStringLiteral("btb1"));
     frm.SelectTable(QStringLiteral("BTB1vxs"), TableName("BTB1_", key, d.ID, a));
     if (n > 0) {
         frm.SelectCell(0, 0);
@@ -92,7 +92,7 @@ void writeLimits(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key)
     frm.NewParagraph();
     frm.NewParagraph();
     frm.WriteBold(QStringLiteral("Berechnung des unteren Grenzwertes des Wärmedurchgangswiderstandes R|DT´´\r"));
-    frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("btb2"));
+    frm.InsertFragment(QStringLiteral("btb2"));
     frm.SelectTable(QStringLiteral("BTB2vxs"), TableName("BTB2_", key, d.ID));
     const double shares = d.Anteil[0] + d.Anteil[1] + d.Anteil[2];
     const int slices = std::min(d.ScheibenAnzahl, wb::components::kMaxSlices);
@@ -121,11 +121,17 @@ void writeLimits(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key)
     frm.NewParagraph();
 }
 
+// A formatted line in bold with its markup.
+void boldFmt(TfrmAusgabe& frm, const QString& fmt, const QVariantList& args)
+{
+    frm.WriteBold(FormatText(fmt, args, frm.settings().UseThousandSeparator));
+}
+
 void writeUValue(TfrmAusgabe& frm, const TBTDaten& d)
 {
     MemTable* t = frm.AufbauTabelle();
     if (d.kkorr <= 0.001) {
-        frm.WriteFmtStyled(9, ReportDocument::stBold, QStringLiteral("U = 1/R|DT = %1.2f W/(m²K)\r"), {double(d.UWert)});
+        boldFmt(frm, QStringLiteral("U = 1/R|DT = %1.2f W/(m²K)\r"), {double(d.UWert)});
         return;
     }
     frm.SetTabStops({14.0}, 0);
@@ -141,8 +147,8 @@ void writeUValue(TfrmAusgabe& frm, const TBTDaten& d)
         frm.WriteFmt(QStringLiteral("Korrekturwert für Umkehrdach |SDU|Dr:\t%.3f W/(m²K)\r"), {double(d.DeltaUr)});
     frm.WriteFmt(QStringLiteral("gesamter Korrekturwert |SDU:\t%.3f W/(m²K)\r"), {double(d.kkorr)});
     frm.NewParagraph();
-    frm.WriteFmtStyled(9, ReportDocument::stBold, QStringLiteral("U = 1/R|DT + |SDU = %.3f + %.3f = %1.2f W/(m²K)\r"),
-                       {double(d.UWert) - double(d.kkorr), double(d.kkorr), double(d.UWert)});
+    boldFmt(frm, QStringLiteral("U = 1/R|DT + |SDU = %.3f + %.3f = %1.2f W/(m²K)\r"),
+            {double(d.UWert) - double(d.kkorr), double(d.kkorr), double(d.UWert)});
 }
 
 void writeMinimumProtection(TfrmAusgabe& frm, const TBTDaten& d, int n)
@@ -197,7 +203,7 @@ void writeAmplitude(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key)
     frm.WriteBold(QStringLiteral("Berechnung des Temperaturamplitudenverhältnisses und der Phasenverschiebung\r"));
     for (int a = 0; a <= n && a < wb::components::kMaxCases; ++a) {
         const std::size_t c = std::size_t(a);
-        frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("btb3"));
+        frm.InsertFragment(QStringLiteral("btb3"));
         frm.SelectTable(QStringLiteral("BTB3vxs"), TableName("BTB3_", key, d.ID, a));
         const int L = d.Schichtanzahl[c];
         for (int j = 1; j <= L; ++j) {
@@ -275,7 +281,7 @@ void writeMonthly13788(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key, c
         frm.WriteMarkedText(lines);
         const int count = int(points.size());
         for (int t = 0; t * 5 < count; ++t) {
-            frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("btb4"));
+            frm.InsertFragment(QStringLiteral("btb4"));
             frm.SelectTable(QStringLiteral("BTB4vxs"), TableName("BTB4_", key, d.ID, a));
             for (int i = 1; i <= 12; ++i) {
                 const int m = (start - 1 + i - 1) % 12 + 1;
@@ -439,7 +445,7 @@ void WriteAufbauPhysicsSection(TfrmAusgabe& frm, int /*variant*/, qint64 key)
                         frm.FFirstBlock = true;
                     }
                 } else {
-                    frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("btap"));
+                    frm.InsertFragment(QStringLiteral("btap"));
                     frm.SelectTable(QStringLiteral("BTAPvx"), TableName("BTBP_", key, d->ID));
                     frm.SelectCell(0, 0);
                     frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteilaufbau: %s\r"), {d->Bauteilname});

@@ -171,7 +171,7 @@ int writeWedge(TfrmAusgabe& frm, const QString& description)
 
 void lumpSum(TfrmAusgabe& frm, const QString& table, const TBTDaten& d, const QString& second)
 {
-    frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("btap"));
+    frm.InsertFragment(QStringLiteral("btap"));
     frm.SelectTable(QStringLiteral("BTAPvx"), table);
     frm.SelectCell(0, 0);
     frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteil: %s  "), {d.Bauteilname});
@@ -210,7 +210,7 @@ void WriteAufbauOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
             d->ID = FieldValue(t, "ID").toInt();
             const bool drawn = computeWithPicture(frm, *t, *d, ctx, glaser, monat);
             if (FieldValue(t, "UMemoUsed").toBool()) {
-                frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("bta"));
+                frm.InsertFragment(QStringLiteral("bta"));
                 frm.SelectTable(QStringLiteral("BTAvxs"), TableName("BTA_", key, d->ID));
                 frm.SelectCell(0, 0);
                 frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteil: %s  "), {d->Bauteilname});
@@ -219,7 +219,7 @@ void WriteAufbauOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
                 int last = writeLayerList(frm, FieldValue(t, "BSTMemo").toString(), materials, wedge);
                 frm.LeaveTable(false);
                 if (!wedge.isEmpty()) {
-                    frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("btak"));
+                    frm.InsertFragment(QStringLiteral("btak"));
                     frm.SelectTable(QStringLiteral("BTAKvxs"), TableName("BTAK_", key, d->ID));
                     last = writeWedge(frm, wedge);
                     frm.LeaveTable(false);
