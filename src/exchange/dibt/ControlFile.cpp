@@ -187,6 +187,8 @@ void collect(void* ctx, const xmlError* e)
 
 // the structured error handler of libxml2
 void collectAny(void* ctx, xmlErrorPtr e) { collect(ctx, e); }
+// the parser's plain messages (encoding) are reported through the structured ones
+void quiet(void*, const char*, ...) {}
 
 } // namespace
 
@@ -205,6 +207,7 @@ bool ValidateDibtControlFile(const QString& file, QStringList* findings, const Q
 {
     QStringList local;
     QStringList& out = findings ? *findings : local;
+    xmlSetGenericErrorFunc(nullptr, &quiet);
     const QByteArray xsd = QFile::encodeName(schema.isEmpty() ? DibtSchemaFile() : schema);
     const QByteArray path = QFile::encodeName(file);
     std::unique_ptr<xmlSchemaParserCtxt, SchemaFree> pc(xmlSchemaNewParserCtxt(xsd.constData()));

@@ -2,6 +2,7 @@
 
 #include "exchange/forms/EAW14.h"
 #include "project/compositionui/CertificateUi.h"
+#include "project/compositionui/PrepareOutput.h"
 #include "shell/core/FormRegistry.h"
 
 #include <QMessageBox>
@@ -49,6 +50,20 @@ bool RunUnavailableExchangeCommand(const QString& name, QWidget* owner,
     else
         QMessageBox::information(owner, QStringLiteral("Hinweis"), text);
     return true;
+}
+
+void UsePrepareOutput(TEAW14Host& host, wb::project::TPrepareHost& prepare, const wb::project::TOutputInput& input)
+{
+    wb::project::TOutputInput in = input;
+    const wb::project::TOutputCaller* c = wb::project::outputCaller(QStringLiteral("CreateEAWClick"));
+    in.Prefix = QString::fromUtf8(c->prefix);
+    in.Kind = c->kind;
+    if (in.TempDir.isEmpty())
+        in.TempDir = prepare.Env.TempDir;
+    host.RtfFile = wb::project::planOutput(in).FileName;
+    host.Build = [&prepare, in](bool, const QString&) {
+        return wb::project::PrepareOutputFor(prepare, QStringLiteral("CreateEAWClick"), in);
+    };
 }
 
 bool StartISFPExportCommand(const TIsfpSource& source, const QString& tempDir, QWidget* owner,

@@ -2,6 +2,7 @@
 // The exchange commands of the project windows and the registry entries of the certificate
 // window, the registration dialog and the control-file writer.
 #include "exchange/dibt/ControlFile.h"
+#include "exchange/forms/EAW14.h"
 #include "exchange/forms/RegisterEAW.h"
 #include "exchange/isfp/IsfpExport.h"
 
@@ -9,6 +10,11 @@
 #include <functional>
 
 class QWidget;
+
+namespace wb::project {
+struct TPrepareHost;
+struct TOutputInput;
+}
 
 namespace wb::exchange {
 
@@ -22,6 +28,11 @@ QStringList unavailableExchangeCommands();
 // name that is not one of them.
 bool RunUnavailableExchangeCommand(const QString& name, QWidget* owner,
                                    const std::function<void(const QString& caption, const QString& text)>& notice = {});
+
+// The certificate build of a project window through its output ("CreateEAWClick": prefix
+// "Energieausweis von ", kind 5, file in the temp folder): sets host.Build and host.RtfFile.
+// prepare and input must outlive the window.
+void UsePrepareOutput(TEAW14Host& host, wb::project::TPrepareHost& prepare, const wb::project::TOutputInput& input);
 
 // The roadmap hand-over command: writes the file and starts Stufenweg next to this program; a
 // failure is shown (caption "Fehler"; notice unset: a message box). starter as StartISFPExport.

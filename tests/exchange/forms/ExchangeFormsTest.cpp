@@ -6,6 +6,8 @@
 #include "exchange/forms/ExchangeForms.h"
 #include "exchange/forms/RegisterEAW.h"
 #include "project/compositionui/CertificateUi.h"
+#include "project/compositionui/PrepareOutput.h"
+#include "report/engineui/AusgabeDialog.h"
 #include "project/model/ProjectFixture.h"
 #include "shell/core/FormRegistry.h"
 #include "support/TempDir.h"
@@ -280,6 +282,25 @@ TEST(EAW14, FailedRegistrationKeepsTheDraftAndTheArchiveEmpty)
     EXPECT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.value(0).startsWith(QStringLiteral("Fehler:Der Energieausweis \"")));
     EXPECT_TRUE(w.Pages->toPlainText().contains(QStringLiteral("Vorabzug ohne Registriernummer")));
+}
+
+TEST(EAW14, DraftThroughTheProjectOutput)
+{
+    wb::project::TPrepareHost prepare;
+    QStringList notices;
+    prepare.Notice = [&](const QString& c, const QString& t) { notices << c + QLatin1Char(':') + t; };
+    wb::project::TOutputInput in;
+    in.ProjectName = QStringLiteral("Haus");
+    in.TempDir = QStringLiteral("/tmp/wb-temp/");
+    TEAW14Host host;
+    UsePrepareOutput(host, prepare, in);
+    EXPECT_EQ(host.RtfFile, QStringLiteral("/tmp/wb-temp/Energieausweis von Haus.rtf"));
+    // without the output window nothing is built and the window keeps its empty pages
+    wb::shell::formRegistry().remove(QString::fromLatin1(wb::report::kAusgabeForm));
+    TfrmEAW14 w(&host);
+    w.CreateEAWClick();
+    EXPECT_FALSE(w.btnPdf->isEnabled());
+    EXPECT_EQ(notices.size(), 1);
 }
 
 TEST(ExchangeCommands, WithoutFormatEachShowsTheNotice)
