@@ -127,6 +127,8 @@ public:
     // The data module's catalogue, input-page, plant database and thermal-bridge tables (tests give their own).
     static std::function<TPlantTables()>& plantTablesSource();
     TPlantTables plantTables() const;
+    // Opens the plant database window after "Kopie in Datenbank" (tests); unset: the main window's command.
+    static std::function<void()>& openPlantDatabase();
 
     // ---- calculation-state accessors (out-of-range arguments raise)
     double GetMonatswert(int month) const { return m_calc->GetMonatswert(month); }
@@ -207,6 +209,7 @@ private:
     void makePlantPage(QWidget* page, QVBoxLayout* layout);
     void buildPlantEditor();
     void refreshPlantPositions();
+    int runDialog(QDialog& dialog); // dialogAnswer() or exec()
     void makeKlimaCombo();
     void bStrich(wb::shell::MemTable& table, const char* target);
     // The layouts of the zone tree and the six grids into State.Layouts, and back.
