@@ -18,6 +18,9 @@
 #ifdef WB_HAVE_REPORT_ENGINEUI
 #include "report/engineui/AusgabeDialog.h"
 #endif
+#ifdef WB_HAVE_REPORT_DRIVERS
+#include "report/drivers/DriverFrame.h"
+#endif
 #include "cad/forms/Registration.h"
 #ifdef WB_HAVE_WINDOW4108
 #include "window4108/forms/TfrmProjekt.h"
@@ -81,6 +84,10 @@ void installWiring()
     wb::shell::ShellHooks& h = wb::shell::shellHooks();
     h.wireMainWindow = [](TfrmMain& m) { wireMainWindow(m); };
     h.editorHost = [](TfrmMain&) -> wb::shell::EditorHost* { return &programEditorHost(); };
+#ifdef WB_HAVE_REPORT_DRIVERS
+    // the report drivers of the three project kinds and their forms
+    wb::report::drivers::InstallReportDrivers();
+#endif
     // the named windows of the libraries above the project model
 #ifdef WB_HAVE_COMPONENT_FORMS
     wb::components::registerForms();
@@ -165,6 +172,10 @@ void uninstallWiring()
     uninstallExchangeWiring();
 #endif
     wb::shell::ShellHooks& h = wb::shell::shellHooks();
+#ifdef WB_HAVE_REPORT_DRIVERS
+    for (int kind : {1, 2, 3})
+        wb::report::OutputRegistry::SetDriver(kind, {});
+#endif
 #ifdef WB_HAVE_REPORT_TABLES
     wb::shell::formRegistry().removeHook(QString::fromLatin1(wb::project::kLiveTableHook));
 #endif

@@ -3,6 +3,7 @@
 #include "calc4108/chain/CommonResults.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace wb::calc4108 {
 
@@ -54,10 +55,23 @@ void CopyKindOneResults(TCalcChain& chain, int v, const TCalcOutcome& outcome, w
     e.QpRef = float(d.QpRef);
     e.AnforderungenErfuellt = d.AnforderungErfuellt;
     e.Unterschreitung15 = d.Anforderung85 ? 1 : 0;
+    e.Bauteile.clear();
+    e.Bauteile.reserve(d.Bauteile.size());
+    for (const auto& b : d.Bauteile)
+        e.Bauteile.push_back({b.Name, quint8(std::clamp(b.Orientation, 0, 9)), float(b.A), float(b.U), float(b.Fx), float(b.H)});
+    e.AWBAusgenommen = float(d.AWindowsWBSub);
+    e.DeltaUWB = float(d.DeltaUWB);
     if (outcome.LastStep >= 5) {
         const plant::PlantResult& r = chain.Plant(v);
         e.QEHeizung = float(r.QHE);
         e.QEWarmwasser = float(r.QTWE);
+        e.HtZulAusReferenz = r.HTZulAusReferenz;
+        e.qpZulNachweis = float(chain.Input(v).calcMode == 6 ? r.qpZul : r.qpZulFall);
+        e.HTStrichZulNeubau = float(r.HTZulOhneZuschlag);
+        e.qpNeubau = float(r.qpZul);
+        e.PVGutschrift = float(r.PVGutschrift);
+        e.StromGesamt = float(r.QStromJahr);
+        e.StromAnteilErneuerbar = float(r.PVDeckung);
     }
 }
 

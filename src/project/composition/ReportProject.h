@@ -12,11 +12,17 @@
 #include <QStringList>
 #include <array>
 
+class QImage;
+
 namespace wb::kernel {
 class TKernelVariants;
 }
 namespace wb::components {
 class IMaterialSource;
+}
+namespace wb::calc4108 {
+class TCalcChain;
+struct TCalcSettings;
 }
 
 namespace wb::project {
@@ -36,6 +42,20 @@ public:
     virtual ~IReportPart4108() = default;
     // nullptr while the variant has none.
     virtual const TPBerechnungsDaten4108* BerechnungsDaten(int variant) const = 0;
+    // The chain that calculated the variants; nullptr when there is none.
+    virtual wb::calc4108::TCalcChain* CalcChain() const { return nullptr; }
+    // The calculation settings of the project's mode; nullptr when there are none.
+    virtual const wb::calc4108::TCalcSettings* CalcSettings() const { return nullptr; }
+};
+
+// The project flags the report forms switch on.
+struct TReportFlags {
+    bool ExistingBuilding = false;  // changed parts of an existing building (mode 1) / existing components (mode 5)
+    bool EnEV2016 = false;          // the requirements from 1 January 2016
+    bool ExtensionPar9Abs5 = false; // an extension after EnEV §9 Abs. 5
+    bool DemandCertificate = true;  // mode 4: demand-based certificate
+    bool PublicBuilding = false;
+    bool KfWNonResidential = false;
 };
 
 // The part of a DIN V 18599 window (non-residential or residential): the kernel objects the
@@ -138,6 +158,18 @@ public:
     // "DrawUp"); nullptr when none is open.
     virtual const components::IMaterialSource* MaterialSource() { return nullptr; }
     virtual wb::shell::MemTable* BauteilTypTabelle() { return nullptr; }
+    // The text naming the calculation procedure.
+    // The block lookup with its refusals written to the message log (level 1).
+    virtual bool GetBausteinInfoLogged(const QString& name, int variant, TBausteinInfo& info)
+    {
+        return GetBausteinInfo(name, variant, info);
+    }
+    // The flags of the report forms.
+    virtual TReportFlags ReportFlags() const { return {}; }
+    // Picture 0..9 of the project; nullptr when there is none.
+    virtual const QImage* Picture(int /*index*/) const { return nullptr; }
+    // The calculation standard the DIN V 18599 headings name (empty for DIN V 4108 projects).
+    virtual QString NormText() const { return ProjectKind() == 1 ? QString() : QStringLiteral("DIN V 18599:2011-03"); }
     // The text naming the calculation procedure.
     virtual QString VerfahrenText() const
     {

@@ -139,6 +139,19 @@ struct TVarErgebnis {
         float Flaeche = 0, Preis = 0; // m², €/m²
     };
     std::vector<TBauteilPreis> Bauteilpreise;
+    // ---- what the report forms read further
+    // the components of the balance in list order (window or opaque component)
+    struct TBauteilErgebnis {
+        QString Name;
+        quint8 Orientierung = 0; // 0 "-", 1 N .. 8 NW, 9 horizontal
+        float A = 0, U = 0, Fx = 0, H = 0; // m², W/(m²K), -, W/K
+    };
+    std::vector<TBauteilErgebnis> Bauteile;
+    float AWBAusgenommen = 0; // area left out of the thermal-bridge surcharge, m²
+    float DeltaUWB = 0;       // thermal-bridge surcharge, W/(m²K)
+    bool HtZulAusReferenz = false; // the permitted HT' is the reference building's
+    float qpZulNachweis = 0;  // permitted qp of the proof (with the 40 % or 0.75 where they apply)
+    float PVGutschrift = 0;   // primary energy credited for renewable electricity, kWh/a
 };
 
 // Where the kernel's plant of a variant is asked for the carrier of a combined heat and power

@@ -823,6 +823,18 @@ bool TProjektClass::GetBausteinInfo(const QString& name, int variant, TBausteinI
     return wb::project::GetBausteinInfo(ReportCatalogues(), ReportContext(), name, info, variant, false);
 }
 
+bool TProjektClass::GetBausteinInfoLogged(const QString& name, int variant, TBausteinInfo& info)
+{
+    return wb::project::GetBausteinInfo(ReportCatalogues(), ReportContext(), name, info, variant, true);
+}
+
+const QImage* TProjektClass::Picture(int index) const
+{
+    if (index < 0 || index >= int(Pictures.size()) || Pictures[std::size_t(index)].isNull())
+        return nullptr;
+    return &Pictures[std::size_t(index)];
+}
+
 void TProjektClass::UpdateLiveChart(int variant)
 {
     wb::shell::TLivePanels* panels = projectHost().LivePanels();

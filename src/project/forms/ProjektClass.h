@@ -70,6 +70,8 @@ public:
     QStringList VariantNames() const override { return m_model->VariantNames; }
     // The block lookup over the program's four block catalogues, without messages.
     bool GetBausteinInfo(const QString& name, int variant, TBausteinInfo& info) override;
+    bool GetBausteinInfoLogged(const QString& name, int variant, TBausteinInfo& info) override;
+    const QImage* Picture(int index) const override;
     bool NeedsCalc(int variant) const override;
     void SetOutputCalc(bool on) override { OutputCalc = on; }
     TPrjTables2* VariantTables(int n) override { return m_model->VariantTables(n); }

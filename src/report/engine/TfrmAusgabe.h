@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -89,6 +90,12 @@ struct TAusgabeEnv {
     bool BTNewPage = false;
     bool OutputGraphicWithoutBorder = false;
     quint32 Farbe9 = 16738922;
+    // Settings of the report drivers: eixZoneNewPage, eixOutputGraphAsPNG.
+    bool ZoneNewPage = false, OutputGraphAsPNG = false;
+    // The text-block folder (with '/'): text blocks outside it count as missing.
+    QString TextDir;
+    // Major, minor and release of the program's file version.
+    std::array<quint16, 3> ProgramFileVersion{};
 };
 
 class TfrmAusgabe : public QObject, public ReportDocument {

@@ -243,6 +243,29 @@ TfrmProjekt::~TfrmProjekt()
                 SetTableEvents(*t, false);
 }
 
+wb::calc4108::TCalcChain* TfrmProjekt::CalcChain() const
+{
+    return &m_calc->Chain();
+}
+
+const wb::calc4108::TCalcSettings* TfrmProjekt::CalcSettings() const
+{
+    const int modus = Tables().ProjektTabelle->fieldByName(QStringLiteral("Modus")).asInteger();
+    m_reportSettings = calcSettingsOf(State.Config, modus < 1 ? 1 : modus);
+    return &m_reportSettings;
+}
+
+wb::project::TReportFlags TfrmProjekt::ReportFlags() const
+{
+    const wb::calc4108::TCalcSettings& s = *CalcSettings();
+    wb::project::TReportFlags f;
+    f.ExistingBuilding = s.Renovation40;
+    f.EnEV2016 = s.Requirements2016 != 0;
+    f.ExtensionPar9Abs5 = s.Extension95;
+    f.DemandCertificate = s.DemandCertificate;
+    return f;
+}
+
 const wb::project::TPBerechnungsDaten4108* TfrmProjekt::BerechnungsDaten(int variant) const
 {
     if (variant < 0 || variant >= kVariantCount)

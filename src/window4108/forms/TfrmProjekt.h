@@ -57,6 +57,9 @@ public:
     // The report project's residential part.
     const wb::project::IReportPart4108* Part4108() const override { return this; }
     const wb::project::TPBerechnungsDaten4108* BerechnungsDaten(int variant) const override;
+    wb::calc4108::TCalcChain* CalcChain() const override;
+    const wb::calc4108::TCalcSettings* CalcSettings() const override;
+    wb::project::TReportFlags ReportFlags() const override;
     wb::calc4108::TCalcOutcome LastOutcome;
     QStringList Messages; // the calculation's lines of this window
 
@@ -176,6 +179,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    mutable wb::calc4108::TCalcSettings m_reportSettings; // what CalcSettings() returns
     class Log;
     class KlimaCombo;
     void FormCreate();

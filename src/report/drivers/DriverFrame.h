@@ -1,0 +1,31 @@
+#pragma once
+// The frame of the three report drivers: block lookup, format word, page breaks, progress,
+// table-of-contents bookmark and entry, and the writing by kind (text block, graphic, table,
+// built-in form through the dispatch table).
+#include "report/drivers/Dispatch.h"
+
+#include <QString>
+
+namespace wb::report::drivers {
+
+// One block through the frame of the driver. Errors of the block pass to the caller.
+void RunDriverBlock(TfrmAusgabe& frm, TDriver driver, const QString& blockName, int variant, int refVariant, qint64 blockId);
+
+// The drivers as the output form calls them; an error of the block is logged (level 3), marks
+// the run as failed and ends the block.
+void WriteReport4108(TfrmAusgabe& frm, const QString& blockName, int variant, int refVariant, qint64 blockId);
+void WriteReport18599WG(TfrmAusgabe& frm, const QString& blockName, int variant, int refVariant, qint64 blockId);
+void WriteReport18599NWG(TfrmAusgabe& frm, const QString& blockName, int variant, int refVariant, qint64 blockId);
+
+// Registers the three drivers for their project kinds (1 residential DIN V 4108, 3 residential
+// and 2 non-residential DIN V 18599) and the forms built here.
+void InstallReportDrivers();
+// Registers the forms built in this library (called by InstallReportDrivers).
+void RegisterSharedForms();
+void RegisterProofForms();
+
+// The path of a text block or project file upper-cased character by character, as the
+// "Fehler" box names it.
+QString UpperPath(const QString& path);
+
+} // namespace wb::report::drivers

@@ -1,0 +1,203 @@
+#include "report/drivers/FormSupport.h"
+
+#include "report/engine/TfrmAusgabe.h"
+#include "shell/data/MemTable.h"
+
+#include <QMutex>
+#include <cmath>
+#include <map>
+
+namespace wb::report::drivers {
+
+using wb::shell::MemTable;
+
+QString TableName(const QString& stem, qint64 blockId, const QString& key)
+{
+    QString n = stem + QLatin1Char('_') + QString::number(blockId);
+    if (!key.isEmpty())
+        n += QLatin1Char('_') + key;
+    return n;
+}
+
+void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QString& stem, const QString& newName)
+{
+    frm.InsertFragment(frm.FFragmentFolder + fragment);
+    frm.SelectTable(stem + QLatin1Char('x'), newName);
+}
+
+std::optional<double> Quotient(double a, double b)
+{
+    if (b == 0)
+        return std::nullopt;
+    const double q = a / b;
+    if (!std::isfinite(q))
+        return std::nullopt;
+    return q;
+}
+
+QVariant Value(std::optional<double> v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+namespace {
+
+bool missing(const QVariant& v)
+{
+    if (!v.isValid())
+        return true;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return !std::isfinite(v.toDouble());
+    return false;
+}
+
+} // namespace
+
+QString FormatValues(const TfrmAusgabe& frm, const QString& fmt, const QVariantList& args)
+{
+    bool anyMissing = false;
+    for (const QVariant& a : args)
+        anyMissing = anyMissing || missing(a);
+    const bool thousands = frm.settings().UseThousandSeparator;
+    if (!anyMissing)
+        return FormatText(fmt, args, thousands);
+    // the directive of a missing argument becomes "%s" with "-"
+    QString f;
+    QVariantList a;
+    int k = 0;
+    for (qsizetype i = 0; i < fmt.size(); ++i) {
+        const QChar c = fmt.at(i);
+        if (c != u'%') {
+            f += c;
+            continue;
+        }
+        if (i + 1 < fmt.size() && fmt.at(i + 1) == u'%') {
+            f += QStringLiteral("%%");
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < fmt.size() && !fmt.at(j).isLetter())
+            ++j;
+        const QString directive = fmt.mid(i, j - i + 1);
+        const QVariant arg = args.value(k++);
+        if (missing(arg)) {
+            f += QStringLiteral("%s");
+            a << QStringLiteral("-");
+        } else {
+            f += directive;
+            a << arg;
+        }
+        i = j;
+    }
+    return FormatText(f, a, thousands);
+}
+
+void WriteValues(TfrmAusgabe& frm, const QString& fmt, const QVariantList& args)
+{
+    frm.WriteMarkedText(FormatValues(frm, fmt, args));
+}
+
+void CellValues(TfrmAusgabe& frm, int col, int row, const QString& fmt, const QVariantList& args)
+{
+    frm.SelectCell(col, row);
+    WriteValues(frm, fmt, args);
+}
+
+void CellValues8(TfrmAusgabe& frm, int col, int row, const QString& fmt, const QVariantList& args)
+{
+    frm.SelectCell(col, row);
+    frm.WriteFmtStyled(8, 0, QStringLiteral("%s"), {FormatValues(frm, fmt, args)});
+}
+
+QVariant FieldValue(MemTable* t, const char* name)
+{
+    if (!t || !t->active() || t->isEmpty())
+        return {};
+    const wb::shell::Field f = t->findField(QString::fromUtf8(name));
+    if (!f.isValid() || f.isNull())
+        return {};
+    return f.value();
+}
+
+QString FieldText(MemTable* t, const char* name)
+{
+    return FieldValue(t, name).toString();
+}
+
+double FieldFloat(MemTable* t, const char* name)
+{
+    return FieldValue(t, name).toDouble();
+}
+
+int FieldInt(MemTable* t, const char* name, int fallback)
+{
+    const QVariant v = FieldValue(t, name);
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    return ok ? i : fallback;
+}
+
+bool FieldBool(MemTable* t, const char* name)
+{
+    return FieldValue(t, name).toBool();
+}
+
+bool FieldIsNull(MemTable* t, const char* name)
+{
+    return !FieldValue(t, name).isValid();
+}
+
+int CalcMode(const TfrmAusgabe& frm)
+{
+    if (!frm.FProjekt)
+        return 1;
+    MemTable* p = frm.FProjekt->ProjektTabelle();
+    if (p && p->active() && !p->isEmpty()) {
+        const wb::shell::Field f = p->findField(QStringLiteral("Modus"));
+        if (f.isValid() && !f.isNull())
+            return f.asInteger();
+    }
+    return frm.FProjekt->CalcMode();
+}
+
+namespace {
+QMutex g_mutex;
+std::map<QString, TSectionRoutine>& routines()
+{
+    static std::map<QString, TSectionRoutine> r;
+    return r;
+}
+TSpecialProofWriter& proofWriter()
+{
+    static TSpecialProofWriter w;
+    return w;
+}
+} // namespace
+
+void RegisterSectionRoutine(const QString& name, TSectionRoutine routine)
+{
+    QMutexLocker lock(&g_mutex);
+    routines()[name] = std::move(routine);
+}
+
+TSectionRoutine SectionRoutine(const QString& name)
+{
+    QMutexLocker lock(&g_mutex);
+    const auto it = routines().find(name);
+    return it == routines().end() ? TSectionRoutine() : it->second;
+}
+
+void SetSpecialProofWriter(TSpecialProofWriter writer)
+{
+    QMutexLocker lock(&g_mutex);
+    proofWriter() = std::move(writer);
+}
+
+TSpecialProofWriter SpecialProofWriter()
+{
+    QMutexLocker lock(&g_mutex);
+    return proofWriter();
+}
+
+} // namespace wb::report::drivers

@@ -1,0 +1,69 @@
+#pragma once
+// The writing patterns of the built-in forms: table names from the block id, fragment tables,
+// value lines whose missing values print "-", checked quotients and the fields of the run's
+// memory tables.
+#include "report/drivers/Dispatch.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+
+namespace wb::shell {
+class MemTable;
+}
+
+namespace wb::report::drivers {
+
+// stem + "_" + block id (+ "_" + key).
+QString TableName(const QString& stem, qint64 blockId, const QString& key = {});
+// Inserts the fragment of the run's back-end and selects its table stem + "x" as newName.
+void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QString& stem, const QString& newName);
+
+// a / b; nullopt when b is 0 or the quotient is not finite (printed "-").
+std::optional<double> Quotient(double a, double b);
+// A value for FormatValues: the number, or an invalid QVariant when it is missing.
+QVariant Value(std::optional<double> v);
+// fmt with args (the program's number format); a directive whose argument is missing (invalid
+// QVariant or a number that is not finite) prints "-".
+QString FormatValues(const TfrmAusgabe& frm, const QString& fmt, const QVariantList& args);
+// FormatValues, then WriteMarkedText.
+void WriteValues(TfrmAusgabe& frm, const QString& fmt, const QVariantList& args = {});
+// The cell (col, row) of the current table, then its text.
+void CellValues(TfrmAusgabe& frm, int col, int row, const QString& fmt, const QVariantList& args = {});
+// The same in font size 8, plain, without markup.
+void CellValues8(TfrmAusgabe& frm, int col, int row, const QString& fmt, const QVariantList& args = {});
+
+// Fields of a table's current row (null and missing fields read empty, 0 or false).
+QVariant FieldValue(wb::shell::MemTable* t, const char* name);
+QString FieldText(wb::shell::MemTable* t, const char* name);
+double FieldFloat(wb::shell::MemTable* t, const char* name);
+int FieldInt(wb::shell::MemTable* t, const char* name, int fallback = 0);
+bool FieldBool(wb::shell::MemTable* t, const char* name);
+bool FieldIsNull(wb::shell::MemTable* t, const char* name);
+
+// The calculation mode of the project (the project table's "Modus").
+int CalcMode(const TfrmAusgabe& frm);
+
+// Section routines the forms hand over to, by name ("WriteOpaqueBauteilOverview", ...): a form
+// whose routine is not registered writes nothing.
+using TSectionRoutine = std::function<void(TfrmAusgabe& frm, int variant, qint64 blockId)>;
+void RegisterSectionRoutine(const QString& name, TSectionRoutine routine);
+TSectionRoutine SectionRoutine(const QString& name);
+
+// What form 42 hands to the writer of one special proof.
+struct TSpecialProofArgs {
+    QString Name;
+    bool NoEnEV = false, RegularMet = false, LimitsHt = false, LimitsQp = false, HtRelativeToRef = false;
+    double Ht = 0, HtRef = 0, HtMax = 0, HtPercent = 0, HtLimit = 0;
+    double Qp = 0, QpMax = 0, QpPercent = 0, QpLimit = 0;
+    bool KfWWithout2016 = false;
+    bool MeanU = false;
+    double UMean[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+};
+using TSpecialProofWriter = std::function<void(TfrmAusgabe& frm, int variant, qint64 blockId, const TSpecialProofArgs& args)>;
+void SetSpecialProofWriter(TSpecialProofWriter writer);
+TSpecialProofWriter SpecialProofWriter();
+
+} // namespace wb::report::drivers

@@ -1,0 +1,133 @@
+#include "report/drivers/KernelRead.h"
+
+#include "kernel18599/coupling/KernelVariants.h"
+#include "kernel18599/model/KernelObject.h"
+#include "report/engine/TfrmAusgabe.h"
+#include "shell/base/Exceptions.h"
+
+#include <cmath>
+
+namespace wb::report::drivers {
+
+using wb::kernel::KernelObject;
+
+namespace {
+
+[[noreturn]] void fail(const KernelObject& o, const QString& what)
+{
+    throw EKernelException(QStringLiteral("Kernel: %1 von \"%2\" kann nicht gelesen werden.").arg(what, o.name()));
+}
+
+QVariant read(const KernelObject& o, const QString& attr)
+{
+    QVariant v;
+    try {
+        v = o.get(attr);
+    } catch (const EKernelException&) {
+        throw;
+    } catch (...) {
+        fail(o, attr);
+    }
+    if (!v.isValid())
+        fail(o, attr);
+    return v;
+}
+
+const wb::kernel::KernelSeries& seriesOf(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    try {
+        const wb::kernel::KernelResultValue& r = o.result(role, qualifier);
+        if (!r.computed && !r.series.isComputed())
+            fail(o, role);
+        return r.series;
+    } catch (const EKernelException&) {
+        throw;
+    } catch (...) {
+        fail(o, role);
+    }
+}
+
+} // namespace
+
+const wb::kernel::KernelBuilding& KernelBuildingOf(const TfrmAusgabe& frm, int variant, bool reference)
+{
+    const wb::project::IReportPart18599* part = nullptr;
+    if (frm.FProjekt)
+        part = frm.FProjekt->PartWG() ? frm.FProjekt->PartWG() : frm.FProjekt->PartNWG();
+    if (!part)
+        throw EKernelException(QStringLiteral("Kernel: das Projekt hat keine Berechnung nach DIN V 18599."));
+    const wb::kernel::TKernelVariant& kv = part->KernelVariants()[variant];
+    const auto& b = reference ? kv.ReferenceBuilding : kv.Building;
+    if (!b)
+        throw EKernelException(QStringLiteral("Kernel: zur Variante %1 gibt es kein berechnetes Gebäude.").arg(variant));
+    return *b;
+}
+
+const KernelObject* KernelTryLookup(const KernelObject& owner, const QString& key)
+{
+    if (&owner == &owner.building())
+        return owner.building().tryObject(key);
+    for (const QString& kind : owner.listKinds())
+        if (const KernelObject* o = owner.tryFind(kind, key))
+            return o;
+    return nullptr;
+}
+
+const KernelObject& KernelLookup(const KernelObject& owner, const QString& key)
+{
+    if (const KernelObject* o = KernelTryLookup(owner, key))
+        return *o;
+    throw EKernelException(QStringLiteral("Kernel: \"%1\" hat kein Objekt \"%2\".").arg(owner.name(), key));
+}
+
+std::vector<const KernelObject*> KernelItems(const KernelObject& owner, const QStringList& kinds)
+{
+    std::vector<const KernelObject*> out;
+    for (const QString& kind : owner.listKinds()) {
+        if (!kinds.contains(kind))
+            continue;
+        for (const auto& item : owner.list(kind))
+            out.push_back(item.get());
+    }
+    return out;
+}
+
+double KernelFloat(const KernelObject& o, const QString& attr)
+{
+    bool ok = false;
+    const double v = read(o, attr).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        fail(o, attr);
+    return v;
+}
+
+int KernelInt(const KernelObject& o, const QString& attr)
+{
+    bool ok = false;
+    const int v = read(o, attr).toInt(&ok);
+    if (!ok)
+        fail(o, attr);
+    return v;
+}
+
+bool KernelBool(const KernelObject& o, const QString& attr)
+{
+    const QVariant v = read(o, attr);
+    return v.typeId() == QMetaType::Bool ? v.toBool() : v.toInt() != 0;
+}
+
+double KernelAnnual(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    return seriesOf(o, role, qualifier).Annual();
+}
+
+std::array<double, 12> KernelMonths(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    const std::array<float, 12> m = seriesOf(o, role, qualifier).months();
+    std::array<double, 12> out{};
+    for (std::size_t i = 0; i < 12; ++i)
+        out[i] = m[i];
+    return out;
+}
+
+} // namespace wb::report::drivers

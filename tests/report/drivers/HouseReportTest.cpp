@@ -1,0 +1,178 @@
+// The detached house of the residential cross-check reported through the residential driver:
+// the EnEV proof, the transmission list, the calculation parameters, the thermal bridges and
+// the special proofs carry the chain's numbers; the report reads back from its PDF.
+#include "report/drivers/DriverFrame.h"
+
+#include "report/engine/ReportDocument.h"
+#include "report/support/HouseProject.h"
+#include "report/support/ReportReader.h"
+#include "shell/richtext/PdfExport.h"
+#include "shell/richtext/RtfReader.h"
+
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+using namespace wb::report;
+using namespace wbtest::report;
+
+namespace {
+
+double number(QString s)
+{
+    s = s.trimmed();
+    s = s.section(u' ', 0, 0);
+    s.remove(u'.');
+    s.replace(u',', u'.');
+    return s.toDouble();
+}
+
+QString fmt(const char* f, double v)
+{
+    return FormatText(QString::fromUtf8(f), {v}, false);
+}
+
+struct House : HouseProject {
+    House()
+    {
+        drivers::InstallReportDrivers();
+    }
+    const wb::calc4108::TVariantCalcData& d() { return w->Calculation().Calc().VariantData(0); }
+};
+
+} // namespace
+
+TEST(HouseReport, ProofFormsCarryTheChainsNumbers)
+{
+    House h;
+    ASSERT_TRUE(h.calculate()) << h.w->LastOutcome.Error.toStdString();
+    h.compose({{17, "Nachweis nach EnEV 2014"}, {19, "Transmissionswärmeverluste der Bauteile"},
+               {20, "Übersicht der Berechnungsparameter des Projektes"}, {34, "Übersicht der Wärmebrücken"}, {42, "Sondernachweise"}});
+    auto f = h.run();
+    ASSERT_FALSE(f->FFailed) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+    const RichDocument& doc = f->TextMemo;
+    const auto& d = h.d();
+    const wb::project::TVarErgebnis& e = h.w->VarErgebnis()[0];
+
+    // form 17: present H_T' and q_P as the chain's H_T / A and Q_P / A_N to the printed digit
+    QTextTable* enev = Table(doc, "ENEVB_17");
+    ASSERT_TRUE(enev);
+    const QString ht = Cell(enev, 1, 2), qp = Cell(enev, 1, 6);
+    EXPECT_TRUE(ht.contains(fmt("%.3n", double(float(d.HTTotal)) / double(float(d.AEnvelope))))) << ht.toStdString();
+    EXPECT_NEAR(number(ht.section('\n', 1, 1)), d.HTTotal / d.AEnvelope, 0.0005);
+    EXPECT_TRUE(qp.contains(fmt("%.1n", double(float(d.Qp)) / double(float(d.AN))))) << qp.toStdString();
+    EXPECT_NEAR(number(qp.section('\n', 3, 3)), d.Qp / d.AN, 0.05);
+    EXPECT_TRUE(Cell(enev, 0, 2).startsWith("zul. H")) << Cell(enev, 0, 2).toStdString();
+    // the 2016 requirements of a new building: 75 % of the reference building
+    EXPECT_TRUE(Cell(enev, 0, 6).contains("0,75*")) << Cell(enev, 0, 6).toStdString();
+    const bool htMet = double(e.Ht) / e.A <= e.HtZul;
+    EXPECT_EQ(BoldOf(enev, 0, 3).contains("nicht"), !htMet);
+    EXPECT_TRUE(BoldOf(enev, 0, 7).contains("Der Nachweis wurde"));
+
+    // form 19: the H column sums to the total row; total and surcharge give the chain's H_T
+    QTextTable* list = Table(doc, "WSNUT1_19");
+    ASSERT_TRUE(list);
+    const int n = int(std::count_if(e.Bauteile.begin(), e.Bauteile.end(), [](const auto& b) { return b.H > 0; }));
+    ASSERT_GT(n, 5);
+    const int k = std::max(0, n - 35);
+    double sum = 0;
+    for (int r = 9; r < 9 + n; ++r)
+        sum += number(Cell(list, 6, r));
+    EXPECT_TRUE(Cell(list, 6, 9 + n).isEmpty());
+    const double total = number(Cell(list, 3, 45 + k)), surcharge = number(Cell(list, 4, 47 + k));
+    EXPECT_NEAR(sum, total, 0.01);
+    EXPECT_NEAR(total + surcharge, d.HTTotal, 0.01);
+    EXPECT_EQ(Cell(list, 2, 47 + k), "0,050 W/(m²K)");
+    EXPECT_EQ(Cell(list, 1, 45 + k), fmt("%.1n", double(float(d.AEnvelope))) + " m²");
+
+    // form 20, 34 and 42 in mode 1 with the surcharge 0.05
+    const QString body = BodyText(doc);
+    EXPECT_TRUE(body.contains("- Berechnung mit Monatsbilanzverfahren und allgemeinen Randbedingungen der EnEV 2014"));
+    EXPECT_TRUE(body.contains("W/(m²K) berücksichtigt")) << body.toStdString();
+    EXPECT_TRUE(body.contains("- die Gebäudedichtheit wurde nachgewiesen (n"));
+    EXPECT_TRUE(body.contains("Es wurde ein pauschaler Wärmebrückenzuschlag von 0,05 W/(m²K) in der Berechnung berücksichtigt."));
+    EXPECT_FALSE(body.contains("keine detaillierten Wärmebrücken"));
+    EXPECT_TRUE(body.contains("(ZAM Warmbau Version 19.0.1)"));
+    EXPECT_TRUE(body.contains("Es werden keine Sondernachweise geführt."));
+    // the contents entries of the forms with a heading, in block order
+    ASSERT_EQ(f->FTocEntries.size(), 4);
+    EXPECT_TRUE(f->FTocEntries[0].startsWith("Nachweis nach EnEV 2014=_Toc0"));
+
+    // the saved RTF read back into PDF: headings and numbers
+    RichDocument back;
+    ASSERT_TRUE(wb::shell::richtext::RtfReader().readFile(f->FSavedFile, back));
+    const QString pdf = h.env.dir.file("bericht.pdf");
+    QString error;
+    ASSERT_TRUE(wb::shell::richtext::exportPdf(back, pdf, {}, {}, &error)) << error.toStdString();
+    const QString text = PdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text.contains("Nachweis nach EnEV 2014 für Wohngebäude"));
+    EXPECT_TRUE(text.contains("Übersicht der Berechnungsparameter des Projektes"));
+    EXPECT_TRUE(text.contains(fmt("%.3n", double(float(d.HTTotal)) / double(float(d.AEnvelope)))));
+    EXPECT_TRUE(text.contains(fmt("%.2n", total)));
+}
+
+TEST(HouseReport, DetailedBridgesInTheListAndTheOverview)
+{
+    House h;
+    h.setVariant("WBMode", "3");
+    wb::shell::MemTable& wb = *h.w->VariantTables(0)->WbrueckenTabelle;
+    w4test::appendRow(wb, {{"ID", 1}, {"Bezeichnung", "Fensteranschluss"}, {"Typ1", "Laibung"}, {"Typ2", "Mauerwerk"}, {"Zone", 5},
+                           {"Anzahl", 2}, {"Länge", 3.5}, {"WBVFaktor", 0.06}});
+    ASSERT_TRUE(h.calculate()) << h.w->LastOutcome.Error.toStdString();
+    h.compose({{19, "Transmissionswärmeverluste der Bauteile"}, {34, "Übersicht der Wärmebrücken"}});
+    auto f = h.run();
+    ASSERT_FALSE(f->FFailed) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+    const RichDocument& doc = f->TextMemo;
+    const wb::project::TVarErgebnis& e = h.w->VarErgebnis()[0];
+    QTextTable* list = Table(doc, "WSNUT1_19");
+    ASSERT_TRUE(list);
+    const int n = int(std::count_if(e.Bauteile.begin(), e.Bauteile.end(), [](const auto& b) { return b.H > 0; }));
+    // the bridge follows the components
+    EXPECT_EQ(Cell(list, 0, 9 + n), " Fensteranschluss");
+    EXPECT_EQ(Cell(list, 6, 9 + n), "0,420");
+    EXPECT_TRUE(Cell(list, 0, 10 + n).isEmpty());
+    double sum = 0;
+    for (int r = 9; r < 10 + n; ++r)
+        sum += number(Cell(list, 6, r));
+    EXPECT_NEAR(sum, number(Cell(list, 3, 45)), 0.01);
+    EXPECT_NEAR(number(Cell(list, 3, 45)) + number(Cell(list, 4, 47)), h.d().HTTotal, 0.01);
+    // the overview: one table per bridge
+    QTextTable* owb = Table(doc, "OWB_34_1");
+    ASSERT_TRUE(owb);
+    EXPECT_EQ(Cell(owb, 3, 2), "0,42  W/K");
+    EXPECT_EQ(Cell(owb, 1, 2), "0,0600  W/(mK)");
+    EXPECT_EQ(Cell(owb, 1, 1), "2");
+    EXPECT_EQ(Cell(owb, 3, 1), "3,50");
+    EXPECT_EQ(Cell(owb, 3, 3), "Außenluft");
+    EXPECT_TRUE(Cell(owb, 0, 0).startsWith("Wärmebrücke: Fensteranschluss\nLaibung\nMauerwerk")) << Cell(owb, 0, 0).toStdString();
+    EXPECT_EQ(Cell(owb, 1, 3), h.w->VariantTables(0)->ZonenTabelle->lookup("ID", {5}, "Bezeichnung").toString());
+}
+
+TEST(HouseReport, EnEVProofEdgeCases)
+{
+    House h;
+    ASSERT_TRUE(h.calculate());
+    wb::project::TVarErgebnis& e = h.w->VarErgebnis()[0];
+    h.compose({{17, "Nachweis nach EnEV 2014"}});
+    // equal values: met, with a deviation of 0,0 %
+    e.HtZul = float(double(e.Ht) / double(e.A));
+    e.qpZulNachweis = float(double(e.Qp) / double(e.AN));
+    e.PVGutschrift = 0.01F;
+    auto f = h.run();
+    QTextTable* t = Table(f->TextMemo, "ENEVB_17");
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(Cell(t, 1, 2).endsWith("(0,0 %)")) << Cell(t, 1, 2).toStdString();
+    EXPECT_EQ(BoldOf(t, 0, 3), "\nDer Nachweis wurde erfüllt!\n");
+    EXPECT_FALSE(Cell(t, 1, 6).contains("regenerativer Stromertrag")); // 0.01 kWh/a is no credit
+    // a variant without results: the quotients print "-" and the proof is not met
+    e.A = 0;
+    e.AN = 0;
+    e.PVGutschrift = 500;
+    f = h.run();
+    t = Table(f->TextMemo, "ENEVB_17");
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(Cell(t, 1, 2).contains("=\n- W/(m²K) (- %)")) << Cell(t, 1, 2).toStdString();
+    EXPECT_EQ(BoldOf(t, 0, 3), "\nDer Nachweis wurde nicht erfüllt!\n");
+    EXPECT_TRUE(Cell(t, 1, 6).contains("von - kWh/(m²a) berücksichtigt.")) << Cell(t, 1, 6).toStdString();
+}

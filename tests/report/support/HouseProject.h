@@ -1,0 +1,90 @@
+#pragma once
+// The detached house of the residential cross-check as a report project: the residential
+// window with the house entered through its tables and calculated by the residential chain,
+// the shipped form table as its block catalogue, a composition of blocks, and a report run into
+// the rich-text back-end.
+#include "window4108/forms/WindowFixture.h"
+
+#include "report/engine/TfrmAusgabe.h"
+#include "shell/base/ResourcePaths.h"
+#include "shell/data/CsvStream.h"
+#include "shell/datamodule/TData.h"
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+namespace wbtest::report {
+
+// The residential window with the catalogues of the test (no data module runs in tests).
+class HouseWindow : public wb::window4108::TfrmProjekt {
+public:
+    HouseWindow() : TfrmProjekt(nullptr, QString(), QString(), false) {}
+    wb::project::TBlockCatalogues Catalogues;
+    wb::project::TBlockCatalogues ReportCatalogues() const override { return Catalogues; }
+};
+
+struct HouseProject {
+    w4test::Env env;
+    wb::shell::TData data;
+    std::unique_ptr<HouseWindow> w;
+    wb::report::TAusgabeEnv out;
+    std::vector<std::pair<int, QString>> log;
+    QStringList boxes;
+
+    HouseProject()
+    {
+        for (wb::shell::MemTable* t : {&data.BausteinTabelle(), &data.GrafikTabelle(), &data.TabellenTabelle()})
+            if (!t->active())
+                t->open();
+        QFile forms(wb::resourceDir() + QStringLiteral("Form.adb"));
+        if (forms.open(QIODevice::ReadOnly)) {
+            data.FormTabelle().close();
+            data.FormTabelle().open();
+            wb::shell::loadTableStream(data.FormTabelle(), forms.readAll(), wb::shell::CsvStreamFormat::kbmCSVStreamFormat());
+        }
+        w = std::make_unique<HouseWindow>();
+        w->Catalogues = {&data.BausteinTabelle(), &data.GrafikTabelle(), &data.TabellenTabelle(), &data.FormTabelle(),
+                         env.dir.path() + QStringLiteral("/Text/")};
+        w4test::enterHouse(*w);
+        for (const char* d : {"Temp", "Text"})
+            QDir(env.dir.path()).mkpath(QString::fromLatin1(d));
+        out.TempDir = env.dir.path() + QStringLiteral("/Temp/");
+        out.TextDir = env.dir.path() + QStringLiteral("/Text/");
+        out.ResourceDir = wb::resourceDir();
+        out.ProgramFileVersion = {19, 0, 1};
+        out.Log = [this](int level, const QString& t) { log.emplace_back(level, t); };
+        out.MessageBox = [this](const QString& c, const QString& t) { boxes << c + QStringLiteral(": ") + t; };
+    }
+    bool calculate()
+    {
+        w->CalcBauteile(0);
+        w->CalculateVariant(0, 0);
+        return w->LastOutcome.Ok;
+    }
+    // Master-data composition rows: (row ID, form table name).
+    void compose(const std::vector<std::pair<int, QString>>& blocks)
+    {
+        wb::shell::MemTable& b = *w->BerichtTabelle();
+        int order = 0;
+        for (const auto& [id, name] : blocks)
+            w4test::appendRow(b, {{"ID", id}, {"Typ", 3}, {"Bezeichnung", name}, {"Variante", 0}, {"SortOrder", ++order}, {"VarFilter", 0}});
+    }
+    // The report in rich text (saved as RTF in the temp folder).
+    std::unique_ptr<wb::report::TfrmAusgabe> run(quint8 backend = 0)
+    {
+        auto f = std::make_unique<wb::report::TfrmAusgabe>(0, w.get(), QString(), QStringLiteral("Bericht_"), backend, 0, out);
+        f->RunOutput();
+        return f;
+    }
+    void setVariant(const char* field, const QVariant& value)
+    {
+        wb::shell::MemTable& v = *w->model().Tables().VariantenTabelle;
+        v.locate(QStringLiteral("Nr"), 0);
+        v.edit();
+        v.fieldByName(QString::fromUtf8(field)).setValue(value);
+        v.post();
+    }
+};
+
+} // namespace wbtest::report
