@@ -53,6 +53,8 @@ void ApplySettings(TAusgabeEnv& env, const wb::shell::SettingsModel& s)
     env.Report.NoStammdaten = s.eixNoStammdaten();
     env.Report.TableColour = s.Farben[13];
     env.BTNewPage = s.eixBTNewPage();
+    env.OutputGraphicWithoutBorder = s.eixOutputGraphicWithoutBorder();
+    env.Farbe9 = s.Farben[9];
     env.ZoneNewPage = s.eixZoneNewPage();
     env.OutputGraphAsPNG = s.eixOutputGraphAsPNG();
     env.Kopfzeilen = {s.eixKopf1(), s.eixKopf2(), s.eixKopf3(), s.eixKopf4(), s.eixKopf5(), s.eixKopf6()};

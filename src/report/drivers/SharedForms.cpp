@@ -7,7 +7,11 @@
 #include "project/persist/Pictures.h"
 #include "report/engine/TextBlocks.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/AufbauPhysics.h"
+#include "report/sections/BauteilOverview.h"
 #include "report/sections/EconomySections.h"
+#include "report/sections/EnergyFlow.h"
+#include "report/sections/FensterPhysics.h"
 #include "shell/base/Exceptions.h"
 #include "shell/richtext/RtfReader.h"
 #include "shell/richtext/RtfWriter.h"
@@ -178,10 +182,24 @@ void formEnergyFlow(const TFormCall& c)
         c.log(1, QStringLiteral("Formular \"Energiefluss Heizung\" kann bei Berechnungsmodus \"Energieausweis verbrauchsorientiert\" nicht verwendet werden."));
         return;
     }
-    if (const TSectionRoutine r = SectionRoutine(QStringLiteral("DrawEnergyFlowDiagram"))) {
-        r(c.frm, c.variant, c.blockId);
-        c.frm.InsertPicture(QStringLiteral("temp.png"), true, CmToTwips(17.0), 0);
-    }
+    // the eleven amounts of the variant's result record
+    static const wb::project::TVarErgebnis none;
+    const wb::project::TVarErgebnis* r = c.frm.FProjekt->CommonResults(c.variant);
+    const wb::project::TVarErgebnis& e = r ? *r : none;
+    TEnergyFlowAmounts a;
+    a.P = double(e.QHP) + double(e.QLP);
+    a.S = e.QHE;
+    a.Qh = e.Qh;
+    a.Qi = e.Qi;
+    a.Qs = e.Qs;
+    a.Qv = e.Qv;
+    a.Qt = e.Qt;
+    a.Lc = e.Umwandlung[1];
+    a.U = e.Umwelt[1];
+    a.R = e.Erneuerbar[1];
+    a.Lp = e.Qa;
+    DrawEnergyFlowDiagram(c.frm, c.frm.FProjekt->VBezeichnungOf(c.variant), a);
+    c.frm.InsertPicture(QStringLiteral("temp.png"), true, CmToTwips(17.0), 0);
 }
 
 void formEEWaermeG(const TFormCall& c)
@@ -241,11 +259,16 @@ void RegisterSharedForms()
                      {53, "DrawFinalEnergyScale"},      {54, "DrawFinalAndPrimaryEnergyScale"}};
     for (const auto& d : delegates)
         registerFor(kAll, d.form, delegating(d.routine));
+    RegisterSectionRoutine(QStringLiteral("WriteAufbauPhysicsSection"), &WriteAufbauPhysicsSection);
+    RegisterSectionRoutine(QStringLiteral("WriteOpaqueBauteilOverview"), &WriteOpaqueBauteilOverview);
+    RegisterSectionRoutine(QStringLiteral("WriteTransparentBauteilOverview"), &WriteTransparentBauteilOverview);
+    RegisterSectionRoutine(QStringLiteral("WriteAufbauOverview"), &WriteAufbauOverview);
+    RegisterSectionRoutine(QStringLiteral("WriteFensterPhysicsSection"), &WriteFensterPhysicsSection);
     RegisterSectionRoutine(QStringLiteral("WriteEconomicBasis"), &WriteEconomicBasis);
     RegisterSectionRoutine(QStringLiteral("WriteInvestments"), &WriteInvestments);
-    registerFor(kResidential, 12, delegating("WriteEconomicBasis"));
-    registerFor(kResidential, 23, delegating("WriteInvestments"));
-    registerFor(kResidential, 18, &formClimate);
+    registerFor(kAll, 12, delegating("WriteEconomicBasis"));
+    registerFor(kAll, 23, delegating("WriteInvestments"));
+    registerFor(kAll, 18, &formClimate);
     registerFor(kResidential, 56, [](const TFormCall& c) {
         c.writeHeading();
         c.frm.WriteBold(QStringLiteral("Berechnung nach dem vereinfachten Verfahren der DIN EN 12831 Bbl 2\r"));
@@ -261,9 +284,9 @@ void RegisterSharedForms()
         writeDescription(c, memoBytes(c.frm.FProjekt->ProjektTabelle(), "Bericht"), QStringLiteral("Bericht-Beschreibung"));
     });
     registerFor(kAll, 8, &formTableOfContents);
-    registerFor(kResidential, 27, &formMeasure);
+    registerFor(kAll, 27, &formMeasure);
     for (int form : {28, 29, 30, 31, 50, 51, 59, 60, 61, 62})
-        registerFor(kResidential, form, &formPicture);
+        registerFor(kAll, form, &formPicture);
     RegisterFormHandler(TDriver::R4108, 33, &formEnergyFlow);
     registerFor(kAll, 39, &formEEWaermeG);
     registerFor(kAll, 49, &formComponentProof);
