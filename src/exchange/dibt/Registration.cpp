@@ -391,6 +391,8 @@ TRegistrationAnswer TRegistrationClient::post(const QByteArray& action, const QB
     if (netError == QNetworkReply::OperationCanceledError || netError == QNetworkReply::TimeoutError)
         return error(QStringLiteral("Der Registrierungsserver hat nicht innerhalb von %1 Sekunden geantwortet.")
                          .arg(m_settings.TimeoutMs / 1000.0, 0, 'g', 3));
+    if (netError == QNetworkReply::SslHandshakeFailedError)
+        return error(QStringLiteral("Die sichere Verbindung zum Registrierungsserver ist fehlgeschlagen: %1").arg(netText));
     if (status == 0)
         return error(QStringLiteral("Der Registrierungsserver ist nicht erreichbar: %1").arg(netText));
     if (status == 200)

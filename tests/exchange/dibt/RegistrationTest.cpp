@@ -4,6 +4,13 @@
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -142,4 +149,42 @@ TEST(Registration, PasswordIsAskedWhenTheKeychainHasNone)
     EXPECT_EQ(p.value_or(QString()), QStringLiteral("geheim"));
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(registrationPassword(QStringLiteral("niemand-im-test"), [](const QString&) { return std::optional<QString>(); }));
+}
+
+TEST(Registration, AServerWithoutATrustedCertificateIsRefused)
+{
+    // a certificate of this test only, made in its temp folder
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty() || !QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS here";
+    wbtest::TempDir tmp;
+    QProcess p;
+    p.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                      "-keyout", tmp.file("k.pem"), "-out", tmp.file("c.pem")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    QFile kf(tmp.file("k.pem")), cf(tmp.file("c.pem"));
+    ASSERT_TRUE(kf.open(QIODevice::ReadOnly) && cf.open(QIODevice::ReadOnly));
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setLocalCertificate(QSslCertificate(cf.readAll()));
+    conf.setPrivateKey(QSslKey(kf.readAll(), QSsl::Rsa));
+    QSslServer server;
+    server.setSslConfiguration(conf);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    int answered = 0;
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
+        while (QTcpSocket* s = server.nextPendingConnection())
+            QObject::connect(s, &QTcpSocket::readyRead, [&answered, s] {
+                ++answered; // would be the request: never reached
+                s->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+            });
+    });
+    TRegistrationSettings s;
+    s.Endpoint = QUrl(QStringLiteral("https://127.0.0.1:%1/eaw").arg(server.serverPort()));
+    s.TimeoutMs = 5000;
+    const TRegistrationAnswer a = TRegistrationClient(s).RequestNumber({}, QStringLiteral("geheim"));
+    EXPECT_EQ(a.Kind, TAnswerKind::Error);
+    EXPECT_TRUE(a.Text.startsWith(QStringLiteral("Die sichere Verbindung zum Registrierungsserver ist fehlgeschlagen: ")))
+        << a.Text.toStdString();
+    EXPECT_EQ(answered, 0);
 }
