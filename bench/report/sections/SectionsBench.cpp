@@ -144,3 +144,20 @@ void BM_EnergyFlowDrawingOnly(benchmark::State& state)
 BENCHMARK(BM_EnergyFlowDrawingOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+void BM_EnergyFlowPngEncoding(benchmark::State& state)
+{
+    TEnergyFlowAmounts a;
+    a.P = 20000, a.Qh = 10000, a.Qt = 12000;
+    const QImage img = RenderEnergyFlowDiagram(QStringLiteral("Variante 1"), a, {});
+    for (auto _ : state) {
+        QByteArray out;
+        QBuffer b(&out);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG", int(state.range(0)));
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_EnergyFlowPngEncoding)->Arg(0)->Arg(80)->Arg(100)->Unit(benchmark::kMillisecond);
+} // namespace
