@@ -93,3 +93,21 @@ void BM_ResidentialCertificatePdf(benchmark::State& state)
 BENCHMARK(BM_ResidentialCertificatePdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The eight-page non-residential certificate (five carriers, twenty zones, 25 consumption rows,
+// annex and both display notices) drawn, inserted with its PNGs and written as RTF.
+void BM_NonResidentialCertificateRtf(benchmark::State& state)
+{
+    wbtest::NwgFixture f;
+    for (auto _ : state) {
+        wb::shell::richtext::RichDocument rich;
+        wb::report::ReportDocument doc(&rich, wb::report::Flavour::RichText);
+        DrawCertificateNWG(doc, f.run);
+        benchmark::DoNotOptimize(wb::shell::richtext::RtfWriter::write(rich));
+    }
+}
+BENCHMARK(BM_NonResidentialCertificateRtf)->Unit(benchmark::kMillisecond);
+
+} // namespace

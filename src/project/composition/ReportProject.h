@@ -134,6 +134,8 @@ public:
     virtual PerCarrier<float> PrimaryEnergyFactors() const { return InitialPrimaryEnergyFactors(); }
     virtual const TLossRanking* LossRanking() const { return nullptr; }
     virtual const TVerbrauchsDaten* Verbrauchsliste() const { return nullptr; }
+    // The electricity consumption periods of a non-residential project; nullptr when none.
+    virtual const TStromVerbrauchsDaten* Stromverbrauchsliste() const { return nullptr; }
     // "Modus" 1..6 and the requirement flag of the settings tree.
     virtual int CalcMode() const { return 1; }
     virtual bool RequirementFlag() const { return false; }

@@ -39,6 +39,7 @@ void CheckCertificateText(const QStringList& lines, const QString& expectedDiges
 }
 
 QString ShippedDigestWG() { return QString::fromLatin1(kShippedDigestWG); }
+QString ShippedDigestNWG() { return QString::fromLatin1(kShippedDigestNWG); }
 
 int ArrowPosition(double e)
 {

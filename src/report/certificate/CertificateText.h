@@ -14,6 +14,8 @@ QString CertificateTextDigest(const QStringList& lines);
 void CheckCertificateText(const QStringList& lines, const QString& expectedDigest, const QString& name);
 // The digest of the shipped residential text ("eawwg.adb"), taken at build time.
 QString ShippedDigestWG();
+// The same of the non-residential text ("eawnwg.adb").
+QString ShippedDigestNWG();
 
 // Position (0.1 mm from the scale start) of the value arrow of a value per m²:
 // round(4.92 × e) (halves to even), above 1230 → 1280, below 0 → 0.

@@ -2,6 +2,8 @@
 
 #include "shell/base/ResourcePaths.h"
 
+#include <cmath>
+
 namespace wb::report::certificate {
 
 void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, const QStringList& lines)
@@ -45,6 +47,9 @@ void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, co
                                 QColorConstants::White);
             break;
         case PageItem::RectText: page.DrawTextInRect(it.text, it.font, QRectF(it.x, it.y, it.x2, it.y2)); break;
+        case PageItem::BandRect:
+            page.RoundRect(int(it.x), int(it.y), int(it.x2), int(it.y2), 0, kBandColour, 10, &kBandColour);
+            break;
         case PageItem::CentredText:
             page.DrawTextInRect(it.text, it.font, QRectF(it.x, it.y, it.x2, it.y2), Qt::AlignHCenter | Qt::AlignTop);
             break;
@@ -301,6 +306,346 @@ std::vector<PageItem> page5()
     };
 }
 
+
+// ---- non-residential pages (coordinates of shapes given in mm, the elements take 0.1 mm)
+
+int d10(double mm) { return int(std::lround(mm * 10)); }
+PageItem frameMm(const char* title, double l, double t, double r, double b) { return frame(title, d10(l), d10(t), d10(r), d10(b)); }
+PageItem shapeMm(K::Kind k, double l, double t, double r, double b) { return shape(k, d10(l), d10(t), d10(r), d10(b)); }
+PageItem bandRoundMm(double l, double t, double r, double b)
+{
+    // rounded with 5.5 mm corners, as the frames
+    return shapeMm(K::BandRound, l, t, r, b);
+}
+
+void hLines(std::vector<PageItem>& v, double x1, double x2, double y0, double step, int count)
+{
+    for (int k = 0; k < count; ++k)
+        v.push_back(grid(x1, y0 + step * k, x2, y0 + step * k));
+}
+
+// The head of the final-energy table of page 2, dy lower for the annex (negative: higher).
+void carrierHeads(std::vector<PageItem>& v, double dy)
+{
+    const Font S = Font::Small;
+    for (const PageItem& it : {label("Jährlicher Endenergiebedarf in kWh/(m²a) für", S, 75, 118),
+                               label("Energieträger", S, 9, 123), label("Heizung", S, 39.5, 123),
+                               label("Warmwasser", S, 59, 123), label("Eingebaute", S, 83, 121.7),
+                               label("Beleuchtung", S, 82.3, 124.3), label("Lüftung", S, 107, 123),
+                               label("Kühlung einschl.", S, 124.5, 121.7), label("Befeuchtung", S, 126, 124.3),
+                               label("Gebäude", Font::SmallBold, 152, 121.7),
+                               label("insgesamt", Font::SmallBold, 151.3, 124.3)}) {
+        PageItem c = it;
+        c.y += dy;
+        v.push_back(c);
+    }
+}
+
+// The head of the consumption table of page 3, dy lower for the annex ("Zeitraum" apart).
+void consumptionHeads(std::vector<PageItem>& v, double dy, double zeitraumY)
+{
+    const Font S = Font::Small;
+    v.push_back(label("Zeitraum", S, 12, zeitraumY));
+    for (const PageItem& it : {label("von", S, 6, 170), label("bis", S, 23, 170), label("Energieträger", S, 39, 165),
+                               label("Primär-", S, 61, 161.5), label("energie-", S, 60.5, 165), label("faktor", S, 61.5, 168.5),
+                               label("Energieverbrauch", S, 76, 161.1), label("Wärme", S, 82, 165),
+                               label("[kWh]", S, 82.5, 168.5), label("Anteil", S, 105, 161.5),
+                               label("Warmwasser", S, 101, 165), label("[kWh]", S, 105, 168.5), label("Anteil", S, 122, 161.5),
+                               label("Heizung", S, 121, 165), label("[kWh]", S, 122, 168.5), label("Klima-", S, 137.5, 163.5),
+                               label("faktor", S, 137.5, 167), label("Energie-", S, 154, 159),
+                               label("-verbrauch", S, 152.5, 162.5), label("Strom", S, 155, 166),
+                               label("[kWh]", S, 155, 169.5)}) {
+        PageItem c = it;
+        c.y += dy;
+        v.push_back(c);
+    }
+}
+
+std::vector<PageItem> nwgBuilding(bool page1)
+{
+    const Font N = Font::Normal;
+    const double bottom = page1 ? 117 : 97;
+    std::vector<PageItem> v = {
+        bandRoundMm(0.5, 35, 46.5, bottom), shapeMm(K::BandLine, 46.5, 35.5, 46.5, bottom - 0.5),
+        shapeMm(K::BandRect, 129, 41, 169.5, 90.5), frameMm("Gebäude", 0.5, 35, 169.5, bottom),
+    };
+    if (page1) {
+        v.push_back(grid(0.9, 96.2, 169.2, 96.2));
+        v.push_back(grid(0.9, 106.2, 169.2, 106.2));
+    }
+    v.push_back(grid(47.2, 35.3, 47.2, page1 ? 116.7 : 96.7));
+    v.push_back(grid(0.9, 42, 169.2, 42));
+    for (double y : {52.0, 57.8, 63.6, 69.4, 75.2, 81.0})
+        v.push_back(grid(0.9, y, 128.8, y));
+    for (const PageItem& it : {grid(0.9, 91, 169.2, 91), grid(128.8, 42, 128.8, 91), grid(109, 91, 109, 96.2),
+                               label("Gebäudefoto", N, 138, 60), label("(freiwillig)", N, 140, 64.5),
+                               label("Hauptnutzung/", N, 3, 44), label("Gebäudekategorie", N, 3, 48.3),
+                               label("Adresse", N, 3, 54), label("Gebäudeteil", N, 3, 59.8),
+                               label("Baujahr Gebäude", N, 3, 65.6), label("Baujahr Wärmeerzeuger", N, 3, 71.4),
+                               label("Nettogrundfläche", N, 3, 77.2), label("Wesentliche Energieträger für", N, 3, 83),
+                               label("Heizung und Warmwasser", N, 3, 87.3), label("Erneuerbare Energien", N, 3, 93)})
+        v.push_back(it);
+    if (page1) {
+        for (const PageItem& it :
+             {label("Art der Lüftung/Kühlung", N, 3, 98.2), box("Fensterlüftung", N, 55.2, 98.2, "Lueftung1"),
+              box("Schachtlüftung", N, 55.2, 102.7, "Lueftung2"),
+              box("Lüftungsanlage mit Wärmerückgewinnung", N, 82, 98.2, "Lueftung8"),
+              box("Lüftungsanlage ohne Wärmerückgewinnung", N, 82, 102.7, "Lueftung4"),
+              box("Anlage zur", N, 150, 98.2, "Kuehlung"), label("Kühlung", N, 150, 102.7),
+              label("Anlass der Ausstellung", N, 3, 108.2), label("des Energieausweises", N, 3, 112.7),
+              box("Neubau", N, 55.2, 108.2, "Anlass1"), box("Vermietung/Verkauf", N, 55.2, 112.7, "Anlass3"),
+              box("Modernisierung", N, 90, 108.2, "Anlass2"), label("(Änderung/Erweiterung)", N, 90, 112.7),
+              box("Aushangpflicht", N, 131, 108.2, "Anlass5"), box("Sonstiges (freiwillig)", N, 131, 112.7, "Anlass4")})
+            v.push_back(it);
+    }
+    return v;
+}
+
+std::vector<PageItem> nwgPage1()
+{
+    const Font N = Font::Normal;
+    return {
+        frameMm("Hinweise zu den Angaben über die energetische Qualität des Gebäudes", 0.5, 120, 169.5, 189),
+        frameMm("Hinweise zur Verwendung des Energieausweises", 0.5, 192, 169.5, 213),
+        note("Datum der angewendeten EnEV, gegebenenfalls angewendeten Änderungsverordnung zur EnEV", 5, 242.5),
+        note("Bei nicht rechtzeitiger Zuteilung der Registriernummer (§ 17 Absatz 4 Satz 4 und 5 EnEV) ist das Datum der "
+             "Antragstellung einzutragen; die Registriernummer ist nach deren Eingang nachträglich einzusetzen.", 5, 245.8),
+        note("Mehrfachangaben möglich", 5, 252.4), note("bei Wärmenetzen Baujahr der Übergabestation", 45, 252.4),
+        note("Nettogrundfläche ist im Sinne der EnEV ausschließlich der beheizte/gekühlte Teil der Nettogrundfläche", 5, 255.7),
+        mark("1", 3.9, 242.5), mark("2", 3.9, 245.8), mark("3", 3.9, 252.4), mark("4", 43.8, 252.4), mark("5", 3.9, 255.7),
+        mark("3", 28.7, 65.3), mark("3, 4", 38.5, 71.2), mark("3", 41.1, 87.3), mark("3", 37.3, 98.0), mark("5", 27.7, 77.0),
+        lines(0, 3, N, 3, 166, 128.5),
+        freeBox(6, 145.6, "Bedarf"), lines(4, 8, N, 6, 166, 145),
+        freeBox(6, 166.6, "Verbrauch"), lines(9, 11, N, 6, 166, 166),
+        label("Datenerhebung Bedarf/Verbrauch durch", N, 3, 179),
+        box("Eigentümer", N, 87, 179, "ErhebungEigentuemer"), box("Aussteller", N, 125, 179, "ErhebungAussteller"),
+        box("Dem Energieausweis sind zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillige "
+            "Angabe).", N, 6, 184.5),
+        rectText("Der Energieausweis dient lediglich der Information. Die Angaben im Energieausweis beziehen sich auf "
+                 "das gesamte Gebäude oder den oben bezeichneten Gebäudeteil. Der Energieausweis ist lediglich dafür "
+                 "gedacht, einen überschlägigen Vergleich von Gebäuden zu ermöglichen.",
+                 N, 3, 200.5, 162, 14),
+    };
+}
+
+std::vector<PageItem> nwgPage2()
+{
+    const Font S = Font::Small, SB = Font::SmallBold, N = Font::Normal;
+    std::vector<PageItem> v = {
+        bandRoundMm(0.5, 144, 169.5, 158), shapeMm(K::BandRect, 0.5, 110, 169.5, 116.5),
+        shapeMm(K::BandLine, 1, 144.5, 169, 144.5),
+        frameMm("Primärenergiebedarf", 0.5, 35, 169.5, 158), label("Endenergiebedarf", Font::Section, 3, 112.2),
+        shapeMm(K::FrameLine, 1, 110.1, 169, 110.1), shapeMm(K::FrameLine, 1, 144.1, 169, 144.1),
+    };
+    for (double y : {128.0, 132.0, 136.0, 140.0, 150.9})
+        v.push_back(grid(0.9, y, 169.2, y));
+    v.push_back(grid(33, 117.1, 33, 143.8));
+    for (double x : {55.0, 77.0, 102.0, 121.0, 146.0})
+        v.push_back(grid(x, 121, x, 143.8));
+    for (const PageItem& it : {shapeMm(K::BandRect, 0.5, 192, 80, 198), frameMm("Angaben zum EEWärmeG", 0.5, 161, 80, 241),
+                               label("Ersatzmaßnahmen", Font::Section, 3, 193.5),
+                               frameMm("Gebäudezonen", 83, 161, 169.5, 206)})
+        v.push_back(it);
+    hLines(v, 83.6, 169.2, 172.5, 4, 8);
+    for (double x : {91.0, 137.0, 154.0})
+        v.push_back(grid(x, 168.1, x, 205.7));
+    for (const PageItem& it : {
+             frameMm("", 83, 209, 169.5, 241), label("Erläuterungen zum Berechnungsverfahren", Font::Large, 85.5, 211.8),
+             label("Endenergiebedarf Wärme", Font::Large, 3, 146.2),
+             label("[Pflichtangabe in Immobilienanzeigen]", N, 51.6, 146.6),
+             label("Endenergiebedarf Strom", Font::Large, 3, 152.6),
+             label("[Pflichtangabe in Immobilienanzeigen]", N, 50, 153), label("CO2-Emissionen³", N, 115, 44),
+             label("Anforderungen gemäß EnEV", SB, 3, 90, tfUnderline), mark("4", 38, 89.2),
+             label("Primärenergiebedarf", S, 3, 93.2, tfUnderline),
+             label("Mittlere Wärmedurchgangskoeffizienten", S, 3, 101.1, tfUnderline),
+             label("Sommerlicher Wärmeschutz (bei Neubau)", S, 3, 104.8, tfUnderline),
+             label("Für Energiebedarfsberechnungen verwendetes Verfahren", SB, 88, 90, tfUnderline),
+             box("Verfahren nach Anlage 2 Nummer 2 EnEV", S, 90.8, 93.7),
+             box("Verfahren nach Anlage 2 Nummer 3 EnEV (\"Ein-Zonen-Modell\")", S, 90.8, 97.4),
+             box("Vereinfachungen nach §9 Absatz 2 EnEV", S, 90.8, 101.1),
+             box("Vereinfachungen nach Anlage 2 Nummer 2.1.4 EnEV", S, 90.8, 104.8),
+             box("eingehalten", S, 62, 101.1, "MittlereU"), box("eingehalten", S, 62, 104.8, "CheckSoWS"),
+             label("Nr.", S, 85.2, 169.5), label("Zone", S, 93, 169.5), label("Fläche [m²]", S, 139, 169.5),
+             label("Anteil [%]", S, 156, 169.5), label("weitere Zonen in Anlage", S, 93, 202),
+             freeBox(89.2, 202.2, "WeitereZonen"),
+             label("Nutzung erneuerbarer Energien zur Deckung des Wärme- und", SB, 3, 169.5),
+             label("Kältebedarfs auf Grund des Erneuerbare-Energien-Wärme-", SB, 3, 172.5),
+             label("gesetzes (EEWärmeG)", SB, 3, 175.5), label("Art:", SB, 3, 179.5), label("Deckungsanteil:", SB, 38, 179.5),
+             label("%", SB, 76, 179.5), label("%", SB, 76, 184), label("%", SB, 76, 188.5),
+             label("Die Anforderungen des EEWärmeG werden durch die", SB, 3, 199.5),
+             label("Ersatzmaßnahme nach §7 Absatz 1 Nummer 2 EEWärmeG", SB, 3, 202.5), label("erfüllt.", SB, 3, 205.5),
+             box("Die nach §7 Absatz 1 Nummer 2 EEWärmeG verschärften", S, 7, 209.5),
+             label("Anforderungswerte der EnEV sind eingehalten.", S, 7, 212.5),
+             label("Verschärfter Anforderungswert", S, 7, 216.5), label("Primärenergiebedarf:", S, 7, 219.5),
+             label("kWh/(m²a)", S, 64, 219.5), box("Die in Verbindung mit §8 EEWärmeG um", S, 7, 224.5),
+             label("%", S, 64, 224.5), label("verschärften Anforderungswerte der EnEV sind eingehalten.", S, 7, 227.5),
+             label("Verschärfter Anforderungswert", S, 7, 231.5), label("Primärenergiebedarf:", S, 7, 234.5),
+             label("kWh/(m²a)", S, 64, 234.5),
+             lines(12, 19, S, 85.5, 167, 216.7),
+             note(kNote1, 5, 242.5), note(kNote2, 69, 242.5), note("freiwillige Angabe", 140, 242.5),
+             note("nur bei Neubau sowie bei Modernisierung im Fall des §16 Absatz 1 Satz 3 EnEV", 5, 245.8),
+             note("nur Hilfsenergiebedarf", 140, 245.8), note("nur bei Neubau", 5, 249.1),
+             note("nur bei Neubau im Fall der Anwendung von §7 Absatz 1 Nummer 2 EEWärmeG", 40, 249.1),
+             mark("1", 3.9, 242.5), mark("2", 67.9, 242.5), mark("3", 138.9, 242.5), mark("4", 3.9, 245.8),
+             mark("5", 138.9, 245.8), mark("6", 3.9, 249.1), mark("7", 38.9, 249.1), mark("5", 115.5, 122.8),
+             label("6", S, 58.2, 163), label("7", S, 42.7, 193.2),
+             picture("BMP/skala1.png", 1330, 150, 200, 610)})
+        v.push_back(it);
+    carrierHeads(v, 0);
+    return v;
+}
+
+const char* kNote3NWG = "Veröffentlicht im Bundesanzeiger durch das Bundesministerium für Wirtschaft und Energie im "
+                        "Einvernehmen mit dem Bundesministerium für Umwelt, Naturschutz, Bau und Reaktorsicherheit "
+                        "(Bekanntmachung der Regeln für Energieverbrauchswerte im Nichtwohngebäudebestand)";
+
+std::vector<PageItem> nwgPage3()
+{
+    const Font S = Font::Small, N = Font::Normal;
+    std::vector<PageItem> v = {
+        bandRoundMm(0.5, 197.5, 169.5, 204), shapeMm(K::BandRect, 0.5, 150, 169.5, 156.5),
+        shapeMm(K::BandLine, 1, 197.5, 169, 197.5),
+        frameMm("Endenergieverbrauch", 0.5, 35, 169.5, 204), label("Verbrauchserfassung", Font::Section, 3, 152.5),
+        label("Primärenergieverbrauch dieses Gebäudes", Font::Section, 3, 198.5),
+    };
+    hLines(v, 0.9, 169.2, 173.1, 4, 7);
+    v.push_back(grid(17, 167, 17, 197));
+    for (double x : {34.0, 58.0, 72.0, 100.0, 117.0, 134.0, 148.0})
+        v.push_back(grid(x, 157, x, 197));
+    v.push_back(frameMm("Gebäudenutzung", 0.5, 207, 92, 241));
+    for (double y : {228.5, 232.5, 236.5})
+        v.push_back(grid(0.9, y, 91.6, y));
+    for (const PageItem& it : {
+             grid(41, 214.2, 41, 240.7), grid(58, 214.2, 58, 240.7), grid(75, 219.2, 75, 240.7),
+             frameMm("Erläuterungen zum Verfahren", 95, 207, 169.5, 241), lines(20, 27, S, 97.5, 167, 214.7),
+             shapeMm(K::FrameLine, 1, 94, 169, 94), shapeMm(K::FrameLine, 1, 150, 169, 150),
+             box("Warmwasser enthalten", N, 6.2, 89), label("Der Wert enthält den Stromverbrauch für", Font::Bold, 3, 140),
+             box("Zusatzheizung", N, 6.2, 145), box("Warmwasser", N, 38, 145), box("Lüftung", N, 67, 145),
+             box("eingebaute Beleuchtung", N, 88, 145), box("Kühlung", N, 132, 145), box("Sonstiges", N, 152, 145),
+             label("Gebäudekategorie/", S, 10, 218.5), label("Nutzung", S, 16, 222), label("Flächenanteil", S, 42.5, 218.5),
+             label("Vergleichswerte³ [kWh/m²]", S, 59.5, 216), label("Heizung und", S, 59.5, 220.5),
+             label("Warmwasser", S, 59, 224), label("Strom", S, 79.5, 222),
+             note(kNote1, 5, 242.5), note(kNote2, 69, 242.5), note(kNote3NWG, 5, 245.8),
+             note("gegebenenfalls auch Leerstandszuschläge in kWh", 106, 249.1),
+             mark("1", 3.9, 242.5), mark("2", 67.9, 242.5), mark("3", 3.9, 245.8), mark("4", 104.9, 249.1),
+             mark("4", 54, 164.9),
+             picture("BMP/skala1.png", 1330, 150, 200, 610), picture("BMP/skala1.png", 1330, 150, 200, 1120)})
+        v.push_back(it);
+    consumptionHeads(v, 0, 161.5);
+    return v;
+}
+
+std::vector<PageItem> nwgPage4()
+{
+    // the residential page 4 with the frames of the non-residential form
+    std::vector<PageItem> v = {shapeMm(K::BandRect, 0.5, 48.5, 169.5, 80.5),
+                               frameMm("Empfehlungen zur kostengünstigen Modernisierung", 0.5, 35, 169.5, 188)};
+    for (const PageItem& it : ResidentialPageItems(4)) {
+        if (it.kind == K::Band || it.kind == K::Frame)
+            continue;
+        v.push_back(it);
+    }
+    v.push_back(frameMm("Ergänzende Erläuterungen zu den Angaben im Energieausweis", 0.5, 191, 169.5, 241));
+    return v;
+}
+
+std::vector<PageItem> nwgPage5()
+{
+    return {shapeMm(K::Outline, 0.5, 35, 169.5, 241), lines(28, 84, Font::Explain, 3, 83, 40),
+            lines(85, 140, Font::Explain, 86, 167, 40), note(kNote1, 5, 242.5), mark("1", 3.9, 242.5)};
+}
+
+std::vector<PageItem> nwgAnnex()
+{
+    const Font S = Font::Small;
+    std::vector<PageItem> v = {frameMm("weitere Gebäudezonen", 0.5, 35, 169.5, 96)};
+    for (double x : {9.0, 137.0, 154.0})
+        v.push_back(grid(x, 42, x, 95.8));
+    hLines(v, 0.9, 169.2, 47.5, 4, 12);
+    for (const PageItem& it : {label("Nr.", S, 3, 44.5), label("Zone", S, 11, 44.5), label("Fläche [m²]", S, 139, 44.5),
+                               label("Anteil [%]", S, 156, 44.5), frameMm("Endenergiebedarf", 0.5, 99, 169.5, 157),
+                               grid(33, 106, 33, 156.8)})
+        v.push_back(it);
+    for (double x : {55.0, 77.0, 102.0, 121.0, 146.0})
+        v.push_back(grid(x, 110, x, 156.8));
+    hLines(v, 0.9, 169.2, 117, 4, 10);
+    carrierHeads(v, -11);
+    v.push_back(frameMm("Verbrauchserfassung", 0.5, 160, 169.5, 241));
+    v.push_back(grid(17, 177, 17, 241));
+    for (double x : {34.0, 58.0, 72.0, 100.0, 117.0, 134.0, 148.0})
+        v.push_back(grid(x, 167, x, 241));
+    hLines(v, 0.9, 169.2, 183.1, 4, 14);
+    consumptionHeads(v, 10, 171);
+    for (const PageItem& it : {note(kNote1, 5, 242.5), note(kNote2, 69, 242.5), note("nur Hilfsenergiebedarf", 140, 242.5),
+                               note("gegebenenfalls auch Leerstandszuschläge in kWh", 5, 245.8), mark("1", 3.9, 242.5),
+                               mark("2", 67.9, 242.5), mark("5", 138.9, 242.5), mark("4", 3.9, 245.8),
+                               mark("4", 54, 174.9), mark("5", 115.5, 111.8)})
+        v.push_back(it);
+    return v;
+}
+
+std::vector<PageItem> noticeFootnotes()
+{
+    return {note("Datum der angewendeten EnEV, gegebenenfalls angewendeten Änderungsverordnung zur EnEV", 5, 242.5),
+            note("Bei nicht rechtzeitiger Zuteilung der Registriernummer (§ 17 Absatz 4 Satz 4 und 5 EnEV) ist das Datum der "
+                 "Antragstellung einzutragen; die Registriernummer ist nach deren Eingang nachträglich einzusetzen.", 5, 245.8),
+            mark("1", 3.9, 242.5), mark("2", 3.9, 245.8)};
+}
+
+std::vector<PageItem> nwgDemandNotice()
+{
+    const Font N = Font::Normal;
+    std::vector<PageItem> v = {shapeMm(K::BandRect, 0.5, 151, 169.5, 158), shapeMm(K::FrameLine, 1, 151, 169, 151),
+                               frameMm("Primärenergiebedarf", 0.5, 100, 169.5, 213),
+                               label("Aufteilung Energiebedarf", Font::Section, 3, 153),
+                               picture("BMP/skala1.png", 1330, 150, 200, 1220),
+                               label("Kühlung einschließlich Befeuchtung", N, 108, 167.5), label("Lüftung", N, 128, 176.5),
+                               label("Eingebaute Beleuchtung", N, 117, 185.5), label("Warmwasser", N, 126, 194.5),
+                               label("Heizung", N, 130, 203.5), grid(9, 161, 9, 205),
+                               label("Nutzenergie", N, 16, 207), label("Endenergie", N, 43.5, 207),
+                               label("Primärenergie", N, 70, 207)};
+    for (int k = 0; k <= 5; ++k)
+        v.push_back(grid(9, 205 - 7 * k, 96, 205 - 7 * k));
+    for (const PageItem& it : noticeFootnotes())
+        v.push_back(it);
+    return v;
+}
+
+std::vector<PageItem> nwgConsumptionNotice()
+{
+    const Font N = Font::Normal;
+    std::vector<PageItem> v = {bandRoundMm(0.5, 206, 169.5, 213), shapeMm(K::BandLine, 1, 206, 169, 206),
+                               shapeMm(K::FrameLine, 1, 151, 169, 151),
+                               label("Primärenergieverbrauch dieses Gebäudes", Font::Section, 3, 207.5),
+                               frameMm("Endenergieverbrauch", 0.5, 100, 169.5, 213),
+                               box("Warmwasser enthalten", N, 6.2, 146),
+                               label("Der Wert enthält den Stromverbrauch für", Font::Bold, 3, 195),
+                               box("Zusatzheizung", N, 6.2, 200), box("Warmwasser", N, 38, 200), box("Lüftung", N, 67, 200),
+                               box("eingebaute Beleuchtung", N, 88, 200), box("Kühlung", N, 132, 200),
+                               box("Sonstiges", N, 152, 200), picture("BMP/skala1.png", 1330, 150, 200, 1220),
+                               picture("BMP/skala1.png", 1330, 150, 200, 1660)};
+    for (const PageItem& it : noticeFootnotes())
+        v.push_back(it);
+    return v;
+}
+
+} // namespace
+
+const std::vector<PageItem>& NonResidentialPageItems(int kind)
+{
+    static const std::vector<PageItem> pages[8] = {nwgPage1(), nwgPage2(), nwgPage3(),       nwgPage4(),
+                                                   nwgPage5(), nwgAnnex(), nwgDemandNotice(), nwgConsumptionNotice()};
+    static const std::vector<PageItem> none;
+    return kind >= 1 && kind <= 8 ? pages[kind - 1] : none;
+}
+
+const std::vector<PageItem>& NonResidentialBuildingItems(bool page1)
+{
+    static const std::vector<PageItem> blocks[2] = {nwgBuilding(false), nwgBuilding(true)};
+    return blocks[page1 ? 1 : 0];
+}
+
+namespace {
 } // namespace
 
 const std::vector<PageItem>& ResidentialPageItems(int page)

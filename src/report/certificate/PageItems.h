@@ -25,6 +25,7 @@ struct PageItem {
         Picture,     // PNG of the Resource folder (text) at left x, top y, width x2, height y2 (0.1 mm) on white
         RectText,    // text wrapped in the rectangle x, y, width x2, height y2 (mm), left-aligned
         CentredText, // the same, centred
+        BandRect,    // band-colour rectangle with a 1 mm band-colour pen (0.1 mm)
     };
     Kind kind;
     QString text;
@@ -49,5 +50,10 @@ void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, co
 
 // The static items of the residential pages 1..5 that do not depend on values.
 const std::vector<PageItem>& ResidentialPageItems(int page);
+// The static items of the non-residential pages by kind: 1..5 the pages, 6 the annex, 7 and 8 the
+// display notices (the building block of pages 1, 7 and 8 is drawn by its own routine).
+const std::vector<PageItem>& NonResidentialPageItems(int kind);
+// The building block "Gebäude" of the non-residential page 1 (kind 1) or of a display notice.
+const std::vector<PageItem>& NonResidentialBuildingItems(bool page1);
 
 } // namespace wb::report::certificate

@@ -4,6 +4,7 @@
 #include "report/certificate/CertificateText.h"
 #include "report/certificate/PageHeaders.h"
 #include "report/certificate/PageItems.h"
+#include "report/certificate/ProjectFields.h"
 #include "report/engine/ReportDocument.h"
 #include "shell/util/KelvoraConsts.h"
 
@@ -16,37 +17,6 @@ using wb::project::TVarOeko;
 
 namespace {
 
-QString fmt(const char* f, double v, bool thousands = true) { return FormatText(QString::fromUtf8(f), {v}, thousands); }
-
-// The project table's fields as the pages read them; a missing table or field reads empty.
-class ProjectFields {
-public:
-    explicit ProjectFields(wb::shell::MemTable* t) : m_t(t && t->active() ? t : nullptr) {}
-    QString text(const char* name) const
-    {
-        const int f = index(name);
-        return f < 0 || m_t->field(f).isNull() ? QString() : m_t->field(f).asString();
-    }
-    double num(const char* name) const
-    {
-        const int f = index(name);
-        return f < 0 || m_t->field(f).isNull() ? 0.0 : m_t->field(f).asFloat();
-    }
-    bool on(const char* name) const
-    {
-        const int f = index(name);
-        return f >= 0 && !m_t->field(f).isNull() && m_t->field(f).asBoolean();
-    }
-    QDate date(const char* name) const
-    {
-        const int f = index(name);
-        return f < 0 || m_t->field(f).isNull() ? QDate() : m_t->field(f).asDateTime().date();
-    }
-
-private:
-    int index(const char* name) const { return m_t ? m_t->fieldIndex(QString::fromUtf8(name)) : -1; }
-    wb::shell::MemTable* m_t;
-};
 
 struct Run {
     const CertificateRun& in;

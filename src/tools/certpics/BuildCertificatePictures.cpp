@@ -3,6 +3,7 @@
 //  - "skala1.png" 1330 × 150: the coloured class bar, value 0 at the left edge and 4.92 px per
 //    kWh/(m²a), the colours changing at the class limits;
 //  - "PU2.png" and "PO2.png" 90 × 110: the value arrows above the bar (tip down) and below it (tip up);
+//  - "PO3.png" 36 × 103: the slim arrow of a comparison value below the bar (tip up);
 //  - "EAWV.png" 850 × 400: the comparison values of typical residential buildings on the same scale.
 //
 // Usage: wb_certpics <BMP folder>
@@ -91,6 +92,27 @@ QImage arrow(bool tipDown)
     return img;
 }
 
+QImage slimArrow()
+{
+    QImage img(36, 103, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.moveTo(18, 1);
+    path.lineTo(35, 30);
+    path.lineTo(23, 30);
+    path.lineTo(23, 102);
+    path.lineTo(13, 102);
+    path.lineTo(13, 30);
+    path.lineTo(1, 30);
+    path.closeSubpath();
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(path);
+    return img;
+}
+
 QImage comparison()
 {
     // Typical final energy of residential buildings, as the official form orders them
@@ -175,6 +197,6 @@ int main(int argc, char** argv)
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
     const bool ok = save(skala(), dir, "skala1.png") && save(arrow(true), dir, "PU2.png")
-        && save(arrow(false), dir, "PO2.png") && save(comparison(), dir, "EAWV.png");
+        && save(arrow(false), dir, "PO2.png") && save(slimArrow(), dir, "PO3.png") && save(comparison(), dir, "EAWV.png");
     return ok ? 0 : 1;
 }
