@@ -132,7 +132,7 @@ struct TVarErgebnis {
     float QWE = 0;
     std::array<TEEWaermeGMeasure, 8> EEWaermeG{};
     float StromErneuerbar = 0, StromGesamt = 0, StromAnteilErneuerbar = 0;
-    std::array<float, 12> PVGutschrift{}; // monthly photovoltaic electricity credits, kWh
+    std::array<float, 12> PVGutschriftMonat{}; // monthly photovoltaic electricity credits, kWh
     float Verbrauchskennwert = 0; // kWh/(m²a)
     // priced component areas (investments of the building)
     struct TBauteilPreis {

@@ -341,7 +341,7 @@ void page2(CertificatePage& page, Run& run)
                                                   : QStringLiteral("-- kg/(m²a)"),
                           Font::Normal, {166, 44}, tfRight);
     double credits = 0;
-    for (float c : r.PVGutschrift)
+    for (float c : r.PVGutschriftMonat)
         credits += c;
     const QString unit = QStringLiteral(" kWh/(m²a)");
     page.DrawFormText(run.perArea("%.1n", credits + r.Qe - r.StromGesamt) + unit, Font::Large, {166, 146.2}, tfRight);

@@ -101,7 +101,7 @@ struct NwgFixture {
         r.Qp = 150000; // 150 kWh/(m²a)
         r.Qe = 120000;
         r.StromGesamt = 30000;
-        r.PVGutschrift.fill(500); // 6000 kWh/a
+        r.PVGutschriftMonat.fill(500); // 6000 kWh/a
         r.qpNeubau = 120;
         r.qpBestand = 125; // s = round(37.5) = 38
         r.qpZul = 120;
