@@ -38,6 +38,50 @@ struct TLabelRow {
 };
 std::span<const TLabelRow> labelTable();
 
+// One take-off of a formula-backed value, by the tag of the control that opens it.
+struct TTakeoffEntry {
+    int Tag;
+    const char* Control;
+    const char* Label;
+    int Kinds;
+    const char* Table;  // variant table, or "VariantenTabelle" of the project
+    const char* Value;  // the field the sheet writes
+    const char* Flag;
+    const char* Memo;
+    int SheetKind;      // 1 area, 2 volume, 3 floor area, 4 length, 5 cost per area, 6 cost
+    const char* Caption;
+    const char* NameField; // appended to the caption ("" none)
+    bool ZoneName;         // the name comes from the current zone
+};
+std::span<const TTakeoffEntry> takeoffTable();
+const TTakeoffEntry* takeoffEntry(int projectKind, int tag);
+
+// One value field whose overwrite asks about its take-off table.
+struct TSpreadField {
+    const char* Table;
+    const char* Field;
+    const char* Label;
+    const char* Flag;
+    const char* Memo;
+    int Kinds;
+    bool UwDialogOnly;
+    int SheetKind;
+};
+std::span<const TSpreadField> spreadFields();
+
+// What the take-off operations ask of the window.
+struct TTakeoffHooks {
+    // The sheet shown modally on lines (it may write value meanwhile); true for OK.
+    std::function<bool(int sheetKind, const QString& caption, wb::shell::Field value, QStringList& lines)> RunSheet;
+    // The sheet created and freed unshown: its rows evaluated and their sum written into value.
+    std::function<void(int sheetKind, wb::shell::Field value, const QStringList& lines)> EvaluateSheet;
+    std::function<bool(const QString& text, const QString& title)> Ask;
+    std::function<bool()> UwDialogOpen;
+    std::function<void()> ShowUwDialog;
+    // Re-binds the handler of a window field after a derived write (SpreadFlaecheChange, UwChange).
+    std::function<wb::shell::FieldEvent(const QString& field)> HandlerOf;
+};
+
 // The orientation abbreviation of a code 0..9 ("" outside).
 QString AusrichtungKuerzel(int code);
 
@@ -96,6 +140,13 @@ public:
     void ooChange(TViewState& state);
     // "Verlust" of the current bridge of the shown variant; spread: the take-off check for "Länge".
     void WbrueckenTabelleChange(const wb::shell::Field* field, const std::function<void(wb::shell::Field&)>& spread = {});
+
+    TTakeoffHooks Takeoff;
+    // Opens the take-off of the control with tag (its shown text: controlText); label colours and
+    // the control to focus go into state. False for a tag without a take-off.
+    bool SpreadEditClick(int tag, const QString& controlText, TViewState& state, QString* focus = nullptr);
+    // The change handler of the formula-backed value fields.
+    void SpreadFlaecheChange(wb::shell::Field field, TViewState& state);
 
     std::vector<TTreeNode> BuildZonenTree();
     std::vector<TTreeNode> BuildETreeB();

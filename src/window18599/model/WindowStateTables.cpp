@@ -143,7 +143,107 @@ const TLabelRow kLabels[] = {
     {"lblRoomLVolumen", "RoomTabelle", "LMemoUsed", K2},
 };
 
+const TTakeoffEntry kTakeoffs[] = {
+    {1, "dbceFlaechenFlaeche", "FlaechenLabel", KB, "FlaechenTabelle", "Flaeche", "MemoUsed", "FMemo", 1,
+     "Flächenberechnung Bauteil ", "Bauteilname", false},
+    {2, "dbceFensterFlaeche", "lblFensterFlaeche", KB, "FensterTabelle", "Flaeche", "MemoUsed", "FMemo", 1,
+     "Flächenberechnung Fenster ", "Bauteilname", false},
+    {3, "dbceWBLaenge", "WBrueckenLabel", KB, "WbrueckenTabelle", "Länge", "MemoUsed", "LMemo", 4,
+     "Längenberechnung Wärmebrücke ", "Bezeichnung", false},
+    {4, "dbceZoneFlaeche", "lblZoneAn", KB, "ZonenTabelle", "Wohnfläche", "FMemoUsed", "FMemo", 3,
+     "Gebäudenutzfläche Zone ", "Bezeichnung", false},
+    {5, "dbceZoneVolumen", "ZVolLabel", KB, "ZonenTabelle", "Volumen", "VMemoUsed", "VMemo", 2, "beh. Volumen Zone ",
+     "Bezeichnung", false},
+    {6, "dbedtA5m", "lblA5m", K2, "FlaechenTabelle", "A5m", "A5mMemoUsed", "A5mMemo", 1,
+     "Flächenberechnung 5m-Abzug Bauteil ", "Bauteilname", false},
+    {7, "dbceZoneLVolumen", "lblZoneVl", KB, "ZonenTabelle", "LVolumen", "LMemoUsed", "LMemo", 2, "Luftvolumen Zone ",
+     "Bezeichnung", false},
+    {8, "dbceRahmenanteil", "lblRA", KB, "FensterTabelle", "RAFlaeche", "RAMemoUsed", "RAMemo", 1,
+     "Rahmenfläche für Fenster ", "Bauteilname", false},
+    {9, "dbceFensterInvest", "lblFensterInvest", KB, "FensterTabelle", "Investition", "InvestMemoUsed", "InvestMemo", 5,
+     "Ermittlung der flächenbezogenen Kosten von ", "Bauteilname", false},
+    {10, "dbceLg", "lblLg", KB, "FensterTabelle", "lg", "lgMemoUsed", "lgMemo", 4,
+     "Länge der Wärmebrücke Glasabstandshalter von ", "Bauteilname", false},
+    {11, "dbceLp", "lblLp", KB, "FensterTabelle", "lp", "lpMemoUsed", "lpMemo", 4,
+     "Länge der Wärmebrücke Randleiste Paneele von ", "Bauteilname", false},
+    {12, "dbcePaneele", "lblPaneele", KB, "FensterTabelle", "PAFlaeche", "PAMemoUsed", "PAMemo", 1,
+     "Paneelfläche für Fenster ", "Bauteilname", false},
+    {13, "dbceFlaechenInvest", "lblFlaechenInvest", KB, "FlaechenTabelle", "Investition", "InvestMemoUsed",
+     "InvestMemo", 5, "Ermittlung der flächenbezogenen Kosten von ", "Bauteilname", false},
+    {14, "dbceEnergieInvest", "lblEnergieInvest", KB, "EnergieTabelle", "Investition", "InvestMemoUsed", "InvestMemo", 6,
+     "Ermittlung der Investitionskosten von ", "Bezeichnung", false},
+    {15, "dbceWBInvest", "lblWBInvest", KB, "WbrueckenTabelle", "Investition", "InvestMemoUsed", "InvestMemo", 6,
+     "Ermittlung der Investitionskosten von ", "Bezeichnung", false},
+    {16, "dbceRaumFlaeche", "RFlaechenLabel", KB, "RaumTabelle", "Flaeche", "FMemoUsed", "FMemo", 3, "Raumfläche ",
+     "Bauteilname", false},
+    {18, "dbceInvestBau", "lblInvestBau", KB, "VariantenTabelle", "Investition", "InvestBauMemoUsed", "InvestBauMemo",
+     6, "Ermittlung der Investitionskosten Bau", "", false},
+    {19, "dbceInvestTechnik", "lblInvestTechnik", KB, "VariantenTabelle", "Investition Technik",
+     "InvestTechnikMemoUsed", "InvestTechnikMemo", 6, "Ermittlung der Investitionskosten Technik", "", false},
+    {20, "dbceZoneANGF", "lblZoneANGF", K3, "ZonenTabelle", "ANGF", "ANGFMemoUsed", "ANGFMemo", 3,
+     "Ermittlung der Nettogeschossfläche", "", false},
+    {20, "dbceInvestBeleuchtung", "lblInvestBeleuchtung", K2, "BeleuchtungTabelle", "Investition", "InvestMemoUsed",
+     "InvestMemo", 6, "Ermittlung der Investitionskosten Beleuchtung", "", false},
+    {21, "dbceSanBWInvest", "lblSanBWInvest", K3, "VariantenTabelle", "SanBWInvest", "SanBWInvestMemoUsed",
+     "SanBWInvestMemo", 6, "Ermittlung der Gesamtkosten", "", false},
+    {21, "dbceBeleuchtungFlaeche", "lblBeleuchtungFlaeche", K2, "BeleuchtungTabelle", "Flaeche", "MemoUsed", "FMemo", 1,
+     "Flächenberechnung Beleuchtungsbereich ", "Bezeichnung", false},
+    {22, "dbceRoomANGF", "lblRoomANGF", K2, "RoomTabelle", "ANGF", "FMemoUsed", "FMemo", 3, "Nettogrundfläche Raum ",
+     "Bezeichnung", true},
+    {23, "dbceRoomVolumen", "lblRoomVolumen", K2, "RoomTabelle", "Volumen", "VMemoUsed", "VMemo", 2,
+     "beheiztes Volumen Raum ", "Bezeichnung", true},
+    {24, "dbceRoomLVolumen", "lblRoomLVolumen", K2, "RoomTabelle", "LVolumen", "LMemoUsed", "LMemo", 2,
+     "Luftvolumen Raum ", "Bezeichnung", true},
+};
+
+const TSpreadField kSpread[] = {
+    {"FlaechenTabelle", "Flaeche", "FlaechenLabel", "MemoUsed", "FMemo", KB, false, 1},
+    {"FlaechenTabelle", "Investition", "lblFlaechenInvest", "InvestMemoUsed", "InvestMemo", KB, false, 5},
+    {"FlaechenTabelle", "A5m", "lblA5m", "A5mMemoUsed", "A5mMemo", K2, false, 1},
+    {"FensterTabelle", "Flaeche", "lblFensterFlaeche", "MemoUsed", "FMemo", KB, false, 1},
+    {"FensterTabelle", "Rahmenanteil", "lblRA", "RAMemoUsed", "RAMemo", KB, false, 1},
+    {"FensterTabelle", "Investition", "lblFensterInvest", "InvestMemoUsed", "InvestMemo", KB, false, 5},
+    {"WbrueckenTabelle", "Länge", "WBrueckenLabel", "MemoUsed", "LMemo", KB, false, 4},
+    {"WbrueckenTabelle", "Investition", "lblWBInvest", "InvestMemoUsed", "InvestMemo", KB, false, 6},
+    {"ZonenTabelle", "Wohnfläche", "lblZoneAn", "FMemoUsed", "FMemo", KB, false, 3},
+    {"ZonenTabelle", "Volumen", "ZVolLabel", "VMemoUsed", "VMemo", KB, false, 2},
+    {"ZonenTabelle", "LVolumen", "lblZoneVl", "LMemoUsed", "LMemo", KB, false, 2},
+    {"ZonenTabelle", "ANGF", "lblZoneANGF", "ANGFMemoUsed", "ANGFMemo", K3, false, 3},
+    {"RoomTabelle", "ANGF", "lblRoomANGF", "FMemoUsed", "FMemo", K2, false, 3},
+    {"RoomTabelle", "Volumen", "lblRoomVolumen", "VMemoUsed", "VMemo", K2, false, 2},
+    {"RoomTabelle", "LVolumen", "lblRoomLVolumen", "LMemoUsed", "LMemo", K2, false, 2},
+    {"EnergieTabelle", "Investition", "lblEnergieInvest", "InvestMemoUsed", "InvestMemo", KB, false, 6},
+    {"RaumTabelle", "Flaeche", "RFlaechenLabel", "FMemoUsed", "FMemo", KB, false, 3},
+    {"BeleuchtungTabelle", "Flaeche", "lblBeleuchtungFlaeche", "MemoUsed", "FMemo", K2, false, 1},
+    {"BeleuchtungTabelle", "Investition", "lblInvestBeleuchtung", "InvestMemoUsed", "InvestMemo", K2, false, 6},
+    {"FensterTabelle", "lg", "lblLg", "lgMemoUsed", "lgMemo", KB, true, 4},
+    {"FensterTabelle", "lp", "lblLp", "lpMemoUsed", "lpMemo", KB, true, 4},
+    {"FensterTabelle", "Paneelanteil", "lblPaneele", "PAMemoUsed", "PAMemo", KB, true, 1},
+    {"VariantenTabelle", "Investition", "lblInvestBau", "InvestBauMemoUsed", "InvestBauMemo", KB, false, 6},
+    {"VariantenTabelle", "Investition Technik", "lblInvestTechnik", "InvestTechnikMemoUsed", "InvestTechnikMemo", KB,
+     false, 6},
+};
+
 } // namespace
+
+std::span<const TTakeoffEntry> takeoffTable()
+{
+    return kTakeoffs;
+}
+
+const TTakeoffEntry* takeoffEntry(int projectKind, int tag)
+{
+    const int bit = 1 << (projectKind == 2 ? 2 : 3);
+    for (const TTakeoffEntry& e : kTakeoffs)
+        if (e.Tag == tag && (e.Kinds & bit))
+            return &e;
+    return nullptr;
+}
+
+std::span<const TSpreadField> spreadFields()
+{
+    return kSpread;
+}
 
 std::span<const TCompareRow> compareCatalogue()
 {

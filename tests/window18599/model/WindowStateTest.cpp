@@ -417,3 +417,170 @@ TEST(WindowState18599, NonResidentialZoneAndLightingTrees)
                                   "Zone (nicht vorhanden)", "  Licht C |1=1,00"}));
     EXPECT_FALSE(t.CalcBeleuchtungTabelle->filtered());
 }
+
+// ------------------------------------------------------------------ take-off tables
+
+namespace {
+
+// A take-off sheet: its rows are numbers, the sum is written on creation.
+struct Sheet {
+    QStringList shownCaptions;
+    QStringList rows; // what the user leaves in the sheet
+    bool ok = true;
+    int evaluated = 0;
+    void hook(TWindowState18599& st)
+    {
+        st.Takeoff.RunSheet = [this](int, const QString& caption, Field value, QStringList& lines) {
+            shownCaptions << caption;
+            lines = rows;
+            double sum = 0;
+            for (const QString& r : rows)
+                sum += r.toDouble();
+            value.setAsFloat(sum);
+            return ok;
+        };
+        st.Takeoff.EvaluateSheet = [this](int, Field value, const QStringList& lines) {
+            ++evaluated;
+            double sum = 0;
+            for (const QString& r : lines)
+                sum += r.toDouble();
+            value.setAsFloat(sum);
+        };
+    }
+};
+
+} // namespace
+
+TEST(WindowState18599, TakeoffSheetOkCancelAndShares)
+{
+    State s;
+    Sheet sheet;
+    sheet.hook(s.st);
+    MemTable& c = *s.p.set(0).FlaechenTabelle;
+    c.locate("ID", 200);
+    TViewState v;
+    QString focus;
+    // OK with a sum: the value from the table, the label blue
+    sheet.rows = {"4", "8"};
+    ASSERT_TRUE(s.st.SpreadEditClick(1, "10,00", v, &focus));
+    EXPECT_EQ(sheet.shownCaptions.last(), "Flächenberechnung Bauteil AW Nord");
+    EXPECT_DOUBLE_EQ(c.fieldByName("Flaeche").asFloat(), 12.0);
+    EXPECT_TRUE(c.fieldByName("MemoUsed").asBoolean());
+    EXPECT_EQ(c.fieldByName("FMemo").asString(), "4\r\n8");
+    EXPECT_TRUE(v.Blue.value("FlaechenLabel"));
+    EXPECT_EQ(focus, "dbceFlaechenFlaeche");
+    // cancel after editing rows: value and flag from before
+    sheet.rows = {"1"};
+    sheet.ok = false;
+    ASSERT_TRUE(s.st.SpreadEditClick(1, "12,00", v));
+    EXPECT_DOUBLE_EQ(c.fieldByName("Flaeche").asFloat(), 12.0);
+    EXPECT_TRUE(c.fieldByName("MemoUsed").asBoolean());
+    // OK below 0.001: value 0, memo null, flag off
+    sheet.ok = true;
+    sheet.rows = {"0,0001"};
+    v = {};
+    ASSERT_TRUE(s.st.SpreadEditClick(1, "12,00", v));
+    EXPECT_DOUBLE_EQ(c.fieldByName("Flaeche").asFloat(), 0.0);
+    EXPECT_TRUE(c.fieldByName("FMemo").isNull());
+    EXPECT_FALSE(c.fieldByName("MemoUsed").asBoolean());
+    EXPECT_FALSE(v.Blue.value("FlaechenLabel", true));
+    c.cancel();
+
+    // cancel on the frame and panel share of a 2,00 m² window showing 25 %
+    MemTable& w = *s.p.set(0).FensterTabelle;
+    w.locate("ID", 300);
+    sheet.ok = false;
+    sheet.rows = {"3"};
+    ASSERT_TRUE(s.st.SpreadEditClick(8, "25", v));
+    EXPECT_NEAR(w.fieldByName("RAFlaeche").asFloat(), 0.5, 1e-6);
+    ASSERT_TRUE(s.st.SpreadEditClick(12, "25", v));
+    EXPECT_NEAR(w.fieldByName("PAFlaeche").asFloat(), 0.5, 1e-6);
+    EXPECT_EQ(sheet.shownCaptions.last(), "Paneelfläche für Fenster F Nord");
+    w.cancel();
+
+    // tags by kind; 17 unused
+    EXPECT_FALSE(s.st.SpreadEditClick(17, "1", v));
+    EXPECT_STREQ(takeoffEntry(3, 20)->Value, "ANGF");
+    EXPECT_STREQ(takeoffEntry(2, 20)->Table, "BeleuchtungTabelle");
+    EXPECT_STREQ(takeoffEntry(3, 21)->Value, "SanBWInvest");
+    EXPECT_STREQ(takeoffEntry(2, 21)->Value, "Flaeche");
+    EXPECT_EQ(takeoffEntry(3, 6), nullptr);
+}
+
+TEST(WindowState18599, TypingOverAValueFromATable)
+{
+    struct Case {
+        bool yes;
+        double volume;
+        bool flag, memo, blue;
+    };
+    for (const Case& c : {Case{true, 12.0, false, false, false}, Case{false, 250.0, true, true, true}}) {
+        SCOPED_TRACE(c.yes);
+        State s;
+        Sheet sheet;
+        sheet.hook(s.st);
+        QStringList asked;
+        s.st.Takeoff.Ask = [&](const QString& text, const QString& title) {
+            asked << title + u'|' + text;
+            return c.yes;
+        };
+        MemTable& z = *s.p.set(0).ZonenTabelle;
+        z.locate("ID", 100);
+        s.p.rules.SetTableEvents(z, false);
+        z.edit();
+        z.fieldByName("VMemo").setAsString("200\r\n50");
+        z.fieldByName("VMemoUsed").setAsBoolean(true);
+        z.fieldByName("Volumen").setAsFloat(12.0);
+        TViewState v;
+        s.st.SpreadFlaecheChange(z.fieldByName("Volumen"), v);
+        EXPECT_EQ(asked, QStringList{"Bestätigung|Es sind Daten in die Tabelle eingetragen.\r\nSoll die Tabelle wirklich "
+                                     "gelöscht werden?"});
+        EXPECT_DOUBLE_EQ(z.fieldByName("Volumen").asFloat(), c.volume);
+        EXPECT_EQ(z.fieldByName("VMemoUsed").asBoolean(), c.flag);
+        EXPECT_EQ(!z.fieldByName("VMemo").isNull(), c.memo);
+        EXPECT_EQ(v.Blue.value("ZVolLabel", true), c.blue);
+        z.cancel();
+    }
+
+    State s;
+    int asks = 0;
+    s.st.Takeoff.Ask = [&](const QString&, const QString&) { return ++asks, true; };
+    // "SanBWInvest" has a table but asks nothing
+    MemTable& var = *s.p.m.Tables().VariantenTabelle;
+    var.edit();
+    var.fieldByName("SanBWInvestMemoUsed").setAsBoolean(true);
+    var.fieldByName("SanBWInvest").setAsFloat(5.0);
+    TViewState v;
+    s.st.SpreadFlaecheChange(var.fieldByName("SanBWInvest"), v);
+    EXPECT_EQ(asks, 0);
+    EXPECT_TRUE(var.fieldByName("SanBWInvestMemoUsed").asBoolean());
+    var.cancel();
+
+    // a window's area moves a frame share from a table and its Uw; its costs move neither
+    MemTable& w = *s.p.set(0).FensterTabelle;
+    w.locate("ID", 300);
+    s.p.rules.SetTableEvents(w, false);
+    w.edit();
+    w.fieldByName("RAMemoUsed").setAsBoolean(true);
+    w.fieldByName("RAFlaeche").setAsFloat(0.5);
+    w.fieldByName("Investition").setAsFloat(100.0);
+    s.st.SpreadFlaecheChange(w.fieldByName("Investition"), v);
+    EXPECT_DOUBLE_EQ(w.fieldByName("Rahmenanteil").asFloat(), 30.0);
+    w.fieldByName("Flaeche").setAsFloat(2.5);
+    s.st.SpreadFlaecheChange(w.fieldByName("Flaeche"), v);
+    EXPECT_NEAR(w.fieldByName("Rahmenanteil").asFloat(), 20.0, 1e-4);
+    EXPECT_NEAR(w.fieldByName("Uw").asFloat(),
+                double(CalcFensterUw(&w, s.p.set(0).CalcFAufbauTabelle, nullptr)), 1e-6);
+    // "lg" counts only while the Uw dialog is open
+    w.fieldByName("lgMemoUsed").setAsBoolean(true);
+    s.st.SpreadFlaecheChange(w.fieldByName("lg"), v);
+    EXPECT_EQ(asks, 0);
+    bool open = true;
+    int shown = 0;
+    s.st.Takeoff.UwDialogOpen = [&] { return open; };
+    s.st.Takeoff.ShowUwDialog = [&] { ++shown; };
+    s.st.SpreadFlaecheChange(w.fieldByName("lg"), v);
+    EXPECT_EQ(asks, 1);
+    EXPECT_EQ(shown, 1);
+    w.cancel();
+}
