@@ -3,6 +3,8 @@
 #include "project/model/ProjectModel.h"
 #include "project/model/RecordHelpers.h"
 
+#include <algorithm>
+
 namespace wb::project {
 
 using namespace wb::shell;
@@ -70,25 +72,25 @@ int TProjectModel::CarryChange(MemTable& posted, int variant, const TCarryReques
         try {
             if (t->locate(kID, id)) {
                 if (!unchangedOnly) {
-                    QVariant kept;
-                    const int keep = traits.KeepField.isEmpty() ? -1 : t->fieldIndex(traits.KeepField);
-                    if (keep >= 0)
-                        kept = t->value(keep);
-                    if (keep < 0) {
+                    std::vector<int> keep;
+                    for (const QString& k : QStringList{traits.KeepField} + traits.KeepFields)
+                        if (const int f = k.isEmpty() ? -1 : t->fieldIndex(k); f >= 0)
+                            keep.push_back(f);
+                    if (keep.empty()) {
                         CopyRecord(&posted, t, 'E');
                     } else {
-                        // the copy's own link goes back before its post
+                        // the copy's own links go back before its post
                         QList<QPair<int, QVariant>> values;
                         for (int i = 0; i < posted.fieldCount(); ++i) {
                             const int f = t->fieldIndex(posted.fieldDef(i).name);
-                            if (f < 0 || f == keep || t->fieldDef(f).kind != FieldKind::Data)
+                            if (f < 0 || std::find(keep.begin(), keep.end(), f) != keep.end() ||
+                                t->fieldDef(f).kind != FieldKind::Data)
                                 continue;
                             values.append({f, posted.value(i)});
                         }
                         t->edit();
                         for (const auto& [f, v] : values)
                             t->setValue(f, v);
-                        t->setValue(keep, kept);
                         t->post();
                     }
                 } else {
@@ -125,10 +127,16 @@ int TProjectModel::CarryChange(MemTable& posted, int variant, const TCarryReques
                     continue;
                 }
                 const QVariant parentId = t->fieldByName(kID).value();
+                QList<QPair<QString, QVariant>> fromParent;
+                for (const QString& f : traits.FromParentFields)
+                    if (t->findField(f).isValid())
+                        fromParent.append({f, t->fieldByName(f).value()});
                 CopyRecord(&posted, t, 'A');
                 if (t->locate(kID, id)) {
                     t->edit();
                     t->fieldByName(traits.ParentField).setValue(parentId);
+                    for (const auto& [f, v] : fromParent)
+                        t->fieldByName(f).setValue(v);
                     t->post();
                 }
             } else {

@@ -5,6 +5,7 @@
 #include "project/model/PrjTables.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -36,6 +37,10 @@ struct TCarryTraits {
     std::function<QString(wb::shell::MemTable& posted, const QString& variantName)> ParentMissingText;
     // After a field-by-field write, before the post: values derived again in the copy.
     std::function<void(TPrjTables2& set, wb::shell::MemTable& copy)> Rederive;
+    // Further fields a whole copy leaves as the copy had them (beside KeepField).
+    QStringList KeepFields;
+    // Fields an appended copy takes from its parent row in the variant (same names).
+    QStringList FromParentFields;
 };
 
 struct TCarryRequest {

@@ -359,6 +359,60 @@ int TProjectModel::CarryChange(MemTable& table, int variant, const QList<int>& s
     return written;
 }
 
+void TProjectModel::ResolveDelta(MemTable& table, int variant)
+{
+    checkVariant(variant);
+    DeltaList.clear();
+    TPrjTables2* own = m_variants[std::size_t(variant)].get();
+    MemTable* ownMain = own ? own->mainTable(table.tag()) : nullptr;
+    TDeltaHandler* handler = ownMain ? own->deltaHandler(*ownMain) : nullptr;
+    const shell::Field idField = table.findField(kID);
+    if (!handler || !idField.isValid())
+        return;
+    DeltaRecordID = idField.asInteger();
+    handler->resolve();
+}
+
+int TProjectModel::CarryToRows(MemTable& table, int variant, const QList<int>& ids,
+                               const std::function<void(MemTable&)>& beforePost)
+{
+    checkVariant(variant);
+    TPrjTables2* own = m_variants[std::size_t(variant)].get();
+    const int tag = table.tag();
+    MemTable* main = own ? own->mainTable(tag) : nullptr;
+    MemTable* twin = own ? own->calcView(tag) : nullptr;
+    if (!main || !twin)
+        return 0;
+    const int self = table.findField(kID).isValid() ? table.fieldByName(kID).asInteger() : 0;
+    int written = 0;
+    for (int rowId : ids) {
+        if (rowId == self || !twin->locate(kID, rowId))
+            continue;
+        try {
+            twin->edit();
+            for (const TDeltaEntry& e : DeltaList) {
+                if (e.FieldName.isEmpty() || e.FieldName == kID)
+                    continue;
+                const int mf = main->fieldIndex(e.FieldName);
+                const int cf = twin->fieldIndex(e.FieldName);
+                if (mf < 0 || cf < 0 || main->fieldDef(mf).readOnly || twin->fieldDef(cf).readOnly ||
+                    twin->fieldDef(cf).kind != FieldKind::Data)
+                    continue;
+                twin->setValue(cf, e.NewValue);
+            }
+            if (beforePost)
+                beforePost(*twin);
+            twin->post();
+            ++written;
+        } catch (...) {
+            if (twin->state() == DataSetState::Edit)
+                twin->cancel();
+            throw;
+        }
+    }
+    return written;
+}
+
 // ------------------------------------------------------------------ variant list
 
 void TProjectModel::ReadVariantList()

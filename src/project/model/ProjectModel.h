@@ -125,6 +125,14 @@ public:
     // choices use DeltaList as the caller resolved it. The variants' change logs do not record
     // the written values. Returns the variants written.
     int CarryChange(wb::shell::MemTable& posted, int variant, const TCarryRequest& request);
+    // The changed fields of the posted row of table (its kind's main table of `variant`) into
+    // DeltaList (cleared first), with the row's ID as DeltaRecordID.
+    void ResolveDelta(wb::shell::MemTable& table, int variant);
+    // The rows with ids of the same table: each field of DeltaList that the table has and may
+    // write takes its new value (beforePost runs on the row: the window's checks). Returns the
+    // rows written.
+    int CarryToRows(wb::shell::MemTable& table, int variant, const QList<int>& ids,
+                    const std::function<void(wb::shell::MemTable&)>& beforePost = {});
 
     // ---- variant list
     void ReadVariantList();

@@ -2,7 +2,9 @@
 
 #include "project/composition/Composition.h"
 #include "project/dialogs/Variablen.h"
+#include "project/dialogs/DialogOwner.h"
 #include "project/dialogsui/InfoDialogs.h"
+#include "project/dialogsui/VariantChoiceDialogs.h"
 #include "project/forms/ProjectHost.h"
 #include "project/open/ProjectOpener.h"
 #include "shell/app/MessageBoxes.h"
@@ -26,6 +28,7 @@
 #include "shell/datamodule/TData.h"
 #endif
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
@@ -116,6 +119,18 @@ std::function<int(QDialog&)>& TfrmProjekt::dialogAnswer()
 std::function<MemTable*()>& TfrmProjekt::plzSource()
 {
     static std::function<MemTable*()> f;
+    return f;
+}
+
+std::function<TCarryRequest(bool)>& TfrmProjekt::syncAnswer()
+{
+    static std::function<TCarryRequest(bool)> f;
+    return f;
+}
+
+std::function<QList<int>(int)>& TfrmProjekt::selectionSource()
+{
+    static std::function<QList<int>(int)> f;
     return f;
 }
 
@@ -612,7 +627,6 @@ void TfrmProjekt::SetTableEvents(MemTable& table, bool attach)
             if (shell::Field field = table.findField(QString::fromUtf8(f)); field.isValid())
                 field.onChange() = attach ? shell::FieldEvent([this](shell::Field& x) { WbrueckenTabelleChange(x.table()); })
                                           : shell::FieldEvent();
-    hookTakeoffFields(table, attach);
     if (!attach) {
         e.afterCancel = e.afterPost = e.afterDelete = e.beforeDelete = e.beforeEdit = e.beforeInsert = e.beforePost =
             e.onNewRecord = nullptr;
@@ -700,6 +714,9 @@ void TfrmProjekt::TabelleBeforeDelete(MemTable& t)
     TPrjTables2* s = VariantTables(CurrentVariant());
     if (!s)
         return;
+    // several selected rows: one question, one undo entry; the single delete ends here
+    if (multiRowDelete(t))
+        throw wb::shell::EAbort();
     if (const QString r = deleteRefusal(*s, t, CurrentVariant()); !r.isEmpty())
         refuse(t, r, false);
     SetModified(true);
@@ -712,6 +729,29 @@ void TfrmProjekt::TabelleBeforeDelete(MemTable& t)
     m_lastDeletedId = id.isValid() ? id.asInteger() : 0;
     const shell::Field parent = t.findField(QStringLiteral("BauteilNr"));
     m_lastDeletedParent = parent.isValid() ? parent.asInteger() : 0;
+    // the same record in the variants
+    if (CurrentVariant() != 0 || !model().HasVariants() || !id.isValid())
+        return;
+    TCarryRequest r;
+    if (t.tag() == tagZonen) {
+        if (!ask(QStringLiteral("Zonen werden immer in allen Varianten gelöscht.\r\nSollen die Zonen wirklich gelöscht werden?")))
+            throw wb::shell::EAbort();
+        r.Choice = CarryAllWhole;
+    } else {
+        r = syncRequest(true);
+    }
+    if (r.Choice == CarryNone)
+        return;
+    const bool selectedOnly = r.Choice == CarryTickedWhole || r.Choice == CarryTickedUnchanged;
+    for (int pos = 1; pos < model().VariantNames.size(); ++pos) {
+        if (selectedOnly && (pos >= int(r.Ticked.size()) || !r.Ticked[std::size_t(pos)]))
+            continue;
+        const int nr = VNrOf(model().VariantNames[pos]);
+        TPrjTables2* vs = nr > 0 ? VariantTables(nr) : nullptr;
+        MemTable* twin = vs ? vs->calcView(t.tag()) : nullptr;
+        if (twin && twin->active() && twin->locate(QStringLiteral("ID"), m_lastDeletedId))
+            twin->deleteRecord();
+    }
 }
 
 void TfrmProjekt::TabelleAfterCancel(MemTable& t)
@@ -739,20 +779,261 @@ QString TfrmProjekt::undoText(MemTable& t, const char* verb) const
     return QString::fromUtf8(verb) + u';';
 }
 
+namespace {
+
+// The grids whose selected rows count for multi-row edits and deletes, by table tag.
+struct GridOfTag {
+    int tag;
+    const char* grid;
+};
+const GridOfTag kGrids[] = {{tagFlaechen, "gridFlaechenDBTableView1"}, {tagFenster, "GridFensterDBTableView1"},
+                            {tagWbruecken, "GridWBDBTableView1"},      {tagRaum, "GridRaumDBTableView1"},
+                            {tagAufbau, "cxGridAufbauDBBandedTableView1"}, {tagFAufbau, "cxGridFAufbauDBBandedTableView1"}};
+
+bool isTab(QTabWidget* notebook, const char* name)
+{
+    return notebook && notebook->currentWidget() && notebook->currentWidget()->objectName() == QLatin1String(name);
+}
+
+} // namespace
+
+QTableView* TfrmProjekt::gridOf(int tag) const
+{
+    for (const GridOfTag& g : kGrids)
+        if (g.tag == tag)
+            return findChild<QTableView*>(QString::fromLatin1(g.grid));
+    return nullptr;
+}
+
+QList<int> TfrmProjekt::selectedIds(int tag) const
+{
+    if (selectionSource())
+        return selectionSource()(tag);
+    QList<int> ids;
+    QTableView* view = gridOf(tag);
+    auto* m = view ? qobject_cast<wb::shell::TableModel*>(view->model()) : nullptr;
+    if (!m || !view->selectionModel())
+        return ids;
+    const int col = m->columnOfField(QStringLiteral("ID"));
+    if (col < 0)
+        return ids;
+    for (const QModelIndex& r : view->selectionModel()->selectedRows())
+        ids << m->data(m->index(r.row(), col), Qt::EditRole).toInt();
+    return ids;
+}
+
+void TfrmProjekt::resetSelection(int tag)
+{
+    QTableView* view = gridOf(tag);
+    if (!view || !view->selectionModel())
+        return;
+    const QModelIndex current = view->selectionModel()->currentIndex();
+    view->clearSelection();
+    if (current.isValid())
+        view->selectRow(current.row());
+}
+
+TCarryRequest TfrmProjekt::syncRequest(bool forDelete)
+{
+    TCarryRequest r;
+    if (rbSync1->isChecked()) {
+        r.Choice = CarryNone;
+    } else if (rbSync3->isChecked()) {
+        const bool noChange = Tables().ProjektTabelle->fieldByName(QStringLiteral("NoChange")).asBoolean();
+        r.Choice = noChange && !forDelete ? CarryAllUnchanged : CarryAllWhole;
+    } else if (syncAnswer()) {
+        r = syncAnswer()(forDelete);
+    } else {
+        TModelDialogOwner owner(model());
+        owner.onSyncDefault = [this](int modus, std::optional<bool> noChange) {
+            (modus == 1 ? rbSync1 : rbSync3)->setChecked(true);
+            if (noChange) {
+                MemTable& p = *Tables().ProjektTabelle;
+                TProjectModel::EnsureEditMode(p);
+                p.fieldByName(QStringLiteral("NoChange")).setAsBoolean(*noChange);
+                p.post();
+            }
+            ApplyConfigItems();
+        };
+        TSynchronWarnungForm dlg(owner, this);
+        if (forDelete)
+            dlg.CheckBox2->hide();
+        if (dialogAnswer())
+            dialogAnswer()(dlg);
+        else
+            dlg.exec();
+        r.Choice = dlg.SyncErgebnis;
+        r.Ticked = owner.SyncVarianten();
+    }
+    return r;
+}
+
+void TfrmProjekt::calculateAfterChange()
+{
+    try {
+        CalculateVariant(CurrentVariant(), 0);
+    } catch (const wb::shell::EAbort&) {
+    } catch (const std::exception& e) {
+        m_log->AddMessage(QString::fromUtf8(e.what()), 2);
+    }
+}
+
 void TfrmProjekt::TabelleAfterPost(MemTable& t)
 {
-    if (Opening || model().EventsBlocked || m_inTableEvent || model().Updating())
+    if (eventsQuiet())
         return;
     m_inTableEvent = true;
     Finally done{[this] { m_inTableEvent = false; }};
+    const bool isNew = std::exchange(m_newRecord, false);
+    const int v = CurrentVariant();
+    TPrjTables2* s = VariantTables(v);
+    MemTable* main = s ? s->mainTable(t.tag()) : nullptr;
+    if (!s || !main)
+        return;
     SetModified(true);
+    const int tag = t.tag();
     const QString text = undoText(t, "geändert");
-    const QVariant id = t.findField(QStringLiteral("ID")).isValid() ? t.fieldByName(QStringLiteral("ID")).value() : QVariant();
-    CalcBauteile(CurrentVariant());
-    CalculateVariant(CurrentVariant(), 0);
-    if (id.isValid())
-        t.locate(QStringLiteral("ID"), id);
+    const shell::Field idField = t.findField(QStringLiteral("ID"));
+    const QVariant id = idField.isValid() ? idField.value() : QVariant();
+    const int parent = t.findField(QStringLiteral("BauteilNr")).isValid() ? t.fieldByName(QStringLiteral("BauteilNr")).asInteger() : 0;
+    auto relocate = [&] {
+        if (id.isValid() && t.fieldByName(QStringLiteral("ID")).value() != id)
+            t.locate(QStringLiteral("ID"), id);
+    };
+    // 1: the changed fields
+    model().ResolveDelta(t, v);
+
+    // 2: several selected rows take the change
+    if ((v > 0 || !model().HasVariants()) && multiRowKind(tag)) {
+        const QList<int> ids = selectedIds(tag);
+        if (ids.size() > 1) {
+            TPostContext c;
+            c.componentTypeGroup = [this](int nr) { return componentTypeGroup(nr); };
+            model().CarryToRows(t, v, ids, [&](MemTable& twin) {
+                const QString r = checkBeforePost(*s, twin, c);
+                if (!r.isEmpty())
+                    refuse(twin, r, true);
+            });
+            relocate();
+            if (model().hooks.RefreshTable)
+                model().hooks.RefreshTable(*main);
+        }
+    }
+
+    // 3: by kind
+    switch (tag) {
+    case tagAufbau:
+        CalcBauteile(v);
+        CalcBauteile2(v, id.toInt());
+        break;
+    case tagEnergie:
+        if (isTab(ProjektNotebook, "TPTechnik"))
+            BuildEnergieTree(ETV);
+        break;
+    case tagFlaechen:
+        CalcBauteile(v);
+        windowsFollowComponent(*s, id.toInt());
+        break;
+    case tagFenster:
+        if (parent != m_oldParent || isNew)
+            CalcBauteile(v);
+        break;
+    case tagFAufbau:
+        CalcFenster(v, id.toInt());
+        break;
+    default:
+        break;
+    }
+    relocate();
+
+    // 5: into the variants
+    if (v == 0 && model().HasVariants()) {
+        TCarryRequest r;
+        if (tag == tagZonen && isNew) {
+            box(QStringLiteral("Hinweis"), QStringLiteral("Neue Zonen werden immer in alle Variante übertragen."));
+            r.Choice = CarryAllWhole;
+        } else {
+            r = syncRequest(false);
+        }
+        r.Traits = carryTraits(tag);
+        QStringList problems;
+        r.Report = [&problems](const QString& text) { problems << text; };
+        model().CarryChange(t, 0, r);
+        for (const QString& m : problems)
+            box(QStringLiteral("Fehler"), m);
+    }
+    // 6: the next delta lists only later changes
+    s->changeLog(*main).checkPoint();
+    // 7, 8
+    if (tag == tagZonen && isTab(ProjektNotebook, "TPZonen"))
+        BuildZonenTree();
+    if (tag != tagRaum)
+        calculateAfterChange();
+    // 9
+    relocate();
     CreateUndoStream(text);
+}
+
+void TfrmProjekt::dropBTRechnung(int v, int id)
+{
+    // a component never calculated has no result to drop
+    for (const auto& d : BTRechnung()[std::size_t(v)].Daten)
+        if (d.ID == id) {
+            DeleteBTRechnung(v, id);
+            return;
+        }
+}
+
+int TfrmProjekt::componentTypeGroup(int nr)
+{
+    MemTable& types = m_calc->BauteilTypTabelle();
+    if (!types.active() || !types.locate(QStringLiteral("Nr."), nr))
+        return -1;
+    return types.fieldByName(QStringLiteral("Typ")).asInteger();
+}
+
+bool TfrmProjekt::multiRowDelete(MemTable& t)
+{
+    const int v = CurrentVariant();
+    const int tag = t.tag();
+    if (!(v > 0 || !model().HasVariants()) || !multiRowKind(tag))
+        return false;
+    const QList<int> ids = selectedIds(tag);
+    if (ids.size() < 2)
+        return false;
+    if (!ask(QStringLiteral("Sollen die markierten Einträge gelöscht werden?")))
+        return true;
+    TPrjTables2* s = VariantTables(v);
+    MemTable* twin = s ? s->calcView(tag) : nullptr;
+    if (!twin)
+        return true;
+    int deleted = 0, lastId = 0;
+    {
+        m_inTableEvent = true;
+        Finally done{[this] { m_inTableEvent = false; }};
+        wb::shell::ScopedDetach<wb::shell::DataSetEvent> d1(twin->events().beforeDelete);
+        wb::shell::ScopedDetach<wb::shell::DataSetEvent> d2(twin->events().afterDelete);
+        for (int id : ids) {
+            if (!twin->locate(QStringLiteral("ID"), id))
+                continue;
+            for (const KindWord& k : kKindWords)
+                if (k.tag == tag)
+                    m_lastDeletedName = twin->fieldByName(QString::fromUtf8(k.name)).asString();
+            twin->deleteRecord();
+            ++deleted;
+            lastId = id;
+            SetModified(true);
+            if (tag == tagFlaechen)
+                dropBTRechnung(v, id);
+        }
+        if (MemTable* main = s->mainTable(tag); main && model().hooks.RefreshTable)
+            model().hooks.RefreshTable(*main);
+        resetSelection(tag);
+        CalcBauteile(v);
+        calculateAfterChange();
+    }
+    CreateUndoStream(multiDeleteText(tag, deleted, lastId));
+    return true;
 }
 
 void TfrmProjekt::TabelleAfterDelete(MemTable& t)
@@ -762,14 +1043,50 @@ void TfrmProjekt::TabelleAfterDelete(MemTable& t)
     m_inTableEvent = true;
     Finally done{[this] { m_inTableEvent = false; }};
     SetModified(true);
-    CalcBauteile(CurrentVariant());
-    CalculateVariant(CurrentVariant(), 0);
+    const int v = CurrentVariant();
+    switch (t.tag()) {
+    case tagZonen:
+        if (isTab(ProjektNotebook, "TPZonen"))
+            BuildZonenTree();
+        break;
+    case tagEnergie:
+        if (isTab(ProjektNotebook, "TPTechnik"))
+            BuildEnergieTree(ETV);
+        break;
+    case tagFlaechen:
+        dropBTRechnung(v, m_lastDeletedId);
+        if (m_lastDeletedParent > 0)
+            CalcBauteile(v);
+        break;
+    case tagFenster:
+        if (m_lastDeletedParent > 0)
+            CalcBauteile(v);
+        break;
+    case tagAufbau:
+        CalcBauteile(v);
+        break;
+    default:
+        break;
+    }
+    resetSelection(t.tag());
+    calculateAfterChange();
     QString text = QString::fromUtf8("gelöscht;");
     for (const KindWord& k : kKindWords)
         if (k.tag == t.tag())
             text = QString::fromUtf8(k.word) + QStringLiteral(" \"") + m_lastDeletedName + QString::fromUtf8("\" gelöscht;") +
                    QString::number(m_lastDeletedId);
     CreateUndoStream(text);
+}
+
+void TfrmProjekt::ooChange(QObject*)
+{
+    if (!Opening && !CalcLock)
+        CalculateVariant(CurrentVariant(), 0);
+}
+
+void TfrmProjekt::ModifiedEvent(QObject*)
+{
+    SetModified(true);
 }
 
 void TfrmProjekt::bindVariant(int n)
@@ -839,7 +1156,6 @@ void TfrmProjekt::ActivateVariant(int n)
     if (ProjektNotebook->currentWidget() && ProjektNotebook->currentWidget()->objectName() == QLatin1String("TPTechnik"))
         BuildEnergieTree(ETV);
     // 10
-    dbcbProjektLockPropertiesEditValueChanged();
     if (!wasModified)
         SetModified(false);
     CalcLock = false;
@@ -883,9 +1199,6 @@ void TfrmProjekt::CalculateVariant(int n, int stage)
     wb::calc4108::TCalcSettings s = calcSettingsOf(State.Config, modus < 1 ? 1 : modus);
     s.ShownVariant = CurrentVariant();
     s.Debug = TProjektWindow::settings().debugMode;
-    ++CalculationCount;
-    model().CalculationRunning = true;
-    Finally running{[this] { model().CalculationRunning = false; }};
     LastOutcome = m_calc->CalculateVariant(n, stage, s);
     if (n >= 0 && n < kVariantCount)
         model().CalcDue[std::size_t(n)] = !LastOutcome.Ok;

@@ -8,7 +8,6 @@
 #include "shell/dataui/DescriptorForm.h"
 #include "project/open/ProjektWindow.h"
 #include "window4108/model/ResidentialCalc.h"
-#include "window4108/model/FieldRules.h"
 #include "window4108/model/ResidentialFile.h"
 #include "window4108/forms/PlantEditorPanel.h"
 
@@ -17,12 +16,11 @@
 #include <memory>
 
 class QComboBox;
-class QTimer;
-class QUrl;
 class QDialog;
 class QTabWidget;
 class QTreeWidget;
 class QRadioButton;
+class QTableView;
 class QVBoxLayout;
 
 namespace wb::shell {
@@ -89,8 +87,8 @@ public:
     void dblcbStrKreisCloseUp(QObject*) override {}
     void dblcbKeyDownForNoKey(QObject*, int& key, Qt::KeyboardModifiers) override { key = 0; }
     void dblcbKeyPressForNoKey(QObject*, QChar& key) override { key = QChar(); }
-    void SpreadEditClick(QObject* sender) override;
-    void SpreadFlaecheChange(wb::shell::Field field) override;
+    void SpreadEditClick(QObject*) override {}
+    void SpreadFlaecheChange(wb::shell::Field) override {}
     void cxDBCheckListBoxVH1EditValueToCheckStates(QObject*, const QVariant&, QList<bool>&) override {}
 
     // settings tree
@@ -135,55 +133,6 @@ public:
     TPlantTables plantTables() const;
     // Opens the plant database window after "Kopie in Datenbank" (tests); unset: the main window's command.
     static std::function<void()>& openPlantDatabase();
-    // ---- field reactions, take-offs, lock, commands and validation (TfrmProjektFields.cpp)
-    QTimer* ModifiedTimer = nullptr; // 40 ms, one recalculation for any number of field exits
-    int CalculationCount = 0;        // calculations run by CalculateVariant
-    void ModifiedTimerTimer();
-    void CalkOeko(); // the economy factors into edtMWE, edtMWW, edtepn, edtapn, edtFakTech
-    void dbedtPrjBaujahrExit();
-    void dbcbDINClick();
-    void dbcbWiGaClick();
-    void WiGaBitBtnClick();
-    void dbcbStandardUwClick();
-    void dbcbFesteAnlageClick();
-    void DruckenDBCheckBoxClick();
-    void rxdblcBauteiltypChange();
-    void dblcbBauteilaufbauPropertiesChange();
-    void rxdbcbSonnenschutzChange(int line);
-    void RaumDataSourceDataChange();
-    // The take-off buttons (Tags 1–5, 7, 9, 13–16, 18, 19, 21): nothing while the project is locked.
-    void SpreadsheetClick(QObject* sender);
-    void dbceRahmenanteilPropertiesButtonClick();
-    bool Locked() const; // "EAWLocked"
-    void dbcbProjektLockClick(bool storedLocked);
-    void dbcbProjektLockPropertiesEditValueChanged();
-    void PLZKeyPress(QChar& key);
-    QStringList dbcbTippItems() const;
-    QStringList dbcbReferenzItems() const;
-    void btnBVariablenClick();
-    void btnHelpClick(int context);
-    void btnRegEnergyClick();
-    void tbVerbrauchClick();
-    void btnEAWInfoClick();
-    void btnEEWaermeGClick();
-    void GeDaTransExportClick();
-    void btnFAufbauAblegenClick();
-    void btnFAufbauDBHolenClick();
-    void BTKopierenBitBtnClick(int tag);
-    void btnRegistryDialogClick(const char* form, wb::shell::MemTable* table);
-    void btnSingleValidationClick();
-    // The validation run: a project file into this window as master data, calculated; its two rows.
-    void LoadValidierung(const QString& fileName);
-    bool SaveValidierung(wb::shell::MemTable& validation);
-    // The sunspace dialog while it is open.
-    QPointer<QDialog> frmWiGa;
-    // The close question's answer (QMessageBox::Yes/No/Cancel); unset: the box is shown.
-    static std::function<int(const QString& text)>& closeAnswer();
-    // Where the help pages lie (a setting; empty: "Hilfe" in the program folder) and the opener.
-    static QString& helpBase();
-    static std::function<bool(const QUrl&)>& openUrl();
-    // A modal dialog of this window (sunspace, spreadsheet, registry dialogs): its result; unset: exec().
-    static std::function<int(QDialog&)>& modalAnswer();
 
     // ---- calculation-state accessors (out-of-range arguments raise)
     double GetMonatswert(int month) const { return m_calc->GetMonatswert(month); }
@@ -213,6 +162,11 @@ public:
     // ---- dialog answers (tests set them; unset: the dialogs are shown)
     static std::function<int(wb::project::TfrmModusChange&)>& modusChangeAnswer();
     static std::function<bool(const QString& text)>& questionAnswer(); // "Bestätigung" Yes/No
+    // The question how a master-data change (forDelete: a delete) reaches the variants; unset:
+    // the dialog "Synchronisation mit den Varianten".
+    static std::function<wb::project::TCarryRequest(bool forDelete)>& syncAnswer();
+    // The IDs of the selected rows of the grid of a table tag; unset: the grid's selection.
+    static std::function<QList<int>(int tag)>& selectionSource();
     // The component types where no data module gives them (tests).
     static std::function<wb::shell::MemTable*()>& bauteilTypSource();
     // A modal dialog of the registry (B'): its result; unset: exec().
@@ -229,15 +183,9 @@ protected:
     void ReadKindStreams(const wb::shell::TPakStreams& pak, bool undo) override;
     void ShowUndoPlace(const wb::project::TUndoDescription& place) override;
     void closeEvent(QCloseEvent* e) override;
-    bool CloseQuery() override;
 
 private:
     mutable wb::calc4108::TCalcSettings m_reportSettings; // what CalcSettings() returns
-    void buildFieldControls();
-    void hookTakeoffFields(wb::shell::MemTable& table, bool attach);
-    void bindFieldControls();
-    void applyZoneControls(const TZoneControls& c);
-    int runModal(QDialog& d);
     class Log;
     class KlimaCombo;
     void FormCreate();
@@ -251,6 +199,16 @@ private:
     bool ask(const QString& text);
     void box(const QString& title, const QString& text);
     QString undoText(wb::shell::MemTable& table, const char* verb) const;
+    QTableView* gridOf(int tag) const;
+    QList<int> selectedIds(int tag) const;
+    void resetSelection(int tag);
+    wb::project::TCarryRequest syncRequest(bool forDelete);
+    // The current variant from stage 0; a failure is a warning line (the edit stands).
+    void calculateAfterChange();
+    int componentTypeGroup(int nr);
+    void dropBTRechnung(int variant, int componentId);
+    // A delete of several selected rows (true: it ran or was declined; the single delete ends).
+    bool multiRowDelete(wb::shell::MemTable& table);
 
     std::unique_ptr<Log> m_log;
     std::unique_ptr<TResidentialCalc> m_calc;

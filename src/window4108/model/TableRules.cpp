@@ -1,6 +1,8 @@
 #include "window4108/model/TableRules.h"
 
+#include "project/model/CarryTraits.h"
 #include "project/model/PrjTables.h"
+#include "project/services/WindowValues.h"
 #include "shell/data/MemTable.h"
 
 #include <cmath>
@@ -230,6 +232,8 @@ QString checkBeforePost(TPrjTables2& s, MemTable& t, const TPostContext& c)
         updateBridgeLoss(t);
         break;
     case tagFenster:
+        if (&t == s.FensterTabelle)
+            rederiveWindow(s, t);
         if (refusal = uniqueRefusal(s, t, c.inserting); !refusal.isEmpty())
             return refusal;
         return checkWindow(s, t);
@@ -274,6 +278,88 @@ QString deleteRefusal(TPrjTables2& s, MemTable& t, int variant)
             return S("Der Strang kann nicht gelöscht werden,\r\nda dieser noch Einträge enthält.");
     }
     return {};
+}
+
+bool rederiveWindow(TPrjTables2& s, MemTable& w)
+{
+    MemTable* constructions = s.FAufbauLookupTabelle ? s.FAufbauLookupTabelle : s.CalcFAufbauTabelle;
+    struct Value {
+        const char* field;
+        double value;
+    };
+    const Value values[] = {{"Rahmenanteil", wb::project::GetRahmenanteil(&w)},
+                            {"Paneelanteil", wb::project::GetPaneelanteil(&w)},
+                            {"Uw", wb::project::CalcFensterUw(&w, constructions, nullptr)}};
+    bool any = false;
+    for (const Value& v : values) {
+        wb::shell::Field f = w.findField(S(v.field));
+        if (!f.isValid() || std::fabs(f.asFloat() - v.value) <= 0.0001)
+            continue;
+        wb::shell::ScopedDetach<wb::shell::FieldEvent> quiet(f.onChange());
+        f.setAsFloat(v.value);
+        any = true;
+    }
+    return any;
+}
+
+int windowsFollowComponent(TPrjTables2& s, int componentId)
+{
+    MemTable* windows = s.CalcFensterTabelle;
+    MemTable* components = s.FlaechenLookup;
+    if (!windows || !components || !windows->active() || !components->locate(QStringLiteral("ID"), componentId))
+        return 0;
+    const char* const pairs[][2] = {
+        {"Zone Von", "Zone innen"}, {"Zone Zu", "Zone aussen"}, {"Ausrichtung", "Ausrichtung"}, {"Neigung", "Neigung"}};
+    int written = 0;
+    for (windows->first(); !windows->eof(); windows->next()) {
+        if (intOf(*windows, "BauteilNr") != componentId)
+            continue;
+        bool differs = false;
+        for (const auto& p : pairs)
+            differs = differs || valueOf(*windows, p[0]) != valueOf(*components, p[1]);
+        if (!differs)
+            continue;
+        windows->edit();
+        for (const auto& p : pairs)
+            setValue(*windows, p[0], valueOf(*components, p[1]));
+        windows->post();
+        ++written;
+    }
+    return written;
+}
+
+const TCarryTraits* carryTraits(int tag)
+{
+    static const TCarryTraits plant = [] {
+        TCarryTraits t;
+        t.AlwaysWhole = true;
+        t.KeepField = S("SBNr");
+        t.KeepFields = {S("Bereich")};
+        t.MayAppend = [](MemTable& posted) { return intOf(posted, "Funktion") >= 3; };
+        t.NotAppendedText = [](MemTable& posted, const QString& variant) {
+            return S("Der ") + (intOf(posted, "Funktion") == 1 ? S("Bereich") : S("Strang")) + S(" \"") +
+                   valueOf(posted, "Bezeichnung").toString() + S("\" ist in der Variante \"") + variant +
+                   S("\" nicht vorhanden.\r\nBereiche und Stränge können nicht in Varianten übertragen werden.");
+        };
+        t.ParentField = S("SBNr");
+        t.IsParent = [](MemTable& row) { return intOf(row, "Funktion") == 2; };
+        t.FromParentFields = {S("Bereich")};
+        t.ParentMissingText = [](MemTable& posted, const QString& variant) {
+            return S("Anlage \"") + valueOf(posted, "Bezeichnung").toString() +
+                   S("\": Der zugehörige Strang konnte in der Variante \"") + variant + S("\" nicht gefunden werden.");
+        };
+        return t;
+    }();
+    static const TCarryTraits windows = [] {
+        TCarryTraits t;
+        t.Rederive = [](TPrjTables2& set, MemTable& copy) { rederiveWindow(set, copy); };
+        return t;
+    }();
+    switch (tag) {
+    case tagEnergie: return &plant;
+    case tagFenster: return &windows;
+    default: return nullptr;
+    }
 }
 
 bool multiRowKind(int tag)

@@ -9,6 +9,7 @@ class MemTable;
 }
 namespace wb::project {
 class TPrjTables2;
+struct TCarryTraits;
 }
 
 namespace wb::window4108 {
@@ -47,6 +48,20 @@ void updateBridgeLoss(wb::shell::MemTable& bridges);
 
 // The refusal of deleting the current row of t, empty when it may be deleted.
 QString deleteRefusal(wb::project::TPrjTables2& s, wb::shell::MemTable& t, int variant);
+
+// A window's frame share, panel share and Uw again from its own values and the window
+// constructions of s (window: a window cursor of s in edit or insert); each is written only when
+// it differs from the stored value by more than 0.0001, with its change hook detached meanwhile.
+// Returns whether anything was written.
+bool rederiveWindow(wb::project::TPrjTables2& s, wb::shell::MemTable& window);
+// Every window of component componentId takes its zones, orientation and inclination (through the
+// window twin); returns the windows written.
+int windowsFollowComponent(wb::project::TPrjTables2& s, int componentId);
+
+// How a master-data record of a table tag is carried into the variants: plant entries whole with
+// their own SBNr and Bereich, components appended under the variant's strand, areas and strands
+// never appended; windows re-derived after a field-by-field write. nullptr: the plain traits.
+const wb::project::TCarryTraits* carryTraits(int tag);
 
 // The undo text of a delete of several rows: "3 Bauteile gelöscht;17".
 QString multiDeleteText(int tag, int count, int lastId);

@@ -4,6 +4,8 @@
 
 #include "shell/base/Exceptions.h"
 
+#include <QRadioButton>
+
 #include <gtest/gtest.h>
 
 using namespace w4test;
@@ -91,4 +93,143 @@ TEST(ResidentialTableEvents, ZonesInVariants)
     EXPECT_FALSE(tried([&] { return shown.deleteRecord(); }));
     EXPECT_EQ(env.boxes.value(1), S("Fehler: Zonen können in Varianten nur geändert\n\raber nicht gelöscht werden!"));
 
+}
+
+namespace {
+
+// A window on the house with variants "V1" and "V2" (copies of the master data).
+struct HouseWithVariants {
+    Env env;
+    std::unique_ptr<wb::window4108::TfrmProjekt> w = newWindow();
+    int v1 = 0, v2 = 0;
+    HouseWithVariants()
+    {
+        enterHouse(*w);
+        v1 = w->model().AddVariantEntry(QStringLiteral("V1"), QStringLiteral("V1"));
+        w->model().NewVariantRecord(0, v1);
+        v2 = w->model().AddVariantEntry(QStringLiteral("V2"), QStringLiteral("V2"));
+        w->model().NewVariantRecord(0, v2);
+        // the copies leave the master data's events off until the master data are shown again
+        w->model().SwitchVariant(v2);
+        w->model().SwitchVariant(0);
+    }
+    MemTable& table(int variant, MemTable* wb::project::TPrjTables2::*t) { return *(w->VariantTables(variant)->*t); }
+    QVariant at(int variant, MemTable* wb::project::TPrjTables2::*t, int id, const char* field)
+    {
+        return table(variant, t).lookup("ID", {id}, QString::fromUtf8(field));
+    }
+    QString lastUndo() { return w->UndoList.description(w->UndoList.count() - 1); }
+};
+
+using wb::project::TPrjTables2;
+
+} // namespace
+
+// A master-data post reaches the variants by the setting: asked each time, always (unchanged
+// fields only), never; a new zone always and with its box.
+TEST(ResidentialTableEvents, PostsCarriedIntoVariants)
+{
+    HouseWithVariants h;
+    ASSERT_TRUE(h.w);
+    MemTable& f = h.table(0, &TPrjTables2::FlaechenTabelle);
+    ASSERT_TRUE(f.locate("ID", 201));
+    const double area = f.fieldByName("Flaeche").asFloat();
+    // V2 has its own area of component 201
+    MemTable& f2 = h.table(h.v2, &TPrjTables2::FlaechenTabelle);
+    f2.locate("ID", 201);
+    f2.edit();
+    f2.fieldByName("Flaeche").setAsFloat(99);
+    f2.post();
+
+    struct Case {
+        int setting;      // rbSync1..3
+        int answer;       // the question's choice (setting 2)
+        double v1, v2;    // areas afterwards
+        int asked;
+    };
+    const Case cases[] = {
+        {3, -1, area + 1, 99, 0}, // unchanged fields only: V1 still held the former value, V2 not
+        {2, 0, area + 2, area + 2, 1},
+        {2, 1, area + 2, area + 2, 1},
+        {1, -1, area + 2, area + 2, 0},
+    };
+    double next = area;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        (c.setting == 1 ? h.w->rbSync1 : c.setting == 2 ? h.w->rbSync2 : h.w->rbSync3)->setChecked(true);
+        h.env.sync.Choice = c.answer;
+        h.env.syncAsked = 0;
+        ASSERT_TRUE(f.locate("ID", 201));
+        f.edit();
+        f.fieldByName("Flaeche").setAsFloat(++next);
+        ASSERT_TRUE(f.post());
+        EXPECT_EQ(h.env.syncAsked, c.asked);
+        EXPECT_DOUBLE_EQ(h.at(h.v1, &TPrjTables2::FlaechenTabelle, 201, "Flaeche").toDouble(), c.v1);
+        EXPECT_DOUBLE_EQ(h.at(h.v2, &TPrjTables2::FlaechenTabelle, 201, "Flaeche").toDouble(), c.v2);
+        EXPECT_EQ(f.fieldByName("ID").asInteger(), 201);
+    }
+
+    // a new zone goes into every variant, whatever the setting
+    h.env.boxes.clear();
+    MemTable& z = h.table(0, &TPrjTables2::ZonenTabelle);
+    ASSERT_TRUE(z.append());
+    z.fieldByName("Bezeichnung").setValue(QStringLiteral("Anbau"));
+    ASSERT_TRUE(z.post());
+    const int zone = z.fieldByName("ID").asInteger();
+    EXPECT_EQ(h.env.boxes, QStringList{S("Hinweis: Neue Zonen werden immer in alle Variante übertragen.")});
+    for (int v : {h.v1, h.v2})
+        EXPECT_EQ(h.at(v, &TPrjTables2::ZonenTabelle, zone, "Bezeichnung").toString(), QStringLiteral("Anbau")) << v;
+    EXPECT_EQ(h.lastUndo(), S("Zone \"Anbau\" geändert;") + QString::number(zone));
+
+    // deleting it in the master data asks once and removes it from every variant, only it
+    h.env.questions.clear();
+    const int before = h.table(h.v1, &TPrjTables2::CalcZonenTabelle).recordCount();
+    ASSERT_TRUE(z.locate("ID", zone));
+    ASSERT_TRUE(z.deleteRecord());
+    EXPECT_EQ(h.env.questions, QStringList{S("Zonen werden immer in allen Varianten gelöscht.\r\nSollen die Zonen wirklich gelöscht werden?")});
+    for (int v : {h.v1, h.v2}) {
+        EXPECT_FALSE(h.at(v, &TPrjTables2::ZonenTabelle, zone, "ID").isValid()) << v;
+        EXPECT_TRUE(h.at(v, &TPrjTables2::ZonenTabelle, 5, "ID").isValid()) << v;
+    }
+    EXPECT_EQ(h.table(h.v1, &TPrjTables2::CalcZonenTabelle).recordCount(), before - 1);
+    EXPECT_TRUE(h.at(0, &TPrjTables2::ZonenTabelle, 5, "ID").isValid());
+}
+
+// In a variant several selected rows are edited and deleted together: the edit reaches the
+// others (found by ID), the delete asks once and leaves one undo entry.
+TEST(ResidentialTableEvents, SeveralSelectedRows)
+{
+    HouseWithVariants h;
+    ASSERT_TRUE(h.w);
+    h.w->model().SwitchVariant(h.v1);
+    MemTable& f = h.table(h.v1, &TPrjTables2::FlaechenTabelle);
+    // two rows of the same name: the edit still reaches each selected row once
+    MemTable& twin = h.table(h.v1, &TPrjTables2::CalcFlaechenTabelle);
+    ASSERT_TRUE(twin.locate("ID", 203));
+    twin.edit();
+    twin.fieldByName("Bauteilname").setValue(h.at(h.v1, &TPrjTables2::FlaechenTabelle, 202, "Bauteilname"));
+    twin.post();
+    h.env.selection[wb::project::tagFlaechen] = {201, 202, 203};
+    ASSERT_TRUE(f.locate("ID", 201));
+    f.edit();
+    f.fieldByName("Z").setAsFloat(0.5);
+    ASSERT_TRUE(f.post());
+    for (int id : {201, 202, 203})
+        EXPECT_DOUBLE_EQ(h.at(h.v1, &TPrjTables2::FlaechenTabelle, id, "Z").toDouble(), 0.5) << id;
+    EXPECT_NE(h.at(0, &TPrjTables2::FlaechenTabelle, 202, "Z").toDouble(), 0.5);
+
+    const int count = f.recordCount();
+    h.env.questions.clear();
+    h.env.answerYes = false;
+    ASSERT_TRUE(f.locate("ID", 201));
+    EXPECT_FALSE(f.deleteRecord());
+    EXPECT_EQ(f.recordCount(), count);
+    h.env.answerYes = true;
+    EXPECT_FALSE(f.deleteRecord()); // the single delete ends in the one of all three
+    EXPECT_EQ(h.env.questions, (QStringList{S("Sollen die markierten Einträge gelöscht werden?"),
+                                            S("Sollen die markierten Einträge gelöscht werden?")}));
+    EXPECT_EQ(f.recordCount(), count - 3);
+    for (int id : {201, 202, 203})
+        EXPECT_FALSE(h.at(h.v1, &TPrjTables2::FlaechenTabelle, id, "ID").isValid()) << id;
+    EXPECT_EQ(h.lastUndo(), S("3 Bauteile gelöscht;203"));
 }

@@ -27,6 +27,11 @@ Env::Env()
     };
     TfrmProjekt::modusChangeAnswer() = [this](wb::project::TfrmModusChange&) { return modusAnswer; };
     TfrmProjekt::bauteilTypSource() = [] { return &houseTypes(); };
+    TfrmProjekt::syncAnswer() = [this](bool) {
+        ++syncAsked;
+        return sync;
+    };
+    TfrmProjekt::selectionSource() = [this](int tag) { return selection.value(tag); };
 }
 
 MemTable& houseTypes()
@@ -51,6 +56,8 @@ Env::~Env()
     TfrmProjekt::questionAnswer() = nullptr;
     TfrmProjekt::modusChangeAnswer() = nullptr;
     TfrmProjekt::bauteilTypSource() = nullptr;
+    TfrmProjekt::syncAnswer() = nullptr;
+    TfrmProjekt::selectionSource() = nullptr;
     wb::shell::setBoxRecorder({});
     wb::project::TProjektWindow::setSettingsProvider({});
 }

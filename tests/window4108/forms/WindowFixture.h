@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <memory>
 
 namespace w4test {
@@ -19,6 +20,10 @@ struct Env {
     bool answerYes = true;
     std::function<bool(const QString&)> answer; // overrides answerYes
     int modusAnswer = 1;
+    // The answer of the synchronisation question (asked: how often) and the grids' selections.
+    wb::project::TCarryRequest sync;
+    int syncAsked = 0;
+    QMap<int, QList<int>> selection;
     wb::project::TPersistSettings settings;
     wbtest::TempDir dir;
     Env();

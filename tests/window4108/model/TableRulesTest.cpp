@@ -310,3 +310,86 @@ TEST(TableRules, BridgeLossAndTexts)
     EXPECT_EQ(deleteRefusal(x.s(), *x.s().ZonenTabelle, 1), S("Zonen können in Varianten nur geändert\n\raber nicht gelöscht werden!"));
     EXPECT_TRUE(deleteRefusal(x.s(), *x.s().ZonenTabelle, 0).isEmpty());
 }
+
+namespace {
+
+// Master data with a plant (area 4, strand 5, component 8) and the variants "A" and "B".
+struct PlantVariants : Model {
+    int a = 0, b = 0;
+    PlantVariants()
+    {
+        MemTable& e = *s().EnergieTabelle;
+        add(e, {{"ID", 4}, {"Bereich", 4}, {"Typ", 0}, {"Funktion", 1}, {"Bezeichnung", QStringLiteral("Gesamtbereich")}});
+        add(e, {{"ID", 5}, {"Bereich", 4}, {"Typ", 3}, {"SBNr", 4}, {"Funktion", 2}, {"Bezeichnung", QStringLiteral("H-Strang")}});
+        add(e, {{"ID", 8}, {"Bereich", 4}, {"Typ", 3}, {"SBNr", 5}, {"Funktion", 3}, {"Bezeichnung", QStringLiteral("Heizkörper")}});
+        a = m.AddVariantEntry(QStringLiteral("A"), QStringLiteral("A"));
+        m.NewVariantRecord(0, a);
+        b = m.AddVariantEntry(QStringLiteral("B"), QStringLiteral("B"));
+        m.NewVariantRecord(0, b);
+    }
+    MemTable& plant(int v) { return *m.VariantTables(v)->EnergieTabelle; }
+    QVariant at(int v, int id, const char* f) { return plant(v).lookup(QStringLiteral("ID"), {id}, S(f)); }
+    // Posts the row of ID in the master data with the values, then carries it.
+    QStringList carry(int id, const QList<std::pair<const char*, QVariant>>& fields, int choice)
+    {
+        MemTable& e = plant(0);
+        if (!e.locate(QStringLiteral("ID"), id))
+            e.append();
+        else
+            e.edit();
+        for (const auto& [name, v] : fields)
+            e.fieldByName(S(name)).setValue(v);
+        e.post();
+        m.ResolveDelta(e, 0);
+        wb::project::TCarryRequest r;
+        r.Choice = choice;
+        r.Traits = carryTraits(wb::project::tagEnergie);
+        QStringList texts;
+        r.Report = [&](const QString& t) { texts << t; };
+        m.CarryChange(e, 0, r);
+        return texts;
+    }
+};
+
+} // namespace
+
+// Plant entries go whole (also where only unchanged fields were asked for) with the variant's
+// own parent and area; a component the variant lacks goes under its strand there, or is reported;
+// areas and strands are never appended.
+TEST(TableRules, PlantCarriedIntoVariants)
+{
+    PlantVariants x;
+    MemTable& ea = x.plant(x.a);
+    ea.locate(QStringLiteral("ID"), 8);
+    ea.edit();
+    ea.fieldByName(QStringLiteral("SBNr")).setAsInteger(6);
+    ea.fieldByName(QStringLiteral("Bereich")).setAsInteger(7);
+    ea.post();
+    MemTable& eb = x.plant(x.b);
+    for (int id : {8, 5}) {
+        ASSERT_TRUE(eb.locate(QStringLiteral("ID"), id));
+        eb.deleteRecord();
+    }
+
+    QStringList texts = x.carry(8, {{"Bezeichnung", S("Heizkörper neu")}}, wb::project::CarryAllUnchanged);
+    EXPECT_EQ(x.at(x.a, 8, "Bezeichnung").toString(), S("Heizkörper neu"));
+    EXPECT_EQ(x.at(x.a, 8, "SBNr").toInt(), 6);
+    EXPECT_EQ(x.at(x.a, 8, "Bereich").toInt(), 7);
+    EXPECT_EQ(texts, QStringList{S("Anlage \"Heizkörper neu\": Der zugehörige Strang konnte in der Variante \"B\" nicht "
+                                   "gefunden werden.")});
+    EXPECT_FALSE(x.at(x.b, 8, "ID").isValid());
+
+    // a new component under strand 5 (area 4 of the strand in A)
+    texts = x.carry(9, {{"ID", 9}, {"Bereich", 9}, {"Typ", 3}, {"SBNr", 5}, {"Funktion", 4}, {"Bezeichnung", S("Rohre")}},
+                    wb::project::CarryAllWhole);
+    EXPECT_EQ(x.at(x.a, 9, "SBNr").toInt(), 5);
+    EXPECT_EQ(x.at(x.a, 9, "Bereich").toInt(), 4);
+    EXPECT_EQ(texts.size(), 1);
+
+    texts = x.carry(12, {{"ID", 12}, {"Bereich", 4}, {"Typ", 1}, {"SBNr", 4}, {"Funktion", 2}, {"Bezeichnung", S("TW-Strang")}},
+                    wb::project::CarryAllWhole);
+    EXPECT_FALSE(x.at(x.a, 12, "ID").isValid());
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[1], S("Der Strang \"TW-Strang\" ist in der Variante \"B\" nicht vorhanden.\r\nBereiche und "
+                          "Stränge können nicht in Varianten übertragen werden."));
+}
