@@ -141,3 +141,51 @@ TEST(ResidentialPlantEditor, EditedParameterReachesTheCalculation)
     EXPECT_LT(w->Calculation().Calc().VariantData(0).Qp, qp1);
     EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join("\n").toStdString();
 }
+
+TEST(ResidentialPlantEditor, AreaLayoutAndComputedCoverage)
+{
+    PlantTables tables;
+    Env env;
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    auto& p = *w->DataEnergiePanel;
+    w->RunCommand("mmPrjTechnik", 8);
+    MemTable& e = *w->VariantTables(0)->EnergieTabelle;
+
+    // an area: no parent, factor and share, no service, the empty page
+    w->ETV->setCurrentItem(itemOf(w->ETV, 4));
+    EXPECT_EQ(p.pageName(), QStringLiteral("00"));
+    EXPECT_TRUE(p.dblcbStrBer->isHidden());
+    EXPECT_FALSE(p.dbedtFakBer->isHidden());
+    EXPECT_FALSE(p.dbedtAnteil->isHidden());
+    EXPECT_TRUE(p.dbceEnergieInvest->isHidden());
+    EXPECT_EQ(p.cbTyp->currentIndex(), -1);
+
+    // a hot-water generator: the solar kind's coverage is computed (label green, Deckung emptied),
+    // another kind takes 100 again
+    e.append();
+    p.cbTyp->setCurrentIndex(indexOfData(p.cbTyp, 1));
+    p.cbFunktion->setCurrentIndex(indexOfData(p.cbFunktion, 6));
+    EXPECT_EQ(e.fieldByName("SBNr").asInteger(), 5);
+    EXPECT_FALSE(p.dbceEnergieInvest->isHidden());
+    const auto kindText = [&](const char* name) {
+        return tables.anlagen->lookup("Name", {QString::fromLatin1(name)}, "Beschreibung").toString();
+    };
+    const int solar = p.dblcbEH->findText(kindText("ETW8"));
+    const int boiler = p.dblcbEH->findText(kindText("ETW3"));
+    ASSERT_GE(solar, 0);
+    ASSERT_GE(boiler, 0);
+    p.dblcbEH->setCurrentIndex(solar);
+    EXPECT_EQ(e.fieldByName("SubTyp").asInteger(), 8);
+    EXPECT_TRUE(e.fieldByName("Deckung").isNull());
+    EXPECT_EQ(p.lblTWDeckung->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    p.dblcbEH->setCurrentIndex(boiler);
+    EXPECT_EQ(e.fieldByName("SubTyp").asInteger(), 3);
+    EXPECT_EQ(e.fieldByName("Deckung").asInteger(), 100);
+    EXPECT_EQ(p.lblTWDeckung->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(p.pageName(), QStringLiteral("ETW"));
+    // before any calculation of a house there is no AN: labels and edits, no defaults
+    EXPECT_FALSE(p.pos[0].pnl->isHidden());
+    EXPECT_TRUE(p.pos[0].edt->text().isEmpty());
+    e.cancel();
+}
