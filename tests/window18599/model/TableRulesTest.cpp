@@ -750,3 +750,20 @@ TEST(Rules18599AfterPost, NonResidentialLightingAreas)
     Project r(3, 0);
     EXPECT_FALSE(r.set(0).BeleuchtungTabelle->events().beforePost);
 }
+
+TEST(Rules18599Delete, AnErrorInAMultiRowDeletionStillLeavesOneUndoStep)
+{
+    Project p(2, 0);
+    TPrjTables2& s = p.set(0);
+    addRow(*s.CalcRoomTabelle, {{"ID", 700}, {"Bauteilname", "Büro"}, {"Zone", 100}});
+    addRow(*s.CalcFlaechenTabelle, {{"ID", 710}, {"Bauteilname", "Raum AW"}, {"Flaeche", 5.0}, {"AufbauID", 110},
+                                    {"RoomID", 700}, {"IsOwnedByRoom", true}});
+    p.w.Selected[tagFlaechen] = {204, 710, 202};
+    p.w.MessageThrows = true; // the box about the room's part fails
+    EXPECT_THROW(p.remove(tagFlaechen, 204), std::runtime_error);
+    EXPECT_FALSE(has(*s.FlaechenTabelle, 204)) << "deleted before the error";
+    EXPECT_TRUE(has(*s.FlaechenTabelle, 202)) << "not reached";
+    EXPECT_EQ(p.w.Undo, QStringList{"3 Bauteile gelöscht;202"});
+    EXPECT_EQ(p.Calcs.size(), 1);
+    EXPECT_TRUE(p.rules.LoeschIDs.isEmpty());
+}

@@ -4,6 +4,7 @@
 
 #include "window18599/model/WindowState.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace wbtest::rules18599;
@@ -27,6 +28,10 @@ public:
     bool ConfigItemChecked(int index) override { return Checked.contains(index); }
     int LuftvolumenModus() override { return Luft; }
     QString UsageProfileName(const QString& id) override { return id == u"p1" ? QStringLiteral("Büro") : QString(); }
+    bool Debug = false;
+    QStringList Lines;
+    bool DebugSwitch() override { return Debug; }
+    void AddMessage(const QString& text, int) override { Lines << text; }
 };
 
 struct State {
@@ -384,8 +389,11 @@ TEST(WindowState18599, NonResidentialZoneAndLightingTrees)
                                    {"SubTyp", 1}, {"UDeckung", 100.0}});
     addRow(*t.CalcEnergieTabelle, {{"ID", 511}, {"Bezeichnung", "Kaltluft"}, {"Typ", 2}, {"Funktion", 3},
                                    {"Zone", 100}, {"SubTyp", 2}, {"UDeckung", 50.0}});
+    s.sw.Debug = true;
     const std::vector<TTreeNode> tree = s.st.BuildZonenTree();
     ASSERT_EQ(tree.size(), 2u);
+    ASSERT_EQ(s.sw.Lines.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^BuildZonenTree: \\d+ ms$").match(s.sw.Lines[0]).hasMatch()) << s.sw.Lines[0].toStdString();
     const TTreeNode& z = tree[0];
     EXPECT_EQ(z.Cells.value("tlVe"), "120,0");
     EXPECT_EQ(z.Cells.value("tlV"), "96,0");
@@ -416,6 +424,7 @@ TEST(WindowState18599, NonResidentialZoneAndLightingTrees)
     EXPECT_EQ(lines, (QStringList{"Zone Wohnen", "  Licht A |1=8,00", "  Licht B |1=12,00", "    AW Nord |1=N",
                                   "Zone (nicht vorhanden)", "  Licht C |1=1,00"}));
     EXPECT_FALSE(t.CalcBeleuchtungTabelle->filtered());
+    EXPECT_TRUE(s.sw.Lines.value(1).startsWith("BuildETreeB: "));
 }
 
 // ------------------------------------------------------------------ take-off tables
