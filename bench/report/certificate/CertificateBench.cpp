@@ -111,3 +111,25 @@ void BM_NonResidentialCertificateRtf(benchmark::State& state)
 BENCHMARK(BM_NonResidentialCertificateRtf)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#include "report/sections/EfficiencyScales.h"
+#include "shell/base/ResourcePaths.h"
+
+namespace {
+
+// One efficiency-scale picture of form 54 (residential: background, class band, two arrows).
+void BM_EfficiencyScalePicture(benchmark::State& state)
+{
+    wb::report::sections::ScaleInputs in;
+    in.area = 100;
+    in.Qp = 12000;
+    in.Qe = 10000;
+    in.requirement = 60;
+    in.comparison = 100;
+    in.resourceDir = wb::resourceDir();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wb::report::sections::FinalAndPrimaryEnergyScaleImage(in));
+}
+BENCHMARK(BM_EfficiencyScalePicture)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "report/sections/AufbauPhysics.h"
 #include "report/sections/BauteilOverview.h"
 #include "report/sections/EconomySections.h"
+#include "report/sections/EfficiencyScales.h"
 #include "report/sections/EnergyFlow.h"
 #include "report/sections/FensterPhysics.h"
 #include "shell/base/Exceptions.h"
@@ -266,6 +267,9 @@ void RegisterSharedForms()
     RegisterSectionRoutine(QStringLiteral("WriteFensterPhysicsSection"), &WriteFensterPhysicsSection);
     RegisterSectionRoutine(QStringLiteral("WriteEconomicBasis"), &WriteEconomicBasis);
     RegisterSectionRoutine(QStringLiteral("WriteInvestments"), &WriteInvestments);
+    RegisterSectionRoutine(QStringLiteral("DrawPrimaryEnergyScale"), &sections::DrawPrimaryEnergyScale);
+    RegisterSectionRoutine(QStringLiteral("DrawFinalEnergyScale"), &sections::DrawFinalEnergyScale);
+    RegisterSectionRoutine(QStringLiteral("DrawFinalAndPrimaryEnergyScale"), &sections::DrawFinalAndPrimaryEnergyScale);
     registerFor(kAll, 12, delegating("WriteEconomicBasis"));
     registerFor(kAll, 23, delegating("WriteInvestments"));
     registerFor(kAll, 18, &formClimate);
