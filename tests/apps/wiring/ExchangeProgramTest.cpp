@@ -1,0 +1,83 @@
+// The exchange entries in the program: the control-file hook writes the active project window's
+// data, the certificate window and the commands are registered while the wiring is installed.
+#include "apps/wiring/Wiring.h"
+#include "project/compositionui/CertificateUi.h"
+#include "exchange/forms/ExchangeForms.h"
+#include "exchange/dibt/ControlFile.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/app/ShellHooks.h"
+#include "shell/app/TfrmEinstellungen.h"
+#include "shell/app/TfrmMain.h"
+#include "shell/core/FormRegistry.h"
+#include "shell/mainwin/MainCommands.h"
+#include "support/TempDir.h"
+#include "window4108/forms/TfrmProjekt.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <gtest/gtest.h>
+
+using namespace wb::shell;
+
+TEST(ExchangeProgram, ControlFileOfTheActiveResidentialWindow)
+{
+    wbtest::TempDir tmp;
+    QStringList boxes;
+    setInteractive(false);
+    setBoxRecorder([&](const QString& t, const QString& m) { boxes << t + ": " + m; });
+    const QString white = tmp.file("white.jpg");
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.save(white, "JPG");
+    wb::project::TProjektClass::setDefaultPicturePath(white);
+    wb::apps::installWiring();
+    auto& reg = formRegistry();
+    EXPECT_TRUE(reg.contains(QStringLiteral("TfrmEAW14")));
+    EXPECT_TRUE(reg.contains(QStringLiteral("TfrmRegisterEAW")));
+    EXPECT_TRUE(reg.hook<void(QWidget*)>(QStringLiteral("ImportIsbFile")));
+    const auto writer = reg.hook<wb::project::TControlFileWriter>(QString::fromLatin1(wb::project::kControlFileHook));
+    ASSERT_TRUE(writer);
+    {
+        auto main = std::make_unique<TfrmMain>();
+        StartOptions o;
+        o.arguments = {"Warmbau18"};
+        o.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
+        o.settingsFile = tmp.file("Warmbau18.ini");
+        main->InitMainWindow(o);
+        new TfrmEinstellungen(*main);
+        main->show();
+        const QString file = tmp.file("EAW.xml");
+        // no project window: refused with its log line
+        EXPECT_FALSE(writer(QStringLiteral("BY-2014-999999999"), true, file, true));
+
+        main->commands()->action("mmNeuWG4108")->trigger();
+        QCoreApplication::processEvents();
+        auto* w = qobject_cast<wb::window4108::TfrmProjekt*>(main->mdiArea()->activeSubWindow());
+        ASSERT_TRUE(w) << boxes.join("\n").toStdString();
+        MemTable& p = *w->Tables().ProjektTabelle;
+        if (p.state() != DataSetState::Edit)
+            p.edit();
+        p.fieldByName(QStringLiteral("Straße")).setAsString(QStringLiteral("Gartenweg 3"));
+        p.fieldByName(QStringLiteral("PLZ")).setAsString(QStringLiteral("14467"));
+        p.fieldByName(QStringLiteral("Ort")).setAsString(QStringLiteral("Potsdam"));
+        p.fieldByName(QStringLiteral("Baujahr")).setAsInteger(1996);
+        p.fieldByName(QStringLiteral("Anlass")).setAsInteger(1);
+        p.post();
+        ASSERT_TRUE(writer(QStringLiteral("BY-2014-999999999"), true, file, true)) << boxes.join("\n").toStdString();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray xml = f.readAll();
+        EXPECT_TRUE(xml.contains("<Strasse>Gartenweg 3</Strasse>"));
+        EXPECT_TRUE(xml.contains("<Gebaeudeart>Wohngebaeude</Gebaeudeart>"));
+        EXPECT_TRUE(xml.contains("<Baujahr-Gebaeude>1996</Baujahr-Gebaeude>"));
+        w->model().SetModified(false);
+        main.reset();
+    }
+    wb::apps::uninstallWiring();
+    EXPECT_FALSE(reg.contains(QStringLiteral("TfrmEAW14")));
+    EXPECT_FALSE(reg.hook<wb::project::TControlFileWriter>(QString::fromLatin1(wb::project::kControlFileHook)));
+    shellHooks() = ShellHooks{};
+    setBoxRecorder({});
+}
