@@ -2,6 +2,12 @@
 
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/data/MemTable.h"
+#include "shell/richtext/RtfReader.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <memory>
 
 #include <QMutex>
 #include <cmath>
@@ -10,6 +16,7 @@
 namespace wb::report::drivers {
 
 using wb::shell::MemTable;
+using wb::shell::richtext::RichDocument;
 
 QString TableName(const QString& stem, qint64 blockId, const QString& key)
 {
@@ -19,9 +26,46 @@ QString TableName(const QString& stem, qint64 blockId, const QString& key)
     return n;
 }
 
+namespace {
+
+// Built fragments read once: the parsed document by path, kept while the file is unchanged.
+struct TCachedFragment {
+    QDateTime modified;
+    qint64 size = -1;
+    std::shared_ptr<const RichDocument> doc;
+};
+
+std::shared_ptr<const RichDocument> cachedFragment(const QString& path)
+{
+    static QMutex mutex;
+    static QHash<QString, TCachedFragment> cache;
+    const QFileInfo info(path);
+    QMutexLocker lock(&mutex);
+    TCachedFragment& c = cache[path];
+    if (c.doc && info.exists() && c.modified == info.lastModified() && c.size == info.size())
+        return c.doc;
+    auto doc = std::make_shared<RichDocument>();
+    wb::shell::richtext::RtfReader reader;
+    if (!reader.readFile(path, *doc)) {
+        cache.remove(path);
+        return nullptr;
+    }
+    c = {info.lastModified(), info.size(), doc};
+    return doc;
+}
+
+} // namespace
+
 void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QString& stem, const QString& newName)
 {
-    frm.InsertFragment(frm.FFragmentFolder + fragment);
+    const QString path = frm.fragmentFolder + (frm.fragmentFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + fragment
+                         + QStringLiteral(".adb");
+    if (frm.active()) {
+        if (const auto doc = cachedFragment(path))
+            frm.InsertFragmentDocument(*doc);
+        else
+            frm.InsertFragment(frm.FFragmentFolder + fragment); // raises the back-end's error
+    }
     frm.SelectTable(stem + QLatin1Char('x'), newName);
 }
 

@@ -116,7 +116,7 @@ void formEnEVProof(const TFormCall& c)
     else
         CellValues(frm, 1, 6, QStringLiteral("\n\nvorh. q|DP = %.1n kWh/(m²a)\n(q|DP nachzuweisendes Gebäude: %.1f %%)\n"),
                    {Value(qp), Value(deviation(qp, qpZul))});
-    if (e.PVGutschrift > 0.01)
+    if (e.PVGutschrift > 0.01F)
         WriteValues(frm, (r4108 ? QStringLiteral("\n\n") : QStringLiteral("\n"))
                              + QStringLiteral("In vorh. q|DP wurde ein regenerativer Stromertrag nach EnEV §5 von %.1n kWh/(m²a) berücksichtigt."),
                     {Value(Quotient(e.PVGutschrift, AN))});
@@ -228,7 +228,7 @@ QString tightnessLine(TfrmAusgabe& frm)
 
 void renewableLine(const TFormCall& c, const TVarErgebnis& e)
 {
-    if (e.PVGutschrift > 0.01)
+    if (e.PVGutschrift > 0.01F)
         WriteValues(c.frm, QStringLiteral("- In vorh. q|DP wurde ein regenerativer Stromertrag nach EnEV §5 von %.1n kWh/(m²a) berücksichtigt.\r"),
                     {Value(Quotient(e.PVGutschrift, e.AN))});
 }
@@ -590,7 +590,7 @@ void formSpecialProofs(const TFormCall& c)
     const auto& ver = frm.Env().ProgramFileVersion;
     WriteValues(frm, QStringLiteral("(ZAM Warmbau Version %d.%d.%d)\r"), {int(ver[0]), int(ver[1]), int(ver[2])});
     frm.NewParagraph();
-    if (e.StromAnteilErneuerbar > 0.001) {
+    if (e.StromAnteilErneuerbar > 0.001F) {
         frm.SetTabStops({14.0}, 0);
         frm.WriteMarkedText(QStringLiteral("Bei der Berechnung wurde regenerativer Strom berücksichtigt:\r"));
         WriteValues(frm, QStringLiteral("gesamter Strombedarf (Endenergie/Hilfsenergie) des Gebäudes:\t%.0n kWh/a\r"), {double(e.StromGesamt)});

@@ -1,0 +1,41 @@
+// The house's proof forms in the saved RTF, read back as text through the office suite (one call).
+#include "report/drivers/DriverFrame.h"
+
+#include "report/engine/ReportDocument.h"
+#include "report/support/HouseProject.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace wb::report;
+
+TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
+{
+    if (OfficeConverter::SofficePath().isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    drivers::InstallReportDrivers();
+    wbtest::report::HouseProject h;
+    ASSERT_TRUE(h.calculate());
+    h.compose({{17, "Nachweis nach EnEV 2014"}, {19, "Transmissionswärmeverluste der Bauteile"}, {42, "Sondernachweise"}});
+    auto f = h.run();
+    ASSERT_FALSE(f->FFailed);
+    // a profile of this test's own, so no state of another run's office profile reaches it
+    const QByteArray profile = qgetenv("WB_SOFFICE_PROFILE");
+    qputenv("WB_SOFFICE_PROFILE", (h.env.dir.path() + "/soffice-profile").toLocal8Bit());
+    QString error;
+    const bool converted = OfficeConverter::ConvertAll({f->FSavedFile}, "txt:Text (encoded):UTF8", h.env.dir.path(), &error, 120000);
+    if (profile.isEmpty())
+        qunsetenv("WB_SOFFICE_PROFILE");
+    else
+        qputenv("WB_SOFFICE_PROFILE", profile);
+    ASSERT_TRUE(converted) << error.toStdString();
+    QFile txt(h.env.dir.path() + "/" + QFileInfo(f->FSavedFile).completeBaseName() + ".txt");
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(txt.readAll());
+    const auto& d = h.w->Calculation().Calc().VariantData(0);
+    EXPECT_TRUE(text.contains("Nachweis nach EnEV 2014 für Wohngebäude"));
+    EXPECT_TRUE(text.contains("Sondernachweise"));
+    EXPECT_TRUE(text.contains(FormatText("%.3n", {double(float(d.HTTotal)) / double(float(d.AEnvelope))}, false)));
+    EXPECT_TRUE(text.contains(FormatText("%.1n", {double(float(d.Qp)) / double(float(d.AN))}, false)));
+    EXPECT_TRUE(text.contains("(ZAM Warmbau Version 19.0.1)"));
+}
