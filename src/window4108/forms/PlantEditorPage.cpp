@@ -248,25 +248,6 @@ void TfrmProjekt::buildPlantEditor()
     if (!src || !src->dataSet() || m_plant->binder)
         return;
     TPlantEditorPanel& p = *DataEnergiePanel;
-    const TPlantTables tables = plantTables();
-    if (tables.Anlagen && tables.Anlagen->active()) {
-        const shell::Schema& schema = tables.Anlagen->store().schema();
-        m_plant->kinds = std::make_unique<MemTable>(*tables.Anlagen, schema);
-        m_plant->kinds->open();
-        if (m_plant->kinds->fieldIndex(QStringLiteral("OrderNr")) >= 0) {
-            m_plant->kinds->addIndex(QStringLiteral("OrderNr"), QStringLiteral("OrderNr"));
-            m_plant->kinds->setIndexName(QStringLiteral("OrderNr"));
-        }
-        m_plant->catalogue = std::make_unique<MemTable>(*tables.Anlagen, schema);
-        m_plant->catalogue->open();
-        m_plant->kindSource = new shell::DataSource(m_plant->kinds.get());
-    }
-    if (tables.EnergieInput && tables.EnergieInput->active() && tables.EnergieInput->fieldIndex(QStringLiteral("DataPage")) >= 0) {
-        m_plant->pages = std::make_unique<MemTable>(*tables.EnergieInput, tables.EnergieInput->store().schema());
-        m_plant->pages->open();
-        m_plant->pages->addIndex(QStringLiteral("DataPage"), QStringLiteral("DataPage"));
-        m_plant->pages->setIndexName(QStringLiteral("DataPage"));
-    }
     auto* binder = new shell::FieldBinder(src, &p);
     m_plant->binder = binder;
     binder->bind(QStringLiteral("cbTyp"), QStringLiteral("Typ"));
@@ -281,9 +262,7 @@ void TfrmProjekt::buildPlantEditor()
         binder->bind(QString::fromLatin1(n), QStringLiteral("Ort"));
     binder->bind(QStringLiteral("dbeTWDeckung"), QStringLiteral("Deckung"));
     binder->bind(QStringLiteral("dbeHDeckung"), QStringLiteral("Deckung"));
-    if (m_plant->kindSource)
-        binder->bindLookup(QStringLiteral("dblcbEH"), QStringLiteral("SubTyp"), m_plant->kindSource, QStringLiteral("SubTyp"),
-                           QStringLiteral("Beschreibung"));
+    ensurePlantCatalogue();
     connect(binder, &shell::FieldBinder::fieldChanged, this, [this](const QString& field) {
         if (field == QLatin1String("Typ"))
             cbKomponentenChange(DataEnergiePanel->cbTyp);
@@ -312,6 +291,35 @@ void TfrmProjekt::buildPlantEditor()
         else
             refreshPlantPositions();
     });
+}
+
+void TfrmProjekt::ensurePlantCatalogue()
+{
+    // the data module may load the catalogue after the window was made
+    if (!m_plant || !m_plant->binder)
+        return;
+    const TPlantTables tables = plantTables();
+    if (!m_plant->kinds && tables.Anlagen && tables.Anlagen->active()) {
+        const shell::Schema& schema = tables.Anlagen->store().schema();
+        m_plant->kinds = std::make_unique<MemTable>(*tables.Anlagen, schema);
+        m_plant->kinds->open();
+        if (m_plant->kinds->fieldIndex(QStringLiteral("OrderNr")) >= 0) {
+            m_plant->kinds->addIndex(QStringLiteral("OrderNr"), QStringLiteral("OrderNr"));
+            m_plant->kinds->setIndexName(QStringLiteral("OrderNr"));
+        }
+        m_plant->catalogue = std::make_unique<MemTable>(*tables.Anlagen, schema);
+        m_plant->catalogue->open();
+        m_plant->kindSource = new shell::DataSource(m_plant->kinds.get());
+        m_plant->binder->bindLookup(QStringLiteral("dblcbEH"), QStringLiteral("SubTyp"), m_plant->kindSource,
+                                    QStringLiteral("SubTyp"), QStringLiteral("Beschreibung"));
+    }
+    if (!m_plant->pages && tables.EnergieInput && tables.EnergieInput->active()
+        && tables.EnergieInput->fieldIndex(QStringLiteral("DataPage")) >= 0) {
+        m_plant->pages = std::make_unique<MemTable>(*tables.EnergieInput, tables.EnergieInput->store().schema());
+        m_plant->pages->open();
+        m_plant->pages->addIndex(QStringLiteral("DataPage"), QStringLiteral("DataPage"));
+        m_plant->pages->setIndexName(QStringLiteral("DataPage"));
+    }
 }
 
 void TfrmProjekt::refreshPlantPositions()
@@ -352,6 +360,7 @@ void TfrmProjekt::cbKomponentenChange(QObject* sender)
         return;
     if (!ProjektNotebook->currentWidget() || ProjektNotebook->currentWidget()->objectName() != QLatin1String("TPTechnik"))
         return;
+    ensurePlantCatalogue();
     TPlantEditorPanel& p = *DataEnergiePanel;
     m_plant->busy = true;
     Guard done{[this] { m_plant->busy = false; }};

@@ -228,6 +228,7 @@ private:
     PlantUi* m_plant = nullptr;
     void makePlantPage(QWidget* page, QVBoxLayout* layout);
     void buildPlantEditor();
+    void ensurePlantCatalogue();
     void refreshPlantPositions();
     int runDialog(QDialog& dialog); // dialogAnswer() or exec()
     void makeKlimaCombo();

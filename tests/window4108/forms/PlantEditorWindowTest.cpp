@@ -189,3 +189,21 @@ TEST(ResidentialPlantEditor, AreaLayoutAndComputedCoverage)
     EXPECT_TRUE(p.pos[0].edt->text().isEmpty());
     e.cancel();
 }
+
+TEST(ResidentialPlantEditor, CatalogueLoadedAfterTheWindow)
+{
+    PlantTables tables;
+    tables.anlagen->close(); // the data module has not read it yet
+    Env env;
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    PlantTables::load(*tables.anlagen, "Anlagen.adb");
+    auto& p = *w->DataEnergiePanel;
+    w->RunCommand("mmPrjTechnik", 8);
+    MemTable& e = *w->VariantTables(0)->EnergieTabelle;
+    e.append();
+    p.cbTyp->setCurrentIndex(indexOfData(p.cbTyp, 3));
+    p.cbFunktion->setCurrentIndex(indexOfData(p.cbFunktion, 3));
+    EXPECT_GT(p.dblcbEH->count(), 0);
+    e.cancel();
+}
