@@ -22,6 +22,7 @@
 #include "window4108/forms/PageRows.h"
 #include "window4108/model/ResidentialTables.h"
 #include "window4108/model/TableRules.h"
+#include "project/model/VariantCommands.h"
 
 #ifdef WB_HAVE_DATAMODULE
 #include "shell/app/DatabaseHooks.h"
@@ -29,6 +30,8 @@
 #endif
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
@@ -1527,6 +1530,10 @@ bool TfrmProjekt::HandlesCommand(const QString& command) const
             return true;
     if (command == QLatin1String("mmPrjBaustoffErsetzen") || command == QLatin1String("mmVarBaustoffErsetzen"))
         return true;
+    for (const char* c : {"mmProjektNeueVar", "btnVarNeu", "mmProjektVarLoeschen", "btnVarLoeschen", "mmProjektVarKombi",
+                          "btnVarKombi", "mmProjektVarEin", "btnVarEin"})
+        if (command == QLatin1String(c))
+            return true;
     return TProjektWindow::HandlesCommand(command);
 }
 
@@ -1545,6 +1552,14 @@ void TfrmProjekt::RunCommand(const QString& command, int tag)
         ReplaceBaustoff(TReplaceScope::Variant);
         return;
     }
+    if (command == QLatin1String("mmProjektNeueVar") || command == QLatin1String("btnVarNeu"))
+        return NeueVarClick();
+    if (command == QLatin1String("mmProjektVarLoeschen") || command == QLatin1String("btnVarLoeschen"))
+        return VarLoeschenClick();
+    if (command == QLatin1String("mmProjektVarKombi") || command == QLatin1String("btnVarKombi"))
+        return VarKombiClick();
+    if (command == QLatin1String("mmProjektVarEin") || command == QLatin1String("btnVarEin"))
+        return EinschaltenVarClick();
     TProjektWindow::RunCommand(command, tag);
 }
 
@@ -1730,6 +1745,199 @@ void installResidentialKind()
     TProjectOpener::registerKind(1, [](QWidget* owner, const QString& file, const QString& temp, bool cad) {
         return TfrmProjekt::Create(owner, file, temp, cad);
     });
+}
+
+// ------------------------------------------------------------------ variant commands
+
+std::function<std::optional<TNewVariantAnswer>()>& TfrmProjekt::newVariantAnswer()
+{
+    static std::function<std::optional<TNewVariantAnswer>()> f;
+    return f;
+}
+
+std::function<std::optional<TCombineAnswer>()>& TfrmProjekt::combineAnswer()
+{
+    static std::function<std::optional<TCombineAnswer>()> f;
+    return f;
+}
+
+std::function<int()>& TfrmProjekt::openVariantAnswer()
+{
+    static std::function<int()> f;
+    return f;
+}
+
+bool TfrmProjekt::projectLocked()
+{
+    return Tables().ProjektTabelle->fieldByName(QStringLiteral("EAWLocked")).asBoolean();
+}
+
+bool TfrmProjekt::postPending()
+{
+    try {
+        model().PostAllTables();
+        return true;
+    } catch (const std::exception&) {
+        return false; // the refusal has shown its box
+    }
+}
+
+void TfrmProjekt::showVariant(int nr)
+{
+    UpdateVariantCombo();
+    SwitchVariant(nr);
+    if (isTab(ProjektNotebook, "TPTechnik"))
+        BuildEnergieTree(ETV);
+    else if (isTab(ProjektNotebook, "TPZonen"))
+        BuildZonenTree();
+}
+
+void TfrmProjekt::EinschaltenVarClick()
+{
+    if (!model().HasVariants()) {
+        box(QStringLiteral("Fehler"), QStringLiteral("Es sind noch keine Varianten vorhanden."));
+        return;
+    }
+    if (!postPending())
+        return;
+    int nr = CurrentVariant();
+    if (openVariantAnswer()) {
+        nr = openVariantAnswer()();
+    } else {
+        TModelDialogOwner owner(model());
+        TfrmVarOeffnen dlg(owner, this);
+        dlg.CreateVarList(CurrentVariant(), model().VariantNames);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        nr = dlg.GewaehlteVarNr;
+    }
+    if (nr == CurrentVariant())
+        return;
+    if (nr < 0) {
+        box(QStringLiteral("Fehler"), QStringLiteral("Interner Fehler!\r\n(ProjektIni)"));
+        return;
+    }
+    showVariant(nr);
+}
+
+void TfrmProjekt::NeueVarClick()
+{
+    if (projectLocked() || !postPending())
+        return;
+    try {
+        CheckVariantLimit(model());
+    } catch (const wb::EGUIException& e) {
+        box(QStringLiteral("Fehler"), e.message());
+        return;
+    }
+    std::optional<TNewVariantAnswer> a;
+    if (newVariantAnswer()) {
+        a = newVariantAnswer()();
+    } else {
+        TModelDialogOwner owner(model());
+        TfrmVarNeu dlg(owner, this);
+        if (dlg.exec() == QDialog::Accepted)
+            a = TNewVariantAnswer{dlg.edtVarNeu->text(), dlg.GrundlageNr, dlg.edtVarName->text(), dlg.edtKurz1->text(),
+                                  dlg.edtKurz2->text()};
+    }
+    if (!a || a->Name.isEmpty())
+        return;
+    int nr = -1;
+    CalcLock = true;
+    try {
+        nr = NewVariant(model(), *a);
+    } catch (const wb::EGUIException& e) {
+        CalcLock = false;
+        box(QStringLiteral("Fehler"), e.message());
+        UpdateVariantCombo();
+        if (!model().VExists(CurrentVariant()))
+            SwitchVariant(0);
+        return;
+    } catch (const std::exception& e) {
+        CalcLock = false;
+        box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+        return;
+    }
+    CalcLock = false;
+    showVariant(nr);
+    SetModified(true);
+}
+
+void TfrmProjekt::VarLoeschenClick()
+{
+    if (projectLocked())
+        return;
+    const int nr = CurrentVariant();
+    if (nr == 0) {
+        box(QStringLiteral("Fehler"), QStringLiteral("Die Stammdaten können nicht gelöscht werden!"));
+        return;
+    }
+    const QString name = model().VariantNames.value(model().VIndexOf(nr));
+    if (!ask(QStringLiteral("Soll die Variante ") + name + QStringLiteral(" wirklich gelöscht werden?")))
+        return;
+    if (!postPending())
+        return;
+    showVariant(0);
+    DeleteVariant(model(), nr);
+    UpdateVariantCombo();
+}
+
+void TfrmProjekt::VarKombiClick()
+{
+    if (projectLocked())
+        return;
+    if (model().VariantNames.size() < 3) {
+        box(QStringLiteral("Fehler"), QStringLiteral("Es sind noch keine Varianten zum Kombinieren vorhanden."));
+        return;
+    }
+    if (!postPending())
+        return;
+    try {
+        CheckVariantLimit(model());
+    } catch (const wb::EGUIException& e) {
+        box(QStringLiteral("Fehler"), e.message());
+        return;
+    }
+    std::optional<TCombineAnswer> a;
+    if (combineAnswer()) {
+        a = combineAnswer()();
+    } else {
+        TModelDialogOwner owner(model());
+        TfrmVarKombi dlg(owner, this);
+        if (dlg.exec() == QDialog::Accepted) {
+            TCombineAnswer c;
+            for (int i = 0; i < dlg.VarListBox->count(); ++i)
+                if (dlg.VarListBox->item(i)->checkState() == Qt::Checked)
+                    c.Ticked << VNrOf(dlg.VarListBox->item(i)->text());
+            c.Services = dlg.AnlagenVarNr;
+            c.PV = dlg.PVVarNr;
+            c.Name = dlg.edtVarNeu->text();
+            c.ReportName = dlg.edtVarName->text();
+            a = c;
+        }
+    }
+    if (!a)
+        return;
+    CalcLock = true;
+    int nr = -1;
+    try {
+        nr = CombineVariants(model(), *a);
+    } catch (const wb::EGUIException& e) {
+        CalcLock = false;
+        box(QStringLiteral("Fehler"), e.message());
+        UpdateVariantCombo();
+        return;
+    } catch (const std::exception& e) {
+        CalcLock = false;
+        box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+        UpdateVariantCombo();
+        return;
+    }
+    CalcLock = false;
+    if (nr < 0)
+        return;
+    showVariant(nr);
+    SetModified(true);
 }
 
 } // namespace wb::window4108

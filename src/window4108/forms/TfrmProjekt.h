@@ -9,11 +9,13 @@
 #include "project/open/ProjektWindow.h"
 #include "window4108/model/ResidentialCalc.h"
 #include "window4108/model/ResidentialFile.h"
+#include "project/model/VariantCommands.h"
 #include "window4108/forms/PlantEditorPanel.h"
 
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QDialog;
@@ -145,6 +147,15 @@ public:
     }
     void GetCalcZone(int variant, wb::calc4108::TCalcZone& zone) { m_calc->GetCalcZone(variant, zone); }
 
+    // ---- variant commands (the dialogs' answers: tests set them; unset, the dialogs are shown)
+    void EinschaltenVarClick();
+    void NeueVarClick();
+    void VarLoeschenClick();
+    void VarKombiClick();
+    static std::function<std::optional<wb::project::TNewVariantAnswer>()>& newVariantAnswer();
+    static std::function<std::optional<wb::project::TCombineAnswer>()>& combineAnswer();
+    static std::function<int()>& openVariantAnswer();
+
     // ---- commands
     bool HandlesCommand(const QString& command) const override;
     void RunCommand(const QString& command, int tag) override;
@@ -209,6 +220,9 @@ private:
     void dropBTRechnung(int variant, int componentId);
     // A delete of several selected rows (true: it ran or was declined; the single delete ends).
     bool multiRowDelete(wb::shell::MemTable& table);
+    bool projectLocked();
+    bool postPending(); // false: a refused post (its box shown)
+    void showVariant(int nr);
 
     std::unique_ptr<Log> m_log;
     std::unique_ptr<TResidentialCalc> m_calc;

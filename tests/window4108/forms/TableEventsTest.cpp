@@ -233,3 +233,60 @@ TEST(ResidentialTableEvents, SeveralSelectedRows)
         EXPECT_FALSE(h.at(h.v1, &TPrjTables2::FlaechenTabelle, id, "ID").isValid()) << id;
     EXPECT_EQ(h.lastUndo(), S("3 Bauteile gelöscht;203"));
 }
+
+// The variant commands of the window: a new variant is shown, deleting it shows the master data
+// again, a combination records its sources.
+TEST(ResidentialVariantCommands, NewDeleteCombine)
+{
+    Env env;
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    using wb::window4108::TfrmProjekt;
+    struct Reset {
+        ~Reset()
+        {
+            TfrmProjekt::newVariantAnswer() = nullptr;
+            TfrmProjekt::combineAnswer() = nullptr;
+        }
+    } reset;
+    w->RunCommand("mmProjektVarEin", 0);
+    EXPECT_EQ(env.boxes.value(0), S("Fehler: Es sind noch keine Varianten vorhanden."));
+    int made = 0;
+    TfrmProjekt::newVariantAnswer() = [&]() -> std::optional<wb::project::TNewVariantAnswer> {
+        ++made;
+        return wb::project::TNewVariantAnswer{QStringLiteral("V%1").arg(made), 0, QStringLiteral("Variante %1").arg(made),
+                                              QStringLiteral("Kurz"), QString()};
+    };
+    w->RunCommand("btnVarNeu", 0);
+    EXPECT_EQ(w->CurrentVariant(), 1);
+    w->RunCommand("mmProjektNeueVar", 0);
+    EXPECT_EQ(w->CurrentVariant(), 2);
+    // the variant's tables carry their events: a zone insert there is refused
+    env.boxes.clear();
+    EXPECT_FALSE(w->VariantTables(2)->ZonenTabelle->append());
+    EXPECT_EQ(env.boxes.size(), 1);
+
+    TfrmProjekt::combineAnswer() = [] {
+        wb::project::TCombineAnswer c;
+        c.Ticked = {1};
+        c.Services = 2;
+        c.Name = QStringLiteral("K");
+        c.ReportName = QStringLiteral("K");
+        return std::optional<wb::project::TCombineAnswer>(c);
+    };
+    w->RunCommand("btnVarKombi", 0);
+    EXPECT_EQ(w->CurrentVariant(), 3);
+    EXPECT_EQ(w->Tables().VariantenTabelle->lookup("Nr", {3}, "KombiBit").toLongLong(), 6);
+
+    env.answerYes = false;
+    w->RunCommand("btnVarLoeschen", 0);
+    EXPECT_EQ(w->CurrentVariant(), 3);
+    env.answerYes = true;
+    w->RunCommand("btnVarLoeschen", 0);
+    EXPECT_EQ(env.questions.last(), S("Soll die Variante K wirklich gelöscht werden?"));
+    EXPECT_EQ(w->CurrentVariant(), 0);
+    EXPECT_FALSE(w->model().VExists(3));
+    env.boxes.clear();
+    w->RunCommand("btnVarLoeschen", 0);
+    EXPECT_EQ(env.boxes.value(0), S("Fehler: Die Stammdaten können nicht gelöscht werden!"));
+}
