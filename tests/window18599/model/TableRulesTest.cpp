@@ -679,6 +679,9 @@ TEST(Rules18599Delete, NonResidentialRoomsTakeTheirComponentsAlong)
     EXPECT_EQ(q.w.RoomComponents, (QList<std::pair<int, int>>{{1000, 0}}));
     EXPECT_EQ(q.w.Undo.last(), "Raum/Raumgruppe \"Flur\" geändert;1000");
     EXPECT_TRUE(has(*q.set(1).RoomTabelle, 1000));
+    EXPECT_FALSE(q.insert(tagRoom, {{"Bauteilname", "Flur"}}));
+    EXPECT_EQ(q.w.Messages.last(), "Fehler|Die Bezeichnung des Raumes muss eindeutig sein!");
+    q.set(0).RoomTabelle->cancel();
 }
 
 // ------------------------------------------------------------------ per-kind follow-up
