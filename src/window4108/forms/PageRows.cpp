@@ -34,6 +34,12 @@ FieldDescriptor idRow(const char* name, const char* field = "ID")
     return d;
 }
 
+FieldDescriptor tagged(FieldDescriptor d, int tag)
+{
+    d.tag = tag;
+    return d;
+}
+
 FieldDescriptor labelled(FieldDescriptor d, const char* captionName)
 {
     d.captionName = QString::fromLatin1(captionName);
@@ -53,12 +59,12 @@ std::vector<TPageRow> build()
                  {f(T, "dbedtProjekt", "Projektbezeichnung", "Projektbezeichnung"),
                   f(T, "dbedtBearbeiter", "Bearbeiter", "Bearbeiter"),
                   f(T, "dbedtBHName", "BHName", "Bauherr"),
-                  f(T, "dbedtPLZ", "PLZ", "PLZ Bauvorhaben"),
+                  tagged(f(T, "dbedtPLZBV", "PLZ", "PLZ Bauvorhaben"), 2),
                   f(T, "dbedtOrt", "Ort", "Ort Bauvorhaben"),
-                  f(S, "dbedtBaujahr", "Baujahr", "Baujahr", 0, 2100),
-                  f(D, "dbedthg", "hg", "Geschosshöhe hG [m]", 0, 99, 2),
-                  f(D, "dbedtADIN276", "ADIN276", "Wohnfläche [m²]", 0, 9999999, 2),
-                  f(S, "dbedtAnzWE", "AnzWE", "Anzahl Wohneinheiten", 0, 99999),
+                  f(T, "dbedtPrjBaujahr", "Baujahr", "Baujahr"),
+                  tagged(f(D, "dbedtHG", "hg", "Geschosshöhe hG [m]", 0, 99, 2), 8),
+                  tagged(f(D, "dbedtADIN276", "ADIN276", "Wohnfläche [m²]", 0, 9999999, 2), 8),
+                  tagged(f(S, "dbedtAnzWE", "AnzWE", "Anzahl Wohneinheiten", 0, 99999), 8),
                   f(M, "dbmemoVariablen", "Variablen", "Variablen"), idRow("dbedtID"), idRow("dbedtGUID", "GUID")},
                  {}, "", {}, {{"cxdbcbKundeOrt", 'o'}, {"cxDBLookupComboBox1", 'o'}, {"btnSingleValidation", 'B'},
                               {"btnKontrollXML", 'B'}, {"btnGeDaTransExport", 'B'}}});
@@ -71,7 +77,7 @@ std::vector<TPageRow> build()
                   {"lblAnc", 'l'}, {"dbedtAnc", 'l'}, {"dbcbWGCooling", 'c'}}});
     p.push_back({"TPZonen", "Zonen", 3, "ZonenDataSource",
                  {f(T, "dbedtZonen", "Bezeichnung", "Bezeichnung"),
-                  f(D, "dbceZoneVolumen", "Volumen", "Ve [m³]", 0, 99999999, 2),
+                  labelled(f(D, "dbceZoneVolumen", "Volumen", "Ve [m³]", 0, 99999999, 2), "ZVolLabel"),
                   labelled(f(D, "dbceZoneLVolumen", "LVolumen", "V [m³]", 0, 99999999, 2), "lblZoneVl"),
                   labelled(f(D, "dbceZoneFlaeche", "Wohnfläche", "An [m²]", 0, 99999999, 2), "lblZoneAn"),
                   labelled(f(D, "dbedZTemp", "Innentemperatur", "Innentemperatur [°C]", -99, 99, 1), "zTempLabel"),
@@ -87,7 +93,7 @@ std::vector<TPageRow> build()
                     idRow("dbedtID8")},
                    {{"cxGridAufbauDBBandedTableView1", "AufbauDataSource"}}},
                   {"BTTabFlaechen", "Flächen", "FlaechenDataSource",
-                   {f(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), f(D, "dbedtFlaeche", "Flaeche", "Fläche [m²]", 0, 99999999, 2),
+                   {f(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), labelled(f(D, "dbceFlaechenFlaeche", "Flaeche", "F&läche [m²]", 0, 99999999, 2), "FlaechenLabel"),
                     idRow("dbedtID3")},
                    {{"gridFlaechenDBTableView1", "FlaechenDataSource"}}}},
                  {{"btnBTKopieren", 'b'}, {"cxDBButtonEdit2", 'b'}, {"dbcbBTUTypisch", 'c'}, {"VariFlaechenPanel", 'p'}, {"VariAufbauPanel", 'p'},
@@ -97,7 +103,7 @@ std::vector<TPageRow> build()
                    {f(T, "dbedtFAufbau", "Bauteilname", "Bezeichnung"), idRow("dbedtID9")},
                    {{"cxGridFAufbauDBBandedTableView1", "FAufbauDataSource"}}},
                   {"FTabFlaechen", "Flächen", "FensterDataSource",
-                   {f(T, "dbedtFenster", "Bauteilname", "Bezeichnung"), f(D, "dbedtFFlaeche", "Flaeche", "Fläche [m²]", 0, 99999999, 2),
+                   {f(T, "dbedtFenster", "Bauteilname", "Bezeichnung"), labelled(f(D, "dbceFensterFlaeche", "Flaeche", "Fläche [m²]", 0, 99999999, 2), "lblFensterFlaeche"),
                     idRow("dbedtID5")},
                    {{"GridFensterDBTableView1", "FensterDataSource"}}}},
                  {{"btnFensterKopieren", 'b'}, {"btnFensterZuord", 'b'}, {"dbcbFUTypisch", 'c'}, {"VariFensterPanel", 'p'},

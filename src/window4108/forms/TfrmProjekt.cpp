@@ -630,6 +630,7 @@ void TfrmProjekt::SetTableEvents(MemTable& table, bool attach)
             if (shell::Field field = table.findField(QString::fromUtf8(f)); field.isValid())
                 field.onChange() = attach ? shell::FieldEvent([this](shell::Field& x) { WbrueckenTabelleChange(x.table()); })
                                           : shell::FieldEvent();
+    hookTakeoffFields(table, attach);
     if (!attach) {
         e.afterCancel = e.afterPost = e.afterDelete = e.beforeDelete = e.beforeEdit = e.beforeInsert = e.beforePost =
             e.onNewRecord = nullptr;
@@ -1081,17 +1082,6 @@ void TfrmProjekt::TabelleAfterDelete(MemTable& t)
     CreateUndoStream(text);
 }
 
-void TfrmProjekt::ooChange(QObject*)
-{
-    if (!Opening && !CalcLock)
-        CalculateVariant(CurrentVariant(), 0);
-}
-
-void TfrmProjekt::ModifiedEvent(QObject*)
-{
-    SetModified(true);
-}
-
 void TfrmProjekt::bindVariant(int n)
 {
     TPrjTables2* s = VariantTables(n);
@@ -1159,6 +1149,7 @@ void TfrmProjekt::ActivateVariant(int n)
     if (ProjektNotebook->currentWidget() && ProjektNotebook->currentWidget()->objectName() == QLatin1String("TPTechnik"))
         BuildEnergieTree(ETV);
     // 10
+    dbcbProjektLockPropertiesEditValueChanged();
     if (!wasModified)
         SetModified(false);
     CalcLock = false;
@@ -1202,6 +1193,9 @@ void TfrmProjekt::CalculateVariant(int n, int stage)
     wb::calc4108::TCalcSettings s = calcSettingsOf(State.Config, modus < 1 ? 1 : modus);
     s.ShownVariant = CurrentVariant();
     s.Debug = TProjektWindow::settings().debugMode;
+    ++CalculationCount;
+    model().CalculationRunning = true;
+    Finally running{[this] { model().CalculationRunning = false; }};
     LastOutcome = m_calc->CalculateVariant(n, stage, s);
     if (n >= 0 && n < kVariantCount)
         model().CalcDue[std::size_t(n)] = !LastOutcome.Ok;

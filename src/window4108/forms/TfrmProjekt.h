@@ -8,6 +8,7 @@
 #include "shell/dataui/DescriptorForm.h"
 #include "project/open/ProjektWindow.h"
 #include "window4108/model/ResidentialCalc.h"
+#include "window4108/model/FieldRules.h"
 #include "window4108/model/ResidentialFile.h"
 #include "project/model/VariantCommands.h"
 #include "window4108/forms/PlantEditorPanel.h"
@@ -18,6 +19,8 @@
 #include <optional>
 
 class QComboBox;
+class QTimer;
+class QUrl;
 class QDialog;
 class QTabWidget;
 class QTreeWidget;
@@ -89,8 +92,8 @@ public:
     void dblcbStrKreisCloseUp(QObject*) override {}
     void dblcbKeyDownForNoKey(QObject*, int& key, Qt::KeyboardModifiers) override { key = 0; }
     void dblcbKeyPressForNoKey(QObject*, QChar& key) override { key = QChar(); }
-    void SpreadEditClick(QObject*) override {}
-    void SpreadFlaecheChange(wb::shell::Field) override {}
+    void SpreadEditClick(QObject* sender) override;
+    void SpreadFlaecheChange(wb::shell::Field field) override;
     void cxDBCheckListBoxVH1EditValueToCheckStates(QObject*, const QVariant&, QList<bool>&) override {}
 
     // settings tree
@@ -135,6 +138,55 @@ public:
     TPlantTables plantTables() const;
     // Opens the plant database window after "Kopie in Datenbank" (tests); unset: the main window's command.
     static std::function<void()>& openPlantDatabase();
+    // ---- field reactions, take-offs, lock, commands and validation (TfrmProjektFields.cpp)
+    QTimer* ModifiedTimer = nullptr; // 40 ms, one recalculation for any number of field exits
+    int CalculationCount = 0;        // calculations run by CalculateVariant
+    void ModifiedTimerTimer();
+    void CalkOeko(); // the economy factors into edtMWE, edtMWW, edtepn, edtapn, edtFakTech
+    void dbedtPrjBaujahrExit();
+    void dbcbDINClick();
+    void dbcbWiGaClick();
+    void WiGaBitBtnClick();
+    void dbcbStandardUwClick();
+    void dbcbFesteAnlageClick();
+    void DruckenDBCheckBoxClick();
+    void rxdblcBauteiltypChange();
+    void dblcbBauteilaufbauPropertiesChange();
+    void rxdbcbSonnenschutzChange(int line);
+    void RaumDataSourceDataChange();
+    // The take-off buttons (Tags 1–5, 7, 9, 13–16, 18, 19, 21): nothing while the project is locked.
+    void SpreadsheetClick(QObject* sender);
+    void dbceRahmenanteilPropertiesButtonClick();
+    bool Locked() const; // "EAWLocked"
+    void dbcbProjektLockClick(bool storedLocked);
+    void dbcbProjektLockPropertiesEditValueChanged();
+    void PLZKeyPress(QChar& key);
+    QStringList dbcbTippItems() const;
+    QStringList dbcbReferenzItems() const;
+    void btnBVariablenClick();
+    void btnHelpClick(int context);
+    void btnRegEnergyClick();
+    void tbVerbrauchClick();
+    void btnEAWInfoClick();
+    void btnEEWaermeGClick();
+    void GeDaTransExportClick();
+    void btnFAufbauAblegenClick();
+    void btnFAufbauDBHolenClick();
+    void BTKopierenBitBtnClick(int tag);
+    void btnRegistryDialogClick(const char* form, wb::shell::MemTable* table);
+    void btnSingleValidationClick();
+    // The validation run: a project file into this window as master data, calculated; its two rows.
+    void LoadValidierung(const QString& fileName);
+    bool SaveValidierung(wb::shell::MemTable& validation);
+    // The sunspace dialog while it is open.
+    QPointer<QDialog> frmWiGa;
+    // The close question's answer (QMessageBox::Yes/No/Cancel); unset: the box is shown.
+    static std::function<int(const QString& text)>& closeAnswer();
+    // Where the help pages lie (a setting; empty: "Hilfe" in the program folder) and the opener.
+    static QString& helpBase();
+    static std::function<bool(const QUrl&)>& openUrl();
+    // A modal dialog of this window (sunspace, spreadsheet, registry dialogs): its result; unset: exec().
+    static std::function<int(QDialog&)>& modalAnswer();
 
     // ---- calculation-state accessors (out-of-range arguments raise)
     double GetMonatswert(int month) const { return m_calc->GetMonatswert(month); }
@@ -194,9 +246,15 @@ protected:
     void ReadKindStreams(const wb::shell::TPakStreams& pak, bool undo) override;
     void ShowUndoPlace(const wb::project::TUndoDescription& place) override;
     void closeEvent(QCloseEvent* e) override;
+    bool CloseQuery() override;
 
 private:
     mutable wb::calc4108::TCalcSettings m_reportSettings; // what CalcSettings() returns
+    void buildFieldControls();
+    void hookTakeoffFields(wb::shell::MemTable& table, bool attach);
+    void bindFieldControls();
+    void applyZoneControls(const TZoneControls& c);
+    int runModal(QDialog& d);
     class Log;
     class KlimaCombo;
     void FormCreate();

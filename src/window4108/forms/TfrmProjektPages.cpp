@@ -223,6 +223,7 @@ void TfrmProjekt::buildPages()
             cbKomponentenChange(nullptr);
         }
     });
+    buildFieldControls();
     setContent(m_pages);
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates old, Qt::WindowStates now) {
         const bool was = old.testFlag(Qt::WindowActive), is = now.testFlag(Qt::WindowActive);
@@ -247,6 +248,7 @@ void TfrmProjekt::buildForms()
     }
     m_pendingForms.clear();
     buildPlantEditor();
+    bindFieldControls();
     // the record IDs and the debugging commands in debug mode only
     const bool debug = TProjektWindow::settings().debugMode;
     for (const char* n : {"dbedtID", "dbedtID2", "dbedtID3", "dbedtGUID", "dbedtID5", "dbedtID6", "dbedtID8", "dbedtID9",

@@ -1,0 +1,1564 @@
+// The residential window's field reactions, take-off fields, lock, close query, auxiliary
+// commands, summer display and validation run. The rules are the tables of FieldRules; this file
+// builds the controls they name and binds them.
+#include "window4108/forms/TfrmProjekt.h"
+#include "window4108/forms/TfrmWiGa.h"
+#include "window4108/model/Validation.h"
+
+#include "project/dialogs/DialogOwner.h"
+#include "project/dialogs/Variablen.h"
+#include "project/dialogsui/CertificateDialogs.h"
+#include "project/dialogsui/EnergyDialogs.h"
+#include "project/dialogsui/InfoDialogs.h"
+#include "project/dialogsui/SmallDialogs.h"
+#include "project/forms/ProjectHost.h"
+#include "project/persist/ProjectRecords.h"
+#include "project/services/PhysicsRows.h"
+#include "project/services/SommerNachweis.h"
+#include "shell/app/DatabaseHooks.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/app/TfrmMain.h"
+#include "shell/base/Exceptions.h"
+#include "shell/core/FormNames.h"
+#include "shell/core/FormRegistry.h"
+#include "shell/data/CsvStream.h"
+#include "shell/dataui/DescriptorForm.h"
+#include "shell/dataui/FieldBinder.h"
+#include "shell/editor/LexSuch.h"
+#ifdef WB_HAVE_DATAMODULE
+#include "shell/datamodule/TData.h"
+#endif
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <new>
+
+namespace wb::window4108 {
+
+using namespace wb::project;
+using wb::shell::DescriptorKind;
+using wb::shell::FieldDescriptor;
+using wb::shell::DataSource;
+using wb::shell::MemTable;
+
+namespace {
+
+constexpr auto kNoMemory = "Windows hat keinen Speicher mehr für dieses Fenster\n\rSchließen Sie ein anderes Fenster und "
+                           "versuchen Sie es nochmal!";
+
+struct Guard {
+    std::function<void()> f;
+    ~Guard()
+    {
+        if (f)
+            f();
+    }
+};
+
+QString U(const char* t) { return QString::fromUtf8(t); }
+
+FieldDescriptor row(DescriptorKind kind, const char* name, const char* field, const char* caption, int tag = 0,
+                    const char* captionName = "")
+{
+    FieldDescriptor d;
+    d.kind = kind;
+    d.name = QString::fromLatin1(name);
+    d.field = U(field);
+    d.caption = U(caption);
+    d.captionName = QString::fromLatin1(captionName);
+    d.tag = tag;
+    d.decimals = 2;
+    d.minimum = -1e9;
+    d.maximum = 1e9;
+    return d;
+}
+
+constexpr auto Tx = DescriptorKind::Text;
+constexpr auto Ck = DescriptorKind::Check;
+constexpr auto Ch = DescriptorKind::Choice;
+
+struct TButtonRow {
+    const char* name;
+    const char* caption;
+    int tag;
+};
+
+// The controls of the field reactions, per page (or sub-page) and data source: bound fields,
+// buttons (a take-off button carries the Tag of its row; "btnHelp…" the help context) and labels.
+struct TFieldBox {
+    const char* page;
+    const char* source;
+    std::vector<FieldDescriptor> fields;
+    std::vector<TButtonRow> buttons;
+    std::vector<const char*> labels; // 'edt…' read-only edits, others labels
+};
+
+std::vector<FieldDescriptor> fcRows()
+{
+    std::vector<FieldDescriptor> r;
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        FieldDescriptor c = row(Ch, "", "", "Sonnenschutz", k);
+        c.name = QStringLiteral("rxdbcbSonnenschutz") + QString::number(k);
+        c.field = QStringLiteral("FcTyp") + QString::number(k);
+        c.caption = QStringLiteral("Sonnenschutz ") + QString::number(k);
+        for (int i = 0; i < 12; ++i)
+            c.items.push_back({U(fcItems()[std::size_t(i)].Text), i + 1});
+        r.push_back(c);
+        FieldDescriptor f = row(Tx, "", "", "");
+        f.name = QStringLiteral("dbedtFc") + QString::number(k);
+        f.field = QStringLiteral("Fc") + QString::number(k);
+        f.caption = QStringLiteral("Fc ") + QString::number(k);
+        r.push_back(f);
+    }
+    return r;
+}
+
+const std::vector<TFieldBox>& fieldBoxes()
+{
+    static const std::vector<TFieldBox> boxes = [] {
+        std::vector<TFieldBox> b;
+        b.push_back({"TPProjekt", "ProjektDataSource",
+                     {row(Tx, "dbedtPLZKunde", "BHPLZ", "PLZ Bauherr", 3),
+                      row(Ck, "dbcbProjektLock", "EAWLocked", "Projekt ist gesperrt (EAW)")},
+                     {{"cxButton4", "Benutzervariablen", 0}, {"cxButton2", "Bilder", 0}, {"btnHelpProjekt", "Hilfe", 1010}},
+                     {}});
+        b.push_back({"TPEinstellungen", "", {}, {{"btnHelpEinstellungen", "Hilfe", 1048}}, {}});
+        b.push_back({"TPGrundlagen", "ProjektDataSource",
+                     {},
+                     {{"btnKlimaregionen", "Karte der Klimaregionen", 0},
+                      {"btnRegEnergy", "Strom aus regenerativer Energie", 0},
+                      {"btnEEWaermeG", "Angaben zum EEWärmeG...", 0},
+                      {"btnDIN1946", "Lüftungskonzept", 0},
+                      {"btnSondernachweise", "Sondernachweise (z. B. KfW)", 0},
+                      {"btnVerbrauch", "Verbrauchswerte", 0},
+                      {"btnHelpGrundlagen", "Hilfe", 1070}},
+                     {}});
+        b.push_back({"TPZonen", "ZonenDataSource",
+                     {row(Ck, "dbcbWiGa", "Wintergarten", "Diese Zone ist ein unbeheizter &Glasvorbau")},
+                     {{"dbceZoneVolumenBtn", "Ve ...", 5},
+                      {"dbceZoneLVolumenBtn", "V ...", 7},
+                      {"dbceZoneFlaecheBtn", "An ...", 4},
+                      {"WiGaBitBtn", "Daten Gla&svorbau ...", 0},
+                      {"btnZoneExpand", "Aufklappen", 0},
+                      {"btnZoneCollapse", "Zuklappen", 0},
+                      {"btnHelpZonen", "Hilfe", 1014}},
+                     {}});
+        b.push_back({"BTTabFlaechen", "FlaechenDataSource",
+                     {row(Tx, "dbceFlaechenInvest", "Investition", "Investition [€/m²]", 0, "lblFlaechenInvest")},
+                     {{"dbceFlaechenFlaecheBtn", "Fläche ...", 1},
+                      {"dbceFlaechenInvestBtn", "Kosten ...", 13},
+                      {"btnHelpBauteile", "Hilfe", 1009}},
+                     {}});
+        b.push_back({"BTTabAufbau", "AufbauDataSource",
+                     {row(DescriptorKind::Spin, "dblcbBauteiltyp", "Bauteiltyp", "Bauteiltyp"),
+                      row(Ck, "dbcbDrucken", "Drucken", "Bauteil Dru&cken"),
+                      row(Ck, "dbcbFeuchte", "Feuchte", "Feuchteschutz"),
+                      row(Ck, "dbcbFeuchte13788", "Feuchte13788", "Feuchteschutz DIN EN ISO 13788"),
+                      row(Ck, "dbcbRmin", "DruckRmin", "Mindestwärmeschutz"),
+                      row(Ck, "dbcbTAV", "DruckTAV", "Temperaturamplitudenverhältnis")},
+                     {{"btnBTBearbeiten", "Aufbau bearbeiten", 0}, {"cxButton14", "Kopieren", 5}},
+                     {}});
+        b.push_back({"FTabFlaechen", "FensterDataSource",
+                     {row(Tx, "dbceRahmenanteil", "Rahmenanteil", "Rahmenanteil [%]", 0, "lblRA"),
+                      row(Tx, "dbceFensterInvest", "Investition", "Investition [€/m²]", 0, "lblFensterInvest"),
+                      row(Ck, "dbcbStandardUw", "UseStandardUw", "Uw des Fensteraufbaus verwenden", 0)},
+                     {{"dbceFensterFlaecheBtn", "Fläche ...", 2},
+                      {"dbceRahmenanteilBtn", "Rahmenfläche ...", 8},
+                      {"dbceFensterInvestBtn", "Kosten ...", 9},
+                      {"cxButton18", "Assistent für Fenstereingabe", 0},
+                      {"btnHelpFenster", "Hilfe", 1011}},
+                     {"lblUw", "lblStandardUw"}});
+        b.push_back({"FTabAufbau", "FAufbauDataSource",
+                     {},
+                     {{"btnFAufbauAblegen", "Kopie in Datenbank", 0}, {"btnFAufbauDBHolen", "Datenbank", 0},
+                      {"cxButton7", "Kopieren", 7}},
+                     {}});
+        b.push_back({"TPWB", "WBrueckenDataSource",
+                     {row(Tx, "dbceWBLaenge", "Länge", "Länge [m]", 0, "WBrueckenLabel"),
+                      row(Tx, "dbceWBInvest", "Investition", "Investition [€]", 0, "lblWBInvest")},
+                     {{"dbceWBLaengeBtn", "Länge ...", 3}, {"dbceWBInvestBtn", "Kosten ...", 15},
+                      {"btnHelpWB", "Hilfe", 1013}},
+                     {"lblPsi1", "lblPsi2"}});
+        b.push_back({"TPTechnik", "EnergieDataSource",
+                     {row(Tx, "dbceEnergieInvest", "Investition", "Investition [€]", 0, "lblEnergieInvest")},
+                     {{"dbceEnergieInvestBtn", "Kosten ...", 14}, {"btnHelpTechnik", "Hilfe", 1006}},
+                     {}});
+        TFieldBox so{"TPSoWS", "RaumDataSource",
+                     {row(Tx, "dbceRaumFlaeche", "Flaeche", "Grundfläche [m²]", 0, "RFlaechenLabel")},
+                     {{"dbceRaumFlaecheBtn", "Fläche ...", 16},
+                      {"btnsoWSSimulation", "thermische Simulation", 0},
+                      {"btnHelpSoWS", "Hilfe", 1080}},
+                     {"lblSoWSInfo", "lblSoNachweis", "lblSoError", "lblSvorh1", "lblSvorh2", "lblSmax1", "lblSmax2",
+                      "edtSvorh", "edtSmax", "edtSONachweis"}};
+        for (const FieldDescriptor& d : fcRows())
+            so.fields.push_back(d);
+        b.push_back(so);
+        b.push_back({"TPOekonomie", "VariantenDataSource",
+                     {row(Tx, "dbceInvestBau", "Investition", "Investition Bau [€]", 18, "lblInvestBau"),
+                      row(Tx, "dbceInvestTechnik", "Investition Technik", "Investition Technik [€]", 19, "lblInvestTechnik"),
+                      row(Tx, "dbceSanBWInvest", "SanBWInvest", "Gesamtkosten [€]", 21, "lblSanBWInvest")},
+                     {{"dbceInvestBauBtn", "Kosten Bau ...", 18},
+                      {"dbceInvestTechnikBtn", "Kosten Technik ...", 19},
+                      {"dbceSanBWInvestBtn", "Gesamtkosten ...", 21},
+                      {"btnHelpOekonomie", "Hilfe", 1079}},
+                     {"edtMWE", "edtMWW", "edtepn", "edtapn", "edtFakTech"}});
+        b.push_back({"TPBericht", "", {}, {{"btnHelpBericht", "Hilfe", 1001}}, {}});
+        return b;
+    }();
+    return boxes;
+}
+
+void setColour(QWidget* w, bool blue)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, blue ? QColor(0, 0, 255) : QApplication::palette().color(QPalette::WindowText));
+    w->setPalette(p);
+}
+
+bool editing(MemTable* t)
+{
+    return t && (t->state() == wb::shell::DataSetState::Edit || t->state() == wb::shell::DataSetState::Insert);
+}
+
+bool flagOf(MemTable* t, const char* field)
+{
+    if (!t || !t->active() || t->isEmpty())
+        return false;
+    const wb::shell::Field f = t->findField(QString::fromLatin1(field));
+    return f.isValid() && f.asBoolean();
+}
+
+QString textOf(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        return s->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ hooks for tests
+
+std::function<int(const QString&)>& TfrmProjekt::closeAnswer()
+{
+    static std::function<int(const QString&)> f;
+    return f;
+}
+
+QString& TfrmProjekt::helpBase()
+{
+    static QString base;
+    return base;
+}
+
+std::function<bool(const QUrl&)>& TfrmProjekt::openUrl()
+{
+    static std::function<bool(const QUrl&)> f;
+    return f;
+}
+
+std::function<int(QDialog&)>& TfrmProjekt::modalAnswer()
+{
+    static std::function<int(QDialog&)> f;
+    return f;
+}
+
+int TfrmProjekt::runModal(QDialog& d)
+{
+    return modalAnswer() ? modalAnswer()(d) : d.exec();
+}
+
+// ------------------------------------------------------------------ building and binding
+
+void TfrmProjekt::buildFieldControls()
+{
+    ModifiedTimer = new QTimer(this);
+    ModifiedTimer->setObjectName(QStringLiteral("ModifiedTimer"));
+    ModifiedTimer->setInterval(40);
+    ModifiedTimer->setSingleShot(true);
+    connect(ModifiedTimer, &QTimer::timeout, this, [this] { ModifiedTimerTimer(); });
+    for (const TFieldBox& b : fieldBoxes()) {
+        QWidget* page = m_pages->findChild<QWidget*>(QString::fromLatin1(b.page));
+        if (!page || !page->layout())
+            continue;
+        auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+        if (!b.fields.empty()) {
+            auto* box = new QWidget(page);
+            box->setObjectName(QString::fromLatin1(b.page) + QStringLiteral("Eingaben"));
+            if (layout)
+                layout->insertWidget(1, box);
+            m_pendingForms.push_back({box, b.source, &b.fields});
+        }
+        auto* strip = new QWidget(page);
+        strip->setObjectName(QString::fromLatin1(b.page) + QStringLiteral("Befehle"));
+        auto* sl = new QHBoxLayout(strip);
+        for (const TButtonRow& r : b.buttons) {
+            auto* btn = new QPushButton(U(r.caption), strip);
+            btn->setObjectName(QString::fromLatin1(r.name));
+            btn->setProperty("tag", r.tag);
+            sl->addWidget(btn);
+        }
+        for (const char* l : b.labels) {
+            QWidget* w = nullptr;
+            if (QByteArray(l).startsWith("edt")) {
+                auto* e = new QLineEdit(strip);
+                e->setReadOnly(true);
+                w = e;
+            } else {
+                w = new QLabel(strip);
+            }
+            w->setObjectName(QString::fromLatin1(l));
+            sl->addWidget(w);
+        }
+        if (layout)
+            layout->addWidget(strip);
+    }
+    // the group boxes of the "Grundlagen" tab the lock switches off
+    if (QWidget* page = m_pages->findChild<QWidget*>(QStringLiteral("TPGrundlagen")))
+        if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout()))
+            for (const char* g : {"gbProjekt", "gbVariante", "gbEAW"}) {
+                auto* box = new QGroupBox(page);
+                box->setObjectName(QString::fromLatin1(g));
+                layout->addWidget(box);
+            }
+    // the buttons of the "Projekt" tab are one panel
+    if (QWidget* strip = m_pages->findChild<QWidget*>(QStringLiteral("TPProjektBefehle")))
+        strip->setObjectName(QStringLiteral("pnlProjektBtns"));
+}
+
+void TfrmProjekt::bindFieldControls()
+{
+    const auto button = [this](const char* name, std::function<void()> f) {
+        if (auto* b = qobject_cast<QPushButton*>(control(QString::fromLatin1(name))))
+            connect(b, &QPushButton::clicked, this, [this, f = std::move(f)] {
+                try {
+                    f();
+                } catch (const wb::shell::EAbort&) {
+                } catch (const EGUIException& e) {
+                    box(QStringLiteral("Fehler"), e.message());
+                } catch (const std::bad_alloc&) {
+                    box(QStringLiteral("Fehler"), U(kNoMemory));
+                }
+            });
+    };
+    // take-off buttons and help buttons by their Tag
+    for (QPushButton* b : m_pages->findChildren<QPushButton*>()) {
+        const int tag = b->property("tag").toInt();
+        if (b->objectName().startsWith(QLatin1String("btnHelp")) && tag > 0)
+            connect(b, &QPushButton::clicked, this, [this, tag] { btnHelpClick(tag); });
+        else if (b->objectName().endsWith(QLatin1String("Btn")) && tag > 0)
+            connect(b, &QPushButton::clicked, this, [this, b, tag] {
+                if (tag == 8)
+                    dbceRahmenanteilPropertiesButtonClick();
+                else
+                    SpreadsheetClick(b);
+            });
+    }
+    button("WiGaBitBtn", [this] { WiGaBitBtnClick(); });
+    button("cxButton4", [this] { btnBVariablenClick(); });
+    button("cxButton2", [this] { EditPictures(); });
+    button("btnRegEnergy", [this] { btnRegEnergyClick(); });
+    button("btnVerbrauch", [this] { tbVerbrauchClick(); });
+    button("btnEAWInfo", [this] { btnEAWInfoClick(); });
+    button("btnEEWaermeG", [this] { btnEEWaermeGClick(); });
+    button("btnGeDaTransExport", [this] { GeDaTransExportClick(); });
+    button("btnFAufbauAblegen", [this] { btnFAufbauAblegenClick(); });
+    button("btnFAufbauDBHolen", [this] { btnFAufbauDBHolenClick(); });
+    button("cxButton18", [this] {
+        if (!Locked())
+            btnFensterAssistentClick(this);
+    });
+    button("btnSingleValidation", [this] { btnSingleValidationClick(); });
+    button("btnKlimaregionen", [this] { btnRegistryDialogClick(wb::shell::forms::kKarte, nullptr); });
+    button("btnMonat", [this] {
+        btnRegistryDialogClick(wb::shell::forms::kMonat, dataSource(QStringLiteral("ZonenDataSource"))->dataSet());
+    });
+    button("btnDiffKlima", [this] {
+        btnRegistryDialogClick(wb::shell::forms::kKlimadaten, Tables().ProjektTabelle);
+        LoadKlimaFeuchte();
+    });
+    button("btnDENAKurz", [this] {
+        btnRegistryDialogClick(wb::shell::forms::kDENAKurz2, Tables().ProjektTabelle);
+        model().PostAllTables();
+        SetModified(true);
+    });
+    button("btnSondernachweise", [this] {
+        Guard show{[this] { showLive(); }};
+        btnRegistryDialogClick(wb::shell::forms::kSondernachweise, Tables().ProjektTabelle);
+        SetModified(true);
+    });
+    button("btnFensterZuord", [this] {
+        if (!Locked())
+            btnRegistryDialogClick(wb::shell::forms::kZuordnungFenster, VariantTables(CurrentVariant())->FensterTabelle);
+    });
+    button("btnDIN1946", [this] {
+        TfrmDIN1946 d(*Tables().ProjektTabelle, Tables().ProjektTabelle->fieldByName(QStringLiteral("ADIN276")).asFloat(), this);
+        runModal(d);
+    });
+    button("btnSchadstoffe", [this] {
+        MemTable& p = *Tables().ProjektTabelle;
+        if (editing(&p))
+            SetModified(true);
+        TProjectModel::EnsureEditMode(p);
+        Guard calc{[this] { CalculateVariant(CurrentVariant(), 4); }};
+        TModelDialogOwner owner(model());
+        TfrmSchadstoff d(owner, p, this);
+        runModal(d);
+    });
+    button("btnEnergie", [this] {
+        model().PostAllTables();
+        MemTable& p = *Tables().ProjektTabelle;
+        TProjectModel::EnsureEditMode(p);
+        Guard calc{[this, &p] {
+            if (editing(&p))
+                SetModified(true);
+            CalculateVariant(CurrentVariant(), 4);
+        }};
+        TModelDialogOwner owner(model());
+        TfrmTarife d(owner, p, this);
+        runModal(d);
+    });
+    button("btnZoneExpand", [this] { cxTreeListZonen->expandAll(); });
+    button("btnZoneCollapse", [this] { cxTreeListZonen->collapseAll(); });
+    for (auto [name, tag] : {std::pair{"btnBTKopieren", 1}, std::pair{"btnFensterKopieren", 2},
+                             std::pair{"btnRaumKopieren", 3}, std::pair{"cxButton14", 5}, std::pair{"cxButton7", 7}})
+        button(name, [this, tag = tag] { BTKopierenBitBtnClick(tag); });
+
+    // check boxes with their reactions
+    const auto check = [this](const char* name, std::function<void()> f) {
+        if (auto* c = qobject_cast<QCheckBox*>(control(QString::fromLatin1(name))))
+            connect(c, &QCheckBox::clicked, this, [f = std::move(f)] { f(); });
+    };
+    if (auto* lock = qobject_cast<QCheckBox*>(control(QStringLiteral("dbcbProjektLock")))) {
+        connect(lock, &QCheckBox::clicked, this, [this] {
+            // the note speaks of the state before the click
+            dbcbProjektLockClick(!Locked());
+            dbcbProjektLockPropertiesEditValueChanged();
+        });
+    }
+    check("dbcbDIN", [this] { dbcbDINClick(); });
+    check("dbcbWiGa", [this] { dbcbWiGaClick(); });
+    check("dbcbStandardUw", [this] { dbcbStandardUwClick(); });
+    check("dbcbFesteAnlage", [this] { dbcbFesteAnlageClick(); });
+    check("dbcbDrucken", [this] { DruckenDBCheckBoxClick(); });
+    for (int k = 1; k <= 4; ++k)
+        if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbSonnenschutz") + QString::number(k))))
+            connect(c, &QComboBox::activated, this, [this, k] { rxdbcbSonnenschutzChange(k); });
+    if (auto* t = qobject_cast<QAbstractSpinBox*>(control(QStringLiteral("dblcbBauteiltyp"))))
+        connect(t, &QAbstractSpinBox::editingFinished, this, [this] { rxdblcBauteiltypChange(); });
+
+    // field exits: the tagged project, economy and variant controls, and the building year
+    for (QWidget* w : m_pages->findChildren<QWidget*>()) {
+        const QVariant tag = w->property("tag");
+        if (!tag.isValid() || w->objectName().endsWith(QLatin1String("Btn")) || qobject_cast<QPushButton*>(w))
+            continue;
+        const int t = tag.toInt();
+        if (t == 0 && !w->parent()->objectName().startsWith(QLatin1String("TPProjekt")))
+            continue;
+        if (t < -1 || (t > 10 && t != 18 && t != 19 && t != 21))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            connect(e, &QLineEdit::editingFinished, this, [this, w] { ModifiedEvent(w); });
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+            connect(s, &QAbstractSpinBox::editingFinished, this, [this, w] { ModifiedEvent(w); });
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            connect(c, &QCheckBox::clicked, this, [this, w] { ModifiedEvent(w); });
+    }
+    // the postal codes take digits only (PLZKeyPress)
+    for (const char* n : {"dbedtPLZBV", "dbedtPLZKunde"})
+        if (auto* plz = qobject_cast<QLineEdit*>(control(QString::fromLatin1(n))))
+            plz->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), plz));
+    if (auto* y = qobject_cast<QLineEdit*>(control(QStringLiteral("dbedtPrjBaujahr")))) {
+        y->setProperty("tag", 0);
+        connect(y, &QLineEdit::editingFinished, this, [this] { dbedtPrjBaujahrExit(); });
+    }
+    // the three take-offs of the variant record
+    if (MemTable* v = Tables().VariantenTabelle)
+        for (const char* name : {"Investition", "Investition Technik", "SanBWInvest"})
+            if (wb::shell::Field f = v->findField(QString::fromUtf8(name)); f.isValid())
+                f.onChange() = [this](wb::shell::Field& x) {
+                    if (!Opening && !CalcLock && !model().EventsBlocked)
+                        SpreadFlaecheChange(x);
+                };
+    // the summer display follows the room
+    if (DataSource* raum = dataSource(QStringLiteral("RaumDataSource")))
+        connect(raum, &DataSource::dataChange, this, [this] { RaumDataSourceDataChange(); });
+    connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this] { RaumDataSourceDataChange(); });
+}
+
+// ------------------------------------------------------------------ field exits
+
+void TfrmProjekt::ModifiedEvent(QObject* sender)
+{
+    const int tag = sender ? sender->property("tag").toInt() : 0;
+    MemTable& p = *Tables().ProjektTabelle;
+    // 1, 2: enabling, always
+    const auto checked = [this](const char* n) {
+        auto* c = qobject_cast<QCheckBox*>(control(QString::fromLatin1(n)));
+        return c && c->isChecked();
+    };
+    if (QWidget* k = control(QStringLiteral("dbcbKorrekturKlima")))
+        k->setEnabled(checked("dbcbKorrektur") && !checked("dbcbUseiSFP"));
+    const bool leak = checked("dbcbDichtheit");
+    for (const char* n : {"lbln501", "lbln502", "dbedtN50"})
+        if (QWidget* w = control(QString::fromLatin1(n)))
+            w->setEnabled(leak);
+    if (QWidget* w = control(QStringLiteral("dbcbDENALWhoch")))
+        w->setEnabled(denaLWhochEnabled(leak, CalcMode, State.Config.flag(TConfigBlock::oRefurbished)));
+    // 3
+    if (CalcLock || Opening)
+        return;
+    // 4: the bound editors have written the project record (edit state or posted meanwhile)
+    if (sender && sender->property("tag").isValid()) {
+        SetModified(true);
+        const auto writeTown = [this, &p](const char* plzControl, const char* target) {
+            const QString plz = textOf(control(QString::fromLatin1(plzControl))).trimmed();
+            MemTable* towns = plzTable();
+            if (plz.isEmpty() || !towns)
+                return false;
+            const QVariant town = towns->lookup(QStringLiteral("Postleitzahl"), {plz}, QStringLiteral("Ortsname"));
+            if (!town.isValid())
+                return false;
+            TProjectModel::EnsureEditMode(p);
+            p.fieldByName(QString::fromLatin1(target)).setAsString(town.toString());
+            return true;
+        };
+        switch (exitReactionOfTag(tag)) {
+        case ExitReaction::Economy: CalkOeko(); break;
+        case ExitReaction::PlzOrt:
+            if (writeTown("dbedtPLZBV", "Ort"))
+                ModifiedTimer->start();
+            break;
+        case ExitReaction::PlzBHOrt: writeTown("dbedtPLZKunde", "BHOrt"); break;
+        case ExitReaction::LivingArea:
+            if (auto* c = qobject_cast<QCheckBox*>(control(QStringLiteral("dbcbUGBeheizt")))) {
+                TProjectModel::EnsureEditMode(p);
+                p.fieldByName(QStringLiteral("UGBeheizt")).setAsBoolean(c->isChecked());
+            }
+            ooChange(nullptr);
+            break;
+        default: break;
+        }
+    }
+    // 5
+    MemTable* v = Tables().VariantenTabelle;
+    if (editing(v)) {
+        SetModified(true);
+        if (QWidget* r = control(QStringLiteral("dbcbReferenz")); r && v->findField(QStringLiteral("VReferenz")).isValid())
+            if (!textOf(r).isEmpty())
+                v->fieldByName(QStringLiteral("VReferenz")).setAsString(textOf(r));
+    }
+    // 6
+    if (sender && exitStartsTimer(tag))
+        ModifiedTimer->start();
+}
+
+void TfrmProjekt::CalkOeko()
+{
+    TEconomicFactorTexts t;
+    try {
+        CalcEconomicFactors(t);
+    } catch (const std::exception&) {
+        return;
+    }
+    const std::pair<const char*, QString*> out[] = {
+        {"edtMWE", &t.MWE}, {"edtMWW", &t.MWW}, {"edtepn", &t.epn}, {"edtapn", &t.apn}, {"edtFakTech", &t.FakTech}};
+    for (const auto& [name, text] : out)
+        if (auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(name))))
+            e->setText(*text);
+}
+
+void TfrmProjekt::ModifiedTimerTimer()
+{
+    ModifiedTimer->stop();
+    if (model().CalculationRunning)
+        return;
+    try {
+        model().PostAllTables();
+        CalculateVariant(CurrentVariant(), 0);
+    } catch (...) {
+        // the calculation reports its own messages
+    }
+}
+
+void TfrmProjekt::dbedtPrjBaujahrExit()
+{
+    QWidget* y = control(QStringLiteral("dbedtPrjBaujahr"));
+    const QString text = textOf(y).trimmed();
+    bool number = false;
+    text.toInt(&number);
+    if (!text.isEmpty() && number) { // a text that is no year is not copied
+        MemTable& p = *Tables().ProjektTabelle;
+        for (const char* f : {"BjAnlage", "BJKlima"}) {
+            wb::shell::Field field = p.findField(QString::fromLatin1(f));
+            if (field.isValid() && field.asString().trimmed().isEmpty()) {
+                TProjectModel::EnsureEditMode(p);
+                p.fieldByName(QString::fromLatin1(f)).setAsString(text);
+            }
+        }
+    }
+    ModifiedEvent(y);
+}
+
+void TfrmProjekt::PLZKeyPress(QChar& key)
+{
+    if (!plzKeyPasses(key))
+        key = QChar();
+}
+
+// ------------------------------------------------------------------ labels and zone hints
+
+void TfrmProjekt::ooChange(QObject*)
+{
+    try {
+        TPrjTables2* s = VariantTables(CurrentVariant());
+        const auto tableOf = [this, s](TakeoffTable t) -> MemTable* {
+            switch (t) {
+            case TakeoffTable::Flaechen: return s->FlaechenTabelle;
+            case TakeoffTable::Fenster: return s->FensterTabelle;
+            case TakeoffTable::Wbruecken: return s->WbrueckenTabelle;
+            case TakeoffTable::Zonen: return s->ZonenTabelle;
+            case TakeoffTable::Raum: return s->RaumTabelle;
+            case TakeoffTable::Energie: return s->EnergieTabelle;
+            case TakeoffTable::Varianten: return Tables().VariantenTabelle;
+            }
+            return nullptr;
+        };
+        auto* standard = qobject_cast<QCheckBox*>(control(QStringLiteral("dbcbStandardUw")));
+        for (const TLabelFlag& l : labelFlags()) {
+            if (!s && l.Table != TakeoffTable::Varianten)
+                continue;
+            MemTable* t = tableOf(l.Table);
+            if (!qstrcmp(l.Table2, "AufbauTabelle"))
+                t = s->AufbauTabelle;
+            else if (!qstrcmp(l.Table2, "FAufbauTabelle"))
+                t = s->FAufbauTabelle;
+            bool blue = flagOf(t, l.Flag);
+            if (l.UnlessStandardUw && standard && standard->isChecked())
+                blue = false;
+            setColour(control(QString::fromLatin1(l.Label)), blue);
+        }
+        // zone hints
+        auto* v = qobject_cast<QLabel*>(control(QStringLiteral("cbedtV")));
+        auto* an = qobject_cast<QLabel*>(control(QStringLiteral("cbedtAn")));
+        const double hg = Tables().ProjektTabelle->fieldByName(QStringLiteral("hg")).asFloat();
+        const TZoneHints h = zoneHints(textOf(control(QStringLiteral("dbceZoneVolumen"))), State.Config.int32(TConfigBlock::oAirVolume), hg);
+        if (v)
+            v->setText(h.V);
+        if (an)
+            an->setText(h.An);
+    } catch (...) {
+        // the labels keep what they reached
+    }
+}
+
+// ------------------------------------------------------------------ take-offs
+
+namespace {
+MemTable* takeoffTable(TfrmProjekt& w, TakeoffTable t)
+{
+    TPrjTables2* s = w.VariantTables(w.CurrentVariant());
+    if (t == TakeoffTable::Varianten)
+        return w.Tables().VariantenTabelle;
+    if (!s)
+        return nullptr;
+    switch (t) {
+    case TakeoffTable::Flaechen: return s->FlaechenTabelle;
+    case TakeoffTable::Fenster: return s->FensterTabelle;
+    case TakeoffTable::Wbruecken: return s->WbrueckenTabelle;
+    case TakeoffTable::Zonen: return s->ZonenTabelle;
+    case TakeoffTable::Raum: return s->RaumTabelle;
+    case TakeoffTable::Energie: return s->EnergieTabelle;
+    default: return nullptr;
+    }
+}
+} // namespace
+
+bool TfrmProjekt::Locked() const
+{
+    MemTable* p = Tables().ProjektTabelle;
+    if (!p || !p->active() || p->isEmpty())
+        return false;
+    const wb::shell::Field f = p->findField(QStringLiteral("EAWLocked"));
+    return f.isValid() && f.asBoolean();
+}
+
+void TfrmProjekt::SpreadsheetClick(QObject* sender)
+{
+    if (!sender || Locked())
+        return;
+    SpreadEditClick(sender);
+}
+
+void TfrmProjekt::SpreadEditClick(QObject* sender)
+{
+    const int tag = sender ? sender->property("tag").toInt() : 0;
+    const TTakeoffField* f = takeoffFieldOfTag(tag);
+    if (!f)
+        return;
+    MemTable* t = takeoffTable(*this, f->Table);
+    if (!t || !t->active() || t->isEmpty())
+        return;
+    // the edit and the label: the window's, or the open dialog's
+    QWidget* edit = nullptr;
+    QWidget* label = nullptr;
+    if (tag == 6 || tag == 17) {
+        if (auto* d = qobject_cast<TfrmWiGa*>(frmWiGa.data())) {
+            edit = d->control(QString::fromLatin1(f->Edit));
+            label = tag == 6 ? d->lblGlasflaeche : d->lblWohnflaeche;
+        }
+    } else {
+        edit = control(QString::fromLatin1(f->Edit));
+        label = control(QString::fromLatin1(f->Label));
+    }
+    const QString name = *f->NameField ? t->fieldByName(U(f->NameField)).asString() : QString();
+    double windowArea = 0;
+    if (tag == 8)
+        windowArea = t->fieldByName(QStringLiteral("Flaeche")).asFloat();
+    QString before = edit ? textOf(edit) : t->fieldByName(U(f->Value)).asString();
+    const double valueBefore = takeoffValueBefore(tag, before, windowArea);
+    TProjectModel::EnsureEditMode(*t);
+    {
+        bool ok = false;
+        before.trimmed().replace(u',', u'.').toDouble(&ok);
+        if (tag == 8 || !ok) // the sheet starts from the value shown
+            t->fieldByName(U(f->Value)).setAsFloat(valueBefore);
+    }
+    const auto outcome = SpreadEditTakeoff(*t, U(f->Memo), U(f->Value), U(f->Used), f->Kind, takeoffCaption(*f, name), nullptr);
+    setColour(label, outcome != TSpreadEditSession::Cleared && t->fieldByName(U(f->Used)).asBoolean());
+    if (edit)
+        edit->setFocus();
+}
+
+void TfrmProjekt::SpreadFlaecheChange(wb::shell::Field field)
+{
+    MemTable& t = field.table();
+    TakeoffTable kind;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (&t == Tables().VariantenTabelle)
+        kind = TakeoffTable::Varianten;
+    else if (s && &t == s->FlaechenTabelle)
+        kind = TakeoffTable::Flaechen;
+    else if (s && &t == s->FensterTabelle)
+        kind = TakeoffTable::Fenster;
+    else if (s && &t == s->WbrueckenTabelle)
+        kind = TakeoffTable::Wbruecken;
+    else if (s && &t == s->ZonenTabelle)
+        kind = TakeoffTable::Zonen;
+    else if (s && &t == s->RaumTabelle)
+        kind = TakeoffTable::Raum;
+    else if (s && &t == s->EnergieTabelle)
+        kind = TakeoffTable::Energie;
+    else
+        return;
+    const QString name = t.fieldDef(field.index()).name;
+    const TTakeoffField* f = takeoffFieldOfValue(kind, name, frmWiGa, false);
+    if (!f)
+        return;
+    wb::shell::Field used = t.findField(U(f->Used));
+    if (used.isValid() && used.asBoolean()) {
+        used.setAsBoolean(false);
+        QWidget* label = control(QString::fromLatin1(f->Label));
+        if (auto* d = qobject_cast<TfrmWiGa*>(frmWiGa.data()); d && (f->Tag == 6 || f->Tag == 17))
+            label = f->Tag == 6 ? d->lblGlasflaeche : d->lblWohnflaeche;
+        if (ask(U("Es sind Daten in die Tabelle eingetragen.\r\nSoll die Tabelle wirklich gelöscht werden?"))) {
+            t.fieldByName(U(f->Memo)).setAsString(QString());
+            setColour(label, false);
+        } else {
+            // the sheet's sum of the rows replaces the typed value
+            wb::shell::ScopedDetach<wb::shell::FieldEvent> hold(t.fieldByName(U(f->Value)).onChange());
+            const TMemoRecalc r = RecalcTakeoffText(t.fieldByName(U(f->Memo)).asString(), ProjektParser,
+                                                    model().RowVariables);
+            t.fieldByName(U(f->Value)).setAsFloat(double(r.Sum));
+            used.setAsBoolean(true);
+            setColour(label, true);
+        }
+        if (frmWiGa)
+            frmWiGa->raise();
+    }
+    // the window's shares and Uw follow its areas (a row being inserted gets them when posted)
+    if (kind == TakeoffTable::Fenster && f->Tag != 9 && s && t.state() != wb::shell::DataSetState::Insert) {
+        const auto write = [&t](const char* fieldName, double value) {
+            wb::shell::Field x = t.findField(QString::fromLatin1(fieldName));
+            if (!x.isValid() || std::abs(x.asFloat() - value) <= 0.0001)
+                return;
+            wb::shell::ScopedDetach<wb::shell::FieldEvent> hold(x.onChange());
+            x.setAsFloat(value);
+        };
+        write("Paneelanteil", double(GetPaneelanteil(&t)));
+        write("Rahmenanteil", double(GetRahmenanteil(&t)));
+        // Uw from the window's construction, when it has one that gives a value
+        const wb::shell::Field aufbau = t.findField(QStringLiteral("AufbauID"));
+        if (aufbau.isValid() && !aufbau.isNull() &&
+            s->CalcFAufbauTabelle->lookup(QStringLiteral("ID"), {aufbau.asInteger()}, QStringLiteral("ID")).isValid())
+            if (const float uw = CalcFensterUw(&t, s->CalcFAufbauTabelle); uw > 0)
+                write("Uw", double(uw));
+    }
+}
+
+void TfrmProjekt::dbceRahmenanteilPropertiesButtonClick()
+{
+    if (Locked())
+        return;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s)
+        return;
+    MemTable& w = *s->FensterTabelle;
+    if (!w.active() || w.isEmpty())
+        return;
+    if (!(w.fieldByName(QStringLiteral("Flaeche")).asFloat() > 0)) {
+        box(QStringLiteral("Fehler"), QStringLiteral("Bitte zuerst die Fensterfläche eintragen!"));
+        return;
+    }
+    TProjectModel::EnsureEditMode(w);
+    SpreadEditClick(control(QStringLiteral("dbceRahmenanteilBtn")));
+    wb::shell::ScopedDetach<wb::shell::FieldEvent> uw(w.fieldByName(QStringLiteral("Uw")).onChange());
+    wb::shell::ScopedDetach<wb::shell::FieldEvent> ra(w.fieldByName(QStringLiteral("Rahmenanteil")).onChange());
+    w.fieldByName(QStringLiteral("Rahmenanteil")).setAsFloat(double(GetRahmenanteil(&w)));
+    w.fieldByName(QStringLiteral("Uw")).setAsFloat(double(CalcFensterUw(&w, s->CalcFAufbauTabelle)));
+}
+
+void TfrmProjekt::hookTakeoffFields(MemTable& table, bool attach)
+{
+    TakeoffTable kind;
+    switch (table.tag()) {
+    case 1: kind = TakeoffTable::Zonen; break;
+    case 2: kind = TakeoffTable::Flaechen; break;
+    case 3: kind = TakeoffTable::Fenster; break;
+    case 4: kind = TakeoffTable::Energie; break;
+    case 5: kind = TakeoffTable::Wbruecken; break;
+    case 6: kind = TakeoffTable::Raum; break;
+    default: return;
+    }
+    QStringList fields;
+    for (const TTakeoffField& f : takeoffFields())
+        if (f.Table == kind && (isWindowTakeoffTag(f.Tag) || f.Tag == 6 || f.Tag == 10 || f.Tag == 11))
+            fields << U(f.Value);
+    if (kind == TakeoffTable::Fenster)
+        fields << QStringLiteral("Rahmenanteil") << QStringLiteral("Paneelanteil");
+    fields.removeDuplicates();
+    for (const QString& name : fields) {
+        wb::shell::Field f = table.findField(name);
+        if (!f.isValid())
+            continue;
+        if (!attach) {
+            f.onChange() = nullptr;
+            continue;
+        }
+        // a hook of the table's own (the bridges' loss) runs after this one
+        wb::shell::FieldEvent before = f.onChange();
+        f.onChange() = [this, before](wb::shell::Field& x) {
+            if (!Opening && !CalcLock && !model().EventsBlocked)
+                SpreadFlaecheChange(x);
+            if (before)
+                before(x);
+        };
+    }
+}
+
+// ------------------------------------------------------------------ zones, windows, constructions
+
+void TfrmProjekt::applyZoneControls(const TZoneControls& c)
+{
+    const auto en = [this](const char* n, bool on) {
+        if (QWidget* w = control(QString::fromLatin1(n)))
+            w->setEnabled(on);
+    };
+    en("btnMonat", c.btnMonat);
+    en("lblZoneAn", c.lblZoneAn);
+    en("dbceZoneFlaeche", c.dbceZoneFlaeche);
+    for (const char* n : {"zTempLabel", "dbedZTemp", "dbcbBBer", "dbcbNAMode"})
+        en(n, c.zTemp);
+    en("lblZLW", c.lblZLW);
+    en("dbedZLW", c.lblZLW);
+    en("WiGaBitBtn", c.WiGaBitBtn);
+    if (QWidget* an = control(QStringLiteral("cbedtAn")))
+        an->setVisible(c.cbedtAnVisible);
+    MemTable* z = dataSource(QStringLiteral("ZonenDataSource"))->dataSet();
+    if (z && c.setWintergarten)
+        z->fieldByName(QStringLiteral("Wintergarten")).setAsBoolean(*c.setWintergarten);
+    if (z && c.setDIN)
+        z->fieldByName(QStringLiteral("DIN")).setAsBoolean(*c.setDIN);
+}
+
+namespace {
+TZoneControls zoneControlsNow(TfrmProjekt& w)
+{
+    TZoneControls c;
+    const auto on = [&w](const char* n) {
+        QWidget* x = w.control(QString::fromLatin1(n));
+        return !x || x->isEnabled();
+    };
+    c.btnMonat = on("btnMonat");
+    c.lblZoneAn = on("lblZoneAn");
+    c.dbceZoneFlaeche = on("dbceZoneFlaeche");
+    c.zTemp = on("dbedZTemp");
+    c.lblZLW = on("dbedZLW");
+    c.WiGaBitBtn = on("WiGaBitBtn");
+    QWidget* an = w.control(QStringLiteral("cbedtAn"));
+    c.cbedtAnVisible = an && !an->isHidden();
+    return c;
+}
+bool ticked(TfrmProjekt& w, const char* n)
+{
+    auto* c = qobject_cast<QCheckBox*>(w.control(QString::fromLatin1(n)));
+    return c && c->isChecked();
+}
+} // namespace
+
+void TfrmProjekt::dbcbDINClick()
+{
+    MemTable* z = dataSource(QStringLiteral("ZonenDataSource"))->dataSet();
+    const bool anPerZone = State.Config.int32(TConfigBlock::oArea) == 2;
+    applyZoneControls(dinClick(ticked(*this, "dbcbDIN"), ticked(*this, "dbcbWiGa"), anPerZone, editing(z),
+                               flagOf(z, "Wintergarten"), zoneControlsNow(*this)));
+}
+
+void TfrmProjekt::dbcbWiGaClick()
+{
+    MemTable* z = dataSource(QStringLiteral("ZonenDataSource"))->dataSet();
+    applyZoneControls(wigaClick(ticked(*this, "dbcbWiGa"), ticked(*this, "dbcbDIN"), editing(z), flagOf(z, "DIN"),
+                                zoneControlsNow(*this)));
+}
+
+void TfrmProjekt::WiGaBitBtnClick()
+{
+    if (Locked())
+        return;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s)
+        return;
+    try {
+        auto* d = new TfrmWiGa(this, *s->ZonenTabelle, s->ZonenLookup1, [this](QObject* b) { SpreadEditClick(b); });
+        frmWiGa = d;
+        Guard release{[this, d] {
+            frmWiGa = nullptr;
+            delete d;
+        }};
+        d->FlaechenDBChange();
+        runModal(*d);
+    } catch (const std::bad_alloc&) {
+        box(QStringLiteral("Fehler"), U(kNoMemory));
+    }
+}
+
+void TfrmProjekt::dbcbStandardUwClick()
+{
+    if (QWidget* e = control(QStringLiteral("dbedtAufbauUw")))
+        e->setVisible(ticked(*this, "dbcbStandardUw"));
+    ooChange(nullptr);
+}
+
+void TfrmProjekt::dbcbFesteAnlageClick()
+{
+    const bool on = ticked(*this, "dbcbFesteAnlage") && CalcMode != 4;
+    for (const char* n : {"lblFesteAnlage", "dbedtFesteAnlage"})
+        if (QWidget* w = control(QString::fromLatin1(n)))
+            w->setEnabled(on);
+    if (QWidget* w = control(QStringLiteral("lblFesteAnlage2")))
+        w->setVisible(on);
+    SetModified(true);
+    if (!CalcLock)
+        CalculateVariant(CurrentVariant(), 3);
+}
+
+void TfrmProjekt::DruckenDBCheckBoxClick()
+{
+    const bool on = ticked(*this, "dbcbDrucken");
+    for (const char* n : {"dbcbFeuchte", "dbcbFeuchte13788", "dbcbRmin", "dbcbTAV"})
+        if (QWidget* w = control(QString::fromLatin1(n)))
+            w->setEnabled(on);
+}
+
+void TfrmProjekt::dblcbBauteilaufbauPropertiesChange()
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->FlaechenTabelle->active() || s->FlaechenTabelle->isEmpty())
+        return;
+    const QVariant type = s->CalcAufbauTabelle->lookup(
+        QStringLiteral("ID"), {s->FlaechenTabelle->fieldByName(QStringLiteral("AufbauID")).asInteger()}, QStringLiteral("Bauteiltyp"));
+    if (!type.isValid())
+        return;
+    const QVariant kind = m_calc->BauteilTypTabelle().lookup(QStringLiteral("Nr."), {type}, QStringLiteral("Typ"));
+    if (!kind.isValid())
+        return;
+    const int k = kind.toInt();
+    const bool show = k == 4 || k == 6 || k == 7 || k == 9;
+    for (const char* n : {"cxDBButtonEditBStrich", "lblBStrich"})
+        if (QWidget* w = control(QString::fromLatin1(n)))
+            w->setVisible(show);
+}
+
+void TfrmProjekt::rxdblcBauteiltypChange()
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s)
+        return;
+    MemTable& a = *s->AufbauTabelle;
+    if (!a.active() || a.isEmpty())
+        return;
+    MemTable& types = m_calc->BauteilTypTabelle();
+    const QVariant type = types.lookup(QStringLiteral("Nr."), {a.fieldByName(QStringLiteral("Bauteiltyp")).asInteger()},
+                                       QStringLiteral("Nr.;BTNachweisTyp;Innen;Aussen;RDIN"));
+    if (!type.isValid())
+        return;
+    const QVariantList tv = type.toList();
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* data = wb::shell::dataModuleInstance()) {
+        for (auto [name, text] : {std::pair{"Bauteilnachweis13Tabelle", proofFilter(CalcMode, tv.value(1).toInt())},
+                                  std::pair{"Bauteilnachweis13Tabelle2", proofFilterWindows(CalcMode)}})
+            if (MemTable* p = data->table(QString::fromLatin1(name))) {
+                p->setFiltered(false);
+                p->setFilter(text);
+                p->setFiltered(true);
+            }
+    }
+#endif
+    if (!editing(&a))
+        return;
+    if (tv.value(1).toInt() != a.fieldByName(QStringLiteral("BTNachweisTyp")).asInteger())
+        a.fieldByName(QStringLiteral("BTNachweisTyp")).clear();
+    const double innen = tv.value(2).toDouble(), aussen = tv.value(3).toDouble(), rdin = tv.value(4).toDouble();
+    if (a.fieldByName(QStringLiteral("Ai")).asFloat() != innen || a.fieldByName(QStringLiteral("Aa")).asFloat() != aussen ||
+        a.fieldByName(QStringLiteral("RDIN")).asFloat() != rdin) {
+        a.fieldByName(QStringLiteral("Ai")).setAsFloat(innen);
+        a.fieldByName(QStringLiteral("Aa")).setAsFloat(aussen);
+        a.fieldByName(QStringLiteral("RDIN")).setAsFloat(rdin);
+    }
+    std::unique_ptr<TTableMaterialSource> materials;
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* data = wb::shell::dataModuleInstance())
+        materials = std::make_unique<TTableMaterialSource>(data->BSTLookup());
+#endif
+    double u = 0, kkorr = 0;
+    ServicesConstructionCalc(Services(), materials.get())(a, u, kkorr);
+    {
+        wb::shell::ScopedDetach<wb::shell::FieldEvent> hold(a.fieldByName(QStringLiteral("UWert")).onChange());
+        a.fieldByName(QStringLiteral("UWert")).setAsFloat(u);
+    }
+    a.fieldByName(QStringLiteral("kkorr")).setAsFloat(kkorr);
+}
+
+void TfrmProjekt::rxdbcbSonnenschutzChange(int k)
+{
+    DataSource* ds = dataSource(QStringLiteral("RaumDataSource"));
+    MemTable* raum = ds ? ds->dataSet() : nullptr;
+    if (!raum)
+        return;
+    try {
+        auto* combo = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbSonnenschutz") + QString::number(k)));
+        if (!combo)
+            return;
+        if (combo->currentIndex() < 0)
+            combo->setCurrentIndex(0);
+        const int item = combo->currentIndex();
+        TPrjTables2* s = VariantTables(CurrentVariant());
+        bool found = false;
+        double g = 0;
+        int glazing = 0;
+        const QString n = QString::number(k);
+        if (s) {
+            const QVariant w = s->CalcFensterTabelle->lookup(QStringLiteral("ID"), {raum->fieldByName(QStringLiteral("FID") + n).asInteger()},
+                                                            QStringLiteral("ID;AufbauID"));
+            if (w.isValid()) {
+                const QVariant c = s->CalcFAufbauTabelle->lookup(QStringLiteral("ID"), {w.toList().value(1)},
+                                                                QStringLiteral("ID;G;ENEVGlazingType"));
+                if (c.isValid()) {
+                    found = true;
+                    g = c.toList().value(1).toDouble();
+                    glazing = c.toList().value(2).toInt();
+                }
+            }
+        }
+        auto* fc = qobject_cast<QLineEdit*>(control(QStringLiteral("dbedtFc") + n));
+        if (item == 1) {
+            if (fc) {
+                fc->setReadOnly(false);
+                fc->setBackgroundRole(QPalette::Base);
+            }
+            return;
+        }
+        if (editing(raum))
+            if (const std::optional<double> v = fcOfItem(item, found, g, glazing))
+                raum->fieldByName(QStringLiteral("Fc") + n).setAsFloat(*v);
+        if (fc) {
+            fc->setReadOnly(true);
+            fc->setBackgroundRole(QPalette::Button);
+        }
+    } catch (...) {
+    }
+}
+
+void TfrmProjekt::RaumDataSourceDataChange()
+{
+    if (CalcLock || Opening)
+        return;
+    QWidget* page = ProjektNotebook->currentWidget();
+    if (!page || page->objectName() != QLatin1String("TPSoWS"))
+        return;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->RaumTabelle->active() || s->RaumTabelle->isEmpty())
+        return;
+    MemTable& r = *s->RaumTabelle;
+    const auto setText = [this](const char* n, const QString& t) {
+        QWidget* w = control(QString::fromLatin1(n));
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(t);
+    };
+    const auto verdict = [this](bool met) {
+        auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("edtSONachweis")));
+        if (!e)
+            return;
+        e->setText(met ? U("Nachweis erfüllt") : U("Nachweis nicht erfüllt"));
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, met ? QColor(51, 187, 51) : QColor(255, 68, 68));
+        e->setPalette(p);
+    };
+    try {
+        if (r.fieldByName(QStringLiteral("bUseSimulation")).asBoolean()) {
+            const double exist = r.fieldByName(QStringLiteral("OverTempExist")).asFloat();
+            const double max = r.fieldByName(QStringLiteral("OverTempMax")).asFloat();
+            setText("lblSoWSInfo", U("Der Nachweis des sommerlichen Wärmeschutzes wird durch eine thermische Simulation mit den "
+                                     "Randbedingungen der DIN 4108-2:2013-02 Abs. 8.4 geführt."));
+            setText("lblSoNachweis", QStringLiteral("Nachweis durch Simulation"));
+            setText("lblSoError", QString());
+            setText("lblSvorh1", U("vorh. Übertemp."));
+            setText("lblSvorh2", QString());
+            setText("lblSmax1", U("zul. Übertemp."));
+            setText("lblSmax2", QString());
+            setText("edtSvorh", QString::asprintf("%.0f", exist));
+            setText("edtSmax", QString::asprintf("%.0f", max));
+            verdict(max >= exist);
+            return;
+        }
+        setText("lblSoWSInfo", QString());
+        const TSommerNachweisErgebnis e =
+            SommerNachweisRaum(r, *s->CalcFlaechenTabelle, *s->CalcFAufbauTabelle, *s->CalcFensterTabelle, 1,
+                               Tables().ProjektTabelle->fieldByName(QStringLiteral("Klimaregion")).asInteger());
+        setText("lblSoNachweis", QStringLiteral("Nachweis nach DIN 4108-2:2013-02"));
+        setText("lblSoError", QString());
+        setText("lblSvorh1", QStringLiteral("S"));
+        setText("lblSvorh2", QStringLiteral("vorh"));
+        setText("lblSmax1", QStringLiteral("S"));
+        setText("lblSmax2", QStringLiteral("max"));
+        setText("edtSvorh", QString::asprintf("%.3f", double(e.Svorh)));
+        setText("edtSmax", QString::asprintf("%.3f", double(e.Szul)));
+        verdict(!(e.Svorh > e.Szul));
+    } catch (const wb::EWarmbauException& ex) {
+        setText("lblSoError", ex.message());
+        setText("edtSvorh", QString());
+        setText("edtSmax", QString());
+        if (auto* v = qobject_cast<QLineEdit*>(control(QStringLiteral("edtSONachweis")))) {
+            v->clear();
+            v->setPalette(QApplication::palette());
+        }
+    }
+}
+
+// ------------------------------------------------------------------ lock
+
+void TfrmProjekt::dbcbProjektLockClick(bool storedLocked)
+{
+    box(QStringLiteral("Hinweis"), lockNote(storedLocked));
+}
+
+void TfrmProjekt::dbcbProjektLockPropertiesEditValueChanged()
+{
+    const bool locked = Locked();
+    for (const TLockItem& item : lockItems()) {
+        const QString name = QString::fromLatin1(item.Name);
+        if (item.Kind == 'c') {
+            QWidget* w = name == QLatin1String("pnlProjekt") ? control(QStringLiteral("TPProjektFelder")) : control(name);
+            if (w)
+                w->setEnabled(!locked);
+            continue;
+        }
+        if (TPrjTables2* s = VariantTables(CurrentVariant()))
+            for (MemTable* t : {s->ZonenTabelle, s->AufbauTabelle, s->FlaechenTabelle, s->FAufbauTabelle, s->FensterTabelle,
+                                s->WbrueckenTabelle, s->EnergieTabelle})
+                if (t && t->name() == name)
+                    t->setReadOnly(locked);
+    }
+    if (!locked) {
+        MemTable& p = *Tables().ProjektTabelle;
+        const wb::shell::Field valid = p.findField(QStringLiteral("EAWValid"));
+        if (valid.isValid() && valid.asBoolean()) {
+            TProjectModel::EnsureEditMode(p);
+            p.fieldByName(QStringLiteral("EAWValid")).setAsBoolean(false);
+        }
+    }
+}
+
+// ------------------------------------------------------------------ project fields
+
+QStringList TfrmProjekt::dbcbTippItems() const
+{
+    return tipItems(model().VariantNames);
+}
+
+QStringList TfrmProjekt::dbcbReferenzItems() const
+{
+    return model().VariantNames;
+}
+
+void TfrmProjekt::btnBVariablenClick()
+{
+    TModelDialogOwner owner(model());
+    TfrmBVariablen d(owner, this);
+    MemTable& p = *Tables().ProjektTabelle;
+    LoadVariablen(d, p);
+    if (runModal(d) == 1)
+        ApplyVariablen(d, owner, p);
+}
+
+// ------------------------------------------------------------------ commands
+
+void TfrmProjekt::btnHelpClick(int context)
+{
+    QString base = helpBase();
+    if (base.isEmpty())
+        base = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Hilfe")).toString();
+    const QString url = helpUrl(base, context);
+    const QUrl u(url);
+    if (url.isEmpty() || (u.isLocalFile() && !QFileInfo::exists(u.toLocalFile()))) {
+        box(QStringLiteral("Fehler"), U("Die Hilfe ist nicht verfügbar: ") + (u.isLocalFile() ? u.toLocalFile() : url));
+        return;
+    }
+    if (!(openUrl() ? openUrl()(u) : QDesktopServices::openUrl(u)))
+        box(QStringLiteral("Fehler"), U("Die Hilfe ist nicht verfügbar: ") + url);
+}
+
+void TfrmProjekt::btnRegEnergyClick()
+{
+    MemTable& v = *Tables().VariantenTabelle;
+    Guard modified{[this] { SetModified(true); }};
+    {
+        TfrmRegEnergy2 d(v, this);
+        TProjectModel::EnsureEditMode(v);
+        runModal(d);
+    }
+    TProjectModel::EnsureEditMode(v);
+    std::array<double, 12> g{};
+    const int orientation = v.fieldByName(QStringLiteral("PVOrientation1")).asInteger();
+    const double incline = v.fieldByName(QStringLiteral("PVIncline1")).asFloat();
+    for (int m = 1; m <= 12; ++m)
+        g[std::size_t(m - 1)] = double(GetStrahlungsangebot(orientation, m, incline));
+    const std::array<int, 12> gains =
+        pvGains(g, v.fieldByName(QStringLiteral("PVModuleCount1")).asFloat(), v.fieldByName(QStringLiteral("PVStringLoss1")).asFloat(),
+                v.fieldByName(QStringLiteral("PVDegradation1")).asFloat());
+    for (int m = 1; m <= 12; ++m)
+        v.fieldByName(QStringLiteral("PVGain") + QString::number(m)).setAsInteger(gains[std::size_t(m - 1)]);
+    v.post();
+    CalculateVariant(CurrentVariant(), 0);
+}
+
+void TfrmProjekt::tbVerbrauchClick()
+{
+    const QString refusal = verbrauchRefusal(Tables().ProjektTabelle->fieldByName(QStringLiteral("Modus")).asInteger());
+    if (!refusal.isEmpty())
+        throw EGUIException(refusal);
+    MemTable& p = *Tables().ProjektTabelle;
+    TModelDialogOwner owner(model());
+    {
+        TfrmVerbrauch d(owner, p, this);
+        if (QWidget* strom = d.findChild<QWidget*>(QStringLiteral("gbStrom"))) {
+            const int h = strom->height();
+            strom->hide();
+            d.resize(d.width(), std::max(d.minimumHeight(), d.height() - h));
+        }
+        d.setProperty("Bezugsflaeche", p.fieldByName(QStringLiteral("ADIN276")).asFloat());
+        runModal(d);
+    }
+    SetModified(true);
+    CreateUndoStream(QStringLiteral("Verbrauchswerte: Änderung;0"));
+    CalculateVariant(CurrentVariant(), 0);
+}
+
+void TfrmProjekt::btnEAWInfoClick()
+{
+    MemTable& p = *Tables().ProjektTabelle;
+    TModelDialogOwner owner(model());
+    {
+        TfrmEAWInfo d(owner, p, this);
+        d.HideNonResidential();
+        for (const char* f : {"EAW_Date", "EAW_Date_Jur"}) {
+            wb::shell::Field x = p.findField(QString::fromLatin1(f));
+            if (x.isValid() && x.isNull()) {
+                TProjectModel::EnsureEditMode(p);
+                p.fieldByName(QString::fromLatin1(f)).setValue(QDateTime::currentDateTime());
+            }
+        }
+        runModal(d);
+        SetModified(true);
+    }
+    CalculateVariant(CurrentVariant(), 0);
+}
+
+void TfrmProjekt::btnEEWaermeGClick()
+{
+    MemTable& p = *Tables().ProjektTabelle;
+    TModelDialogOwner owner(model());
+    {
+        TfrmEEWaermeG d(owner, p, this);
+        runModal(d);
+    }
+    SetModified(true);
+    CalculateVariant(CurrentVariant(), 0);
+}
+
+void TfrmProjekt::GeDaTransExportClick()
+{
+    const TVarErgebnis& e = VarErgebnis()[0];
+    const QString refusal = gedatransRefusal(CurrentVariant() > 0, e.Qp, e.Qe, e.AN);
+    if (!refusal.isEmpty()) {
+        box(QStringLiteral("Fehler"), refusal);
+        return;
+    }
+    // the exchange format's export comes with its own library
+    box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Der Praxisnachweis GeDaTrans")));
+}
+
+void TfrmProjekt::btnFAufbauAblegenClick()
+{
+    if (!ask(QStringLiteral("Soll die angegebene Verglasung in die Fenster-Datenbank übernommen werden?")))
+        return;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s)
+        return;
+    MemTable& c = *s->FAufbauTabelle;
+    if (editing(&c))
+        c.post();
+    if (c.fieldByName(QStringLiteral("Bauteilname")).asString().trimmed().isEmpty()) {
+        box(QStringLiteral("Fehler"), QStringLiteral("Die Verglasung muss einen Namen haben!"));
+        return;
+    }
+    MemTable* db = nullptr;
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* data = wb::shell::dataModuleInstance())
+        db = data->table(QStringLiteral("FenstDBTabelle"));
+#endif
+    if (!db) {
+        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Die Fenster-Datenbank")));
+        return;
+    }
+    if (!db->active())
+        db->open();
+    db->append();
+    for (const char* f : {"Ug", "Uf", "g", "Psig", "Up", "Psip"})
+        db->fieldByName(QString::fromLatin1(f)).setValue(c.fieldByName(QString::fromLatin1(f)).value());
+    db->fieldByName(QStringLiteral("Fenster")).setAsString(c.fieldByName(QStringLiteral("Bauteilname")).asString());
+    db->post();
+}
+
+void TfrmProjekt::btnFAufbauDBHolenClick()
+{
+    if (Locked())
+        return;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    MemTable* db = nullptr;
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* data = wb::shell::dataModuleInstance())
+        db = data->table(QStringLiteral("FenstDBTabelle"));
+#endif
+    if (!s || !db)
+        return;
+    wb::shell::TfrmLexSuch d(this);
+    d.EintragLabel->setText(QStringLiteral("Fensteraufbau:"));
+    d.SearchField = QStringLiteral("Fenster");
+    if (runModal(d) != QDialog::Accepted)
+        return;
+    MemTable& c = *s->FAufbauTabelle;
+    TProjectModel::EnsureEditMode(c);
+    for (const char* f : {"Ug", "Uf", "Up", "g", "Psig", "Psip", "dU"})
+        c.fieldByName(QString::fromLatin1(f)).setAsFloat(db->fieldByName(QString::fromLatin1(f)).asFloat());
+    c.fieldByName(QStringLiteral("Bauteilname")).setAsString(db->fieldByName(QStringLiteral("Fenster")).asString());
+}
+
+void TfrmProjekt::BTKopierenBitBtnClick(int tag)
+{
+    if (Locked())
+        return;
+    CopyEntries(tag);
+    const char* edit = tag == 1 ? "dbedtBauteil" : tag == 2 ? "dbedtFenster" : tag == 3 ? "dbeRaumBezeichnung"
+                                                : tag == 5 ? "dbedtAufbau" : "dbedtFAufbau";
+    if (QWidget* w = control(QString::fromLatin1(edit)); w && w->isEnabled())
+        w->setFocus();
+}
+
+void TfrmProjekt::btnRegistryDialogClick(const char* form, MemTable* table)
+{
+    QVariantMap args;
+    if (table)
+        args.insert(QLatin1String(wb::shell::forms::kArgTable), QVariant::fromValue(table));
+    QObject* o = wb::shell::formRegistry().create(QLatin1String(form), this, args);
+    auto* d = qobject_cast<QDialog*>(o);
+    if (!d) {
+        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QLatin1String(form)));
+        return;
+    }
+    Guard dispose{[o] { wb::shell::disposeForm(o); }};
+    runModal(*d);
+}
+
+// ------------------------------------------------------------------ closing
+
+bool TfrmProjekt::CloseQuery()
+{
+    if (Opening)
+        return true;
+    for (MemTable* t : {Tables().ProjektTabelle, Tables().ProjektTabelle2, Tables().VariantenTabelle})
+        if (editing(t)) {
+            SetModified(true);
+            t->post();
+        }
+    if (!model().Modified())
+        return true;
+    const QString text = closeQuestion(model().FileName.isEmpty() ? QStringLiteral("neues Projekt") : model().FileName);
+    int answer;
+    if (closeAnswer()) {
+        answer = closeAnswer()(text);
+    } else {
+        answer = QMessageBox::question(this, QStringLiteral("Bestätigung"), text,
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes) {
+        SaveProject();
+        return !model().Modified();
+    }
+    model().CancelAllTables();
+    SetModified(false);
+    return true;
+}
+
+// ------------------------------------------------------------------ validation
+
+void TfrmProjekt::LoadValidierung(const QString& fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return;
+    model().BeginUpdate();
+    bool ok = false;
+    {
+        Guard end{[this] { model().EndUpdate(); }};
+        CalcLock = true;
+        TPrjTables2& s = *VariantTables(0);
+        for (MemTable* t : {s.FlaechenTabelle, s.FensterTabelle, s.EnergieTabelle, s.WbrueckenTabelle, s.RaumTabelle,
+                            s.ZonenTabelle})
+            SetTableEvents(*t, false);
+        model().FileName = fileName;
+        for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
+            if (t && t->active())
+                t->emptyTable();
+        try {
+            LoadProjektFile();
+            ApplyConfigItems();
+            LoadProjectParameters();
+        } catch (...) {
+            CalcLock = false;
+            throw;
+        }
+        try {
+            BuildEnergieTree(ETV);
+        } catch (...) {
+        }
+        selectStoredClimate();
+        KlimaComboBoxChange(KlimaDBComboBox);
+        LoadKlimaFeuchte();
+        CalkOeko();
+        CalcLock = false;
+        SwitchVariant(0);
+        try {
+            ActivateVariant(0);
+        } catch (...) {
+        }
+        ok = true;
+    }
+    if (ok) {
+        PageSelectPMClick(0);
+        SetModified(false);
+    }
+}
+
+bool TfrmProjekt::SaveValidierung(MemTable& validation)
+{
+    const QString version = programVersionText(ownProgramVersionNumber());
+    const QString id = Tables().ProjektTabelle->fieldByName(QStringLiteral("ID")).asString();
+    TValidationPair rows;
+    try {
+        wb::calc4108::TCalc4108& c = m_calc->Calc();
+        rows = validationPair(c.VariantData(0), c.CalcVariant(0), m_calc->Chain().Plant(0));
+    } catch (const std::exception&) {
+        // no calculation yet: zeros
+    }
+    TValidationHooks hooks;
+    hooks.Ask = [this](const QString& q) { return ask(q); };
+    hooks.Message = [this](const QString& line) { projectHost().AddMessageLine(0, line); };
+    const bool written = saveValidierung(validation, version, id, QDate::currentDate(), rows, hooks);
+    if (written)
+        SetModified(false);
+    return written;
+}
+
+void TfrmProjekt::btnSingleValidationClick()
+{
+    QString dataDir;
+    if (wb::shell::TfrmMain* main = wb::shell::frmMain())
+        dataDir = main->DataDir();
+    const QString in = validationInput(dataDir, QCoreApplication::applicationDirPath(), QStringLiteral("validation.csv"));
+    const QString out = validationOutput(dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir);
+    MemTable* t = nullptr;
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* data = wb::shell::dataModuleInstance())
+        t = data->table(QStringLiteral("tblValidation"));
+#endif
+    if (!t)
+        return;
+    if (!t->active())
+        t->open();
+    t->emptyTable();
+    if (!in.isEmpty()) {
+        QFile f(in);
+        if (f.open(QIODevice::ReadOnly))
+            wb::shell::loadTableStream(*t, f.readAll(), wb::shell::CsvStreamFormat::kbmCSVStreamFormat());
+    }
+    SaveValidierung(*t);
+    QDir().mkpath(QFileInfo(out).path());
+    QSaveFile file(out);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(wb::shell::saveTableStream(*t, wb::shell::CsvStreamFormat::kbmCSVStreamFormat()));
+        file.commit();
+    }
+}
+
+} // namespace wb::window4108
