@@ -13,6 +13,7 @@
 #include "project/model/VariantCommands.h"
 #include "window4108/forms/PlantEditorPanel.h"
 
+#include <QHash>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -254,6 +255,8 @@ private:
     void hookTakeoffFields(wb::shell::MemTable& table, bool attach);
     void bindFieldControls();
     void applyZoneControls(const TZoneControls& c);
+    QWidget* cachedControl(const QString& name); // the labels and hints ooChange colours
+    QHash<QString, QPointer<QWidget>> m_cachedControls;
     int runModal(QDialog& d);
     class Log;
     class KlimaCombo;

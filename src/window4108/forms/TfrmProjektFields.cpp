@@ -233,8 +233,11 @@ void setColour(QWidget* w, bool blue)
 {
     if (!w)
         return;
+    const QColor c = blue ? QColor(0, 0, 255) : QApplication::palette().color(QPalette::WindowText);
+    if (w->palette().color(QPalette::WindowText) == c)
+        return;
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, blue ? QColor(0, 0, 255) : QApplication::palette().color(QPalette::WindowText));
+    p.setColor(QPalette::WindowText, c);
     w->setPalette(p);
 }
 
@@ -635,6 +638,14 @@ void TfrmProjekt::PLZKeyPress(QChar& key)
 
 // ------------------------------------------------------------------ labels and zone hints
 
+QWidget* TfrmProjekt::cachedControl(const QString& name)
+{
+    QPointer<QWidget>& w = m_cachedControls[name];
+    if (!w || w->objectName() != name)
+        w = control(name);
+    return w;
+}
+
 void TfrmProjekt::ooChange(QObject*)
 {
     try {
@@ -651,7 +662,7 @@ void TfrmProjekt::ooChange(QObject*)
             }
             return nullptr;
         };
-        auto* standard = qobject_cast<QCheckBox*>(control(QStringLiteral("dbcbStandardUw")));
+        auto* standard = qobject_cast<QCheckBox*>(cachedControl(QStringLiteral("dbcbStandardUw")));
         for (const TLabelFlag& l : labelFlags()) {
             if (!s && l.Table != TakeoffTable::Varianten)
                 continue;
@@ -663,13 +674,13 @@ void TfrmProjekt::ooChange(QObject*)
             bool blue = flagOf(t, l.Flag);
             if (l.UnlessStandardUw && standard && standard->isChecked())
                 blue = false;
-            setColour(control(QString::fromLatin1(l.Label)), blue);
+            setColour(cachedControl(QString::fromLatin1(l.Label)), blue);
         }
         // zone hints
-        auto* v = qobject_cast<QLabel*>(control(QStringLiteral("cbedtV")));
-        auto* an = qobject_cast<QLabel*>(control(QStringLiteral("cbedtAn")));
+        auto* v = qobject_cast<QLabel*>(cachedControl(QStringLiteral("cbedtV")));
+        auto* an = qobject_cast<QLabel*>(cachedControl(QStringLiteral("cbedtAn")));
         const double hg = Tables().ProjektTabelle->fieldByName(QStringLiteral("hg")).asFloat();
-        const TZoneHints h = zoneHints(textOf(control(QStringLiteral("dbceZoneVolumen"))), State.Config.int32(TConfigBlock::oAirVolume), hg);
+        const TZoneHints h = zoneHints(textOf(cachedControl(QStringLiteral("dbceZoneVolumen"))), State.Config.int32(TConfigBlock::oAirVolume), hg);
         if (v)
             v->setText(h.V);
         if (an)
