@@ -25,7 +25,9 @@ float finite(float v)
 
 bool hasRow(MemTable* t)
 {
-    return t && t->active() && !t->isEmpty();
+    // a row being inserted into an empty table is the current row too
+    return t && t->active() &&
+           (t->state() == wb::shell::DataSetState::Insert || t->state() == wb::shell::DataSetState::Edit || !t->isEmpty());
 }
 
 // The fields of the Uw, found once per pair of tables (a missing field reads 0).

@@ -183,3 +183,18 @@ TEST_F(Windows, VariantWindowsFollowTheirConstruction)
     EXPECT_FLOAT_EQ(w.services.GetFensterUw(0), 1.3f);
     EXPECT_THROW(w.services.CalcFenster(30, 1), wb::EWarmbauException);
 }
+
+TEST(WindowValuesInsert, FirstRowBeingInsertedIsRead)
+{
+    // the first window of a table, still being inserted, has its own share (it was read as 0)
+    TWindow w;
+    MemTable& wins = *w.tables().FensterTabelle;
+    wins.append();
+    wins.fieldByName(QStringLiteral("Rahmenanteil")).setAsFloat(30);
+    wins.fieldByName(QStringLiteral("Flaeche")).setAsFloat(2);
+    EXPECT_FLOAT_EQ(GetRahmenanteil(&wins), 30.0f);
+    wins.fieldByName(QStringLiteral("RAMemoUsed")).setAsBoolean(true);
+    wins.fieldByName(QStringLiteral("RAFlaeche")).setAsFloat(0.5);
+    EXPECT_FLOAT_EQ(GetRahmenanteil(&wins), 25.0f);
+    wins.cancel();
+}

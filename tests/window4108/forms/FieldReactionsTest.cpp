@@ -206,6 +206,7 @@ TEST_F(ResidentialFields, TakeoffsMarkTheirLabels)
     MemTable& f = *s().FensterTabelle;
     appendRow(f, {{"Bauteilname", QStringLiteral("F1")}, {"Flaeche", 2.0}, {"Rahmenanteil", 30.0}, {"AufbauID", 300},
                   {"BauteilNr", c.fieldByName(QStringLiteral("ID")).asInteger()}});
+    EXPECT_DOUBLE_EQ(f.fieldByName(QStringLiteral("Rahmenanteil")).asFloat(), 30.0); // the first window keeps its share
     w->PageSelectPMClick(6);
     // cancelled, the frame area is the one the sheet started from
     answerSheet({QStringLiteral("0,4")}, false);
