@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -282,6 +283,28 @@ TEST(EAW14, FailedRegistrationKeepsTheDraftAndTheArchiveEmpty)
     EXPECT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.value(0).startsWith(QStringLiteral("Fehler:Der Energieausweis \"")));
     EXPECT_TRUE(w.Pages->toPlainText().contains(QStringLiteral("Vorabzug ohne Registriernummer")));
+}
+
+TEST(EAW14, PrintsEveryPageAndTheRegistryMakesTheRegistrationDialog)
+{
+    Certificate c;
+    TfrmEAW14 w(&c.eaw);
+    w.CreateEAWClick();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = c.dir.file(QStringLiteral("druck.pdf"));
+    printer.setOutputFileName(pdf);
+    w.PrintTo(printer);
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Vorabzug ohne Registriernummer")));
+
+    registerExchangeForms();
+    std::unique_ptr<QObject> none(wb::shell::formRegistry().create(QString::fromLatin1(kRegisterForm)));
+    EXPECT_EQ(none, nullptr); // without its host
+    std::unique_ptr<QObject> dlg(wb::shell::formRegistry().create(
+        QString::fromLatin1(kRegisterForm), nullptr,
+        {{QString::fromLatin1(kArgRegisterHost), QVariant::fromValue<TRegisterHost*>(&c.host)}}));
+    EXPECT_NE(qobject_cast<TfrmRegisterEAW*>(dlg.get()), nullptr);
+    unregisterExchangeForms();
 }
 
 TEST(EAW14, DraftThroughTheProjectOutput)
