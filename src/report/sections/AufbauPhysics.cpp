@@ -19,6 +19,20 @@ using wb::shell::MemTable;
 
 namespace {
 
+// The edit block of the build-up being written (null outside WriteAufbauPhysics).
+TSectionEditBlock* g_block = nullptr;
+
+// A fragment's table inserted and selected under a new name (the lookup needs the frame tree).
+void insertTable(TfrmAusgabe& frm, const char* fragment, const char* table, const QString& name)
+{
+    if (g_block)
+        g_block->suspend();
+    InsertCachedFragment(frm, QString::fromLatin1(fragment));
+    frm.SelectTable(QString::fromLatin1(table), name);
+    if (g_block)
+        g_block->resume();
+}
+
 QString monthName(int m)
 {
     return QString(wb::util::KelvoraConsts::Monate[m]);
@@ -37,8 +51,7 @@ void writeThickness(TfrmAusgabe& frm, int col, int row, double dm)
 void writeLayerTable(TfrmAusgabe& frm, const TBTDaten& d, int a, int n, qint64 key)
 {
     const std::size_t c = std::size_t(a);
-    frm.InsertFragment(QStringLiteral("btb1"));
-    frm.SelectTable(QStringLiteral("BTB1vxs"), TableName("BTB1_", key, d.ID, a));
+    insertTable(frm, "btb1", "BTB1vxs", TableName("BTB1_", key, d.ID, a));
     if (n > 0) {
         frm.SelectCell(0, 0);
         frm.WriteMarkedText(QStringLiteral("Bereich ") + QString::number(a + 1) + u'\r');
@@ -83,7 +96,7 @@ void writeLayerTable(TfrmAusgabe& frm, const TBTDaten& d, int a, int n, qint64 k
         if (j < L)
             frm.InsertTableRow(j + 4);
     }
-    frm.LeaveTable(true);
+    SectionLeaveTable(frm, true);
 }
 
 void writeLimits(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key)
@@ -92,8 +105,7 @@ void writeLimits(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key)
     frm.NewParagraph();
     frm.NewParagraph();
     frm.WriteBold(QStringLiteral("Berechnung des unteren Grenzwertes des Wärmedurchgangswiderstandes R|DT´´\r"));
-    frm.InsertFragment(QStringLiteral("btb2"));
-    frm.SelectTable(QStringLiteral("BTB2vxs"), TableName("BTB2_", key, d.ID));
+    insertTable(frm, "btb2", "BTB2vxs", TableName("BTB2_", key, d.ID));
     const double shares = d.Anteil[0] + d.Anteil[1] + d.Anteil[2];
     const int slices = std::min(d.ScheibenAnzahl, wb::components::kMaxSlices);
     for (int j = 1; j <= slices; ++j) {
@@ -111,7 +123,7 @@ void writeLimits(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key)
         if (j < slices)
             frm.InsertTableRow(j + 2);
     }
-    frm.LeaveTable(true);
+    SectionLeaveTable(frm, true);
     frm.WriteFmt(QStringLiteral("R|DT´´ = R|Ds|Di + |SSR|Dj + R|Ds|De = %1.3f m²K/W\r"), {double(d.RTUnten)});
     frm.NewParagraph();
     frm.WriteBold(QStringLiteral("Berechnung des Wärmedurchgangskoeffizienten U\r"));
@@ -203,8 +215,7 @@ void writeAmplitude(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key)
     frm.WriteBold(QStringLiteral("Berechnung des Temperaturamplitudenverhältnisses und der Phasenverschiebung\r"));
     for (int a = 0; a <= n && a < wb::components::kMaxCases; ++a) {
         const std::size_t c = std::size_t(a);
-        frm.InsertFragment(QStringLiteral("btb3"));
-        frm.SelectTable(QStringLiteral("BTB3vxs"), TableName("BTB3_", key, d.ID, a));
+        insertTable(frm, "btb3", "BTB3vxs", TableName("BTB3_", key, d.ID, a));
         const int L = d.Schichtanzahl[c];
         for (int j = 1; j <= L; ++j) {
             const int r = j + 2;
@@ -227,7 +238,7 @@ void writeAmplitude(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key)
         } else {
             frm.DeleteTableRow(0);
         }
-        frm.LeaveTable(true);
+        SectionLeaveTable(frm, true);
         const double theta = d.Daempfung[c];
         if (theta > 0) {
             frm.WriteMarkedText(QStringLiteral("Temperaturamplitudendämpfung |SQ = ")
@@ -281,8 +292,7 @@ void writeMonthly13788(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key, c
         frm.WriteMarkedText(lines);
         const int count = int(points.size());
         for (int t = 0; t * 5 < count; ++t) {
-            frm.InsertFragment(QStringLiteral("btb4"));
-            frm.SelectTable(QStringLiteral("BTB4vxs"), TableName("BTB4_", key, d.ID, a));
+            insertTable(frm, "btb4", "BTB4vxs", TableName("BTB4_", key, d.ID, a));
             for (int i = 1; i <= 12; ++i) {
                 const int m = (start - 1 + i - 1) % 12 + 1;
                 const std::size_t mi = std::size_t(m - 1);
@@ -307,7 +317,7 @@ void writeMonthly13788(TfrmAusgabe& frm, const TBTDaten& d, int n, qint64 key, c
                     CellFmt(frm, 2 * cc + 6, r, QStringLiteral("%.1f"), 1000.0 * mass[std::size_t(m)][p]);
                 }
             }
-            frm.LeaveTable(true);
+            SectionLeaveTable(frm, true);
         }
         const int before = start == 1 ? 12 : start - 1;
         double left = 0;
@@ -377,6 +387,11 @@ void WriteAufbauPhysics(TfrmAusgabe& frm, const TBTDaten& d, bool withHeatCapaci
 {
     const int n = std::clamp(int(d.FallHigh), 0, wb::components::kMaxCases - 1);
     frm.OptimizePageBreak(CmToTwips(4));
+    TSectionEditBlock block(frm);
+    g_block = &block;
+    struct Reset {
+        ~Reset() { g_block = nullptr; }
+    } reset;
     frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteilaufbau: %s\r"), {d.Bauteilname});
     frm.NewParagraph();
     const QString description = FieldValue(frm.AufbauTabelle(), "Description").toString();
@@ -408,6 +423,8 @@ void WriteAufbauPhysics(TfrmAusgabe& frm, const TBTDaten& d, bool withHeatCapaci
         SectionClimate(frm, glaser, monat);
     if (d.Feuchte13788)
         writeMonthly13788(frm, d, n, key, monat);
+    g_block = nullptr;
+    block.suspend(); // the page-break measure needs the current layout
     if (d.Feuchte && d.Schichtanzahl[0] > 0)
         writeGlaser(frm, d, n, glaser);
     frm.NewParagraph();
@@ -445,14 +462,14 @@ void WriteAufbauPhysicsSection(TfrmAusgabe& frm, int /*variant*/, qint64 key)
                         frm.FFirstBlock = true;
                     }
                 } else {
-                    frm.InsertFragment(QStringLiteral("btap"));
+                    InsertCachedFragment(frm, QStringLiteral("btap"));
                     frm.SelectTable(QStringLiteral("BTAPvx"), TableName("BTBP_", key, d->ID));
                     frm.SelectCell(0, 0);
                     frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteilaufbau: %s\r"), {d->Bauteilname});
                     frm.SelectCell(0, 1);
                     frm.WriteFmt(QStringLiteral("pauschal eingetragener U-Wert des Bauteilaufbaus (ohne Berechnung):  %.2f W/(m²K)"),
                                  {double(d->UWert)});
-                    frm.LeaveTable(true);
+                    SectionLeaveTable(frm, true);
                 }
             }
             frm.StepProgress(step);

@@ -90,7 +90,7 @@ bool computeWithPicture(TfrmAusgabe& frm, MemTable& t, TBTDaten& d, const wb::co
     if (!d.BildGezeichnet)
         return false;
     QSaveFile f(tempPng(frm));
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG", 80) || !f.commit())
         throw EGUIException(QStringLiteral("Die Grafik \"%1\" kann nicht geschrieben werden.").arg(tempPng(frm)));
     return true;
 }
@@ -171,7 +171,7 @@ int writeWedge(TfrmAusgabe& frm, const QString& description)
 
 void lumpSum(TfrmAusgabe& frm, const QString& table, const TBTDaten& d, const QString& second)
 {
-    frm.InsertFragment(QStringLiteral("btap"));
+    InsertCachedFragment(frm, QStringLiteral("btap"));
     frm.SelectTable(QStringLiteral("BTAPvx"), table);
     frm.SelectCell(0, 0);
     frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteil: %s  "), {d.Bauteilname});
@@ -210,7 +210,7 @@ void WriteAufbauOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
             d->ID = FieldValue(t, "ID").toInt();
             const bool drawn = computeWithPicture(frm, *t, *d, ctx, glaser, monat);
             if (FieldValue(t, "UMemoUsed").toBool()) {
-                frm.InsertFragment(QStringLiteral("bta"));
+                InsertCachedFragment(frm, QStringLiteral("bta"));
                 frm.SelectTable(QStringLiteral("BTAvxs"), TableName("BTA_", key, d->ID));
                 frm.SelectCell(0, 0);
                 frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteil: %s  "), {d->Bauteilname});
@@ -219,7 +219,7 @@ void WriteAufbauOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
                 int last = writeLayerList(frm, FieldValue(t, "BSTMemo").toString(), materials, wedge);
                 frm.LeaveTable(false);
                 if (!wedge.isEmpty()) {
-                    frm.InsertFragment(QStringLiteral("btak"));
+                    InsertCachedFragment(frm, QStringLiteral("btak"));
                     frm.SelectTable(QStringLiteral("BTAKvxs"), TableName("BTAK_", key, d->ID));
                     last = writeWedge(frm, wedge);
                     frm.LeaveTable(false);
@@ -255,6 +255,7 @@ void WriteOpaqueBauteilOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
     if (!t || !t->active())
         return;
     MemTable* cons = frm.AufbauTabelle();
+    TSectionEditBlock block(frm);
     wb::components::TGlaserKlima glaser;
     wb::components::TMonatsKlima monat;
     SectionClimate(frm, glaser, monat);
@@ -333,7 +334,7 @@ void WriteOpaqueBauteilOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
             CellText(frm, 2, 8, QStringLiteral("Abzug 5m-Regel"));
             CellFmt(frm, 3, 8, QStringLiteral("%.1n m²"), a5m);
         }
-        frm.LeaveTable(true);
+        SectionLeaveTable(frm, true);
 
         const int k = std::min(int(d->FlaechenHigh), wb::components::kMaxAreaLines - 1);
         if (k >= 0) {
@@ -358,12 +359,15 @@ void WriteOpaqueBauteilOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
                 CellText(frm, 0, k + 2, QStringLiteral("Gesamtfläche"));
                 CellFmt(frm, 2, k + 2, QStringLiteral("%.2n m²"), double(d->Flaeche));
             }
-            frm.LeaveTable(true);
+            SectionLeaveTable(frm, true);
         }
-        if (a5mMemo)
+        if (a5mMemo) {
+            block.suspend();
             WriteDimensionCalculation(frm, wb::project::MemoLines(*t, QStringLiteral("A5mMemo")),
                                       QStringLiteral("Berechnung Abzugsfläche 5m-Regel:"), QStringLiteral("Abzugsfläche"),
                                       TableName("FAB5M_", key, row.ID), QStringLiteral("%.1n m²"));
+            block.resume();
+        }
         frm.NewParagraph();
         frm.StepProgress(step);
     }
@@ -375,6 +379,7 @@ void WriteTransparentBauteilOverview(TfrmAusgabe& frm, int /*variant*/, qint64 k
     if (!t || !t->active())
         return;
     MemTable* cons = frm.FAufbauTabelle();
+    TSectionEditBlock block(frm);
     const int kind = frm.FProjekt ? frm.FProjekt->ProjectKind() : 1;
     const bool th = frm.settings().UseThousandSeparator;
     auto fmt = [&](const char* f, double v) { return FormatText(QString::fromUtf8(f), {v}, th); };
@@ -432,7 +437,7 @@ void WriteTransparentBauteilOverview(TfrmAusgabe& frm, int /*variant*/, qint64 k
             m = 8;
         }
         if (FieldValue(t, "MemoUsed").toBool()) {
-            frm.LeaveTable(true);
+            SectionLeaveTable(frm, true);
             WriteDimensionCalculation(frm, wb::project::MemoLines(*t, QStringLiteral("FMemo")),
                                       QStringLiteral("Flächen-Berechnung:"), QStringLiteral("Gesamtfläche"),
                                       TableName("TBTF_", key, id), QStringLiteral("%.2n m²"));
@@ -441,7 +446,7 @@ void WriteTransparentBauteilOverview(TfrmAusgabe& frm, int /*variant*/, qint64 k
             frm.InsertTableRow(m + 2);
             CellText(frm, 0, m + 2, QStringLiteral("Fläche"));
             CellFmt(frm, 1, m + 2, QStringLiteral("%.2n m²"), double(fd.Flaeche));
-            frm.LeaveTable(true);
+            SectionLeaveTable(frm, true);
         }
         frm.NewParagraph();
         frm.StepProgress(step);

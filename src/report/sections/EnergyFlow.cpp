@@ -302,7 +302,7 @@ void DrawEnergyFlowDiagram(TfrmAusgabe& frm, const QString& title, const TEnergy
     const QString path = QDir(frm.Env().TempDir).filePath(QStringLiteral("temp.png"));
     QFile::remove(path);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG", 80) || !f.commit())
         throw EGUIException(QStringLiteral("Die Grafik \"%1\" kann nicht geschrieben werden.").arg(path));
 }
 

@@ -13,7 +13,7 @@ using wb::shell::MemTable;
 
 void WriteFensterGeometryTable(TfrmAusgabe& frm, const wb::project::TFensterDaten& d, qint64 key)
 {
-    frm.InsertFragment(QStringLiteral("fb1"));
+    InsertCachedFragment(frm, QStringLiteral("fb1"));
     frm.SelectTable(QStringLiteral("FB1vx"), TableName("FB1_", key, d.ID));
     const bool panel = d.Paneelanteil > 0.01F;
     const QString none = QStringLiteral("-");

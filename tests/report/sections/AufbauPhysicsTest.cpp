@@ -266,3 +266,37 @@ TEST(ConstructionPhysics, GlaserPicturesAndCalculationFailure)
     bad.reselect();
     EXPECT_THROW(WriteAufbauPhysicsSection(*bad.frm, 1, 1), wb::EGUIException);
 }
+
+TEST(ConstructionPhysics, CorrectionLinesAboveOneThousandth)
+{
+    struct C {
+        float ug, uf, ur;
+        bool lines;
+    } cases[] = {{0.004F, 0.0F, 0.0F, true}, {0.0F, 0.008F, 0.03F, true}, {0.0005F, 0.0F, 0.0F, false}};
+    for (const C& c : cases) {
+        PhysSec s;
+        addRow(*s.tables().AufbauTabelle, {{"UWert", 0.0}, {"ID", 60}, {"Bauteilname", "Korrigiert"}, {"DeltaUss", 1},
+                                           {"LamdaF", 50.0}, {"Nf", 4}, {"Af", 0.2}, {"d1", 8.0}});
+        s.reselect();
+        s.frm->AufbauTabelle()->first();
+        auto d = std::make_unique<wb::components::TBTDaten>();
+        d->ID = 60;
+        d->Bauteilname = "Korrigiert";
+        d->DeltaUg = c.ug;
+        d->DeltaUf = c.uf;
+        d->DeltaUr = c.ur;
+        d->kkorr = c.ug + c.uf + c.ur;
+        d->UWert = 0.25F + d->kkorr;
+        WriteAufbauPhysics(*s.frm, *d, false, 0);
+        const QString t = s.text();
+        EXPECT_EQ(t.contains("gesamter Korrekturwert ΔU:\t"), c.lines) << t.toStdString();
+        EXPECT_EQ(t.contains("Korrekturwert für Luftspalte (Stufe 1 für Luftspalte) ΔUg:\t0,004 W/(m²K)"), c.ug > 0.001F);
+        EXPECT_EQ(t.contains("Korrekturwert für Befestigungsmittel (λf=50,00 W/(m²K); nf=4; Af=0,20 cm²; d1=8,0 cm) ΔUf:\t0,008 W/(m²K)"),
+                  c.uf > 0.001F);
+        EXPECT_EQ(t.contains("Korrekturwert für Umkehrdach ΔUr:\t0,030 W/(m²K)"), c.ur > 0.001F);
+        if (c.lines)
+            EXPECT_TRUE(t.contains(QString("U = 1/RT + ΔU = 0,250 + %1 = ").arg(c.ug > 0 ? "0,004" : "0,038"))) << t.toStdString();
+        else
+            EXPECT_TRUE(t.contains("U = 1/RT = 0,25 W/(m²K)"));
+    }
+}

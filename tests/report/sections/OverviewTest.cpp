@@ -276,3 +276,27 @@ TEST(WindowPhysics, StandardWindowGeometryMemosLumpSumAndModes)
         EXPECT_EQ(m.frm->ProgressPosition(), 0);
     }
 }
+
+TEST(OfficeFlavour, EveryTableOfTheFormsStaysInTheBody)
+{
+    PhysSec s(2, Flavour::Office);
+    auto& tb = s.tables();
+    addRow(*tb.AufbauTabelle, {{"UWert", 0.0}, {"ID", 12}, {"Bauteilname", "Wand"}, {"Drucken", true}, {"UMemoUsed", true},
+                               {"Ai", 0.13}, {"Aa", 0.04}, {"BSTMemo", "1;0;p;;15,0;0;0;0;\r\n2;0;ks;;175,0;0;0;0;"}});
+    addRow(*tb.FlaechenTabelle, {{"ID", 70}, {"Bauteilname", "AW"}, {"Flaeche", 24.0}, {"AufbauID", 12},
+                                 {"Zone innen", 1}, {"Zone aussen", 0}});
+    addRow(*tb.FAufbauTabelle, {{"ID", 60}, {"Bauteilname", "Standard"}, {"G", 0.6}, {"tD65", 0.8}, {"Uw", 1.3},
+                                {"UwMemoUsed", true}});
+    addRow(*tb.FensterTabelle, {{"ID", 80}, {"Bauteilname", "F"}, {"Flaeche", 2.5}, {"AufbauID", 60}, {"Uw", 1.3},
+                                {"Zone Von", 1}, {"Zone Zu", 0}, {"Drucken", true}, {"UseStandardUw", true}});
+    s.reselect();
+    WriteOpaqueBauteilOverview(*s.frm, 1, 1);
+    WriteTransparentBauteilOverview(*s.frm, 1, 1);
+    WriteFensterPhysicsSection(*s.frm, 1, 1);
+    QTextFrame* root = s.frm->TextMemo.body()->rootFrame();
+    for (const char* name : {"OBT_1_70", "TBT_1_80", "FB1_1_60"}) {
+        QTextTable* t = s.table(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->parentFrame(), root) << name;
+    }
+}
