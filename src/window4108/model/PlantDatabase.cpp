@@ -231,7 +231,8 @@ void CopyComponentToDatabase(MemTable& e, MemTable& d, int plantId)
         if (shell::Field dst = d.findField(QStringLiteral("B%1").arg(n)); dst.isValid())
             dst.setAsBoolean(src.isValid() && !src.isNull() && src.asBoolean());
     }
-    d.post();
+    if (!d.post()) // refused by the database's rule: nothing stays half-entered
+        d.cancel();
 }
 
 int StorePlantInDatabase(MemTable& e, MemTable& master, MemTable& detail, int selectedId, const QString& name,

@@ -11,6 +11,8 @@
 #include "project/dialogsui/ThermalBridgeDialogs.h"
 #include "project/model/PrjTables.h"
 #include "shell/data/MemTable.h"
+#include "shell/datamodule/TData.h"
+#include "support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -431,4 +433,60 @@ TEST(ResidentialThermalBridge, TakesTheCatalogueBridge)
     w->btnHoleWerteWBClick();
     EXPECT_EQ(env.questions.size(), 2);
     EXPECT_NEAR(b.fieldByName("WBVFaktor").asFloat(), 0.05, 1e-6);
+}
+
+TEST(ResidentialPlantDatabase, StoresAndTakesThroughTheDataModule)
+{
+    using namespace wb::shell;
+    wbtest::TempDir tmp;
+    TData data;
+    QDir().mkpath(tmp.path() + QStringLiteral("/DB/"));
+    data.setConnectionFolder(DataConnection::AdsConnection, tmp.path() + QStringLiteral("/DB/"));
+    for (const CatalogueFile& f : catalogueFiles())
+        if (f.connection == DataConnection::AdsConnection)
+            data.openCatalogue(f);
+    data.HeizDetailLookup().open();
+    TfrmProjekt::plantTablesSource() = [&] {
+        return wb::window4108::TPlantTables{nullptr, nullptr, &data.HeizDBTabelle(), &data.HeizDBDetailTabelle(),
+                                            &data.WBTabelle(), &data.WBTypTabelle()};
+    };
+    TfrmProjekt::openPlantDatabase() = [] {};
+    Env env;
+    Dialogs dialogs;
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    w->RunCommand("mmPrjTechnik", 8);
+    MemTable& e = *w->VariantTables(0)->EnergieTabelle;
+    appendRow(e, {{"ID", 20}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 14}, {"SBNr", 7}, {"Bereich", 4}, {"Bezeichnung", "Kessel"}});
+    appendRow(e, {{"ID", 21}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 5}, {"Bereich", 4}, {"Bezeichnung", "Netz"}});
+    w->BuildEnergieTree(w->ETV);
+    dialogs.run = [](QDialog& d) {
+        auto& k = dynamic_cast<TfrmHeizDBKopie&>(d);
+        k.edtBezeichnung->setText("Haus 1");
+        k.btnOKClick();
+        return k.result();
+    };
+    w->btnAnlagenKopieClick(); // the first item: the area
+    MemTable& master = data.HeizDBTabelle();
+    ASSERT_EQ(master.recordCount(), 1);
+    const int id = master.fieldByName("ID").asInteger();
+    EXPECT_GT(id, 0);
+    MemTable& detail = data.HeizDBDetailTabelle();
+    EXPECT_EQ(detail.recordCount(), 2) << "the detail rows of the new plant";
+    for (detail.first(); !detail.eof(); detail.next())
+        EXPECT_EQ(detail.fieldByName("ID").asInteger(), id);
+
+    // and back into a new area
+    dialogs.run = [](QDialog& d) {
+        auto& g = dynamic_cast<TfrmAnlagenDBHolen&>(d);
+        g.RadioButton2->setChecked(true);
+        return 1;
+    };
+    w->btnHoleWerteHeizungClick();
+    ASSERT_EQ(w->ETV->topLevelItemCount(), 2);
+    EXPECT_EQ(w->ETV->topLevelItem(1)->childCount(), 2);
+    EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join("\n").toStdString();
+    w.reset();
+    TfrmProjekt::plantTablesSource() = nullptr;
+    TfrmProjekt::openPlantDatabase() = nullptr;
 }
