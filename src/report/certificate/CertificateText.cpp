@@ -9,17 +9,26 @@
 
 namespace wb::report::certificate {
 
-QStringList LoadCertificateText(const QString& fileName)
+QStringList CertificateTextLines(const QByteArray& bytes)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EGUIException(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
-    QString text = QString::fromUtf8(f.readAll());
+    QString text = QString::fromUtf8(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QStringList LoadCertificateText(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EGUIException(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
+    // the shipped texts have a few kilobytes; anything far larger is not ours
+    constexpr qint64 kMaxSize = 1 << 20;
+    if (f.size() > kMaxSize)
+        throw EGUIException(QStringLiteral("Die Datei \"%1\" ist zu groß für einen Erläuterungstext.").arg(fileName));
+    return CertificateTextLines(f.read(kMaxSize));
 }
 
 QString CertificateTextDigest(const QStringList& lines)

@@ -6,8 +6,10 @@
 namespace wb::report::certificate {
 
 // Lines of a text file (CR LF or LF breaks, a missing final break allowed). A missing or
-// unreadable file raises EGUIException naming it.
+// unreadable file, or one above 1 MB, raises EGUIException naming it.
 QStringList LoadCertificateText(const QString& fileName);
+// The lines of the text's bytes (UTF-8).
+QStringList CertificateTextLines(const QByteArray& bytes);
 // MD5 (32 lower-case hex digits) of the lines, each followed by CR LF.
 QString CertificateTextDigest(const QStringList& lines);
 // Raises EInternException "Hash von \"<name>\" ist nicht korrekt!" when the digest differs.

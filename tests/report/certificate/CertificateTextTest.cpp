@@ -1,5 +1,7 @@
 #include "report/certificate/CertificateText.h"
 #include "shell/base/Exceptions.h"
+#include "shell/richtext/RichDocument.h"
+#include "shell/richtext/RtfReader.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -74,4 +76,34 @@ TEST(CertificateText, ArrowPositions)
     for (const Case& c : {Case{0, 0}, Case{132.0, 649}, Case{132.1, 650}, Case{250, 1230}, Case{251, 1280},
                           Case{-5, 0}})
         EXPECT_EQ(ArrowPosition(c.e), c.p) << c.e;
+}
+
+// The page of the certificate run: A4 with room for the 17 cm page pictures, no header or footer.
+TEST(CertificateText, LayoutPageTakesTheSeventeenCentimetrePages)
+{
+    wb::shell::richtext::RichDocument doc;
+    QString error;
+    ASSERT_TRUE(wb::shell::richtext::RtfReader::loadAny(QStringLiteral(WB_SOURCE_DIR "/resources/EAWLayout.rtf"), doc, &error))
+        << error.toStdString();
+    EXPECT_EQ(doc.page.paperWidth, 11906);
+    EXPECT_EQ(doc.page.paperHeight, 16838);
+    EXPECT_GE(doc.page.paperWidth - doc.page.marginLeft - doc.page.marginRight, 9638);
+    // a page picture 26 cm high fits between the margins
+    EXPECT_GE(doc.page.paperHeight - doc.page.marginTop - doc.page.marginBottom, 14741);
+    EXPECT_FALSE(doc.hasHeaderFooter());
+}
+
+TEST(CertificateText, RefusesAnOversizedFile)
+{
+    wbtest::TempDir tmp;
+    QFile f(tmp.file("gross.adb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2 << 20, 'a'));
+    f.close();
+    try {
+        LoadCertificateText(tmp.file("gross.adb"));
+        FAIL();
+    } catch (const wb::EGUIException& e) {
+        EXPECT_TRUE(e.message().contains("zu groß"));
+    }
 }

@@ -173,3 +173,23 @@ TEST(NonResidentialCertificate, RefusesAWrongText)
     }
     EXPECT_EQ(inserted, 0);
 }
+
+TEST(NonResidentialCertificate, ConsumptionOnlyListsTheFreeTextButNotTheTips)
+{
+    NwgFixture f;
+    f.run.Bedarfsausweis = false;
+    f.p.set({{"VTippA", "Dach"}, {"ModBau1", "Beleuchtung"}, {"ModBesch1", "LED-Leuchten"}, {"AushangpflichtNWG", false}});
+    f.p.names = {{"Dach", 1}};
+    f.p.due[1] = true;
+    f.p.r[1].KBesch[1] = "Dämmung";
+    const auto pages = f.draw();
+    ASSERT_EQ(pages.size(), 6U); // the consumption rows need the annex; no display notice
+    EXPECT_EQ(f.p.calculated, std::vector<int>{1}); // the tip is brought up to date
+    wbtest::TempDir tmp;
+    ASSERT_TRUE(WritePagesPdf(pages, tmp.file("c.pdf")));
+    const auto words = wbtest::ReadPdfWords(tmp.file("c.pdf"));
+    EXPECT_NE(wordNear(words, "LED-Leuchten", 4, 81.5), nullptr); // row 1
+    EXPECT_EQ(countOn(words, "Dämmung", 4), 0);
+    EXPECT_TRUE(crossed(PageToImage(pages[3], 254), 122, 44, 3.2));
+    EXPECT_EQ(countOn(words, "Erdgas", 2), 0); // no demand values
+}

@@ -254,3 +254,18 @@ TEST(ResidentialCertificate, GoesIntoTheDocumentAtSeventeenCentimetres)
     EXPECT_TRUE(rtf.contains("\\picwgoal9638"));
     EXPECT_TRUE(rtf.contains("\\picw2007")); // 17 cm at 300 dpi
 }
+
+TEST(ResidentialCertificate, SimplifiedNewBuildingIsADemandCertificateWithoutPageTwoValues)
+{
+    CertProject p;
+    fillBuilding(p);
+    const auto pages = draw(runOf(p, 2, false));
+    wbtest::TempDir tmp;
+    ASSERT_TRUE(WritePagesPdf(pages, tmp.file("m2.pdf")));
+    const auto words = wbtest::ReadPdfWords(tmp.file("m2.pdf"));
+    EXPECT_EQ(wordNear(words, "132,1", 2, 129.5), nullptr);
+    EXPECT_EQ(wordNear(words, "Endenergiebedarf", 2, 54.3), nullptr); // no arrow texts
+    EXPECT_NE(wordNear(words, "Ist-Wert", 2, 107.6), nullptr);
+    const QImage p1 = PageToImage(pages[0], 254);
+    EXPECT_LT(at(p1, 6 - 0.7 * 3.2, 153.8 + 3.2 / 14 + 0.3 * 3.2).lightness(), 128); // demand box
+}
