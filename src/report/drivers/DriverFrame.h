@@ -23,6 +23,7 @@ void InstallReportDrivers();
 // Registers the forms built in this library (called by InstallReportDrivers).
 void RegisterSharedForms();
 void RegisterProofForms();
+void RegisterLossForms();
 
 // The path of a text block or project file upper-cased character by character, as the
 // "Fehler" box names it.

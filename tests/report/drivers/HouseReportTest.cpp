@@ -176,3 +176,48 @@ TEST(HouseReport, EnEVProofEdgeCases)
     EXPECT_EQ(BoldOf(t, 0, 3), "\nDer Nachweis wurde nicht erfüllt!\n");
     EXPECT_TRUE(Cell(t, 1, 6).contains("von - kWh/(m²a) berücksichtigt.")) << Cell(t, 1, 6).toStdString();
 }
+
+TEST(HouseReport, TotalHeatLossesFromTheZoneFactor)
+{
+    House h;
+    ASSERT_TRUE(h.calculate());
+    h.compose({{21, "Übersicht der gesamten Wärmeverluste"}});
+    auto f = h.run();
+    ASSERT_FALSE(f->FFailed) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+    QTextTable* t = Table(f->TextMemo, "VERL_21");
+    ASSERT_TRUE(t);
+    const auto& d = h.d();
+    const auto& z = h.w->Calculation().Calc().CalcVariant(0).Zones[0];
+    // G of the zone recomputed from its monthly balance
+    const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    double G = 0, QV = 0;
+    for (int m = 0; m < 12; ++m) {
+        if (z.QT[m] + z.QV[m] > 0)
+            G += 0.024 * days[m] * (z.ThetaMonth[m] - d.ThetaE[m]) - z.QNA[m] / (z.HV[m] + z.HT[m]);
+        if (z.QV[m] > 0)
+            QV += 0.024 * days[m] * z.HV[m] * (z.ThetaMonth[m] - d.ThetaE[m]) - z.QNA[m] * z.HV[m] / (z.HV[m] + z.HT[m]);
+    }
+    int row = 3;
+    double sum = 0;
+    for (const auto& b : d.Bauteile) {
+        if (!(b.H > 0) || b.ZoneOutIdx == 3)
+            continue;
+        ASSERT_EQ(Cell(t, 0, row), b.Name) << row;
+        const double qop = b.Kind == 1 && b.gTWD <= 0.0001 ? b.QsYear : 0.0;
+        EXPECT_NEAR(number(Cell(t, 2, row)), b.H * G - qop, 1.0) << b.Name.toStdString();
+        sum += number(Cell(t, 2, row));
+        ++row;
+    }
+    // the surcharge 0.05 over the zone's area without the marked windows, then the ventilation
+    EXPECT_EQ(Cell(t, 0, row), "Wärmebrückenzuschlag gem. EnEV Abs. 2.5 b)");
+    EXPECT_NEAR(number(Cell(t, 1, row)), 0.05 * (z.AEnvelope - z.AWindowsWBSub), 0.01);
+    sum += number(Cell(t, 2, row++));
+    EXPECT_TRUE(Cell(t, 0, row).startsWith("Lüftungswärmeverluste "));
+    EXPECT_EQ(Cell(t, 1, row), "\t---");
+    EXPECT_NEAR(number(Cell(t, 2, row)), QV, 1.0);
+    sum += number(Cell(t, 2, row++));
+    EXPECT_EQ(Cell(t, 0, row), "Gesamt");
+    EXPECT_NEAR(number(Cell(t, 2, row)), sum, 0.5 * (row - 3));
+    // the shares of the losses the calculation's Q_T + Q_V hold
+    EXPECT_NEAR(number(Cell(t, 3, row)), 100.0 * number(Cell(t, 2, row)) / (d.QtYear + d.QvYear), 0.5);
+}
