@@ -235,6 +235,7 @@ void InstallReportDrivers()
     RegisterSharedForms();
     RegisterProofForms();
     RegisterLossForms();
+    RegisterShortResults();
     OutputRegistry::SetDriver(1, &WriteReport4108);
     OutputRegistry::SetDriver(3, &WriteReport18599WG);
     OutputRegistry::SetDriver(2, &WriteReport18599NWG);

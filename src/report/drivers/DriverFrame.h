@@ -24,6 +24,7 @@ void InstallReportDrivers();
 void RegisterSharedForms();
 void RegisterProofForms();
 void RegisterLossForms();
+void RegisterShortResults();
 
 // The path of a text block or project file upper-cased character by character, as the
 // "Fehler" box names it.

@@ -165,6 +165,7 @@ TEST(DescriptiveForms, PreconditionsWriteNotesInsteadOfText)
         {TDriver::R4108, 49, 5, true, false, "", "Nachweis gemäß EnEV §9 Absatz 1 und EnEV Anlage 3"},
         {TDriver::R4108, 49, 5, false, false, "", "Nachweis  gemäß EnEV §9 Absatz 4 und EnEV Anlage 3"},
         {TDriver::WG, 49, 7, false, false, "", "Bauteilnachweis für KfW Einzelmaßnahmen"},
+        {TDriver::R4108, 26, 4, false, false, "Kurzergebnisse können bei Berechnungsmodus \"Energieausweis verbrauchsorientiert\" nicht verwendet werden.", ""},
         {TDriver::R4108, 33, 4, false, false, "Formular \"Energiefluss Heizung\" kann bei Berechnungsmodus \"Energieausweis verbrauchsorientiert\" nicht verwendet werden.", ""},
     };
     for (const Case& c : cases) {

@@ -221,3 +221,42 @@ TEST(HouseReport, TotalHeatLossesFromTheZoneFactor)
     // the shares of the losses the calculation's Q_T + Q_V hold
     EXPECT_NEAR(number(Cell(t, 3, row)), 100.0 * number(Cell(t, 2, row)) / (d.QtYear + d.QvYear), 0.5);
 }
+
+TEST(HouseReport, ShortResultsOfTheVariantAndItsReferenceBuilding)
+{
+    House h;
+    ASSERT_TRUE(h.calculate());
+    h.compose({{26, "Kurzergebnisse"}});
+    auto f = h.run();
+    ASSERT_FALSE(f->FFailed) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+    const QString text = BodyText(f->TextMemo);
+    const wb::project::TVarErgebnis& e = h.w->VarErgebnis()[0];
+    const auto& d = h.d();
+    const auto has = [&](const QString& s) { EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString(); };
+    has("Berechnungsmodus: Energieausweis und EnEV-Nachweis nach EnEV §16 Abs. 1 (Neubau, Umbau)");
+    has("ZAM Warmbau Version 19.0.1");
+    has("Berechnungsvorschrift: EnEV 2014 mit DIN V 4108-6 und DIN V 4701-10");
+    has(" (beheizte Zone)");
+    has("\t     Gebäudenutzfläche AN\t" + fmt("%.1n", double(float(d.AN))) + " m²");
+    has("\t     Innentemperatur\t19,0 °C");
+    has("\tspezifischer Transmissionswärmeverlust HT':\t" + fmt("%.3n", double(e.Ht) / double(e.A)) + " W/(m²K)");
+    has("\tNutzwärmebedarf Heizung Qh\t" + fmt("%.0n", double(e.Qh)) + " kWh/a");
+    has("\tPrimärenergiebedarf Qp\t" + fmt("%.0n", double(e.Qp)) + " kWh/a");
+    has("\tAnlagenaufwandszahl ep\t" + fmt("%.2n", double(e.Anlagenaufwandszahl)));
+    has("Ergebnisse für das Referenzgebäude:");
+    has("\tPrimärenergiebedarf Referenzgebäude Qp\t" + fmt("%.0n", double(e.QpRef)) + " kWh/a");
+    has("\tFaktor Primärenergiebedarf für EnEV\t0,75");
+    // no cooling and no renewable electricity: neither pair of lines (the reference part writes its zeros)
+    EXPECT_EQ(text.count("Endenergiebedarf Kühlung Qc,e"), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains("regenerativer Strom"));
+    // a free calculation has no reference part
+    wb::shell::MemTable& p = *h.w->model().Tables().ProjektTabelle;
+    p.first();
+    wb::project::TProjectModel::EnsureEditMode(p);
+    p.fieldByName("Modus").setAsInteger(3);
+    p.post();
+    f = h.run();
+    const QString free = BodyText(f->TextMemo);
+    EXPECT_TRUE(free.contains("Berechnungsmodus: freie Berechnung DIN V 4108-6 und DIN V 4701-10")) << free.toStdString();
+    EXPECT_FALSE(free.contains("Referenzgebäude:"));
+}
