@@ -252,6 +252,7 @@ void wireMainWindow(TfrmMain& main)
     wb::project::bindProjectCommands(main); // new, open, recent, editor, catalogues
 #ifdef WB_HAVE_WINDOW4108
     cmds->bind(QStringLiteral("mmImpWG"), [m] { wb::window4108::ImportWohngebaeude(*m); }); // "Wohngebäude"
+    cmds->bind(QStringLiteral("btnValidierung"), [m] { wb::window4108::btnValidierungClick(*m); }); // "Validierung..."
 #endif
     if (QComboBox* combo = cmds->variantList())
         QObject::connect(combo, &QComboBox::textActivated, m, [m](const QString& name) {

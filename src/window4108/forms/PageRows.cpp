@@ -117,7 +117,7 @@ std::vector<TPageRow> build()
                  {{"GridWBDBTableView1", "WBrueckenDataSource"}},
                  "", {}, {{"VariWBrueckenPanel", 'p'}}});
     p.push_back({"TPOekonomie", "Ökonomie", 10, "", {}, {}, "", {},
-                 {{"grboxOekonomie", 'g'}, {"VariOekonPanel", 'g'}, {"lblReferenz", 'l'}, {"dbcbReferenz", 'l'}}});
+                 {{"grboxOekonomie", 'g'}, {"VariOekonPanel", 'g'}}});
     p.push_back({"TPSoWS", "sommerlicher WS", 11, "RaumDataSource",
                  {f(T, "dbeRaumBezeichnung", "Bauteilname", "Bezeichnung")},
                  {{"GridRaumDBTableView1", "RaumDataSource"}},

@@ -1528,11 +1528,15 @@ bool TfrmProjekt::HandlesCommand(const QString& command) const
                           "btnVarKombi", "mmProjektVarEin", "btnVarEin"})
         if (command == QLatin1String(c))
             return true;
+    if (isFieldCommand(command))
+        return true;
     return TProjektWindow::HandlesCommand(command);
 }
 
 void TfrmProjekt::RunCommand(const QString& command, int tag)
 {
+    if (runFieldCommand(command))
+        return;
     for (const char* c : kPageCommands)
         if (command == QLatin1String(c)) {
             PageSelectPMClick(tag);

@@ -21,6 +21,7 @@
 
 class QComboBox;
 class QTimer;
+class QPrinter;
 class QUrl;
 class QDialog;
 class QTabWidget;
@@ -176,6 +177,20 @@ public:
     void BTKopierenBitBtnClick(int tag);
     void btnRegistryDialogClick(const char* form, wb::shell::MemTable* table);
     void btnSingleValidationClick();
+    // Main-window commands of this Part (GEDATRANS, imports, exports): handled and run here.
+    static bool isFieldCommand(const QString& command);
+    bool runFieldCommand(const QString& command);
+    // Only the grid of the visible page follows the data (the hidden grids do not repaint).
+    void ClearGridDataSources();
+    void SetGridDataSources();
+    // "Liste drucken": the list through the print dialog.
+    void gridPrint(const char* grid);
+    // The printer dialog's answer (tests: set the printer's output, true prints); unset: the dialog.
+    static std::function<bool(QPrinter&)>& printAnswer();
+    void BTBearbeitenBitBtnClick();
+    void btnsoWSSimulationClick();
+    void BauteilLookupDropDown(bool open);
+    void dblcbFensterZugAufbauPropertiesChange();
     // The validation run: a project file into this window as master data, calculated; its two rows.
     void LoadValidierung(const QString& fileName);
     bool SaveValidierung(wb::shell::MemTable& validation);
@@ -324,6 +339,16 @@ private:
     // Shows the refusal (title "Fehler"), cancels the edit when asked and aborts silently.
     [[noreturn]] void refuse(wb::shell::MemTable& t, const QString& text, bool cancel);
 };
+
+// The validation run over the residential projects of "validation.ini" (section "WG4108"): the
+// table loaded from "validation.csv", one window for all projects, per project LoadValidierung and
+// SaveValidierung ("Fehler bei Projekt " + file on a failure, the run goes on), the table written
+// to dataDir/"Validierung". Files are looked up in dataDir/"Validierung" first, then in the
+// program's. Returns the number of projects written.
+int RunValidierung(const QString& dataDir, const QString& programDir, wb::shell::MemTable& table, QWidget* owner,
+                   const std::function<void(const QString& line)>& message);
+// The main window's "Validierung..." (with the data module's tblValidation).
+void btnValidierungClick(wb::shell::TfrmMain& main);
 
 // Registers kind 1 with the project opener ("Neu" and "Öffnen" of residential projects).
 void installResidentialKind();

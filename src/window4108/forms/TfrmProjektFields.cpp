@@ -41,6 +41,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -48,6 +49,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -134,6 +140,37 @@ std::vector<FieldDescriptor> fcRows()
     return r;
 }
 
+// The variant tips of the project ("(keine)" first) on the "Grundlagen" tab.
+std::vector<FieldDescriptor> tipRows()
+{
+    std::vector<FieldDescriptor> r;
+    for (const char* t : {"1", "2", "A", "B", "C", "D", "E"}) {
+        FieldDescriptor d = row(Ch, "", "", "");
+        d.name = QStringLiteral("dbcbTipp") + QLatin1String(t);
+        d.field = QStringLiteral("VTipp") + QLatin1String(t);
+        d.caption = QStringLiteral("Tipp ") + QLatin1String(t);
+        r.push_back(d);
+    }
+    return r;
+}
+
+// Runs a function before a combo box's list opens.
+class TDropDownFilter : public QObject {
+public:
+    TDropDownFilter(QComboBox* c, std::function<void()> f) : QObject(c), m_f(std::move(f)) { c->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress ||
+            (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 ||
+                                               static_cast<QKeyEvent*>(e)->modifiers().testFlag(Qt::AltModifier))))
+            m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
 const std::vector<TFieldBox>& fieldBoxes()
 {
     static const std::vector<TFieldBox> boxes = [] {
@@ -145,7 +182,7 @@ const std::vector<TFieldBox>& fieldBoxes()
                      {}});
         b.push_back({"TPEinstellungen", "", {}, {{"btnHelpEinstellungen", "Hilfe", 1048}}, {}});
         b.push_back({"TPGrundlagen", "ProjektDataSource",
-                     {},
+                     tipRows(),
                      {{"btnKlimaregionen", "Karte der Klimaregionen", 0},
                       {"btnRegEnergy", "Strom aus regenerativer Energie", 0},
                       {"btnEEWaermeG", "Angaben zum EEWärmeG...", 0},
@@ -162,12 +199,14 @@ const std::vector<TFieldBox>& fieldBoxes()
                       {"WiGaBitBtn", "Daten Gla&svorbau ...", 0},
                       {"btnZoneExpand", "Aufklappen", 0},
                       {"btnZoneCollapse", "Zuklappen", 0},
+                      {"btnDruckZonen", "Liste drucken", 0},
                       {"btnHelpZonen", "Hilfe", 1014}},
                      {}});
         b.push_back({"BTTabFlaechen", "FlaechenDataSource",
                      {row(Tx, "dbceFlaechenInvest", "Investition", "Investition [€/m²]", 0, "lblFlaechenInvest")},
                      {{"dbceFlaechenFlaecheBtn", "Fläche ...", 1},
                       {"dbceFlaechenInvestBtn", "Kosten ...", 13},
+                      {"btnDruckFlaechen", "Liste drucken", 0},
                       {"btnHelpBauteile", "Hilfe", 1009}},
                      {}});
         b.push_back({"BTTabAufbau", "AufbauDataSource",
@@ -177,7 +216,8 @@ const std::vector<TFieldBox>& fieldBoxes()
                       row(Ck, "dbcbFeuchte13788", "Feuchte13788", "Feuchteschutz DIN EN ISO 13788"),
                       row(Ck, "dbcbRmin", "DruckRmin", "Mindestwärmeschutz"),
                       row(Ck, "dbcbTAV", "DruckTAV", "Temperaturamplitudenverhältnis")},
-                     {{"btnBTBearbeiten", "Aufbau bearbeiten", 0}, {"cxButton14", "Kopieren", 5}},
+                     {{"btnBTBearbeiten", "Aufbau bearbeiten", 0}, {"cxButton14", "Kopieren", 5},
+                      {"btnDruckAufbau", "Liste drucken", 0}},
                      {}});
         b.push_back({"FTabFlaechen", "FensterDataSource",
                      {row(Tx, "dbceRahmenanteil", "Rahmenanteil", "Rahmenanteil [%]", 0, "lblRA"),
@@ -187,18 +227,19 @@ const std::vector<TFieldBox>& fieldBoxes()
                       {"dbceRahmenanteilBtn", "Rahmenfläche ...", 8},
                       {"dbceFensterInvestBtn", "Kosten ...", 9},
                       {"cxButton18", "Assistent für Fenstereingabe", 0},
+                      {"btnDruckFenster", "Liste drucken", 0},
                       {"btnHelpFenster", "Hilfe", 1011}},
                      {"lblUw", "lblStandardUw"}});
         b.push_back({"FTabAufbau", "FAufbauDataSource",
                      {},
                      {{"btnFAufbauAblegen", "Kopie in Datenbank", 0}, {"btnFAufbauDBHolen", "Datenbank", 0},
-                      {"cxButton7", "Kopieren", 7}},
+                      {"cxButton7", "Kopieren", 7}, {"btnDruckFAufbau", "Liste drucken", 0}},
                      {}});
         b.push_back({"TPWB", "WBrueckenDataSource",
                      {row(Tx, "dbceWBLaenge", "Länge", "Länge [m]", 0, "WBrueckenLabel"),
                       row(Tx, "dbceWBInvest", "Investition", "Investition [€]", 0, "lblWBInvest")},
                      {{"dbceWBLaengeBtn", "Länge ...", 3}, {"dbceWBInvestBtn", "Kosten ...", 15},
-                      {"btnHelpWB", "Hilfe", 1013}},
+                      {"btnDruckWB", "Liste drucken", 0}, {"btnHelpWB", "Hilfe", 1013}},
                      {"lblPsi1", "lblPsi2"}});
         b.push_back({"TPTechnik", "EnergieDataSource",
                      {row(Tx, "dbceEnergieInvest", "Investition", "Investition [€]", 0, "lblEnergieInvest")},
@@ -215,7 +256,8 @@ const std::vector<TFieldBox>& fieldBoxes()
             so.fields.push_back(d);
         b.push_back(so);
         b.push_back({"TPOekonomie", "VariantenDataSource",
-                     {row(Tx, "dbceInvestBau", "Investition", "Investition Bau [€]", 18, "lblInvestBau"),
+                     {row(Ch, "dbcbReferenz", "VReferenz", "Referenzvariante", 7, "lblReferenz"),
+                      row(Tx, "dbceInvestBau", "Investition", "Investition Bau [€]", 18, "lblInvestBau"),
                       row(Tx, "dbceInvestTechnik", "Investition Technik", "Investition Technik [€]", 19, "lblInvestTechnik"),
                       row(Tx, "dbceSanBWInvest", "SanBWInvest", "Gesamtkosten [€]", 21, "lblSanBWInvest")},
                      {{"dbceInvestBauBtn", "Kosten Bau ...", 18},
@@ -448,6 +490,41 @@ void TfrmProjekt::bindFieldControls()
         TfrmTarife d(owner, p, this);
         runModal(d);
     });
+    for (auto [name, grid] : {std::pair{"btnDruckFlaechen", "gridFlaechenDBTableView1"},
+                              std::pair{"btnDruckFenster", "GridFensterDBTableView1"},
+                              std::pair{"btnDruckWB", "GridWBDBTableView1"},
+                              std::pair{"btnDruckFAufbau", "cxGridFAufbauDBBandedTableView1"},
+                              std::pair{"btnDruckAufbau", "cxGridAufbauDBBandedTableView1"},
+                              std::pair{"btnDruckZonen", "cxTreeListZonen"}})
+        button(name, [this, grid = grid] { gridPrint(grid); });
+    button("btnBTBearbeiten", [this] { BTBearbeitenBitBtnClick(); });
+    button("btnsoWSSimulation", [this] { btnsoWSSimulationClick(); });
+    // the variant choices are filled when their list opens
+    for (const char* t : {"1", "2", "A", "B", "C", "D", "E"})
+        if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dbcbTipp") + QLatin1String(t)))) {
+            c->setEditable(true);
+            new TDropDownFilter(c, [this, c] {
+                const QString now = c->currentText();
+                QSignalBlocker quiet(c);
+                c->clear();
+                c->addItems(dbcbTippItems());
+                c->setCurrentText(now);
+            });
+        }
+    if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dbcbReferenz")))) {
+        c->setEditable(true);
+        new TDropDownFilter(c, [this, c] {
+            const QString now = c->currentText();
+            QSignalBlocker quiet(c);
+            c->clear();
+            c->addItems(dbcbReferenzItems());
+            c->setCurrentText(now);
+        });
+        connect(c, &QComboBox::activated, this, [this, c] { ModifiedEvent(c); });
+    }
+    for (int k = 1; k <= 4; ++k)
+        if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dblcbB") + QString::number(k))))
+            new TDropDownFilter(c, [this] { BauteilLookupDropDown(true); });
     button("btnZoneExpand", [this] { cxTreeListZonen->expandAll(); });
     button("btnZoneCollapse", [this] { cxTreeListZonen->collapseAll(); });
     for (auto [name, tag] : {std::pair{"btnBTKopieren", 1}, std::pair{"btnFensterKopieren", 2},
@@ -513,7 +590,14 @@ void TfrmProjekt::bindFieldControls()
     // the summer display follows the room
     if (DataSource* raum = dataSource(QStringLiteral("RaumDataSource")))
         connect(raum, &DataSource::dataChange, this, [this] { RaumDataSourceDataChange(); });
-    connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this] { RaumDataSourceDataChange(); });
+    connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this] {
+        SetGridDataSources();
+        RaumDataSourceDataChange();
+    });
+    for (const char* sub : {"PageControlBauteil", "PageControlFenster"})
+        if (auto* tabs = m_pages->findChild<QTabWidget*>(QString::fromLatin1(sub)))
+            connect(tabs, &QTabWidget::currentChanged, this, [this] { SetGridDataSources(); });
+    SetGridDataSources();
 }
 
 // ------------------------------------------------------------------ field exits
@@ -1440,6 +1524,197 @@ void TfrmProjekt::btnRegistryDialogClick(const char* form, MemTable* table)
     runModal(*d);
 }
 
+// ------------------------------------------------------------------ grids
+
+namespace {
+const char* const kGridViews[] = {"cxGridAufbauDBBandedTableView1", "gridFlaechenDBTableView1",
+                                  "cxGridFAufbauDBBandedTableView1", "GridFensterDBTableView1", "GridWBDBTableView1",
+                                  "GridRaumDBTableView1"};
+}
+
+void TfrmProjekt::ClearGridDataSources()
+{
+    for (const char* g : kGridViews)
+        if (QWidget* v = control(QString::fromLatin1(g))) {
+            v->setProperty("wbAttached", false);
+            v->setUpdatesEnabled(false);
+        }
+}
+
+void TfrmProjekt::SetGridDataSources()
+{
+    ClearGridDataSources();
+    QWidget* page = ProjektNotebook ? ProjektNotebook->currentWidget() : nullptr;
+    if (!page)
+        return;
+    const auto sub = [this](const char* tabs) {
+        auto* t = m_pages->findChild<QTabWidget*>(QString::fromLatin1(tabs));
+        return t && t->currentWidget() ? t->currentWidget()->objectName() : QString();
+    };
+    const QString name = page->objectName();
+    const char* grid = nullptr;
+    if (name == QLatin1String("TPBauteile"))
+        grid = sub("PageControlBauteil") == QLatin1String("BTTabAufbau") ? "cxGridAufbauDBBandedTableView1"
+                                                                         : "gridFlaechenDBTableView1";
+    else if (name == QLatin1String("TPFenster"))
+        grid = sub("PageControlFenster") == QLatin1String("FTabAufbau") ? "cxGridFAufbauDBBandedTableView1"
+                                                                        : "GridFensterDBTableView1";
+    else if (name == QLatin1String("TPWB"))
+        grid = "GridWBDBTableView1";
+    else if (name == QLatin1String("TPSoWS"))
+        grid = "GridRaumDBTableView1";
+    if (!grid)
+        return;
+    if (QWidget* v = control(QString::fromLatin1(grid))) {
+        v->setProperty("wbAttached", true);
+        v->setUpdatesEnabled(true);
+        v->update();
+    }
+}
+
+std::function<bool(QPrinter&)>& TfrmProjekt::printAnswer()
+{
+    static std::function<bool(QPrinter&)> f;
+    return f;
+}
+
+void TfrmProjekt::gridPrint(const char* grid)
+{
+    QWidget* view = control(QString::fromLatin1(grid));
+    if (!view)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    bool go = false;
+    if (printAnswer()) {
+        go = printAnswer()(printer);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        go = dialog.exec() == QDialog::Accepted;
+    }
+    if (!go)
+        return;
+    QPainter painter(&printer);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSize size = view->size().isEmpty() ? view->sizeHint() : view->size();
+    const double scale = std::min(page.width() / double(std::max(1, size.width())), page.height() / double(std::max(1, size.height())));
+    painter.scale(scale, scale);
+    view->render(&painter);
+}
+
+// ------------------------------------------------------------------ construction editor, simulation, look-ups
+
+void TfrmProjekt::BTBearbeitenBitBtnClick()
+{
+    QWidget* b = control(QStringLiteral("btnBTBearbeiten"));
+    if ((b && !b->isEnabled()) || Locked())
+        return;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->AufbauTabelle->active() || s->AufbauTabelle->isEmpty())
+        return;
+    MemTable& a = *s->AufbauTabelle;
+    TProjectModel::EnsureEditMode(a);
+    if (!editing(&a))
+        return;
+    QVariantMap args{{QLatin1String(wb::shell::forms::kArgTable), QVariant::fromValue(&a)},
+                     {QLatin1String(wb::shell::forms::kArgMode), 1}};
+    QObject* o = wb::shell::formRegistry().create(QLatin1String(wb::shell::forms::kBauteilBearbeiten), this, args);
+    auto* d = qobject_cast<QDialog*>(o);
+    if (!d) {
+        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Der Aufbau-Editor")));
+        return;
+    }
+    Guard dispose{[o] { wb::shell::disposeForm(o); }};
+    runModal(*d);
+}
+
+void TfrmProjekt::btnsoWSSimulationClick()
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->RaumTabelle->active() || s->RaumTabelle->isEmpty())
+        return;
+    MemTable& r = *s->RaumTabelle;
+    DataSource* ds = dataSource(QStringLiteral("RaumDataSource"));
+    QSignalBlocker quiet(ds);
+    bool ok = false;
+    {
+        Guard after{[this] { SetModified(true); }};
+        TProjectModel::EnsureEditMode(r);
+        TfrmSoWSSimulation d(r, s->AufbauLookupTabelle, this, &r, s->FlaechenTabelle);
+        ok = runModal(d) == 1;
+    }
+    if (ok && r.fieldByName(QStringLiteral("bUseSimulation")).asBoolean() && editing(&r))
+        r.post();
+}
+
+void TfrmProjekt::BauteilLookupDropDown(bool open)
+{
+    DataSource* ds = dataSource(QStringLiteral("FlaechenDataSource2"));
+    MemTable* t = ds ? ds->dataSet() : nullptr;
+    if (!t)
+        return;
+    if (open) {
+        t->setFilter(QStringLiteral("(Bauteiltyp < 5) OR ((Bauteiltyp > 7) AND (Bauteiltyp < 20))"));
+        t->setFiltered(true);
+    } else {
+        t->setFiltered(false);
+    }
+}
+
+void TfrmProjekt::dblcbFensterZugAufbauPropertiesChange()
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->FAufbauLookupTabelle || !s->FAufbauLookupTabelle->active() || !s->FensterTabelle->active() ||
+        s->FensterTabelle->isEmpty())
+        return;
+    s->FAufbauLookupTabelle->locate(QStringLiteral("ID"), s->FensterTabelle->fieldByName(QStringLiteral("AufbauID")).value());
+}
+
+// ------------------------------------------------------------------ main-window commands
+
+namespace {
+struct TFieldCommand {
+    const char* Name;
+    int Import; // ImportKind + 1, 0 none
+};
+const TFieldCommand kFieldCommands[] = {
+    {"mmGedatrans", 0},   {"mmImpISB", int(ImportKind::IsbCad) + 1}, {"mmImpLumeta", int(ImportKind::Lumeta) + 1},
+    {"mmImpPlanora", int(ImportKind::Gebaeudemodell) + 1},          {"mmImpTessaro", int(ImportKind::Tessaro) + 1},
+    {"mmExpKfW", 0},      {"mmExpSFPBW", 0},                         {"mmExpISFP", 0},
+    {"mmELCA", 0},
+};
+} // namespace
+
+bool TfrmProjekt::isFieldCommand(const QString& command)
+{
+    for (const TFieldCommand& c : kFieldCommands)
+        if (command == QLatin1String(c.Name))
+            return true;
+    return false;
+}
+
+bool TfrmProjekt::runFieldCommand(const QString& command)
+{
+    for (const TFieldCommand& c : kFieldCommands) {
+        if (command != QLatin1String(c.Name))
+            continue;
+        if (command == QLatin1String("mmGedatrans")) {
+            GeDaTransExportClick();
+            return true;
+        }
+        if (c.Import > 0) {
+            const QString refusal = importRefusal(ImportKind(c.Import - 1), int(model().VariantNames.size()));
+            if (!refusal.isEmpty()) {
+                box(QStringLiteral("Fehler"), refusal);
+                return true;
+            }
+        }
+        // the exchange formats come with their own library
+        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Dieser Import oder Export")));
+        return true;
+    }
+    return false;
+}
+
 // ------------------------------------------------------------------ closing
 
 bool TfrmProjekt::CloseQuery()
@@ -1570,6 +1845,73 @@ void TfrmProjekt::btnSingleValidationClick()
         file.write(wb::shell::saveTableStream(*t, wb::shell::CsvStreamFormat::kbmCSVStreamFormat()));
         file.commit();
     }
+}
+
+// ------------------------------------------------------------------ the validation run
+
+int RunValidierung(const QString& dataDir, const QString& programDir, MemTable& table, QWidget* owner,
+                   const std::function<void(const QString&)>& message)
+{
+    if (!table.active())
+        table.open();
+    table.emptyTable();
+    if (const QString csv = validationInput(dataDir, programDir, QStringLiteral("validation.csv")); !csv.isEmpty()) {
+        QFile f(csv);
+        if (f.open(QIODevice::ReadOnly))
+            wb::shell::loadTableStream(table, f.readAll(), wb::shell::CsvStreamFormat::kbmCSVStreamFormat());
+    }
+    QStringList projects;
+    if (const QString ini = validationInput(dataDir, programDir, QStringLiteral("validation.ini")); !ini.isEmpty()) {
+        QFile f(ini);
+        if (f.open(QIODevice::ReadOnly))
+            projects = validationProjects(f.readAll());
+    }
+    int written = 0;
+    std::unique_ptr<TfrmProjekt> w;
+    try {
+        w.reset(static_cast<TfrmProjekt*>(TfrmProjekt::Create(owner, QString(), QString(), false)));
+    } catch (...) {
+    }
+    if (w) {
+        for (const QString& name : projects) {
+            const QString file = validationInput(dataDir, programDir, name);
+            if (file.isEmpty())
+                continue;
+            try {
+                w->LoadValidierung(file);
+                if (w->SaveValidierung(table))
+                    ++written;
+            } catch (...) {
+                if (message)
+                    message(QStringLiteral("Fehler bei Projekt ") + name);
+            }
+        }
+        w->SetModified(false);
+        TfrmProjekt::closeAnswer() = nullptr;
+        w->close();
+    }
+    const QString out = validationOutput(dataDir.isEmpty() ? programDir : dataDir);
+    QDir().mkpath(QFileInfo(out).path());
+    QSaveFile file(out);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(wb::shell::saveTableStream(table, wb::shell::CsvStreamFormat::kbmCSVStreamFormat()));
+        if (!file.commit() && message)
+            message(QStringLiteral("Fehler beim Schreiben von ") + out);
+    }
+    return written;
+}
+
+void btnValidierungClick(wb::shell::TfrmMain& main)
+{
+    MemTable* t = nullptr;
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* data = wb::shell::dataModuleInstance())
+        t = data->table(QStringLiteral("tblValidation"));
+#endif
+    if (!t)
+        return;
+    RunValidierung(main.DataDir(), QCoreApplication::applicationDirPath(), *t, main.mdiArea(),
+                   [](const QString& line) { projectHost().AddMessageLine(3, line); });
 }
 
 } // namespace wb::window4108

@@ -13,7 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -527,4 +531,101 @@ TEST_F(ResidentialFields, ValidationRowsOfASecondRun)
     EXPECT_TRUE(w->SaveValidierung(*t));
     EXPECT_EQ(t->recordCount(), 2);
     EXPECT_EQ(env.questions.size(), 2);
+}
+
+TEST_F(ResidentialFields, VariantSideCommandsAndLockOnEveryVariant)
+{
+    struct Reset {
+        ~Reset() { TfrmProjekt::newVariantAnswer() = nullptr; }
+    } reset;
+    TfrmProjekt::newVariantAnswer() = []() -> std::optional<wb::project::TNewVariantAnswer> {
+        return wb::project::TNewVariantAnswer{QStringLiteral("V1"), 0, QStringLiteral("Variante 1"), QStringLiteral("Kurz"),
+                                              QString()};
+    };
+    w->RunCommand("btnVarNeu", 0);
+    ASSERT_EQ(w->CurrentVariant(), 1);
+    auto* lock = qobject_cast<QCheckBox*>(w->control(QStringLiteral("dbcbProjektLock")));
+    lock->click();
+    EXPECT_TRUE(w->VariantTables(1)->FensterTabelle->readOnly());
+    // the lock is applied again to the variant shown next
+    w->SwitchVariant(0);
+    w->ActivateVariant(0);
+    EXPECT_TRUE(w->VariantTables(0)->FensterTabelle->readOnly());
+    lock->click();
+    EXPECT_FALSE(w->VariantTables(0)->FensterTabelle->readOnly());
+    w->SwitchVariant(1);
+    w->ActivateVariant(1);
+    EXPECT_FALSE(w->VariantTables(1)->FensterTabelle->readOnly());
+    // GEDATRANS and the window wizard only from the master data of a project without variants
+    env.boxes.clear();
+    ASSERT_TRUE(w->HandlesCommand(QStringLiteral("mmGedatrans")));
+    w->RunCommand(QStringLiteral("mmGedatrans"), 0);
+    EXPECT_EQ(env.boxes.value(0), S("Fehler: Der Praxisnachweis GeDaTrans kann nur aus den Stammdaten erstellt werden."));
+    env.boxes.clear();
+    w->RunCommand(QStringLiteral("mmImpLumeta"), 0);
+    EXPECT_EQ(env.boxes.value(0),
+              S("Fehler: Das Importieren von ZAM Lumeta bei existierenden Varianten ist nicht mehr möglich."));
+    // the tips list "(keine)" first, the reference "Stammdaten"
+    EXPECT_EQ(w->dbcbTippItems().value(0), QStringLiteral("(keine)"));
+    EXPECT_EQ(w->dbcbTippItems().value(1), QStringLiteral("V1"));
+    EXPECT_EQ(w->dbcbReferenzItems().value(0), QStringLiteral("Stammdaten"));
+}
+
+TEST_F(ResidentialFields, OnlyTheVisibleGridFollowsAndListsPrint)
+{
+    w->PageSelectPMClick(9);
+    EXPECT_TRUE(w->control(QStringLiteral("GridWBDBTableView1"))->property("wbAttached").toBool());
+    EXPECT_FALSE(w->control(QStringLiteral("GridFensterDBTableView1"))->property("wbAttached").toBool());
+    w->PageSelectPMClick(6);
+    EXPECT_FALSE(w->control(QStringLiteral("GridWBDBTableView1"))->property("wbAttached").toBool());
+    EXPECT_TRUE(w->control(QStringLiteral("GridFensterDBTableView1"))->property("wbAttached").toBool() ||
+                w->control(QStringLiteral("cxGridFAufbauDBBandedTableView1"))->property("wbAttached").toBool());
+    // "Liste drucken" through the print dialog
+    const QString pdf = env.dir.file("liste.pdf");
+    TfrmProjekt::printAnswer() = [&pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
+    button("btnDruckWB")->click();
+    TfrmProjekt::printAnswer() = nullptr;
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(ResidentialFields, ValidationRunOverTheListedProjects)
+{
+    enterHouse(*w);
+    w->CalcBauteile(0);
+    w->CalculateVariant(0, 0);
+    ASSERT_TRUE(w->LastOutcome.Ok);
+    const double qh = w->Calculation().Calc().VariantData(0).Qh;
+    const QString data = env.dir.path() + QStringLiteral("/Daten");
+    QDir().mkpath(data + QStringLiteral("/Validierung"));
+    saveAs(*w, data + QStringLiteral("/Validierung/haus.wb18"));
+    const QString id = projekt().fieldByName(QStringLiteral("ID")).asString();
+    w.reset();
+    QFile bad(data + QStringLiteral("/Validierung/kaputt.wb18"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("kein Projekt");
+    bad.close();
+    QFile ini(data + QStringLiteral("/Validierung/validation.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[WG4108]\r\n1=haus.wb18\r\n2=fehlt.wb18\r\n3=kaputt.wb18\r\n");
+    ini.close();
+
+    auto t = MemTable::create(QStringLiteral("tblValidation"));
+    QStringList lines;
+    const auto message = [&lines](const QString& l) { lines << l; };
+    EXPECT_EQ(wb::window4108::RunValidierung(data, QString(), *t, nullptr, message), 1);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Fehler bei Projekt kaputt.wb18")});
+    EXPECT_EQ(t->recordCount(), 2);
+    ASSERT_TRUE(t->locate(QStringLiteral("ProjektID;IsRef"), {id, false}));
+    EXPECT_NEAR(t->fieldByName(QStringLiteral("Qh")).asFloat(), qh, 1e-3 * qh);
+    EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("/Validierung/validation.csv")));
+    // a second run reads the written table: No keeps both rows
+    env.answerYes = false;
+    env.questions.clear();
+    EXPECT_EQ(wb::window4108::RunValidierung(data, QString(), *t, nullptr, message), 0);
+    EXPECT_EQ(env.questions.size(), 1);
+    EXPECT_EQ(t->recordCount(), 2);
 }
