@@ -90,7 +90,7 @@ void TfrmProjekt::btnTechAssClick()
         dlg->setPage(wizardStartPage(false, projekt.fieldByName(QStringLiteral("Modus")).asInteger()));
     }
     dlg->FormShow();
-    bool updating = false;
+    bool updating = false, built = false;
     const shell::DataSetEvent afterPost = e.events().afterPost;
     if (ETV)
         ETV->setUpdatesEnabled(false);
@@ -105,6 +105,8 @@ void TfrmProjekt::btnTechAssClick()
         BuildEnergieTree(ETV);
         cbKomponentenChange(nullptr);
         CalculateVariant(CurrentVariant(), 3);
+        if (built) // the posted rows end with one undo entry
+            CreateUndoStream(QStringLiteral("Anlagen-Assistent;"));
     }};
     if (runDialog(*dlg) != 1)
         return;
@@ -127,6 +129,7 @@ void TfrmProjekt::btnTechAssClick()
         updating = true;
         e.events().afterPost = nullptr;
         BuildWizardPlant(e, in, [this] { return model().GetNextID(); });
+        built = true;
         SetModified(true);
     } catch (const wb::EWarmbauException& x) {
         box(QStringLiteral("Fehler"), x.message());
@@ -144,7 +147,7 @@ void TfrmProjekt::btnHoleWerteHeizungClick()
     MemTable& db = *tables.HeizDB;
     CalcLock = true;
     auto dlg = std::make_unique<TfrmAnlagenDBHolen>(this, db, *s->EnergieLookup);
-    bool updating = false;
+    bool updating = false, taken = false;
     Closing closing{[&] {
         CalcLock = false;
         dlg.reset();
@@ -156,6 +159,8 @@ void TfrmProjekt::btnHoleWerteHeizungClick()
         BuildEnergieTree(ETV);
         cbKomponentenChange(nullptr);
         CalculateVariant(CurrentVariant(), 3);
+        if (taken)
+            CreateUndoStream(QStringLiteral("Anlagendaten aus Datenbank;"));
     }};
     if (runDialog(*dlg) != 1 || !db.currentRow())
         return;
@@ -195,6 +200,7 @@ void TfrmProjekt::btnHoleWerteHeizungClick()
             return r && r->Bestand;
         };
         HeizungUebernehmen(e, detail, area, st, existing, nextId);
+        taken = true;
         SetModified(true);
     } catch (const wb::EWarmbauException& x) {
         box(QStringLiteral("Fehler"), x.message());

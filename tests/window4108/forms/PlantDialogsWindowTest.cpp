@@ -15,6 +15,8 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -99,7 +101,9 @@ TEST(ResidentialPlantWizard, DefaultAnswersOnANewProject)
         EXPECT_TRUE(a.findChild<QRadioButton*>("rbEH4")->isChecked());
         return finish(a);
     };
+    const int undo0 = w->UndoIndex();
     w->btnTechAssClick();
+    EXPECT_EQ(w->UndoIndex(), undo0 + 1) << "one undo entry for the written plant";
     EXPECT_EQ(seen, (QStringList{"Lüftung", "Bestand", "Bestand"}));
     MemTable& e = *w->VariantTables(0)->EnergieTabelle;
     EXPECT_EQ(names(e), (QStringList{"Gesamtbereich", "TW-Strang", "H-Strang", "Heizkörper", "Heizungsrohrnetz",
@@ -124,6 +128,9 @@ TEST(ResidentialPlantWizard, DefaultAnswersOnANewProject)
     EXPECT_EQ(e.recordCount(), 9);
     EXPECT_EQ(code(*w), wb::window4108::wizardCode({}));
     EXPECT_FALSE(e.filtered());
+    EXPECT_EQ(w->UndoIndex(), undo0 + 1);
+    w->Undo();
+    EXPECT_EQ(w->VariantTables(0)->EnergieTabelle->recordCount(), 3) << "undo gives the initial rows back";
 }
 
 TEST(ResidentialPlantWizard, PagesRulesAndRestoredCode)
@@ -164,6 +171,13 @@ TEST(ResidentialPlantWizard, PagesRulesAndRestoredCode)
         a.spinBaujahrUpClick();
         a.spinBaujahrUpClick();
         EXPECT_EQ(year->text(), QStringLiteral("1994"));
+        // only digits are typed, Backspace included in what is dropped
+        year->setText("19");
+        for (auto [key, text] : {std::pair{Qt::Key_8, "8"}, std::pair{Qt::Key_X, "x"}, std::pair{Qt::Key_Backspace, ""}}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+            QCoreApplication::sendEvent(year, &press);
+        }
+        EXPECT_EQ(year->text(), QStringLiteral("198"));
         year->setText("1961");
         a.spinBaujahrDownClick();
         a.spinBaujahrDownClick();
@@ -226,6 +240,31 @@ TEST(ResidentialPlantWizard, ChosenAreaIsRequired)
     EXPECT_TRUE(e.locate("ID", 4));
     EXPECT_EQ(e.recordCount(), 9);
     EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join("\n").toStdString();
+}
+
+TEST(ResidentialPlantWizard, NewAreaBeyondThreeIsReportedByTheTree)
+{
+    PlantTables tables;
+    Env env;
+    Dialogs dialogs;
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    w->RunCommand("mmPrjTechnik", 8);
+    MemTable& e = *w->VariantTables(0)->EnergieTabelle;
+    for (int id : {20, 21})
+        appendRow(e, {{"ID", id}, {"Funktion", 1}, {"Bereich", id}, {"Bezeichnung", "Bereich"}});
+    env.boxes.clear();
+    dialogs.run = [&](QDialog& d) {
+        auto& a = dynamic_cast<TfrmAnlagenAssistent&>(d);
+        a.findChild<QRadioButton*>("rbNew2")->setChecked(true);
+        return finish(a);
+    };
+    w->btnTechAssClick();
+    EXPECT_TRUE(e.locate("Bezeichnung", "Neuer Bereich"));
+    EXPECT_EQ(w->ETV->topLevelItemCount(), 3);
+    ASSERT_FALSE(env.boxes.isEmpty());
+    for (const QString& b : env.boxes)
+        EXPECT_EQ(b, QStringLiteral("Fehler: Es können nur 3 Bereiche eingetragen werden!"));
 }
 
 TEST(ResidentialPlantWizard, DefaultPlantCalculatesInTheHouseAsTypedRows)
