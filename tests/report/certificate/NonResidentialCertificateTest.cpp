@@ -84,7 +84,28 @@ TEST(NonResidentialCertificate, EightPagesWithListsSplitOverAnnex)
                             Anchor{"Bürogebäude", 3, 2, 229.5, Font::Small}, Anchor{"Nr.", 4, 4, 65, Font::Normal},
                             Anchor{"Nr.", 6, 3, 44.5, Font::Small}, Anchor{"Aufteilung", 7, 3, 153, Font::Section},
                             Anchor{"Nutzenergie", 7, 16, 207, Font::Normal},
-                            Anchor{"Warmwasser", 8, 38, 200, Font::Normal}}) {
+                            Anchor{"Warmwasser", 8, 38, 200, Font::Normal},
+                            Anchor{"Nettogrundfläche", 1, 3, 77.2, Font::Normal},
+                            Anchor{"Lindenweg", 1, 48.2, 54, Font::Normal},
+                            Anchor{"Aushangpflicht", 1, 131, 108.2, Font::Normal},
+                            Anchor{"Eigentümer", 1, 87, 179, Font::Normal},
+                            Anchor{"CO2-Emissionen³", 2, 115, 44, Font::Normal},
+                            Anchor{"Energieträger", 2, 9, 123, Font::Small},
+                            Anchor{"Lüftung", 2, 107, 123, Font::Small},
+                            Anchor{"Verfahren", 2, 90.8, 93.7, Font::Small},
+                            Anchor{"Zone1", 2, 93, 173.5, Font::Small},
+                            Anchor{"Zeitraum", 3, 12, 161.5, Font::Small},
+                            Anchor{"Flächenanteil", 3, 42.5, 218.5, Font::Small},
+                            Anchor{"100", 3, 46, 229.5, Font::Small},
+                            Anchor{"Hinweis:", 4, 3, 159.5, Font::Normal},
+                            Anchor{"Erläuterungen", 5, 3, 27.4, Font::Section},
+                            Anchor{"Zone", 6, 11, 44.5, Font::Small},
+                            Anchor{"Zeitraum", 6, 12, 171, Font::Small},
+                            Anchor{"Energieträger", 6, 9, 112, Font::Small},
+                            Anchor{"Heizung", 7, 130, 203.5, Font::Normal},
+                            Anchor{"Primärenergie", 7, 70, 207, Font::Normal},
+                            Anchor{"Zusatzheizung", 8, 6.2, 200, Font::Normal},
+                            Anchor{"Aushang", 8, 148, 25.6, Font::Section}}) {
         SCOPED_TRACE(a.text);
         const auto* w = wordNear(words, QString::fromUtf8(a.text), a.page, top(a.y, a.font));
         ASSERT_NE(w, nullptr);

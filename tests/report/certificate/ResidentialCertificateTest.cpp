@@ -269,3 +269,15 @@ TEST(ResidentialCertificate, SimplifiedNewBuildingIsADemandCertificateWithoutPag
     const QImage p1 = PageToImage(pages[0], 254);
     EXPECT_LT(at(p1, 6 - 0.7 * 3.2, 153.8 + 3.2 / 14 + 0.3 * 3.2).lightness(), 128); // demand box
 }
+
+TEST(ResidentialCertificate, ProcedureCrossFollowsTheProjectKind)
+{
+    CertProject p;
+    fillBuilding(p);
+    p.kind = 3;
+    const auto pages = draw(runOf(p, 1, false));
+    const QImage p2 = PageToImage(pages[1], 254);
+    const auto crossed = [&](double y) { return at(p2, 90.8 - 0.7 * 2.6, y + 2.6 / 14 + 0.3 * 2.6).lightness() < 128; };
+    EXPECT_FALSE(crossed(104));
+    EXPECT_TRUE(crossed(108));
+}
