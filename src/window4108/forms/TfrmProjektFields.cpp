@@ -44,6 +44,7 @@
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QTabWidget>
@@ -265,6 +266,22 @@ const std::vector<TFieldBox>& fieldBoxes()
                       {"dbceSanBWInvestBtn", "Gesamtkosten ...", 21},
                       {"btnHelpOekonomie", "Hilfe", 1079}},
                      {"edtMWE", "edtMWW", "edtepn", "edtapn", "edtFakTech"}});
+        b.push_back({"TPOekonomie", "ProjektDataSource",
+                     {row(Tx, "KapitalzinsDBEdit", "Kapitalzins", "Kapitalzins [%]", 1),
+                      row(Tx, "KalkZinsDBEdit", "KalkZins", "kalkulatorischer Zins [%]", 1),
+                      row(Tx, "dbedtMWEnergie", "MWEnergie", "Preissteigerung Energie [%]", 1),
+                      row(Tx, "MWWartungDBEdit", "MWWartung", "Preissteigerung Wartung [%]", 1),
+                      row(Tx, "MWTechnikDBEdit", "MWTechnik", "Preissteigerung Technik [%]", 1),
+                      row(Tx, "EigenkapitalDBEdit", "Eigenkapital", "Eigenkapitalanteil [%]", 1),
+                      row(Tx, "dbedtNutzung", "Nutzung1", "Nutzungsdauer [a]", 1),
+                      row(Ck, "dbcbUseSimpleOeko", "UseSimpleOeko", "vereinfachte Wirtschaftlichkeit", 1)},
+                     {},
+                     {}});
+        b.push_back({"TPGrundlagen", "ProjektDataSource",
+                     {row(Tx, "dbedtNG", "NG", "Anzahl Vollgeschosse", 6),
+                      row(Ck, "dbcbUGBeheizt", "UGBeheizt", "Untergeschoss beheizt", 8)},
+                     {},
+                     {}});
         b.push_back({"TPBericht", "", {}, {{"btnHelpBericht", "Hilfe", 1001}}, {}});
         return b;
     }();
@@ -356,11 +373,14 @@ void TfrmProjekt::buildFieldControls()
         auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
         if (!b.fields.empty()) {
             auto* box = new QWidget(page);
-            box->setObjectName(QString::fromLatin1(b.page) + QStringLiteral("Eingaben"));
+            const QString boxName = QString::fromLatin1(b.page) + QStringLiteral("Eingaben");
+            box->setObjectName(page->findChild<QWidget*>(boxName) ? boxName + QLatin1String(b.source) : boxName);
             if (layout)
                 layout->insertWidget(1, box);
             m_pendingForms.push_back({box, b.source, &b.fields});
         }
+        if (b.buttons.empty() && b.labels.empty())
+            continue;
         auto* strip = new QWidget(page);
         strip->setObjectName(QString::fromLatin1(b.page) + QStringLiteral("Befehle"));
         auto* sl = new QHBoxLayout(strip);
@@ -393,6 +413,17 @@ void TfrmProjekt::buildFieldControls()
                 box->setObjectName(QString::fromLatin1(g));
                 layout->addWidget(box);
             }
+    // the data-capture modes ("DENAMode" 1 and 2)
+    if (auto* g = m_pages->findChild<QGroupBox*>(QStringLiteral("dbrgDENAMode"))) {
+        g->setProperty("tag", 7);
+        auto* l = new QVBoxLayout(g);
+        for (auto [name, text] : {std::pair{"rbDENAMode1", "genaue Datenerhebung"}, std::pair{"rbDENAMode2", "vereinfachte Datenerhebung"}}) {
+            auto* rb = new QRadioButton(U(text), g);
+            rb->setObjectName(QString::fromLatin1(name));
+            l->addWidget(rb);
+            connect(rb, &QRadioButton::clicked, this, [this, g] { ModifiedEvent(g); });
+        }
+    }
     // the buttons of the "Projekt" tab are one panel
     if (QWidget* strip = m_pages->findChild<QWidget*>(QStringLiteral("TPProjektBefehle")))
         strip->setObjectName(QStringLiteral("pnlProjektBtns"));
@@ -644,6 +675,21 @@ void TfrmProjekt::ModifiedEvent(QObject* sender)
                 ModifiedTimer->start();
             break;
         case ExitReaction::PlzBHOrt: writeTown("dbedtPLZKunde", "BHOrt"); break;
+        case ExitReaction::DenaMode: {
+            auto* g = qobject_cast<QGroupBox*>(control(QStringLiteral("dbrgDENAMode")));
+            int c = 0;
+            for (int i = 1; i <= 2; ++i)
+                if (auto* rb = qobject_cast<QRadioButton*>(control(QStringLiteral("rbDENAMode") + QString::number(i))); rb && rb->isChecked())
+                    c = i;
+            if (QWidget* b = control(QStringLiteral("btnDENAKurz")))
+                b->setEnabled(c > 0 || (g && !g->isEnabled()));
+            TProjectModel::EnsureEditMode(p);
+            if (c > 0)
+                p.fieldByName(QStringLiteral("DENAMode")).setAsString(QString::number(c));
+            if (QWidget* a = control(QStringLiteral("dbedtADIN276")))
+                p.fieldByName(QStringLiteral("ADIN276")).setAsString(textOf(a));
+            break;
+        }
         case ExitReaction::LivingArea:
             if (auto* c = qobject_cast<QCheckBox*>(control(QStringLiteral("dbcbUGBeheizt")))) {
                 TProjectModel::EnsureEditMode(p);

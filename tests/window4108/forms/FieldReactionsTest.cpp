@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -628,4 +629,22 @@ TEST_F(ResidentialFields, ValidationRunOverTheListedProjects)
     EXPECT_EQ(wb::window4108::RunValidierung(data, QString(), *t, nullptr, message), 0);
     EXPECT_EQ(env.questions.size(), 1);
     EXPECT_EQ(t->recordCount(), 2);
+}
+
+TEST_F(ResidentialFields, EconomyAndDataCaptureExits)
+{
+    // an economy field refreshes the factors and recalculates through the timer
+    typeInto(*w, "KapitalzinsDBEdit", QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(projekt().fieldByName(QStringLiteral("Kapitalzins")).asFloat(), 3.0);
+    EXPECT_TRUE(w->ModifiedTimer->isActive());
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(w->control(QStringLiteral("edtMWE")))->text().isEmpty());
+    w->ModifiedTimer->stop();
+    // the simplified data capture: "DENAMode" 2 and its button
+    auto* rb = qobject_cast<QRadioButton*>(w->control(QStringLiteral("rbDENAMode2")));
+    ASSERT_TRUE(rb);
+    w->control(QStringLiteral("dbrgDENAMode"))->setEnabled(true);
+    rb->click();
+    EXPECT_EQ(projekt().fieldByName(QStringLiteral("DENAMode")).asString(), QStringLiteral("2"));
+    EXPECT_TRUE(w->control(QStringLiteral("btnDENAKurz"))->isEnabled());
+    w->ModifiedTimer->stop();
 }
