@@ -236,6 +236,7 @@ void InstallReportDrivers()
     RegisterProofForms();
     RegisterLossForms();
     RegisterShortResults();
+    RegisterZoneBasics();
     OutputRegistry::SetDriver(1, &WriteReport4108);
     OutputRegistry::SetDriver(3, &WriteReport18599WG);
     OutputRegistry::SetDriver(2, &WriteReport18599NWG);

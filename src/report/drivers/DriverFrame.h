@@ -25,6 +25,7 @@ void RegisterSharedForms();
 void RegisterProofForms();
 void RegisterLossForms();
 void RegisterShortResults();
+void RegisterZoneBasics();
 
 // The path of a text block or project file upper-cased character by character, as the
 // "Fehler" box names it.

@@ -260,3 +260,34 @@ TEST(HouseReport, ShortResultsOfTheVariantAndItsReferenceBuilding)
     EXPECT_TRUE(free.contains("Berechnungsmodus: freie Berechnung DIN V 4108-6 und DIN V 4701-10")) << free.toStdString();
     EXPECT_FALSE(free.contains("Referenzgebäude:"));
 }
+
+TEST(HouseReport, ZoneBasicsWithApproximationsAndDimensionCalculation)
+{
+    House h;
+    wb::shell::MemTable& zones = *h.w->VariantTables(0)->ZonenTabelle;
+    ASSERT_TRUE(zones.locate("ID", 5));
+    zones.edit();
+    zones.fieldByName("VMemoUsed").setAsBoolean(true);
+    zones.fieldByName("VMemo").setAsString("10;12;2,5;1\n2;3;2,5;1");
+    zones.fieldByName("LMemoUsed").setAsBoolean(true); // air-volume mode 1: not printed
+    zones.fieldByName("LMemo").setAsString("1;1;1;1");
+    zones.post();
+    ASSERT_TRUE(h.calculate());
+    h.compose({{13, "Übersicht der Grundlagen der Zonen"}});
+    auto f = h.run();
+    ASSERT_FALSE(f->FFailed) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+    const auto& z = h.w->Calculation().Calc().CalcVariant(0).Zones[0];
+    QTextTable* t0 = Table(f->TextMemo, "ZUBT0_13_4");
+    ASSERT_TRUE(t0);
+    EXPECT_EQ(Cell(t0, 1, 2), fmt("%.1n", double(float(z.Ve))) + " m³");
+    EXPECT_EQ(Cell(t0, 1, 3), fmt("%.1n", double(float(z.V))) + " m³ (näherungsweise 0,76 * Ve)");
+    EXPECT_EQ(Cell(t0, 1, 4), fmt("%.1n", double(float(z.An))) + " m² (näherungsweise 0,32 * Ve)");
+    QTextTable* t1 = Table(f->TextMemo, "ZUBT1_13_4");
+    ASSERT_TRUE(t1);
+    EXPECT_EQ(Cell(t1, 1, 3), fmt("%.1n", double(float(z.ThetaMonth[0]))));
+    EXPECT_EQ(Cell(t1, 2, 14), fmt("%.2n", double(float(z.nMonth[11]))));
+    EXPECT_EQ(Cell(t1, 3, 9), fmt("%.1n", double(float(z.QiMonth[6]))));
+    EXPECT_TRUE(Table(f->TextMemo, "ZVE_13_5"));
+    EXPECT_FALSE(Table(f->TextMemo, "ZVL_13_5"));
+    EXPECT_FALSE(Table(f->TextMemo, "ZUBNA_13_4")); // no night setback
+}
