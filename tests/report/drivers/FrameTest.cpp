@@ -130,8 +130,11 @@ TEST(DriverFrame, PageBreaksBeforeAndAfterBlocks)
         f.env.BTNewPage = c.btNewPage;
         f.env.ZoneNewPage = c.zoneNewPage;
         f.open(0, c.outputKind);
-        for (const auto& [name, format] : c.blocks)
-            f.run(TDriver::R4108, name, format);
+        // through the driver: a form that fails without a calculation still got its breaks before
+        for (const auto& [name, format] : c.blocks) {
+            f.prj.blocks[name].Format = format;
+            WriteReport4108(*f.frm, name, 0, 0, 7);
+        }
         EXPECT_EQ(f.breaks(), c.breaks) << c.title;
     }
 }
