@@ -22,6 +22,7 @@
 #include "window4108/forms/PageRows.h"
 #include "window4108/model/ResidentialTables.h"
 #include "window4108/model/TableRules.h"
+#include "window4108/model/Comparison.h"
 #include "project/model/VariantCommands.h"
 
 #ifdef WB_HAVE_DATAMODULE
@@ -30,6 +31,7 @@
 #endif
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
@@ -249,6 +251,7 @@ TfrmProjekt::TfrmProjekt(QWidget* owner, const QString& fileName, const QString&
     if (bauteilTypSource())
         m_calc->setBauteilTypTabelle(bauteilTypSource()());
     buildPages();
+    buildCompareControls();
     FormCreate();
 }
 
@@ -633,9 +636,10 @@ void TfrmProjekt::SetTableEvents(MemTable& table, bool attach)
     hookTakeoffFields(table, attach);
     if (!attach) {
         e.afterCancel = e.afterPost = e.afterDelete = e.beforeDelete = e.beforeEdit = e.beforeInsert = e.beforePost =
-            e.onNewRecord = nullptr;
+            e.onNewRecord = e.afterScroll = nullptr;
         return;
     }
+    e.afterScroll = [this](MemTable& t) { TabelleAfterScroll(t); };
     e.afterCancel = [this](MemTable& t) { TabelleAfterCancel(t); };
     e.afterPost = [this](MemTable& t) { TabelleAfterPost(t); };
     e.afterDelete = [this](MemTable& t) { TabelleAfterDelete(t); };
@@ -1082,6 +1086,93 @@ void TfrmProjekt::TabelleAfterDelete(MemTable& t)
     CreateUndoStream(text);
 }
 
+namespace {
+
+// The highlight of a compared control (the palette the style gives it otherwise).
+void highlight(QWidget* w, bool on)
+{
+    if (!w || w->property("wbCompare").toBool() == on)
+        return;
+    w->setProperty("wbCompare", on);
+    if (!on) {
+        w->setPalette(QPalette());
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, kCompareHighlight);
+    p.setColor(QPalette::Button, kCompareHighlight);
+    p.setColor(QPalette::Window, kCompareHighlight);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void TfrmProjekt::TabelleAfterScroll(MemTable& t)
+{
+    // nothing done here re-enters it; it comes back also after a failure
+    wb::shell::ScopedDetach<wb::shell::DataSetEvent> quiet(t.events().afterScroll);
+    const int tag = t.tag();
+    if (tag == tagFenster)
+        if (auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("edtBTAusrichtung")))) {
+            QString text;
+            TPrjTables2* s = VariantTables(CurrentVariant());
+            const shell::Field parent = t.findField(QStringLiteral("BauteilNr"));
+            if (s && s->FlaechenLookup && parent.isValid() && !parent.isNull() && !t.isEmpty()) {
+                const QVariant a = s->FlaechenLookup->lookup(QStringLiteral("ID"), {parent.value()}, QStringLiteral("Ausrichtung"));
+                if (a.isValid())
+                    text = orientationName(a.toInt());
+            }
+            e->setText(text);
+        }
+    // (the plant editor follows its row through the data source's change)
+    const TComparePage* page = comparePage(tag);
+    if (!page)
+        return;
+    auto label = [this](const char* name) { return *name ? findChild<QLabel*>(QString::fromLatin1(name)) : nullptr; };
+    QLabel* info = label(page->infoLabel);
+    QLabel* list = label(page->listLabel);
+    auto* sync = findChild<QPushButton*>(QString::fromLatin1(page->syncButton));
+    for (const TComparedField& f : comparedFields())
+        if (f.tag == tag)
+            highlight(control(QString::fromLatin1(f.control)), false);
+    highlight(control(QStringLiteral("cxDBButtonUw")), false);
+    if (list)
+        list->clear();
+    if (info)
+        info->clear();
+    const int v = CurrentVariant();
+    TPrjTables2* own = VariantTables(v);
+    if (!own)
+        return;
+    if (v > 0) {
+        const TCompareResult r = compareWithMaster(t, *own, VariantTables(0));
+        if (info)
+            info->setText(r.info);
+        if (sync && r.state != TCompareState::None)
+            sync->setEnabled(r.syncEnabled);
+        for (const QString& c : r.highlighted)
+            highlight(control(c), true);
+        if (QWidget* box = control(QStringLiteral("dbcbStandardUw"))) {
+            QPalette p = box->palette();
+            p.setColor(QPalette::WindowText, r.standardUwText ? kCompareHighlight : QPalette().color(QPalette::WindowText));
+            box->setPalette(p);
+        }
+        for (const TComparePage& other : comparePages())
+            for (const char* n : {other.headingLabel, other.listLabel})
+                if (QLabel* l = label(n))
+                    l->setVisible(false);
+        return;
+    }
+    const TMasterList l = masterChangeList(model(), t);
+    if (QLabel* heading = label(page->headingLabel))
+        heading->setVisible(l.visible);
+    if (list) {
+        list->setVisible(l.visible);
+        list->setText(l.text);
+    }
+}
+
 void TfrmProjekt::bindVariant(int n)
 {
     TPrjTables2* s = VariantTables(n);
@@ -1106,6 +1197,9 @@ void TfrmProjekt::bindVariant(int n)
         e->setFilter(QString());
     }
     buildForms();
+    for (const SourceBinding& b : kMainSources)
+        if (MemTable* table = s->*(b.table); table && table->active())
+            TabelleAfterScroll(*table);
 }
 
 void TfrmProjekt::ActivateVariant(int n)

@@ -85,6 +85,8 @@ public:
     void TabelleBeforePost(wb::shell::MemTable& table);
     void TabelleBeforeDelete(wb::shell::MemTable& table);
     void TabelleAfterCancel(wb::shell::MemTable& table);
+    // The comparison with the master data of the current row (and the window's orientation line).
+    void TabelleAfterScroll(wb::shell::MemTable& table);
     void WbrueckenTabelleChange(wb::shell::MemTable& table);
     void ooChange(QObject* sender) override;
     void ModifiedEvent(QObject* sender) override;
@@ -277,6 +279,7 @@ private:
     class KlimaCombo;
     void FormCreate();
     void buildPages();
+    void buildCompareControls();
     void bindVariant(int n);
     void showLive();
     void referenceClimate();

@@ -2,6 +2,7 @@
 #include "window4108/forms/PageRows.h"
 #include "window4108/forms/TfrmProjekt.h"
 #include "window4108/forms/PlantPage.h"
+#include "window4108/model/Comparison.h"
 
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
@@ -11,6 +12,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -256,6 +259,90 @@ void TfrmProjekt::buildForms()
         for (const QString& name : {QString::fromLatin1(n), QString::fromLatin1(n) + QStringLiteral("Caption")})
             if (QWidget* w = control(name))
                 w->setVisible(debug);
+}
+
+} // namespace wb::window4108
+
+namespace wb::window4108 {
+
+namespace {
+
+// Grid cells of a variant that differ from the master data are drawn in the difference colour.
+class CompareDelegate final : public QStyledItemDelegate {
+public:
+    CompareDelegate(TfrmProjekt& w, int tag, QObject* parent) : QStyledItemDelegate(parent), m_w(w), m_tag(tag) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int v = m_w.CurrentVariant();
+        if (v == 0)
+            return;
+        auto* m = qobject_cast<const wb::shell::TableModel*>(index.model());
+        wb::project::TPrjTables2* own = m_w.VariantTables(v);
+        wb::project::TPrjTables2* master = m_w.VariantTables(0);
+        if (!m || !own || !master || !m->dataSource() || !m->dataSource()->dataSet())
+            return;
+        const int idCol = m->columnOfField(QStringLiteral("ID"));
+        const int id = idCol >= 0 ? m->data(m->index(index.row(), idCol), Qt::EditRole).toInt() : 0;
+        const int f = m->fieldOfColumn(index.column());
+        const QString field = f >= 0 ? m->dataSource()->dataSet()->fieldDef(f).name : QString();
+        const int special = m_tag == wb::project::tagFenster && field == QLatin1String("Uw") ? 2 : 0;
+        if (gridCellDiffers(*own, *master, m_tag, id, field, special))
+            option->palette.setColor(QPalette::Text, kGridDifference);
+    }
+
+private:
+    TfrmProjekt& m_w;
+    int m_tag;
+};
+
+} // namespace
+
+void TfrmProjekt::buildCompareControls()
+{
+    // the comparison's labels and synchronise button of each page
+    for (const TComparePage& p : comparePages()) {
+        QWidget* page = findChild<QWidget*>(QString::fromLatin1(p.page));
+        if (!page || !page->layout())
+            continue;
+        auto* strip = new QWidget(page);
+        strip->setObjectName(QString::fromLatin1(p.page) + QStringLiteral("Vergleich"));
+        auto* l = new QVBoxLayout(strip);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto label = [&](const char* name, const QString& text) {
+            if (!*name)
+                return;
+            auto* x = new QLabel(text, strip);
+            x->setObjectName(QString::fromLatin1(name));
+            x->setWordWrap(true);
+            l->addWidget(x);
+        };
+        label(p.infoLabel, QString());
+        label(p.headingLabel, QString::fromUtf8(p.heading));
+        label(p.listLabel, QString());
+        auto* sync = new QPushButton(QStringLiteral("Synchronisieren ..."), strip);
+        sync->setObjectName(QString::fromLatin1(p.syncButton));
+        sync->setProperty("Tag", p.tag);
+        l->addWidget(sync);
+        page->layout()->addWidget(strip);
+    }
+    if (QWidget* page = findChild<QWidget*>(QStringLiteral("FTabFlaechen")); page && page->layout()) {
+        auto* e = new QLineEdit(page);
+        e->setObjectName(QStringLiteral("edtBTAusrichtung"));
+        e->setReadOnly(true);
+        page->layout()->addWidget(e);
+    }
+    const struct {
+        int tag;
+        const char* grid;
+    } grids[] = {{wb::project::tagFlaechen, "gridFlaechenDBTableView1"}, {wb::project::tagAufbau, "cxGridAufbauDBBandedTableView1"},
+                 {wb::project::tagFenster, "GridFensterDBTableView1"}, {wb::project::tagFAufbau, "cxGridFAufbauDBBandedTableView1"},
+                 {wb::project::tagWbruecken, "GridWBDBTableView1"},    {wb::project::tagRaum, "GridRaumDBTableView1"}};
+    for (const auto& g : grids)
+        if (auto* view = findChild<QTableView*>(QString::fromLatin1(g.grid)))
+            view->setItemDelegate(new CompareDelegate(*this, g.tag, view));
 }
 
 } // namespace wb::window4108

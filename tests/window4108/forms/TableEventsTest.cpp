@@ -4,6 +4,8 @@
 
 #include "shell/base/Exceptions.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -289,4 +291,38 @@ TEST(ResidentialVariantCommands, NewDeleteCombine)
     env.boxes.clear();
     w->RunCommand("btnVarLoeschen", 0);
     EXPECT_EQ(env.boxes.value(0), S("Fehler: Die Stammdaten können nicht gelöscht werden!"));
+}
+
+// Moving through a variant's records compares them with the master data: the info line, the
+// highlighted controls and the synchronise button; the master data lists the changing variants.
+TEST(ResidentialComparison, InfoHighlightAndList)
+{
+    HouseWithVariants h;
+    ASSERT_TRUE(h.w);
+    auto* w = h.w.get();
+    w->model().SwitchVariant(h.v1);
+    MemTable& z = h.table(h.v1, &TPrjTables2::ZonenTabelle);
+    auto* info = w->findChild<QLabel*>("lblZonenInfo");
+    auto* sync = w->findChild<QPushButton*>("btnZoneSync");
+    ASSERT_TRUE(info && sync);
+    ASSERT_TRUE(z.locate("ID", 5));
+    EXPECT_EQ(info->text(), S("Diese Zone ist gegenüber den Stammdaten unverändert."));
+    EXPECT_FALSE(sync->isEnabled());
+    z.edit();
+    z.fieldByName("Innentemperatur").setAsFloat(21);
+    ASSERT_TRUE(z.post());
+    z.first();
+    ASSERT_TRUE(z.locate("ID", 5));
+    EXPECT_EQ(info->text(), S("Diese Zone ist gegenüber den Stammdaten verändert."));
+    EXPECT_TRUE(sync->isEnabled());
+    ASSERT_TRUE(w->control("dbedZTemp"));
+    EXPECT_TRUE(w->control("dbedZTemp")->property("wbCompare").toBool());
+    EXPECT_FALSE(w->control("dbedtZonen")->property("wbCompare").toBool());
+
+    // the master data name the variant that changed it
+    w->model().SwitchVariant(0);
+    auto* list = w->findChild<QLabel*>("lblZonenVari");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->text(), S("V1; "));
+    EXPECT_FALSE(w->control("dbedZTemp")->property("wbCompare").toBool());
 }
