@@ -160,6 +160,9 @@ public:
     // "DrawUp"); nullptr when none is open.
     virtual const components::IMaterialSource* MaterialSource() { return nullptr; }
     virtual wb::shell::MemTable* BauteilTypTabelle() { return nullptr; }
+    // The component requirement table (BTNachweisLookup: "ID", "Bezeichnung", "Typ", "U1", "U2",
+    // "Hint1", "Hint2"); nullptr when none is open.
+    virtual wb::shell::MemTable* BTNachweisLookup() { return nullptr; }
     // The text naming the calculation procedure.
     // The block lookup with its refusals written to the message log (level 1).
     virtual bool GetBausteinInfoLogged(const QString& name, int variant, TBausteinInfo& info)

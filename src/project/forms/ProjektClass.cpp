@@ -782,6 +782,12 @@ wb::shell::MemTable* TProjektClass::BauteilTypTabelle()
     return data ? &data->BauteilTypTabelle() : nullptr;
 }
 
+wb::shell::MemTable* TProjektClass::BTNachweisLookup()
+{
+    wb::shell::TData* data = wb::shell::dataModuleInstance();
+    return data ? &data->BTNachweisLookup() : nullptr;
+}
+
 int TProjektClass::CalcMode() const
 {
     if (MemTable* p = m_model->Tables().ProjektTabelle; p && p->active() && !p->isEmpty()) {

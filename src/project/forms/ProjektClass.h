@@ -95,6 +95,7 @@ public:
     bool MoistureClimate(wb::components::TGlaserKlima& glaser, wb::components::TMonatsKlima& monat) override;
     const wb::components::IMaterialSource* MaterialSource() override;
     wb::shell::MemTable* BauteilTypTabelle() override;
+    wb::shell::MemTable* BTNachweisLookup() override;
     bool OutputCalc = false;   // a recalculation of the output runs
     bool OutputFailed = false; // the last output's preparation failed
     // The block catalogues and what the lookup reads of the window (kinds add their flags).

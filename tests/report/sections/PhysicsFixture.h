@@ -29,9 +29,17 @@ inline wb::components::TMaterialRow mat(const QString& guid, const QString& name
 struct PhysProject : VarProject {
     wb::components::TMemoryMaterialSource materials;
     int mode = 1;
-    std::unique_ptr<MemTable> types;
+    std::unique_ptr<MemTable> types, proofs;
     PhysProject()
     {
+        wb::shell::Schema ps(QStringLiteral("Anforderungen"));
+        ps.addField({QStringLiteral("ID"), wb::shell::FieldType::Int32});
+        for (const char* f : {"Bezeichnung", "Typ", "Hint1", "Hint2"})
+            ps.addField({QString::fromLatin1(f), wb::shell::FieldType::String, 80});
+        ps.addField({QStringLiteral("U1"), wb::shell::FieldType::Float});
+        ps.addField({QStringLiteral("U2"), wb::shell::FieldType::Float});
+        proofs = std::make_unique<MemTable>(ps);
+        proofs->open();
         materials.Add(mat("p", "Kalkputz", 0.70, 1400, 1.0, 10));
         materials.Add(mat("ks", "Kalksandstein", 0.99, 1800, 1.0, 25));
         materials.Add(mat("eps", "EPS 035", 0.035, 20, 1.5, 50));
@@ -51,6 +59,7 @@ struct PhysProject : VarProject {
     int CalcMode() const override { return mode; }
     const wb::components::IMaterialSource* MaterialSource() override { return &materials; }
     MemTable* BauteilTypTabelle() override { return types.get(); }
+    MemTable* BTNachweisLookup() override { return proofs.get(); }
     bool MoistureClimate(wb::components::TGlaserKlima& g, wb::components::TMonatsKlima& m) override
     {
         g = {};
