@@ -163,6 +163,9 @@ public:
     // The component requirement table (BTNachweisLookup: "ID", "Bezeichnung", "Typ", "U1", "U2",
     // "Hint1", "Hint2"); nullptr when none is open.
     virtual wb::shell::MemTable* BTNachweisLookup() { return nullptr; }
+    // The material identifiers ("GUID") the variant's constructions use, from the last
+    // calculation of the constructions; none when not computed.
+    virtual QStringList MaterialList() const { return {}; }
     // The text naming the calculation procedure.
     // The block lookup with its refusals written to the message log (level 1).
     virtual bool GetBausteinInfoLogged(const QString& name, int variant, TBausteinInfo& info)

@@ -96,6 +96,7 @@ public:
     const wb::components::IMaterialSource* MaterialSource() override;
     wb::shell::MemTable* BauteilTypTabelle() override;
     wb::shell::MemTable* BTNachweisLookup() override;
+    QStringList MaterialList() const override { return m_services->BSTListe; }
     bool OutputCalc = false;   // a recalculation of the output runs
     bool OutputFailed = false; // the last output's preparation failed
     // The block catalogues and what the lookup reads of the window (kinds add their flags).

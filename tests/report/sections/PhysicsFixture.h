@@ -60,6 +60,8 @@ struct PhysProject : VarProject {
     const wb::components::IMaterialSource* MaterialSource() override { return &materials; }
     MemTable* BauteilTypTabelle() override { return types.get(); }
     MemTable* BTNachweisLookup() override { return proofs.get(); }
+    QStringList materialList;
+    QStringList MaterialList() const override { return materialList; }
     bool MoistureClimate(wb::components::TGlaserKlima& g, wb::components::TMonatsKlima& m) override
     {
         g = {};
