@@ -92,8 +92,10 @@ public:
     void ModifiedEvent(QObject* sender) override;
     void BuildRoomComponents(int, int) override {}
     void UpdateReportButtons() override {}
-    void dblcbStrKreisDropDown(QObject*) override {}
-    void dblcbStrKreisCloseUp(QObject*) override {}
+    // The parent choice of a plant row lists areas for a strand, strands of its service for a
+    // component, or what a positive Tag names (Typ = Tag div 10, Funktion = Tag mod 10).
+    void dblcbStrKreisDropDown(QObject* sender) override;
+    void dblcbStrKreisCloseUp(QObject* sender) override;
     void dblcbKeyDownForNoKey(QObject*, int& key, Qt::KeyboardModifiers) override { key = 0; }
     void dblcbKeyPressForNoKey(QObject*, QChar& key) override { key = QChar(); }
     void SpreadEditClick(QObject* sender) override;

@@ -54,6 +54,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QAbstractItemView>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -164,6 +165,21 @@ public:
         if (e->type() == QEvent::MouseButtonPress ||
             (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 ||
                                                static_cast<QKeyEvent*>(e)->modifiers().testFlag(Qt::AltModifier))))
+            m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+// Runs a function when a widget (a combo box's list) is hidden.
+class THideFilter : public QObject {
+public:
+    THideFilter(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
             m_f();
         return false;
     }
@@ -556,6 +572,11 @@ void TfrmProjekt::bindFieldControls()
     for (int k = 1; k <= 4; ++k)
         if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dblcbB") + QString::number(k))))
             new TDropDownFilter(c, [this] { BauteilLookupDropDown(true); });
+    // the parent choice of a plant row while its list is open
+    if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dblcbStrBer")))) {
+        new TDropDownFilter(c, [this, c] { dblcbStrKreisDropDown(c); });
+        new THideFilter(c->view(), [this, c] { dblcbStrKreisCloseUp(c); });
+    }
     button("btnZoneExpand", [this] { cxTreeListZonen->expandAll(); });
     button("btnZoneCollapse", [this] { cxTreeListZonen->collapseAll(); });
     for (auto [name, tag] : {std::pair{"btnBTKopieren", 1}, std::pair{"btnFensterKopieren", 2},
@@ -1431,12 +1452,8 @@ void TfrmProjekt::tbVerbrauchClick()
     TModelDialogOwner owner(model());
     {
         TfrmVerbrauch d(owner, p, this);
-        if (QWidget* strom = d.findChild<QWidget*>(QStringLiteral("gbStrom"))) {
-            const int h = strom->height();
-            strom->hide();
-            d.resize(d.width(), std::max(d.minimumHeight(), d.height() - h));
-        }
-        d.setProperty("Bezugsflaeche", p.fieldByName(QStringLiteral("ADIN276")).asFloat());
+        d.HideForKind(ProjectKind::Din4108);
+        d.Wohnflaeche = p.fieldByName(QStringLiteral("ADIN276")).asFloat();
         runModal(d);
     }
     SetModified(true);
@@ -1713,6 +1730,36 @@ void TfrmProjekt::dblcbFensterZugAufbauPropertiesChange()
         s->FensterTabelle->isEmpty())
         return;
     s->FAufbauLookupTabelle->locate(QStringLiteral("ID"), s->FensterTabelle->fieldByName(QStringLiteral("AufbauID")).value());
+}
+
+void TfrmProjekt::dblcbStrKreisDropDown(QObject* sender)
+{
+    try {
+        TPrjTables2* s = VariantTables(CurrentVariant());
+        MemTable* list = s ? s->EnergieLookup : nullptr;
+        MemTable* row = s ? s->EnergieTabelle : nullptr;
+        if (!list || !row)
+            return;
+        const int tag = sender ? sender->property("tag").toInt() : 0;
+        const bool has = row->active() && !row->isEmpty();
+        const QString filter = strandFilter(tag, has ? row->fieldByName(QStringLiteral("Funktion")).asInteger() : 0,
+                                            has ? row->fieldByName(QStringLiteral("Typ")).asInteger() : 0);
+        if (filter.isEmpty())
+            return;
+        list->setFiltered(false);
+        list->setFilter(filter);
+        list->setFiltered(true);
+    } catch (...) {
+    }
+}
+
+void TfrmProjekt::dblcbStrKreisCloseUp(QObject*)
+{
+    try {
+        if (TPrjTables2* s = VariantTables(CurrentVariant()); s && s->EnergieLookup)
+            s->EnergieLookup->setFiltered(false);
+    } catch (...) {
+    }
 }
 
 // ------------------------------------------------------------------ main-window commands

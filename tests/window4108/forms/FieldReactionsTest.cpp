@@ -648,3 +648,24 @@ TEST_F(ResidentialFields, EconomyAndDataCaptureExits)
     EXPECT_TRUE(w->control(QStringLiteral("btnDENAKurz"))->isEnabled());
     w->ModifiedTimer->stop();
 }
+
+TEST_F(ResidentialFields, ParentChoiceOfAPlantRow)
+{
+    MemTable& e = *s().EnergieTabelle;
+    MemTable& list = *s().EnergieLookup;
+    const int all = list.recordCount();
+    // a strand's parent is an area
+    ASSERT_TRUE(e.locate(QStringLiteral("Funktion"), 2));
+    QObject combo;
+    combo.setProperty("tag", 0);
+    w->dblcbStrKreisDropDown(&combo);
+    EXPECT_TRUE(list.filtered());
+    for (list.first(); !list.eof(); list.next())
+        EXPECT_EQ(list.fieldByName(QStringLiteral("Funktion")).asInteger(), 1);
+    w->dblcbStrKreisCloseUp(&combo);
+    EXPECT_EQ(list.recordCount(), all);
+    // a negative Tag does nothing
+    combo.setProperty("tag", -1);
+    w->dblcbStrKreisDropDown(&combo);
+    EXPECT_FALSE(list.filtered());
+}
