@@ -977,8 +977,9 @@ void TfrmProjekt::TabelleAfterPost(MemTable& t)
         BuildZonenTree();
     if (tag != tagRaum)
         calculateAfterChange();
-    // 9
+    // 9 (the comparison follows the posted record)
     relocate();
+    TabelleAfterScroll(t);
     CreateUndoStream(text);
 }
 
@@ -2030,6 +2031,69 @@ void TfrmProjekt::VarKombiClick()
         return;
     showVariant(nr);
     SetModified(true);
+}
+
+std::function<std::optional<TSyncEntryRequest>()>& TfrmProjekt::varSyncAnswer()
+{
+    static std::function<std::optional<TSyncEntryRequest>()> f;
+    return f;
+}
+
+void TfrmProjekt::VarSyncClick(int tag)
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    MemTable* t = s ? s->mainTable(tag) : nullptr;
+    if (!t || !t->active() || t->isEmpty() || !postPending())
+        return;
+    std::optional<TSyncEntryRequest> r;
+    if (varSyncAnswer()) {
+        r = varSyncAnswer()();
+    } else {
+        TModelDialogOwner owner(model());
+        TfrmVarSync dlg(owner, this);
+        if (dlg.exec() == QDialog::Accepted) {
+            TSyncEntryRequest x;
+            x.reset = dlg.rbReset->isChecked();
+            for (int i = 0; i < dlg.VarListBox->count(); ++i)
+                if (dlg.VarListBox->item(i)->checkState() == Qt::Checked)
+                    x.targets << VNrOf(dlg.VarListBox->item(i)->text());
+            r = x;
+        }
+    }
+    if (!r)
+        return;
+    if (wb::shell::TfrmEinstellungen* e = wb::shell::frmEinstellungen())
+        r->technikAll = e->model().eixTechnik();
+    r->ask = [this](const QString& q) { return ask(q); };
+    r->confirm = [this](const QString& q) {
+        if (questionAnswer())
+            return questionAnswer()(q);
+        return wb::shell::messageBox(this, QMessageBox::Question, QStringLiteral("Bestätigung"), q,
+                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    };
+    SetModified(true);
+    const QString description = syncDescription(*t);
+    bool written = false;
+    QString refusal;
+    {
+        // the writes of the reset go through the twin: no table events; a delete runs through them
+        refusal = syncEntry(model(), CurrentVariant(), *t, *r, written);
+    }
+    if (!refusal.isEmpty()) {
+        box(QStringLiteral("Fehler"), refusal);
+        return;
+    }
+    if (!written)
+        return;
+    s->changeLog(*t).checkPoint();
+    if (tag == tagEnergie && isTab(ProjektNotebook, "TPTechnik"))
+        BuildEnergieTree(ETV);
+    if (tag == tagFlaechen)
+        CalcBauteile(CurrentVariant());
+    calculateAfterChange();
+    if (t->active() && !t->isEmpty())
+        TabelleAfterScroll(*t);
+    CreateUndoStream(QStringLiteral("Rückgängig Synchronisieren: ") + description);
 }
 
 } // namespace wb::window4108

@@ -11,6 +11,7 @@
 #include "window4108/model/FieldRules.h"
 #include "window4108/model/ResidentialFile.h"
 #include "project/model/VariantCommands.h"
+#include "window4108/model/TableRules.h"
 #include "window4108/forms/PlantEditorPanel.h"
 
 #include <QHash>
@@ -227,6 +228,9 @@ public:
     static std::function<std::optional<wb::project::TNewVariantAnswer>()>& newVariantAnswer();
     static std::function<std::optional<wb::project::TCombineAnswer>()>& combineAnswer();
     static std::function<int()>& openVariantAnswer();
+    // One record synchronised by hand (the page's synchronise button, tag: the table kind).
+    void VarSyncClick(int tag);
+    static std::function<std::optional<TSyncEntryRequest>()>& varSyncAnswer();
 
     // ---- commands
     bool HandlesCommand(const QString& command) const override;

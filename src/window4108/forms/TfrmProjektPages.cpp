@@ -325,6 +325,7 @@ void TfrmProjekt::buildCompareControls()
         auto* sync = new QPushButton(QStringLiteral("Synchronisieren ..."), strip);
         sync->setObjectName(QString::fromLatin1(p.syncButton));
         sync->setProperty("Tag", p.tag);
+        connect(sync, &QPushButton::clicked, this, [this, tag = p.tag] { VarSyncClick(tag); });
         l->addWidget(sync);
         page->layout()->addWidget(strip);
     }

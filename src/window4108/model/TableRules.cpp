@@ -2,6 +2,8 @@
 
 #include "project/model/CarryTraits.h"
 #include "project/model/PrjTables.h"
+#include "project/model/ProjectModel.h"
+#include "project/model/RecordHelpers.h"
 #include "project/services/WindowValues.h"
 #include "shell/data/MemTable.h"
 
@@ -360,6 +362,82 @@ const TCarryTraits* carryTraits(int tag)
     case tagFenster: return &windows;
     default: return nullptr;
     }
+}
+
+QString syncDescription(MemTable& t)
+{
+    struct Word {
+        int tag;
+        const char* word;
+        const char* name;
+    };
+    static const Word words[] = {{tagZonen, "Zone ", "Bezeichnung"},        {tagFlaechen, "Bauteil ", "Bauteilname"},
+                                 {tagFenster, "Fenster ", "Bauteilname"},    {tagEnergie, "Technik ", "Bezeichnung"},
+                                 {tagWbruecken, "Wärmebrücke ", "Bezeichnung"}, {tagRaum, "Raum ", "Bauteilname"},
+                                 {tagRoom, "Raum ", "Bezeichnung"},          {tagBeleuchtung, "Beleuchtungsbereich ", "Bezeichnung"},
+                                 {tagAufbau, "Bauteilaufbau ", "Bauteilname"}, {tagFAufbau, "Fensteraufbau ", "Bauteilname"}};
+    for (const Word& w : words)
+        if (w.tag == t.tag())
+            return S(w.word) + valueOf(t, w.name).toString();
+    return {};
+}
+
+QString syncEntry(TProjectModel& m, int variant, MemTable& t, const TSyncEntryRequest& r, bool& written)
+{
+    written = false;
+    const int tag = t.tag();
+    TPrjTables2* own = m.VariantTables(variant);
+    TPrjTables2* master = m.VariantTables(0);
+    if (!own || !master || !t.active() || t.isEmpty())
+        return {};
+    const QVariant id = valueOf(t, "ID");
+    if (!r.reset) {
+        for (int nr : r.targets) {
+            TPrjTables2* set = nr > 0 && nr != variant ? m.VariantTables(nr) : nullptr;
+            MemTable* target = set ? set->calcView(tag) : nullptr;
+            if (!target || !target->active())
+                continue;
+            CopyRecord(&t, target, target->locate(QStringLiteral("ID"), id) ? 'E' : 'A');
+            set->changeLog(*set->mainTable(tag)).checkPoint();
+            written = true;
+        }
+        return {};
+    }
+    MemTable* source = master->calcView(tag);
+    MemTable* target = own->calcView(tag);
+    if (!source || !target)
+        return {};
+    if (tag == tagEnergie && r.technikAll) {
+        if (r.confirm && !r.confirm(S("Es werden ALLE Änderungen in der Anlagentechnik\r\ngegenüber den Stammdaten "
+                                      "rückgängig gemacht!")))
+            return {};
+        MemTable& main = *own->EnergieTabelle;
+        main.emptyTable();
+        for (source->first(); !source->eof(); source->next())
+            CopyRecord(source, target, 'A');
+        written = true;
+        return {};
+    }
+    if (source->locate(QStringLiteral("ID"), id)) {
+        if (tag == tagEnergie) {
+            if (intOf(*source, "Funktion") < 3)
+                return S("Bereiche und Stränge können nicht synchronisiert werden.");
+            const QVariant strand = target->lookup(QStringLiteral("ID"), {valueOf(*source, "SBNr")}, QStringLiteral("Funktion"));
+            if (!strand.isValid() || strand.toInt() != 2)
+                return S("Der zugehörige Strang für die Anlagenkomponente ist in der Variante nicht mehr vorhanden.");
+        }
+        if (target->locate(QStringLiteral("ID"), id)) {
+            CopyRecord(source, target, 'E');
+            written = true;
+        }
+        return {};
+    }
+    if (!r.ask || !r.ask(S("Der Eintrag ist in den Stammdaten nicht vorhanden. Soll der Eintrag in der Variante gelöscht werden?")))
+        return {};
+    if (tag == tagEnergie && intOf(t, "Funktion") < 3)
+        return S("Bereiche und Stränge können nicht gelöscht werden.");
+    written = t.deleteRecord();
+    return {};
 }
 
 bool multiRowKind(int tag)

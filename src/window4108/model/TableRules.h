@@ -1,6 +1,7 @@
 #pragma once
 // The checks, defaults and derived fields of the residential tables' dataset events, without
 // widgets: the window's handlers ask these and show the texts they return.
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -9,6 +10,7 @@ class MemTable;
 }
 namespace wb::project {
 class TPrjTables2;
+class TProjectModel;
 struct TCarryTraits;
 }
 
@@ -62,6 +64,23 @@ int windowsFollowComponent(wb::project::TPrjTables2& s, int componentId);
 // their own SBNr and Bereich, components appended under the variant's strand, areas and strands
 // never appended; windows re-derived after a field-by-field write. nullptr: the plain traits.
 const wb::project::TCarryTraits* carryTraits(int tag);
+
+// One record synchronised by hand (the synchronise buttons of the pages), current row of the
+// current variant's table of tag: reset to the master data's record, or carried into the
+// variants of targets (numbers; overwritten or appended). confirm: the OK/Cancel box of a reset
+// of the whole plant (technikAll), ask: the Yes/No question of a record the master data lack
+// (its delete runs through the table's events). Returns the refusal text ("" when done or
+// declined); written tells whether anything changed.
+struct TSyncEntryRequest {
+    bool reset = true;
+    bool technikAll = false;
+    QList<int> targets;
+    std::function<bool(const QString&)> confirm, ask;
+};
+QString syncEntry(wb::project::TProjectModel& m, int variant, wb::shell::MemTable& table, const TSyncEntryRequest& r,
+                  bool& written);
+// "Zone Wohnen" …: the description of the undo entry "Rückgängig Synchronisieren: " + this.
+QString syncDescription(wb::shell::MemTable& table);
 
 // The undo text of a delete of several rows: "3 Bauteile gelöscht;17".
 QString multiDeleteText(int tag, int count, int lastId);

@@ -326,3 +326,59 @@ TEST(ResidentialComparison, InfoHighlightAndList)
     EXPECT_EQ(list->text(), S("V1; "));
     EXPECT_FALSE(w->control("dbedZTemp")->property("wbCompare").toBool());
 }
+
+// A record synchronised by hand: reset to the master data, carried into other variants, a
+// record the master data lack deleted after the question, a strand refused.
+TEST(ResidentialVariantCommands, SynchroniseOneRecord)
+{
+    HouseWithVariants h;
+    ASSERT_TRUE(h.w);
+    using wb::window4108::TfrmProjekt;
+    struct Reset {
+        ~Reset() { TfrmProjekt::varSyncAnswer() = nullptr; }
+    } reset;
+    wb::window4108::TSyncEntryRequest answer;
+    TfrmProjekt::varSyncAnswer() = [&] { return std::optional<wb::window4108::TSyncEntryRequest>(answer); };
+    auto* w = h.w.get();
+    w->model().SwitchVariant(h.v1);
+    MemTable& f = h.table(h.v1, &TPrjTables2::FlaechenTabelle);
+    const double area = h.at(0, &TPrjTables2::FlaechenTabelle, 201, "Flaeche").toDouble();
+    ASSERT_TRUE(f.locate("ID", 201));
+    f.edit();
+    f.fieldByName("Flaeche").setAsFloat(area + 5);
+    ASSERT_TRUE(f.post());
+
+    // carried into V2, then reset to the master data in V1
+    answer.reset = false;
+    answer.targets = {h.v2};
+    w->findChild<QPushButton*>("btnBauteilSync")->click();
+    EXPECT_DOUBLE_EQ(h.at(h.v2, &TPrjTables2::FlaechenTabelle, 201, "Flaeche").toDouble(), area + 5);
+    answer.reset = true;
+    ASSERT_TRUE(f.locate("ID", 201));
+    w->VarSyncClick(wb::project::tagFlaechen);
+    EXPECT_DOUBLE_EQ(h.at(h.v1, &TPrjTables2::FlaechenTabelle, 201, "Flaeche").toDouble(), area);
+    EXPECT_TRUE(h.lastUndo().startsWith(S("Rückgängig Synchronisieren: Bauteil ")));
+    EXPECT_EQ(w->findChild<QLabel*>("lblFlaechenInfo")->text(), S("Dieses Bauteil ist gegenüber den Stammdaten unverändert."));
+
+    // a bridge of the variant only: deleted after the question
+    MemTable& b = h.table(h.v1, &TPrjTables2::WbrueckenTabelle);
+    ASSERT_TRUE(b.append());
+    b.fieldByName("Bezeichnung").setValue(QStringLiteral("nur V1"));
+    b.fieldByName("Länge").setValue(1.0);
+    b.fieldByName("Anzahl").setValue(1);
+    b.fieldByName("WBVFaktor").setValue(0.1);
+    ASSERT_TRUE(b.post());
+    const int bridge = b.fieldByName("ID").asInteger();
+    h.env.questions.clear();
+    w->VarSyncClick(wb::project::tagWbruecken);
+    EXPECT_EQ(h.env.questions.value(0),
+              S("Der Eintrag ist in den Stammdaten nicht vorhanden. Soll der Eintrag in der Variante gelöscht werden?"));
+    EXPECT_FALSE(h.at(h.v1, &TPrjTables2::WbrueckenTabelle, bridge, "ID").isValid());
+
+    // a strand is not synchronised
+    MemTable& e = h.table(h.v1, &TPrjTables2::EnergieTabelle);
+    ASSERT_TRUE(e.locate("ID", 3));
+    h.env.boxes.clear();
+    w->VarSyncClick(wb::project::tagEnergie);
+    EXPECT_EQ(h.env.boxes, QStringList{S("Fehler: Bereiche und Stränge können nicht synchronisiert werden.")});
+}
