@@ -9,6 +9,9 @@
 #include "report/engine/TfrmAusgabe.h"
 #include "report/sections/AufbauPhysics.h"
 #include "report/sections/BauteilOverview.h"
+#include "report/sections/BauteilProof.h"
+#include "report/sections/MaterialsVentilation.h"
+#include "report/sections/SpecialProof.h"
 #include "report/sections/EconomySections.h"
 #include "report/sections/EfficiencyScales.h"
 #include "report/sections/EnergyFlow.h"
@@ -270,6 +273,27 @@ void RegisterSharedForms()
     RegisterSectionRoutine(QStringLiteral("DrawPrimaryEnergyScale"), &sections::DrawPrimaryEnergyScale);
     RegisterSectionRoutine(QStringLiteral("DrawFinalEnergyScale"), &sections::DrawFinalEnergyScale);
     RegisterSectionRoutine(QStringLiteral("DrawFinalAndPrimaryEnergyScale"), &sections::DrawFinalAndPrimaryEnergyScale);
+    RegisterSectionRoutine(QStringLiteral("WriteBauteilProof"), &WriteBauteilProof);
+    RegisterSectionRoutine(QStringLiteral("WriteBaustoffList"), [](TfrmAusgabe& f, int, qint64 key) { WriteBaustoffList(f, key); });
+    RegisterSectionRoutine(QStringLiteral("WriteVentilationConcept"),
+                           [](TfrmAusgabe& f, int, qint64 key) { WriteVentilationConcept(f, key); });
+    if (!SpecialProofWriter()) // a writer set by the caller stays
+        SetSpecialProofWriter([](TfrmAusgabe& f, int variant, qint64 key, const TSpecialProofArgs& a) {
+        TSpecialProofInput in;
+        in.Name = a.Name;
+        in.NoEnEV = a.NoEnEV;
+        in.RegularMet = a.RegularMet;
+        in.CheckHt = a.LimitsHt;
+        in.CheckQp = a.LimitsQp;
+        in.HtRelativeToRef = a.HtRelativeToRef;
+        in.Ht = a.Ht, in.HtRef = a.HtRef, in.HtMax = a.HtMax, in.HtPercent = a.HtPercent, in.HtZul = a.HtLimit;
+        in.Qp = a.Qp, in.QpMax = a.QpMax, in.QpPercent = a.QpPercent, in.QpZul = a.QpLimit;
+        in.KfWNote = a.KfWWithout2016;
+        in.CheckMeanU = a.MeanU;
+        for (int i = 0; i < 8; ++i)
+            in.ULimits[std::size_t(i)] = a.UMean[i];
+        WriteSpecialProof(f, variant, key, in);
+    });
     registerFor(kAll, 12, delegating("WriteEconomicBasis"));
     registerFor(kAll, 23, delegating("WriteInvestments"));
     registerFor(kAll, 18, &formClimate);
