@@ -21,6 +21,7 @@
 #include "shell/base/Exceptions.h"
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
+#include "shell/core/SettingsStore.h"
 #include "shell/data/CsvStream.h"
 #include "shell/dataui/DescriptorForm.h"
 #include "shell/dataui/FieldBinder.h"
@@ -298,6 +299,11 @@ const std::vector<TFieldBox>& fieldBoxes()
                       row(Ck, "dbcbUGBeheizt", "UGBeheizt", "Untergeschoss beheizt", 8)},
                      {},
                      {}});
+        b.push_back({"TPGrundlagen", "VariantenDataSource",
+                     {row(Tx, "dbedtN50", "n50", "Luftwechsel n50 [1/h]", 8, "lbln501"),
+                      row(Tx, "dbedtFesteAnlage", "Ep", "Anlagenaufwandszahl ep [-]", 9, "lblFesteAnlage")},
+                     {},
+                     {"lbln502", "lblFesteAnlage2"}});
         b.push_back({"TPBericht", "", {}, {{"btnHelpBericht", "Hilfe", 1001}}, {}});
         return b;
     }();
@@ -572,6 +578,19 @@ void TfrmProjekt::bindFieldControls()
     for (int k = 1; k <= 4; ++k)
         if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dblcbB") + QString::number(k))))
             new TDropDownFilter(c, [this] { BauteilLookupDropDown(true); });
+    // the leak test and the fixed expenditure factor of the variant
+    if (QWidget* page = control(QStringLiteral("TPGrundlagen")))
+        if (DataSource* v = dataSource(QStringLiteral("VariantenDataSource")); v && v->dataSet()) {
+            auto* binder = new wb::shell::FieldBinder(v, page, this);
+            for (auto [name, field] : {std::pair{"dbcbDichtheit", "Dichtheit"}, std::pair{"dbcbFesteAnlage", "UseEp"}})
+                if (control(QString::fromLatin1(name)))
+                    binder->bind(QString::fromLatin1(name), QString::fromLatin1(field));
+            m_binders.push_back(binder);
+        }
+    if (auto* leak = qobject_cast<QCheckBox*>(control(QStringLiteral("dbcbDichtheit")))) {
+        leak->setProperty("tag", 8);
+        connect(leak, &QCheckBox::clicked, this, [this, leak] { ModifiedEvent(leak); });
+    }
     // the parent choice of a plant row while its list is open
     if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dblcbStrBer")))) {
         new TDropDownFilter(c, [this, c] { dblcbStrKreisDropDown(c); });
@@ -1407,8 +1426,15 @@ void TfrmProjekt::btnBVariablenClick()
 void TfrmProjekt::btnHelpClick(int context)
 {
     QString base = helpBase();
-    if (base.isEmpty())
-        base = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Hilfe")).toString();
+    const QString local = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Hilfe")).toString();
+    if (base.isEmpty()) {
+        // the setting of the program, else the help folder of the program
+        if (wb::shell::TfrmMain* main = wb::shell::frmMain(); main && main->Settings())
+            base = main->Settings()->readString(QStringLiteral("Software/ZAM/Warmbau18/Einstellungen/Hilfe"),
+                                                QStringLiteral("URL"), local);
+        else
+            base = local;
+    }
     const QString url = helpUrl(base, context);
     const QUrl u(url);
     if (url.isEmpty() || (u.isLocalFile() && !QFileInfo::exists(u.toLocalFile()))) {

@@ -669,3 +669,25 @@ TEST_F(ResidentialFields, ParentChoiceOfAPlantRow)
     w->dblcbStrKreisDropDown(&combo);
     EXPECT_FALSE(list.filtered());
 }
+
+TEST_F(ResidentialFields, LeakTestAndFixedPlant)
+{
+    auto* leak = qobject_cast<QCheckBox*>(w->control(QStringLiteral("dbcbDichtheit")));
+    ASSERT_TRUE(leak);
+    leak->setEnabled(true);
+    leak->click();
+    EXPECT_TRUE(w->Tables().VariantenTabelle->fieldByName(QStringLiteral("Dichtheit")).asBoolean());
+    EXPECT_TRUE(w->control(QStringLiteral("dbedtN50"))->isEnabled());
+    EXPECT_FALSE(w->control(QStringLiteral("dbcbDENALWhoch"))->isEnabled());
+    leak->click();
+    EXPECT_FALSE(w->control(QStringLiteral("dbedtN50"))->isEnabled());
+    w->ModifiedTimer->stop();
+    // a fixed expenditure factor frees its edit and recalculates from stage 3
+    auto* fixed = qobject_cast<QCheckBox*>(w->control(QStringLiteral("dbcbFesteAnlage")));
+    ASSERT_TRUE(fixed);
+    fixed->setEnabled(true);
+    const int before = w->CalculationCount;
+    fixed->click();
+    EXPECT_TRUE(w->control(QStringLiteral("dbedtFesteAnlage"))->isEnabled());
+    EXPECT_EQ(w->CalculationCount, before + 1);
+}
