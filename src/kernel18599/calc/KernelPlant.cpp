@@ -100,6 +100,41 @@ void value(KernelObject& o, const char* key, double v)
         o.setSingle(QStringLiteral("Value"), float(v), QString::fromLatin1(key));
 }
 
+// A component's monthly series by meaning (the report's paragraphs read them by key).
+void series(KernelObject& o, const char* key, const Months& m)
+{
+    if (o.kind().result(QStringLiteral("ComponentSeries")))
+        o.series(QStringLiteral("ComponentSeries"), QString::fromLatin1(key)).setMonths(singles(m));
+}
+
+// A ratio of two monthly energies by month; the year's value is the ratio of the sums.
+void ratio(KernelObject& o, const char* key, const Months& num, const Months& den)
+{
+    if (!o.kind().result(QStringLiteral("ComponentSeries")))
+        return;
+    std::array<float, 12> m{};
+    for (int i = 0; i < 12; ++i)
+        m[std::size_t(i)] = den[std::size_t(i)] > 0 ? float(num[std::size_t(i)] / den[std::size_t(i)]) : 0.0F;
+    const double d = sum(den);
+    o.series(QStringLiteral("ComponentSeries"), QString::fromLatin1(key)).set(d > 0 ? float(sum(num) / d) : 0.0F, m);
+}
+
+// The energies of one use of a unit or circuit ("use/item": 0 room heating, hot water or room
+// cooling, 1 air handling, 2 absorption chiller or residential cooling; b, ce, d, s, outg, g, reg,
+// f and the auxiliary energy W).
+void useEnergy(KernelObject& o, int use, const char* item, const Months& m)
+{
+    if (o.kind().result(QStringLiteral("UseEnergy")))
+        o.series(QStringLiteral("UseEnergy"), QStringLiteral("%1/%2").arg(use).arg(QLatin1String(item))).setMonths(singles(m));
+}
+
+int useOfCircuit(const QString& kind)
+{
+    if (kind == QLatin1String("HeatingCircuitChiller") || kind == QLatin1String("CoolingCircuit2"))
+        return 2;
+    return kind.contains(QLatin1String("Air")) ? 1 : 0;
+}
+
 // Children of an object whose kind name contains a word.
 std::vector<KernelObject*> children(const KernelObject& o, const char* word)
 {
@@ -143,6 +178,12 @@ struct Plant {
         Months q{}, e{}, aux{}, hours{};
     };
     std::map<const KernelObject*, GeneratorTotals> generated;
+    std::map<std::pair<const KernelObject*, int>, GeneratorTotals> generatedBy; // by generator and service
+    // per unit and use: the circuits' b, ce, d and auxiliary energy booked onto it
+    struct UseParts {
+        Months b{}, ce{}, d{}, aux{};
+    };
+    std::map<const KernelObject*, std::array<UseParts, 3>> unitUses;
     std::map<const KernelObject*, Months> solarUsed; // a collector field's yield already used
 
     void warn(const KernelObject& o, const QString& attr, const QString& what) const
@@ -217,8 +258,11 @@ struct Plant {
                     if (!GIVEN(*e, "EtaL") || !GIVEN(*e, "EtaC"))
                         warn(*e, QStringLiteral("EtaL"), QStringLiteral("Teilnutzungsgrade fehlen, Übergabe ohne Verluste"));
                     etaCe = 1 / (4 - (etaL + etaC + etaB));
+                    Months loss{};
                     for (int i = 0; i < 12; ++i)
-                        r.ce[std::size_t(i)] += qb[std::size_t(i)] * (fHydr / etaCe - 1);
+                        loss[std::size_t(i)] = qb[std::size_t(i)] * (fHydr / etaCe - 1);
+                    addTo(r.ce, loss);
+                    series(*e, "TransferLoss", loss);
                     KernelObject& t = e->type() ? *e->type() : *e;
                     // the type shows what its elements calculate with (given values only)
                     for (const char* a : {"EtaL", "EtaC", "EtaB", "Fhydr"})
@@ -227,6 +271,7 @@ struct Plant {
                     value(t, "EtaCe", etaCe);
                 }
                 addTo(r.b, qb);
+                series(*e, "Delivered", qb);
             }
             const double total = [&] {
                 double t = 0;
@@ -253,6 +298,13 @@ struct Plant {
         const double flow = temps ? NUM(owner, "DesignFlowTemperature", kFlow) : kFlow;
         const double ret = temps ? NUM(owner, "DesignReturnTemperature", kReturn) : kReturn;
         const double thetaM = s == sDHW ? kDhwPipeTemperature : (flow + ret) / 2;
+        if (s == sHeating && &owner == &c) {
+            // the design temperatures a circuit calculates with
+            value(c, "DesignFlowTemperature", flow);
+            value(c, "DesignReturnTemperature", ret);
+            value(c, "DesignMeanTemperature", thetaM);
+            value(c, "DesignExcessTemperature", thetaM - kHeatedSpace);
+        }
         std::vector<KernelObject*> dists = children(c, "Distribution");
         if (c.kind().kind.contains(QLatin1String("Distribution")))
             dists = {&c};
@@ -286,6 +338,7 @@ struct Plant {
                     addTo(traced, q);
                 length += L;
                 value(*p, "Losses", sum(q));
+                series(*p, "HeatLoss", q);
                 if (loc.kind != 1 && s != sCooling) {
                     // heat inside the envelope: to the zones the pipe lies in, else the circuit's zones
                     std::map<QString, double> to;
@@ -314,6 +367,8 @@ struct Plant {
                 addTo(r.aux, w);
                 value(*p, "RunningTime", sum(hours));
                 value(*p, "AuxiliaryEnergy", sum(w));
+                series(*p, "RunningTime", hours);
+                series(*p, "AuxiliaryEnergy", w);
             }
         }
     }
@@ -502,6 +557,18 @@ struct Plant {
         put(g, "HeatMonths", t.q);
         put(g, "FinalMonths", t.e);
         put(g, "AuxiliaryMonths", t.aux);
+        // by service: heat covered and final energy (H heating, W hot water, C cooling)
+        GeneratorTotals& ts = generatedBy[{&g, int(s)}];
+        addTo(ts.q, q);
+        addTo(ts.e, e);
+        const char* tag = s == sDHW ? "W" : s == sCooling ? "C" : "H";
+        series(g, "HeatCovered", t.q);
+        series(g, "Auxiliary", t.aux);
+        series(g, "FinalEnergy", t.e);
+        series(g, (QByteArray("HeatCovered") + tag).constData(), ts.q);
+        series(g, (QByteArray("FinalEnergy") + tag).constData(), ts.e);
+        if (m == QLatin1String("heatpump"))
+            ratio(g, (QByteArray("SPF") + tag).constData(), ts.q, ts.e);
         const double running = sum(t.hours);
         value(g, "HeatOutput", sum(t.q));
         value(g, "FinalEnergy", sum(t.e));
@@ -529,7 +596,59 @@ struct Plant {
         return r;
     }
 
+    // A unit's generation, then its uses' energies: the circuits' b, ce and d booked onto it, its
+    // own distribution loss, storage loss, auxiliary, final and renewable energy shared by the
+    // uses' demand; outg = b + ce + d + s, g = f + reg - outg.
     void unit(KernelObject& u, Service s, const Months& demand, const Months& hours, double airFraction)
+    {
+        Account& a = acc[std::size_t(s)];
+        const auto final = [&] {
+            Months m = a.credit;
+            for (const auto& [c, e] : a.carriers)
+                addTo(m, e);
+            return m;
+        };
+        const Months f0 = final(), reg0 = a.reg, aux0 = a.aux, d0 = a.d, s0 = a.s;
+        unitGenerate(u, s, demand, hours, airFraction);
+        const auto since = [](Months now, const Months& before) {
+            addTo(now, before, -1);
+            return now;
+        };
+        const Months f = since(final(), f0), reg = since(a.reg, reg0), aux = since(a.aux, aux0);
+        const Months dOwn = since(a.d, d0), sOwn = since(a.s, s0);
+        const std::array<UseParts, 3> parts = unitUses[&u];
+        double total = 0;
+        std::array<double, 3> weight{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            weight[k] = sum(parts[k].b) + sum(parts[k].ce) + sum(parts[k].d);
+            total += weight[k];
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            const double w = total > 0 ? weight[k] / total : (k == 0 ? 1.0 : 0.0);
+            const UseParts& p = parts[k];
+            Months d = p.d, st{}, W{}, fu{}, r{};
+            addTo(d, dOwn, w);
+            addTo(st, sOwn, w);
+            addTo(W, aux, w);
+            addTo(fu, f, w);
+            addTo(r, reg, w);
+            Months outg = plus(plus(p.b, p.ce), plus(d, st));
+            Months g = plus(fu, r);
+            addTo(g, outg, -1);
+            const int use = int(k);
+            useEnergy(u, use, "b", p.b);
+            useEnergy(u, use, "ce", p.ce);
+            useEnergy(u, use, "d", d);
+            useEnergy(u, use, "s", st);
+            useEnergy(u, use, "outg", outg);
+            useEnergy(u, use, "g", g);
+            useEnergy(u, use, "reg", r);
+            useEnergy(u, use, "f", fu);
+            useEnergy(u, use, "W", W);
+        }
+    }
+
+    void unitGenerate(KernelObject& u, Service s, const Months& demand, const Months& hours, double airFraction)
     {
         Account& a = acc[std::size_t(s)];
         // the unit's own distribution
@@ -563,6 +682,7 @@ struct Plant {
             for (int i = 0; i < 12; ++i)
                 own[std::size_t(i)] = q[std::size_t(i)] > 0 ? loss * days(i) : 0;
             value(*st, "Losses", sum(own));
+            series(*st, "HeatLoss", own);
             if (given(*st, QStringLiteral("Volume")))
                 value(*st, "Volume", num(*st, QStringLiteral("Volume"), 0));
         }
@@ -581,6 +701,8 @@ struct Plant {
             addTo(a.aux, w);
             value(*p, "RunningTime", sum(running));
             value(*p, "AuxiliaryEnergy", sum(w));
+            series(*p, "RunningTime", running);
+            series(*p, "AuxiliaryEnergy", w);
         }
         addTo(a.outg, q);
         put(u, "HeatMonths", q);
@@ -622,6 +744,8 @@ struct Plant {
             addTo(a.reg, used);
             put(*g, "HeatMonths", before);
             value(*g, "SolarYield", sum(before));
+            series(*g, s == sDHW ? "SolarYieldW" : "SolarYieldH", used);
+            ratio(*g, s == sDHW ? "CoverageW" : "CoverageH", used, q);
             value(*g, "SolarShare", sum(q) > 0 ? sum(used) / sum(q) : 0);
         }
         if (others.empty())
@@ -772,6 +896,19 @@ struct Plant {
                 put(c, "DistributionLosses", r.d);
                 put(c, "DistributionAuxiliary", r.aux);
                 put(c, "AuxiliaryMonths", plus(r.aux, r.trace));
+                // the circuit's use; a circuit stores and generates nothing of its own
+                const int use = useOfCircuit(ck);
+                for (int u = 0; u < 3; ++u) {
+                    const Months none{};
+                    const bool own = u == use;
+                    useEnergy(c, u, "b", own ? r.b : none);
+                    useEnergy(c, u, "ce", own ? r.ce : none);
+                    useEnergy(c, u, "d", own ? r.d : none);
+                    useEnergy(c, u, "outg", own ? heat : none);
+                    useEnergy(c, u, "W", own ? plus(r.aux, r.trace) : none);
+                    for (const char* item : {"s", "g", "reg", "f"})
+                        useEnergy(c, u, item, none);
+                }
                 if (s == sCooling) {
                     value(c, "ColdDemand", sum(heat));
                     value(c, "Auxiliary", sum(r.aux));
@@ -788,6 +925,11 @@ struct Plant {
                     warnShare(c, l.unit, s, l.share);
                     auto& [d, h] = units[u];
                     addTo(d, heat, l.share);
+                    UseParts& up = unitUses[u][std::size_t(use)];
+                    addTo(up.b, r.b, l.share);
+                    addTo(up.ce, r.ce, l.share);
+                    addTo(up.d, r.d, l.share);
+                    addTo(up.aux, plus(r.aux, r.trace), l.share);
                     if (air) {
                         airDemand[u] += sum(heat) * l.share;
                         for (const auto& [z, share] : r.zoneShare)
@@ -938,13 +1080,18 @@ struct Plant {
             const double tilt = pv->isSet(QStringLiteral("Tilt")) || !pv->kind().attribute(QStringLiteral("TiltClass"))
                                     ? NUM(*pv, "Tilt", 30)
                                     : kClassTilt[std::clamp(pv->getInt(QStringLiteral("TiltClass")), 0, 4)];
-            Months e{};
+            Months e{}, irradiation{};
             for (int i = 0; i < 12; ++i) {
                 // E_sol in kWh/m² of the month on the modules' plane
                 const double esol = climate.irradiance(int(NUM(*pv, "Orientation", 1)), i, tilt) * 24 * days(i) / 1000;
+                irradiation[std::size_t(i)] = esol;
                 e[std::size_t(i)] = esol * ppk * fperf;
             }
             put(*pv, "Yield", e);
+            series(*pv, "Production", e);
+            series(*pv, "Irradiation", irradiation);
+            value(*pv, "PerformanceFactor", fperf);
+            value(*pv, "PeakPowerCoefficient", kpk);
             value(*pv, "PeakPower", ppk);
             value(*pv, "Kpk", kpk);
             value(*pv, "Fperf", fperf);
@@ -1020,6 +1167,10 @@ struct Plant {
         fe.RenewableElectricity().setMonths(singles(credit));
         pe.RenewableElectricity().setMonths(singles(credit));
         co2.RenewableElectricity().setMonths(singles(credit));
+        // every carrier's primary-energy factor, by its key (the report's paragraphs read them)
+        if (b.kind().result(QStringLiteral("PrimaryFactor")))
+            for (const QString& c : b.context().carriers)
+                b.setSingle(QStringLiteral("PrimaryFactor"), float(primaryFactor(db, b, c)), c);
         for (const auto& [c, m] : carriers) {
             fe.Carrier(c).setMonths(singles(m));
             Months p{}, kg{};

@@ -1,0 +1,45 @@
+#pragma once
+// The members of the DIN V 18599 plant-paragraph family: each is a list of lines {literal, value,
+// condition} and its monthly-table columns (PlantParagraphLines.cpp), written by one writer from
+// the component's kernel objects. The driver writes the heading and the paragraph end.
+#include "kernel18599/model/KernelObject.h"
+#include "report/engine/ReportDocument.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace wb::report {
+
+// What a member reads besides the document.
+struct TPlantCall {
+    const wb::kernel::KernelBuilding* building = nullptr; // the carriers (primary-energy factor)
+    const wb::kernel::KernelObject* component = nullptr;
+    const wb::kernel::KernelObject* context = nullptr; // distribution or type record; may be null
+    bool monthlyValues = false;                         // the row's "bMonthlyValues"
+    bool reference = false;                             // a reference-building component: no tables
+    int variant = 0;                                    // the block's variant (table names)
+    int officeMode = 0;
+    ReportDocument* richText = nullptr; // the documents as WriteValueTable takes them; null: the writer's
+    ReportDocument* ausgabe = nullptr;
+    std::array<quint32, 5> tabFarbe{};
+};
+
+// Writes the lines of the member (names of PlantFamily.h, "WriteDHWUnit") and, where the call asks,
+// its tables. An unknown member or a missing component: EInternException. A value the kernel has
+// not computed raises its KernelError after the lines already written.
+void WritePlantParagraph(const QString& member, ReportDocument& doc, const TPlantCall& call);
+
+// The members that have a line table (all of the family).
+QStringList PlantParagraphMembers();
+
+// Temperature axis of the COP tables: value appended when absent (order of first appearance);
+// the position of a value, -1 when absent.
+void AddUniqueInteger(int value, std::vector<int>& list);
+int IndexOfInteger(int value, const std::vector<int>& list);
+// A temperature to its axis value: nearest integer, halves to even; out of the 32-bit range:
+// EInternException "Fehler bei Bereichsprüfung".
+int RoundTemperature(double t);
+
+} // namespace wb::report
