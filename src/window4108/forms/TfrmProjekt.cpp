@@ -24,6 +24,8 @@
 #include "window4108/model/TableRules.h"
 #include "window4108/model/Comparison.h"
 #include "project/model/VariantCommands.h"
+#include "project/persist/ProjectFile.h"
+#include "project/persist/VariantAsProject.h"
 
 #ifdef WB_HAVE_DATAMODULE
 #include "shell/app/DatabaseHooks.h"
@@ -1620,7 +1622,7 @@ bool TfrmProjekt::HandlesCommand(const QString& command) const
     if (command == QLatin1String("mmPrjBaustoffErsetzen") || command == QLatin1String("mmVarBaustoffErsetzen"))
         return true;
     for (const char* c : {"mmProjektNeueVar", "btnVarNeu", "mmProjektVarLoeschen", "btnVarLoeschen", "mmProjektVarKombi",
-                          "btnVarKombi", "mmProjektVarEin", "btnVarEin"})
+                          "btnVarKombi", "mmProjektVarEin", "btnVarEin", "mmVarSpeichernAls"})
         if (command == QLatin1String(c))
             return true;
     if (isFieldCommand(command))
@@ -1653,6 +1655,8 @@ void TfrmProjekt::RunCommand(const QString& command, int tag)
         return VarKombiClick();
     if (command == QLatin1String("mmProjektVarEin") || command == QLatin1String("btnVarEin"))
         return EinschaltenVarClick();
+    if (command == QLatin1String("mmVarSpeichernAls"))
+        return VarSaveAsClick();
     TProjektWindow::RunCommand(command, tag);
 }
 
@@ -2094,6 +2098,40 @@ void TfrmProjekt::VarSyncClick(int tag)
     if (t->active() && !t->isEmpty())
         TabelleAfterScroll(*t);
     CreateUndoStream(QStringLiteral("Rückgängig Synchronisieren: ") + description);
+}
+
+std::function<QString()>& TfrmProjekt::saveVariantFileAnswer()
+{
+    static std::function<QString()> f;
+    return f;
+}
+
+void TfrmProjekt::VarSaveAsClick(const QString& chosen)
+{
+    QString fileName = chosen;
+    if (fileName.isEmpty())
+        fileName = saveVariantFileAnswer() ? saveVariantFileAnswer()()
+                                           : QFileDialog::getSaveFileName(this, QStringLiteral("Variante speichern als"),
+                                                                          model().ProjectPath,
+                                                                          QStringLiteral("Projekte (*.prj)"));
+    if (fileName.isEmpty() || !postPending())
+        return;
+    WritingBackup = false; // the pictures go in
+    struct Empty {
+        wb::shell::TPakStreams* p;
+        ~Empty() { p->ClearStreams(); }
+    } empty{PakS};
+    try {
+        StoreProjectStreams();
+        makeVariantProject(model(), CurrentVariant(), *PakS, VariantStreamKinds());
+        PakS->setCompressed(true);
+        // atomic, the former file kept as ".bak"
+        saveProjectFile(*PakS, fileName);
+    } catch (const wb::EGUIException& e) {
+        box(QStringLiteral("Fehler"), e.message());
+    } catch (const std::exception& e) {
+        box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+    }
 }
 
 } // namespace wb::window4108

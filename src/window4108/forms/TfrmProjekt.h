@@ -231,6 +231,10 @@ public:
     // One record synchronised by hand (the page's synchronise button, tag: the table kind).
     void VarSyncClick(int tag);
     static std::function<std::optional<TSyncEntryRequest>()>& varSyncAnswer();
+    // "Variante speichern als": the current variant as a project of its own (fileName empty:
+    // the save dialog); the window keeps its file.
+    void VarSaveAsClick(const QString& fileName = QString());
+    static std::function<QString()>& saveVariantFileAnswer();
 
     // ---- commands
     bool HandlesCommand(const QString& command) const override;

@@ -4,6 +4,7 @@
 
 #include "shell/base/Exceptions.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -381,4 +382,41 @@ TEST(ResidentialVariantCommands, SynchroniseOneRecord)
     h.env.boxes.clear();
     w->VarSyncClick(wb::project::tagEnergie);
     EXPECT_EQ(h.env.boxes, QStringList{S("Fehler: Bereiche und Stränge können nicht synchronisiert werden.")});
+}
+
+// "Variante speichern als": the variant's file opens as a project whose master data are the
+// variant, without variants and without the certificate lock; the old file of that name is kept
+// as ".bak".
+TEST(ResidentialVariantCommands, VariantSavedAsProject)
+{
+    HouseWithVariants h;
+    ASSERT_TRUE(h.w);
+    auto* w = h.w.get();
+    w->model().SwitchVariant(h.v2);
+    MemTable& f = h.table(h.v2, &TPrjTables2::FlaechenTabelle);
+    ASSERT_TRUE(f.locate("ID", 201));
+    const int rows = f.recordCount();
+    f.edit();
+    f.fieldByName("Flaeche").setAsFloat(77);
+    ASSERT_TRUE(f.post());
+    MemTable& p = *w->Tables().ProjektTabelle;
+    wb::project::TProjectModel::EnsureEditMode(p);
+    p.fieldByName("EAWLocked").setAsBoolean(true);
+    p.post();
+    const QString file = h.env.dir.file("V2.prj");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+    }
+    w->VarSaveAsClick(file);
+    EXPECT_TRUE(QFile::exists(h.env.dir.file("V2.bak")));
+    auto o = openWindow(file);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->model().VariantNames, QStringList{QStringLiteral("Stammdaten")});
+    EXPECT_FALSE(o->Tables().ProjektTabelle->fieldByName("EAWLocked").asBoolean());
+    MemTable& of = *o->VariantTables(0)->FlaechenTabelle;
+    EXPECT_EQ(of.recordCount(), rows);
+    EXPECT_DOUBLE_EQ(of.lookup("ID", {201}, "Flaeche").toDouble(), 77.0);
+    EXPECT_EQ(w->model().FileName, QString()); // the window keeps its own file
 }
