@@ -1158,4 +1158,16 @@ void TProjektClass::btnGeoAssiClick(QObject* /*sender*/)
     handOver.Run(state);
 }
 
+// ------------------------------------------------------------------ validation
+
+void TProjektClass::LoadValidierung(const QString& fileName)
+{
+    throw EGUIException(QStringLiteral("Die Validierung ist für diese Projektart nicht verfügbar: ") + fileName);
+}
+
+bool TProjektClass::SaveValidierung(wb::shell::MemTable&)
+{
+    throw EGUIException(QStringLiteral("Die Validierung ist für diese Projektart nicht verfügbar."));
+}
+
 } // namespace wb::project

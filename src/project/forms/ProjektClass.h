@@ -115,6 +115,11 @@ public:
 
     // ---- services
     void SetModified(bool value) { m_model->SetModified(value); }
+    // The validation run: loads a project file into this window, then records its key results
+    // into the validation table (false when the overwrite question was declined). The kinds
+    // implement them; the base refuses.
+    virtual void LoadValidierung(const QString& fileName);
+    virtual bool SaveValidierung(wb::shell::MemTable& validation);
     int GetNextID() { return m_model->GetNextID(); }
     void SaveProject();
     void SaveProjectAs();

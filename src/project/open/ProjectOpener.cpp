@@ -1,6 +1,8 @@
 #include "project/open/ProjectOpener.h"
 
+#include "project/open/ValidationRun.h"
 #include "project/persist/ProjectFile.h"
+#include "shell/data/Schema.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/app/ShellHooks.h"
 #include "shell/app/TfrmEinstellungen.h"
@@ -11,6 +13,10 @@
 
 #ifdef WB_WITH_MAINWIN
 #include "shell/mainwin/MainCommands.h"
+#endif
+#ifdef WB_HAVE_DATAMODULE
+#include "shell/app/DatabaseHooks.h"
+#include "shell/datamodule/TData.h"
 #endif
 
 #include <QAction>
@@ -24,6 +30,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -657,6 +664,8 @@ void TProjectOpener::bindCommands()
     cmds->bind(QStringLiteral("mmEditorNeu"), [this] { NewEditChild(); });
     cmds->bind(QStringLiteral("mmEditorOeffnen"), [this] { OpenEditChild(); });
     cmds->openRecent = [this](const QString& path) { dxBarMRUListItemClick(path); };
+    cmds->bind(QStringLiteral("mmImpWG"), [this] { MMImportWGClick(); });
+    cmds->bind(QStringLiteral("btnValidierung"), [this] { btnValidierungClick(); });
     for (int tag = 1; tag <= 12; ++tag) {
         if (catalogues().count(tag))
             cmds->bind(catalogueCommand(tag), [this, tag] { OpenDBClick(tag); });
@@ -685,6 +694,146 @@ void bindProjectCommands(TfrmMain& main)
 {
     TProjectOpener* o = TProjectOpener::of(main);
     (o ? *o : *new TProjectOpener(main)).bindCommands();
+}
+
+// ------------------------------------------------------------------ residential import
+
+TfrmWGImport::TfrmWGImport(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmWGImport"));
+    setWindowTitle(QStringLiteral("Projekt öffnen"));
+    auto* l = new QVBoxLayout(this);
+    lblCaption = new QLabel(defaultText(), this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    l->addWidget(lblCaption);
+    rb1 = new QRadioButton(QStringLiteral("Das Projekt soll als Wohngebäude geöffnet und mit DIN V 4108-6 und DIN V 4701-10 "
+                                          "berechnet werden"),
+                           this);
+    rb1->setObjectName(QStringLiteral("rb1"));
+    rb2 = new QRadioButton(QStringLiteral("Das Projekt soll als Wohngebäude geöffnet und mit DIN V 18599 berechnet werden"), this);
+    rb2->setObjectName(QStringLiteral("rb2"));
+    rb1->setChecked(true);
+    l->addWidget(rb1);
+    l->addWidget(rb2);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnAbbruch = new QPushButton(QStringLiteral("Abbruch"), this);
+    btnAbbruch->setObjectName(QStringLiteral("btnAbbruch"));
+    row->addWidget(btnOK);
+    row->addWidget(btnAbbruch);
+    l->addLayout(row);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TfrmWGImport::defaultText()
+{
+    return QStringLiteral("Das zu öffnende Projekt ist ein Wohngebäude nach DIN V 4108-6 und DIN V 4701-10. \r\n\r\n"
+                          "Wohngebäude können in dieser Version alternativ auch mit der \r\nDIN V 18599 berechnet werden.");
+}
+
+QString TfrmWGImport::kind3Text()
+{
+    return QStringLiteral("Das zu öffnende Projekt ist ein Wohngebäude nach DIN V 18599.\r\rWohngebäude können in dieser "
+                          "Version alternativ auch mit der DIN V 4108-6 und DIN V 4701-10 berechnet werden.");
+}
+
+TProjektClass* TProjectOpener::MMImportWGClick()
+{
+    const QString dir = lastOpenDir();
+    QString chosen;
+    if (askImportFile) {
+        chosen = askImportFile(dir);
+    } else {
+        QFileDialog dlg(&m_main, QStringLiteral("Wohngebäude in andere Berechnungsnorm importiern"), dir,
+                        QStringLiteral("Projekte (*.prj)"));
+        dlg.setObjectName(QStringLiteral("OpenPrjDialog"));
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+            chosen = dlg.selectedFiles().first();
+    }
+    if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
+        return nullptr;
+    const QString expanded = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (AlreadyOpen(expanded))
+        return nullptr;
+    if (QFileInfo(expanded).suffix().toLower() != QLatin1String("prj"))
+        return nullptr;
+    int kind = 0;
+    {
+        TPakStreams pak;
+        pak.setOnCorrupt([this](TPakStreams&) { showError(QStringLiteral("Schwerer Fehler! Die Datei kann nicht gelesen werden.")); });
+        kind = readProjectKind(pak, expanded);
+        pak.ClearStreams();
+    }
+    TfrmWGImport dlg(&m_main);
+    if (kind == 3) {
+        dlg.lblCaption->setText(TfrmWGImport::kind3Text());
+    } else if (kind != 1) {
+        showError(QStringLiteral("Das Projekt ist kein Wohngebäude. Ein Import ist nur für Wohngebäude möglich."));
+        return nullptr;
+    }
+    const int answer = runWGImport ? runWGImport(dlg) : dlg.exec();
+    if (answer != QDialog::Accepted)
+        return nullptr;
+    const int target = dlg.rb1->isChecked() ? 1 : 3;
+    const auto it = kinds().find(target);
+    if (it == kinds().end()) {
+        showError(kindNotBuiltText(target));
+        return nullptr;
+    }
+    m_lastDir = QFileInfo(expanded).path();
+    TProjektClass* w = nullptr;
+    try {
+        WaitCursor wait;
+        w = it->second(m_main.mdiArea(), expanded, m_main.TempDir(), false);
+    } catch (const std::bad_alloc&) {
+        showError(kNoMemory);
+        return nullptr;
+    }
+    if (!w)
+        return nullptr;
+    if (target != kind) {
+        // A conversion cannot hold all of the file's data: never saved over it unasked.
+        w->model().FileName.clear();
+        w->UpdateCaption();
+    }
+    place(w, expanded);
+    return w;
+}
+
+// ------------------------------------------------------------------ validation run
+
+void TProjectOpener::btnValidierungClick()
+{
+    MemTable* table = validationTable ? validationTable() : nullptr;
+    std::unique_ptr<MemTable> own;
+#ifdef WB_HAVE_DATAMODULE
+    if (!table)
+        if (TData* data = dataModuleInstance())
+            table = data->table(QStringLiteral("tblValidation"));
+#endif
+    if (!table) {
+        own = std::make_unique<MemTable>(SchemaCatalog::shipped().schema(QStringLiteral("tblValidation")));
+        table = own.get();
+    }
+    TValidationRun run;
+    run.folder = validationFolder(m_main.DataDir(), m_main.ExeDir());
+    run.output = QDir(m_main.DataDir()).filePath(QStringLiteral("Validierung/validation.csv"));
+    run.makeWindow = [this](int kind) -> TProjektClass* {
+        const auto it = kinds().find(kind);
+        if (it == kinds().end())
+            return nullptr;
+        return it->second(m_main.mdiArea(), QString(), m_main.TempDir(), false);
+    };
+    run.message = [this](const QString& text) {
+        messageBox(&m_main, QMessageBox::NoIcon, QStringLiteral("Warmbau 18"), text);
+    };
+    WaitCursor wait;
+    runValidation(run, *table);
 }
 
 } // namespace wb::project

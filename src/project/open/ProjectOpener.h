@@ -60,6 +60,18 @@ private:
     void shortenTexts();
 };
 
+// "Projekt öffnen" of the residential import: the procedure that calculates the project.
+class TfrmWGImport : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmWGImport(QWidget* owner);
+    QLabel* lblCaption;
+    QRadioButton *rb1, *rb2;
+    QPushButton *btnOK, *btnAbbruch;
+    static QString defaultText(); // a kind-1 project
+    static QString kind3Text();   // a kind-3 project
+};
+
 class TProjectOpener : public QObject {
     Q_OBJECT
 public:
@@ -108,7 +120,17 @@ public:
     QWidget* OpenDBClick(int tag);
     void ShowWelcome();
 
+    // "Wohngebäude": a residential project in a window of the procedure the user picks. When that
+    // is not the file's own kind the window keeps no file name, so the first save asks for one.
+    TProjektClass* MMImportWGClick();
+    // "Validierung...": the reference projects of "validation.ini" into "validation.csv".
+    void btnValidierungClick();
+
     // Dialog answers (tests set them).
+    std::function<QString(const QString& dir)> askImportFile; // "Wohngebäude in andere Berechnungsnorm importiern"
+    std::function<int(TfrmWGImport&)> runWGImport;
+    // The validation table (default: the data module's tblValidation, else one of its layout).
+    std::function<wb::shell::MemTable*()> validationTable;
     std::function<QString(const QString& dir)> askProjectFile;   // "Projekt öffnen"
     std::function<QString()> askEditorFile;                      // "Editor-Datei öffnen"
     std::function<bool(TfrmPrjNeu&)> runPrjNeu;

@@ -197,8 +197,8 @@ public:
     void BauteilLookupDropDown(bool open);
     void dblcbFensterZugAufbauPropertiesChange();
     // The validation run: a project file into this window as master data, calculated; its two rows.
-    void LoadValidierung(const QString& fileName);
-    bool SaveValidierung(wb::shell::MemTable& validation);
+    void LoadValidierung(const QString& fileName) override;
+    bool SaveValidierung(wb::shell::MemTable& validation) override;
     // The sunspace dialog while it is open.
     QPointer<QDialog> frmWiGa;
     // The close question's answer (QMessageBox::Yes/No/Cancel); unset: the box is shown.
