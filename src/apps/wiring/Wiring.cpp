@@ -1,6 +1,7 @@
 #include "apps/wiring/Wiring.h"
 
 #include "apps/wiring/MainProjectHost.h"
+#include "shell/catalogioui/CatalogueCommands.h"
 #ifdef WB_HAVE_EXCHANGE_FORMS
 #include "apps/wiring/ExchangeWiring.h"
 #endif
@@ -250,10 +251,8 @@ void wireMainWindow(TfrmMain& main)
         return;
     TfrmMain* m = &main;
     wb::project::bindProjectCommands(main); // new, open, recent, editor, catalogues
-#ifdef WB_HAVE_WINDOW4108
-    cmds->bind(QStringLiteral("mmImpWG"), [m] { wb::window4108::ImportWohngebaeude(*m); }); // "Wohngebäude"
-    cmds->bind(QStringLiteral("btnValidierung"), [m] { wb::window4108::btnValidierungClick(*m); }); // "Validierung..."
-#endif
+    // "Wohngebäude" and "Validierung..." are the opener's (bindProjectCommands).
+    wb::shell::bindCatalogueCommands(main); // catalogue export and import, earlier version
     if (QComboBox* combo = cmds->variantList())
         QObject::connect(combo, &QComboBox::textActivated, m, [m](const QString& name) {
             if (TProjektClass* p = activeProjectWindow(*m))

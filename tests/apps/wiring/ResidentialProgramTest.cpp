@@ -12,6 +12,8 @@
 #include "support/TempDir.h"
 #include "window4108/forms/TfrmProjekt.h"
 
+#include <QLabel>
+#include <QRadioButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -109,14 +111,22 @@ TEST(ResidentialProgram, NewEditUndoSaveCloseReopen)
             pak.AddStream("VER", wb::project::encodeVer(v));
             pak.SaveToFile(tmp.file("WG18599.prj"));
         }
-        opener->askProjectFile = [&](const QString&) { return tmp.file("WG18599.prj"); };
+        opener->askImportFile = [&](const QString&) { return tmp.file("WG18599.prj"); };
+        QString asked;
+        opener->runWGImport = [&](wb::project::TfrmWGImport& d) {
+            asked = d.lblCaption->text();
+            d.rb1->setChecked(true);
+            return int(QDialog::Accepted);
+        };
         cmds->action("mmImpWG")->trigger();
+        EXPECT_EQ(asked, wb::project::TfrmWGImport::kind3Text());
         QCoreApplication::processEvents();
         auto* imported = qobject_cast<TfrmProjekt*>(main->mdiArea()->activeSubWindow());
         ASSERT_TRUE(imported) << boxes.join("\n").toStdString();
         EXPECT_TRUE(imported->model().FileName.isEmpty());
         EXPECT_EQ(imported->ProjectKind(), 1);
-        opener->askProjectFile = nullptr;
+        opener->askImportFile = nullptr;
+        opener->runWGImport = nullptr;
         main.reset();
     }
     wb::apps::uninstallWiring();
