@@ -201,7 +201,7 @@ void TfrmProjekt::makePlantPage(QWidget* page, QVBoxLayout* layout)
         connect(bound, &QLineEdit::editingFinished, this, [this, bound, overlay, &p] {
             const int param = p.param;
             TPrjTables2* s = VariantTables(CurrentVariant());
-            if (!s || !s->EnergieTabelle || param < 1 || m_plant->busy)
+            if (!m_plant || !s || !s->EnergieTabelle || param < 1 || m_plant->busy)
                 return;
             MemTable& e = *s->EnergieTabelle;
             shell::Field f = e.fieldByName(QStringLiteral("W%1").arg(param));
@@ -284,13 +284,22 @@ void TfrmProjekt::buildPlantEditor()
     enableService();
     // record navigation and posts refresh the editor; edits of the shown row only its positions
     connect(src, &shell::DataSource::dataChange, this, [this, src] {
-        if (m_plant->busy || !src->dataSet())
+        if (!m_plant || m_plant->busy || !src->dataSet())
             return;
         if (keyOf(*src->dataSet()) != m_plant->shownKey)
             cbKomponentenChange(nullptr);
         else
             refreshPlantPositions();
     });
+}
+
+void TfrmProjekt::releasePlantEditor()
+{
+    for (const char* n : {"EnergieDataSource", "EnergieLookupDataSource"})
+        if (shell::DataSource* ds = dataSource(QString::fromLatin1(n)))
+            QObject::disconnect(ds, nullptr, this, nullptr);
+    delete m_plant;
+    m_plant = nullptr;
 }
 
 void TfrmProjekt::ensurePlantCatalogue()

@@ -332,6 +332,7 @@ private:
     void makePlantPage(QWidget* page, QVBoxLayout* layout);
     void buildPlantEditor();
     void ensurePlantCatalogue();
+    void releasePlantEditor(); // before the tables go: no more editor reactions
     void refreshPlantPositions();
     int runDialog(QDialog& dialog); // dialogAnswer() or exec()
     void makeKlimaCombo();
