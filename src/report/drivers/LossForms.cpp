@@ -162,10 +162,55 @@ void formTotalLosses(const TFormCall& c)
     frm.LeaveTable(true);
 }
 
+// Form 9: the annual heating demand of the heated zones, the building's months and the totals.
+void formHeatingDemand(const TFormCall& c)
+{
+    static const char* const months[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                                           "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    TfrmAusgabe& frm = c.frm;
+    wb::calc4108::TCalcChain& chain = chainOf(c);
+    const wb::calc4108::TVariantCalcData& d = chain.Calc().VariantData(c.variant);
+    const wb::calc4108::TCalcVariant& cv = chain.Calc().CalcVariant(c.variant);
+    if (d.ZoneCount > wb::calc4108::kMaxZones)
+        throw EInternException(QStringLiteral("Fehler bei Bereichsprüfung"));
+    static const wb::project::TVarErgebnis none;
+    const wb::project::TVarErgebnis& e = frm.FProjekt->CommonResults(c.variant) ? *frm.FProjekt->CommonResults(c.variant) : none;
+    c.writeHeading();
+    frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("hwb"));
+    frm.SelectTable(QStringLiteral("HWBT1x"), TableName(QStringLiteral("HWBT1"), c.blockId));
+    int r = 3;
+    for (int k = 0; k < d.ZoneCount; ++k) {
+        const wb::calc4108::TCalcZone& z = cv.Zones[std::size_t(k)];
+        if (z.Unheated)
+            continue;
+        frm.SelectCell(0, r);
+        frm.WriteMarkedText(z.Bezeichnung);
+        CellValues(frm, 1, r, QStringLiteral("\t%.0n"), {f32(z.Qh)});
+        frm.InsertTableRow(r + 1);
+        ++r;
+    }
+    frm.SelectTable(QStringLiteral("HWBT2x"), TableName(QStringLiteral("HWBT2"), c.blockId));
+    for (int m = 0; m < 12; ++m) {
+        frm.SelectCell(0, m + 3);
+        frm.WriteMarkedText(QString::fromUtf8(months[m]));
+        frm.SelectCell(1, m + 3);
+        frm.WriteMarkedText(QString::number(24 * kDays[m]));
+        CellValues(frm, 2, m + 3, QStringLiteral("%.1n"), {f32(d.ThetaE[std::size_t(m)])});
+        CellValues(frm, 3, m + 3, QStringLiteral("\t%.0n"), {f32(d.QhMonth[std::size_t(m)])});
+    }
+    frm.SelectTable(QStringLiteral("HWBT3x"), TableName(QStringLiteral("HWBT3"), c.blockId));
+    CellValues(frm, 1, 1, QStringLiteral("\t%.0n"), {f32(d.Qh)});
+    CellValues(frm, 1, 2, QStringLiteral("\t%.0n"), {double(e.qtw) * double(e.AN)});
+    CellValues(frm, 1, 3, QStringLiteral("\t%.0n"), {double(e.QhQtw)});
+    frm.LeaveTable(true);
+    frm.NewParagraph();
+}
+
 } // namespace
 
 void RegisterLossForms()
 {
+    RegisterFormHandler(TDriver::R4108, 9, &formHeatingDemand);
     RegisterFormHandler(TDriver::R4108, 21, &formTotalLosses);
 }
 

@@ -75,7 +75,7 @@ struct Fixture {
         writeText("Notiz", "Notiz ohne Punkt");
         // the blocks: text blocks and forms by number
         addText("Vorwort", env.TextDir + "Vorwort.rtf", 0);
-        for (int form : {3, 9, 10, 12, 13, 17})
+        for (int form : {3, 9, 10, 12, 13, 17, 35})
             prj.blocks["Form" + QString::number(form)] = TBausteinInfo{3, "Formular " + QString::number(form), quint8(form), 0,
                                                                    "Formular " + QString::number(form), 1};
     }
@@ -145,12 +145,12 @@ TEST(DriverFrame, ContentsBookmarksAndEntriesInBothBackEnds)
         Fixture f;
         f.open(backend);
         f.run(TDriver::R4108, "Vorwort", 0x08);
-        f.run(TDriver::R4108, "Form9", 0x08, 1);  // handler-less: entry only
+        f.run(TDriver::R4108, "Form35", 0x08, 1); // not a form of this driver: entry only
         f.run(TDriver::R4108, "Form12", 0x00);    // no entry
         f.frm->FInBlockReference = true;           // a form of a text block's reference
         f.run(TDriver::R4108, "Form17", 0x08);
         f.frm->FInBlockReference = false;
-        EXPECT_EQ(f.frm->FTocEntries.join('|'), "Vorwort=_Toc0|" + f.prj.VBezeichnungOf(1) + ": Formular 9=_Toc1") << int(backend);
+        EXPECT_EQ(f.frm->FTocEntries.join('|'), "Vorwort=_Toc0|" + f.prj.VBezeichnungOf(1) + ": Formular 35=_Toc1") << int(backend);
         EXPECT_EQ(f.frm->Bookmarks().join('|'), "_Toc0|_Toc1") << int(backend);
     }
 }

@@ -291,3 +291,30 @@ TEST(HouseReport, ZoneBasicsWithApproximationsAndDimensionCalculation)
     EXPECT_FALSE(Table(f->TextMemo, "ZVL_13_5"));
     EXPECT_FALSE(Table(f->TextMemo, "ZUBNA_13_4")); // no night setback
 }
+
+TEST(HouseReport, HeatingDemandOfZonesMonthsAndYear)
+{
+    House h;
+    ASSERT_TRUE(h.calculate());
+    h.compose({{9, "Berechnung des Nutzwärmebedarfes Heizung"}});
+    auto f = h.run();
+    ASSERT_FALSE(f->FFailed) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+    const auto& d = h.d();
+    const auto& z = h.w->Calculation().Calc().CalcVariant(0).Zones[0];
+    QTextTable* zones = Table(f->TextMemo, "HWBT1_9");
+    QTextTable* months = Table(f->TextMemo, "HWBT2_9");
+    QTextTable* year = Table(f->TextMemo, "HWBT3_9");
+    ASSERT_TRUE(zones && months && year);
+    EXPECT_EQ(Cell(zones, 0, 3), z.Bezeichnung);
+    EXPECT_EQ(Cell(zones, 1, 3), "\t" + fmt("%.0n", double(float(z.Qh))));
+    EXPECT_EQ(zones->rows(), 5); // one zone: one row inserted behind it
+    double sum = 0;
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(Cell(months, 3, m + 3), "\t" + fmt("%.0n", double(float(d.QhMonth[std::size_t(m)])))) << m;
+        sum += number(Cell(months, 3, m + 3));
+    }
+    EXPECT_EQ(Cell(months, 0, 4), "Februar");
+    EXPECT_EQ(Cell(months, 1, 4), "672");
+    EXPECT_EQ(Cell(year, 1, 1), "\t" + fmt("%.0n", double(float(d.Qh))));
+    EXPECT_NEAR(sum, d.Qh, 6.0); // twelve rounded months
+}
