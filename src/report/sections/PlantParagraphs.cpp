@@ -3,6 +3,7 @@
 #include "report/sections/PlantFamily.h"
 #include "report/sections/PlantMonthlyTables.h"
 #include "report/sections/PlantParagraphLines.h"
+#include "report/sections/SectionTables.h"
 #include "report/tables/ReportTables.h"
 #include "kernel18599/model/KernelStatus.h"
 #include "shell/base/Exceptions.h"
@@ -248,6 +249,7 @@ void copTable(ReportDocument& doc, const KernelObject& type, int kind)
     std::vector<double> widths{2.2};
     for (int i = 1; i < 11; ++i)
         widths.push_back(1.6);
+    TSectionEditBlock block(doc); // one rebuild of the document after the table's cells
     doc.CreateTable(QStringLiteral("COP%1_%2").arg(type.name()).arg(kind), 2 * n + 1, int(sources.size()) + 4, widths, false);
     const auto put = [&](int col, int row, const QString& text) {
         doc.SelectCell(col, row);
@@ -280,7 +282,7 @@ void copTable(ReportDocument& doc, const KernelObject& type, int kind)
             put(2 * i + 2, int(j) + 4, FormatText(water ? QStringLiteral("%.0f") : QStringLiteral("%.3f"), {c.second}, false));
         }
     }
-    doc.LeaveTable(true);
+    SectionLeaveTable(doc, true);
 }
 
 void copTables(ReportDocument& doc, const TPlantCall& call)
