@@ -1201,6 +1201,7 @@ void TfrmProjekt::bindVariant(int n)
         e->setFilter(QString());
     }
     buildForms();
+    hookVarTipps();
     for (const SourceBinding& b : kMainSources)
         if (MemTable* table = s->*(b.table); table && table->active())
             TabelleAfterScroll(*table);
@@ -2130,6 +2131,37 @@ void TfrmProjekt::VarSaveAsClick(const QString& chosen)
         saveProjectFile(*PakS, fileName);
     } catch (const wb::EGUIException& e) {
         box(QStringLiteral("Fehler"), e.message());
+    } catch (const std::exception& e) {
+        box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+    }
+}
+
+namespace {
+const char* const kTipCombos[] = {"dbcbTipp1", "dbcbTipp2", "dbcbTippA", "dbcbTippB", "dbcbTippC", "dbcbTippD", "dbcbTippE"};
+} // namespace
+
+void TfrmProjekt::hookVarTipps()
+{
+    for (int i = 0; i < 7; ++i) {
+        auto* c = qobject_cast<QComboBox*>(control(QString::fromLatin1(kTipCombos[i])));
+        if (!c || c->property("wbTipHooked").toBool())
+            continue;
+        c->setProperty("wbTipHooked", true);
+        connect(c, &QComboBox::activated, this, [this, i] { VarTippChange(i); });
+    }
+}
+
+void TfrmProjekt::VarTippChange(int sender)
+{
+    std::array<QString, 7> texts;
+    for (int i = 0; i < 7; ++i) {
+        auto* c = qobject_cast<QComboBox*>(control(QString::fromLatin1(kTipCombos[i])));
+        texts[std::size_t(i)] = c ? c->currentText()
+                                  : Tables().ProjektTabelle->fieldByName(QStringLiteral("VTipp") + QString::fromLatin1(kTipCombos[i] + 8)).asString();
+    }
+    try {
+        ApplyVariantTipps(model(), texts, sender);
+        SetModified(true);
     } catch (const std::exception& e) {
         box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
     }

@@ -235,6 +235,9 @@ public:
     // the save dialog); the window keeps its file.
     void VarSaveAsClick(const QString& fileName = QString());
     static std::function<QString()>& saveVariantFileAnswer();
+    // A recommendation combo changed (0, 1: VTipp1/2, 2..6: VTippA..E): texts and the
+    // combination flags of the letters.
+    void VarTippChange(int sender);
 
     // ---- commands
     bool HandlesCommand(const QString& command) const override;
@@ -312,6 +315,7 @@ private:
     bool projectLocked();
     bool postPending(); // false: a refused post (its box shown)
     void showVariant(int nr);
+    void hookVarTipps();
 
     std::unique_ptr<Log> m_log;
     std::unique_ptr<TResidentialCalc> m_calc;

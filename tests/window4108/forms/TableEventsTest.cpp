@@ -2,8 +2,10 @@
 // derived fields, undo texts that name the record, zones in variants.
 #include "WindowFixture.h"
 
+#include "project/model/VariantCommands.h"
 #include "shell/base/Exceptions.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -419,4 +421,36 @@ TEST(ResidentialVariantCommands, VariantSavedAsProject)
     EXPECT_EQ(of.recordCount(), rows);
     EXPECT_DOUBLE_EQ(of.lookup("ID", {201}, "Flaeche").toDouble(), 77.0);
     EXPECT_EQ(w->model().FileName, QString()); // the window keeps its own file
+}
+
+// The recommendation combos: variant A of recommendation 1 gets its flag from the combination's
+// KombiBit.
+TEST(ResidentialVariantCommands, RecommendationFlags)
+{
+    HouseWithVariants h;
+    ASSERT_TRUE(h.w);
+    auto* w = h.w.get();
+    wb::project::TCombineAnswer c;
+    c.Ticked = {h.v2};
+    c.Name = QStringLiteral("K");
+    c.ReportName = QStringLiteral("K");
+    ASSERT_GT(wb::project::CombineVariants(w->model(), c), 0);
+    w->model().SwitchVariant(0);
+    auto* tip1 = qobject_cast<QComboBox*>(w->control("dbcbTipp1"));
+    auto* tipA = qobject_cast<QComboBox*>(w->control("dbcbTippA"));
+    ASSERT_TRUE(tip1 && tipA);
+    for (QComboBox* c : {tip1, tipA}) { // the lists as they open
+        c->clear();
+        c->addItems(w->model().VariantNames);
+    }
+    tip1->setCurrentText(QStringLiteral("K"));
+    w->VarTippChange(0);
+    tipA->setCurrentText(QStringLiteral("V2"));
+    w->VarTippChange(2);
+    MemTable& p = *w->Tables().ProjektTabelle;
+    EXPECT_EQ(p.fieldByName("VTippA").asString(), QStringLiteral("V2"));
+    EXPECT_TRUE(p.fieldByName("Kombi1A").asBoolean());
+    tipA->setCurrentText(QStringLiteral("V1"));
+    w->VarTippChange(2);
+    EXPECT_FALSE(p.fieldByName("Kombi1A").asBoolean());
 }
