@@ -153,6 +153,8 @@ struct TVarErgebnis {
     bool HtZulAusReferenz = false; // the permitted HT' is the reference building's
     float qpZulNachweis = 0;  // permitted qp of the proof (with the 40 % or 0.75 where they apply)
     float PVGutschrift = 0;   // primary energy credited for renewable electricity, kWh/a
+    float PVNennleistung = 0;                // nominal power of the photovoltaic systems, W
+    std::array<float, 12> PVErtragMonat{};   // monthly photovoltaic yield, kWh
 };
 
 // Where the kernel's plant of a variant is asked for the carrier of a combined heat and power

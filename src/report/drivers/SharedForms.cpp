@@ -11,6 +11,7 @@
 #include "report/sections/BauteilOverview.h"
 #include "report/sections/BauteilProof.h"
 #include "report/sections/MaterialsVentilation.h"
+#include "report/sections/RenewableElectricity.h"
 #include "report/sections/SpecialProof.h"
 #include "report/sections/EconomySections.h"
 #include "report/sections/EfficiencyScales.h"
@@ -274,6 +275,7 @@ void RegisterSharedForms()
     RegisterSectionRoutine(QStringLiteral("DrawFinalEnergyScale"), &sections::DrawFinalEnergyScale);
     RegisterSectionRoutine(QStringLiteral("DrawFinalAndPrimaryEnergyScale"), &sections::DrawFinalAndPrimaryEnergyScale);
     RegisterSectionRoutine(QStringLiteral("WriteBauteilProof"), &WriteBauteilProof);
+    RegisterSectionRoutine(QStringLiteral("WriteRenewableElectricity"), &WriteRenewableElectricity);
     RegisterSectionRoutine(QStringLiteral("WriteBaustoffList"), [](TfrmAusgabe& f, int, qint64 key) { WriteBaustoffList(f, key); });
     RegisterSectionRoutine(QStringLiteral("WriteVentilationConcept"),
                            [](TfrmAusgabe& f, int, qint64 key) { WriteVentilationConcept(f, key); });

@@ -61,6 +61,13 @@ struct PhysProject : VarProject {
     MemTable* BauteilTypTabelle() override { return types.get(); }
     MemTable* BTNachweisLookup() override { return proofs.get(); }
     QStringList materialList;
+    // the factors as a calculation leaves them (electricity 2.4)
+    wb::project::PerCarrier<float> factors = [] {
+        auto f = wb::project::InitialPrimaryEnergyFactors();
+        f[10] = 2.4F;
+        return f;
+    }();
+    wb::project::PerCarrier<float> PrimaryEnergyFactors() const override { return factors; }
     QStringList MaterialList() const override { return materialList; }
     bool MoistureClimate(wb::components::TGlaserKlima& g, wb::components::TMonatsKlima& m) override
     {
