@@ -171,9 +171,14 @@ int CombineVariants(TProjectModel& m, const TCombineAnswer& a)
                 continue;
             mask |= qint64(1) << c;
             // the zones are merged over all of them, the pseudo-zones too (as the sources are read)
-            for (int tag : {tagFlaechen, tagAufbau, tagFenster, tagFAufbau, tagWbruecken, tagRaum, tagZonen})
+            // the non-residential kind adds its rooms and lighting areas before the zones
+            for (int tag : {tagFlaechen, tagAufbau, tagFenster, tagFAufbau, tagWbruecken, tagRaum, tagRoom,
+                            tagBeleuchtung, tagZonen}) {
+                if ((tag == tagRoom || tag == tagBeleuchtung) && m.ProjectKind != 2)
+                    continue;
                 if (MemTable* t = tag == tagZonen ? s.ZonenLookup2 : s.mainTable(tag))
                     m.CheckVariantCombination(c, *t);
+            }
             // the merge leaves no events on the tables of a variant not shown
             if (m.hooks.SetTableEvents)
                 for (MemTable* t : s.mainTables())

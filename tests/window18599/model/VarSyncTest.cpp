@@ -2,6 +2,8 @@
 #include "window18599/model/RulesFixture.h"
 #include "window18599/model/VarSync.h"
 
+#include "project/model/VariantCommands.h"
+
 #include <gtest/gtest.h>
 
 using namespace wb::window18599;
@@ -137,4 +139,33 @@ TEST(VarSync, TransferIntoTickedVariants)
     EXPECT_EQ(p.w.Undo.last(), "Rückgängig Synchronisieren: Bauteil AW Süd");
     // A cancelled dialog does nothing.
     EXPECT_FALSE(VarSyncClick(p.m, p.rules, p.w, tagFlaechen, TVarSyncAnswer{}, {}));
+}
+
+// The non-residential kind merges its lighting areas into a combination as well.
+TEST(VarSync, CombinationOfTheNonResidentialKindTakesLightingAreas)
+{
+    Project p(2, 2);
+    for (int v : {0, 1, 2})
+        p.rules.SetTableEvents(*p.set(v).BeleuchtungTabelle, false);
+    for (int v : {0, 1, 2})
+        addRow(*p.set(v).BeleuchtungTabelle, {{"ID", 700}, {"Bezeichnung", "Büro"}, {"Zone", 100}});
+    MemTable& b1 = *p.set(1).BeleuchtungTabelle;
+    b1.locate("ID", 700);
+    p.rules.SetTableEvents(b1, false);
+    b1.edit();
+    b1.fieldByName("Bezeichnung").setAsString("Büro neu");
+    b1.post();
+    MemTable& var = *p.m.Tables().VariantenTabelle;
+    for (int nr = var.recordCount(); nr < 30; ++nr) {
+        var.append();
+        var.fieldByName("Nr").setAsInteger(nr);
+        var.post();
+    }
+    wb::project::TCombineAnswer a;
+    a.Ticked = {1, 2};
+    a.Name = a.ReportName = "Kombi";
+    const int n = wb::project::CombineVariants(p.m, a);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(at(*p.set(n).BeleuchtungTabelle, 700, "Bezeichnung").toString(), "Büro neu");
+    EXPECT_EQ(var.lookup("Nr", {n}, "KombiBit").toLongLong(), 6);
 }
