@@ -259,6 +259,7 @@ TfrmProjekt::TfrmProjekt(QWidget* owner, const QString& fileName, const QString&
 
 TfrmProjekt::~TfrmProjekt()
 {
+    unbindFieldControls();
     releasePlantEditor();
     Services().KlimaComboBox = nullptr;
     for (int n = 0; n < kVariantCount; ++n)

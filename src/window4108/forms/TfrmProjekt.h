@@ -284,6 +284,7 @@ private:
     void buildFieldControls();
     void hookTakeoffFields(wb::shell::MemTable& table, bool attach);
     void bindFieldControls();
+    void unbindFieldControls(); // the data sources' signals to this window, before it goes
     void applyZoneControls(const TZoneControls& c);
     QWidget* cachedControl(const QString& name); // the labels and hints ooChange colours
     QHash<QString, QPointer<QWidget>> m_cachedControls;

@@ -291,7 +291,8 @@ const std::vector<TFieldBox>& fieldBoxes()
                       row(Tx, "MWTechnikDBEdit", "MWTechnik", "Preissteigerung Technik [%]", 1),
                       row(Tx, "EigenkapitalDBEdit", "Eigenkapital", "Eigenkapitalanteil [%]", 1),
                       row(Tx, "dbedtNutzung", "Nutzung1", "Nutzungsdauer [a]", 1),
-                      row(Ck, "dbcbUseSimpleOeko", "UseSimpleOeko", "vereinfachte Wirtschaftlichkeit", 1)},
+                      row(Ck, "dbcbUseSimpleOeko", "UseSimpleOeko", "vereinfachte Wirtschaftlichkeit", 1),
+                      row(Ck, "dbcbUseiSFP", "UseISFP", "individueller Sanierungsfahrplan", 1)},
                      {},
                      {}});
         b.push_back({"TPGrundlagen", "ProjektDataSource",
@@ -658,6 +659,15 @@ void TfrmProjekt::bindFieldControls()
                     if (!Opening && !CalcLock && !model().EventsBlocked)
                         SpreadFlaecheChange(x);
                 };
+    // the labels follow the records shown
+    for (const char* name : {"ZonenDataSource", "FlaechenDataSource", "FensterDataSource", "EnergieDataSource",
+                             "WBrueckenDataSource", "RaumDataSource", "AufbauDataSource", "FAufbauDataSource",
+                             "VariantenDataSource"})
+        if (DataSource* ds = dataSource(QString::fromLatin1(name)))
+            connect(ds, &DataSource::dataChange, this, [this] {
+                if (!Opening && !model().Updating())
+                    ooChange(nullptr);
+            });
     // the summer display follows the room
     if (DataSource* raum = dataSource(QStringLiteral("RaumDataSource")))
         connect(raum, &DataSource::dataChange, this, [this] { RaumDataSourceDataChange(); });
@@ -669,6 +679,17 @@ void TfrmProjekt::bindFieldControls()
         if (auto* tabs = m_pages->findChild<QTabWidget*>(QString::fromLatin1(sub)))
             connect(tabs, &QTabWidget::currentChanged, this, [this] { SetGridDataSources(); });
     SetGridDataSources();
+}
+
+void TfrmProjekt::unbindFieldControls()
+{
+    for (const char* name : {"ZonenDataSource", "FlaechenDataSource", "FensterDataSource", "EnergieDataSource",
+                             "WBrueckenDataSource", "RaumDataSource", "AufbauDataSource", "FAufbauDataSource",
+                             "VariantenDataSource"})
+        if (DataSource* ds = dataSource(QString::fromLatin1(name)))
+            disconnect(ds, nullptr, this, nullptr);
+    if (ModifiedTimer)
+        ModifiedTimer->stop();
 }
 
 // ------------------------------------------------------------------ field exits

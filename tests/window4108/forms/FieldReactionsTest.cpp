@@ -178,6 +178,11 @@ TEST_F(ResidentialFields, TakeoffsMarkTheirLabels)
     EXPECT_FALSE(c.fieldByName(QStringLiteral("FMemo")).asString().isEmpty());
     EXPECT_TRUE(blue(label));
     c.post();
+    // the label follows the record shown
+    appendRow(c, {{"Bauteilname", QStringLiteral("Wand Süd")}, {"Flaeche", 4.0}, {"AufbauID", 100}});
+    EXPECT_FALSE(blue(label));
+    c.locate(QStringLiteral("Bauteilname"), QStringLiteral("Wand Nord"));
+    EXPECT_TRUE(blue(label));
     // cancelling restores the value and the flag
     answerSheet({QStringLiteral("99")}, false);
     button("dbceFlaechenFlaecheBtn")->click();
@@ -611,7 +616,7 @@ TEST_F(ResidentialFields, ValidationRunOverTheListedProjects)
     bad.close();
     QFile ini(data + QStringLiteral("/Validierung/validation.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[WG4108]\r\n1=haus.wb18\r\n2=fehlt.wb18\r\n3=kaputt.wb18\r\n");
+    ini.write("[WG4108]\r\n1=kaputt.wb18\r\n2=fehlt.wb18\r\n3=haus.wb18\r\n"); // a failure does not stop the run
     ini.close();
 
     auto t = MemTable::create(QStringLiteral("tblValidation"));
