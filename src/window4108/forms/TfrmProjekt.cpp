@@ -1625,7 +1625,7 @@ bool TfrmProjekt::HandlesCommand(const QString& command) const
     if (command == QLatin1String("mmPrjBaustoffErsetzen") || command == QLatin1String("mmVarBaustoffErsetzen"))
         return true;
     for (const char* c : {"mmProjektNeueVar", "btnVarNeu", "mmProjektVarLoeschen", "btnVarLoeschen", "mmProjektVarKombi",
-                          "btnVarKombi", "mmProjektVarEin", "btnVarEin", "mmVarSpeichernAls"})
+                          "btnVarKombi", "mmProjektVarEin", "btnVarEin", "mmVarSpeichernAls", "btnVarKurzText"})
         if (command == QLatin1String(c))
             return true;
     if (isFieldCommand(command))
@@ -1660,6 +1660,8 @@ void TfrmProjekt::RunCommand(const QString& command, int tag)
         return EinschaltenVarClick();
     if (command == QLatin1String("mmVarSpeichernAls"))
         return VarSaveAsClick();
+    if (command == QLatin1String("btnVarKurzText"))
+        return tbVarKurztextClick();
     TProjektWindow::RunCommand(command, tag);
 }
 
@@ -2166,6 +2168,45 @@ void TfrmProjekt::VarTippChange(int sender)
     } catch (const std::exception& e) {
         box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
     }
+}
+
+void TfrmProjekt::tbVarKurztextClick()
+{
+    const int v = CurrentVariant();
+    MemTable& t = v == 0 ? *Tables().ProjektTabelle2 : *Tables().VariantenTabelle;
+    if (!t.active())
+        return;
+    if (v > 0 && !t.locate(QStringLiteral("Nr"), v))
+        return;
+    if (t.state() == shell::DataSetState::Edit || t.state() == shell::DataSetState::Insert) {
+        t.post();
+        SetModified(true);
+    }
+    QList<QVariant> old;
+    for (int f = 0; f < t.fieldCount(); ++f)
+        old << t.value(f);
+    TModelDialogOwner owner(model());
+    std::unique_ptr<TRecordDialog> dlg;
+    if (v == 0)
+        dlg = std::make_unique<TfrmStammKurz>(owner, t, this);
+    else
+        dlg = std::make_unique<TfrmVarKurz>(owner, t, this);
+    TProjectModel::EnsureEditMode(t);
+    const int result = dialogAnswer() ? dialogAnswer()(*dlg) : dlg->exec();
+    if (t.state() != shell::DataSetState::Edit && t.state() != shell::DataSetState::Insert)
+        return; // the dialog posted or cancelled itself
+    if (result == 2) {
+        t.cancel();
+        return;
+    }
+    bool changed = false;
+    for (int f = 0; f < t.fieldCount() && !changed; ++f)
+        changed = t.value(f) != old.value(f);
+    t.post();
+    if (changed)
+        SetModified(true);
+    if (v > 0)
+        calculateAfterChange();
 }
 
 } // namespace wb::window4108

@@ -238,6 +238,9 @@ public:
     // A recommendation combo changed (0, 1: VTipp1/2, 2..6: VTippA..E): texts and the
     // combination flags of the letters.
     void VarTippChange(int sender);
+    // "Info": the short texts of the master data (TfrmStammKurz) or of the variant (TfrmVarKurz);
+    // the dialog's Cancel (2) drops the edit, any other close posts it.
+    void tbVarKurztextClick();
 
     // ---- commands
     bool HandlesCommand(const QString& command) const override;

@@ -454,3 +454,28 @@ TEST(ResidentialVariantCommands, RecommendationFlags)
     w->VarTippChange(2);
     EXPECT_FALSE(p.fieldByName("Kombi1A").asBoolean());
 }
+
+// "Info" of a variant edits its short texts: Cancel drops the edit, closing keeps it.
+TEST(ResidentialVariantCommands, ShortTexts)
+{
+    HouseWithVariants h;
+    ASSERT_TRUE(h.w);
+    auto* w = h.w.get();
+    using wb::window4108::TfrmProjekt;
+    struct Reset {
+        ~Reset() { TfrmProjekt::dialogAnswer() = nullptr; }
+    } reset;
+    w->model().SwitchVariant(h.v1);
+    int result = 2;
+    TfrmProjekt::dialogAnswer() = [&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), S("Informationen zur Variante"));
+        w->Tables().VariantenTabelle->fieldByName("KBesch1").setAsString(QStringLiteral("neu"));
+        return result;
+    };
+    w->RunCommand("btnVarKurzText", 0);
+    EXPECT_NE(w->Tables().VariantenTabelle->lookup("Nr", {h.v1}, "KBesch1").toString(), QStringLiteral("neu"));
+    result = 1;
+    w->RunCommand("btnVarKurzText", 0);
+    EXPECT_EQ(w->Tables().VariantenTabelle->lookup("Nr", {h.v1}, "KBesch1").toString(), QStringLiteral("neu"));
+    EXPECT_TRUE(w->model().Modified());
+}
