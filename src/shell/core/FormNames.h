@@ -57,6 +57,10 @@ inline constexpr auto kCalcGeoLB = "CalcGeoLB";
 // EGUIException naming "gtyp.adb" or "gdtyp.adb" when one is missing. The object is a
 // wb::cad::TfrmGeometrieAssistent (slots, component list, selection record).
 inline constexpr auto kGeometrieAssistent = "TfrmGeometrieAssistent";
+// Hook (bool(QWidget* window, int variant, const QString& block)): the preview of one report
+// block of a project window (a wb::project::TProjektClass) for variant (-1: none), registered by
+// the program; false when cancelled or refused.
+inline constexpr auto kProjectPreview = "ProjectPreview";
 
 // Arguments.
 inline constexpr auto kArgTable = "table";          // MemTable*: the record the dialog edits

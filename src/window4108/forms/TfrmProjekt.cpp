@@ -259,8 +259,11 @@ TfrmProjekt::TfrmProjekt(QWidget* owner, const QString& fileName, const QString&
 
 TfrmProjekt::~TfrmProjekt()
 {
-    unbindFieldControls();
+    // the page controls, binders and filters go after this part of the window: nothing of theirs
+    // may reach it any more (a focused edit's exit, a tab change while the pages are deleted)
     releasePlantEditor();
+    detachWindowReactions();
+    unbindFieldControls();
     Services().KlimaComboBox = nullptr;
     for (int n = 0; n < kVariantCount; ++n)
         if (TPrjTables2* s = VariantTables(n))
@@ -1878,20 +1881,26 @@ bool TfrmProjekt::postPending()
 {
     try {
         model().PostAllTables();
-        return true;
     } catch (const std::exception&) {
         return false; // the refusal has shown its box
     }
+    // a post refused by its checks leaves its table editing (the box is shown)
+    std::vector<MemTable*> tables{Tables().ProjektTabelle, Tables().VariantenTabelle};
+    if (TPrjTables2* s = VariantTables(CurrentVariant()))
+        for (MemTable* t : s->mainTables())
+            tables.push_back(t);
+    for (MemTable* t : tables)
+        if (t && (t->state() == wb::shell::DataSetState::Edit || t->state() == wb::shell::DataSetState::Insert))
+            return false;
+    return true;
 }
 
 void TfrmProjekt::showVariant(int nr)
 {
+    SaveBerichtVorgabe();
     UpdateVariantCombo();
     SwitchVariant(nr);
-    if (isTab(ProjektNotebook, "TPTechnik"))
-        BuildEnergieTree(ETV);
-    else if (isTab(ProjektNotebook, "TPZonen"))
-        BuildZonenTree();
+    enterTab();
 }
 
 void TfrmProjekt::EinschaltenVarClick()

@@ -13,6 +13,8 @@
 #include "project/model/VariantCommands.h"
 #include "window4108/model/TableRules.h"
 #include "window4108/forms/PlantEditorPanel.h"
+#include "project/compositionui/ReportPage.h"
+#include "project/compositionui/ReportSelection.h"
 
 #include <QHash>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QTimer;
 class QPrinter;
@@ -40,6 +43,11 @@ class TfrmModusChange;
 }
 
 namespace wb::window4108 {
+
+// Where the report tab finds its files, each with '/'.
+struct TReportFolders {
+    QString BerichtDir, ConfigDir, ResourceDir;
+};
 
 class TfrmProjekt : public wb::project::TProjektWindow, public wb::project::IReportPart4108 {
     Q_OBJECT
@@ -92,7 +100,41 @@ public:
     void ooChange(QObject* sender) override;
     void ModifiedEvent(QObject* sender) override;
     void BuildRoomComponents(int, int) override {}
-    void UpdateReportButtons() override {}
+    // ---- the report tab "Bericht" (TfrmProjektReport.cpp)
+    QTreeWidget* SrcList = nullptr;
+    QComboBox* cbBericht = nullptr;
+    QCheckBox* cbVorgabe = nullptr;
+    // "Hinzufügen" while the tree holds a block node; "Entfernen" and "Löschen" while the shown
+    // variant's composition has rows.
+    void UpdateReportButtons() override;
+    void FillBerichtBausteine();
+    void IncludeBtnClick();
+    void RemoveBerichtBausteine();
+    void ExcludeBtnClick();
+    void ExclAllBtnClick();
+    void btnBerichtSpeichernClick();
+    void btnBerichtLadenClick();
+    void btnHoleBerichtClick();
+    void btnAddFileClick();
+    void btnBearbeitenClick();
+    void btnFormatClick();
+    void btnVorschauClick();
+    void DstVorschauClick();
+    void SrcVorschauClick();
+    bool SrcListDragOver(QObject* source) const;
+    void SrcListDragDrop(QObject* source);
+    // While the tab is shown and cbVorgabe ticked: the composition as the default of the shown
+    // kind (master data or variant), then unticked.
+    void SaveBerichtVorgabe();
+    wb::project::TBlockCatalogues ReportCatalogues() const override;
+    // The block catalogues, the folders and the file dialogs' answers (tests set them; unset:
+    // the data module, the main window's folders, the file dialogs).
+    static std::function<wb::project::TBlockCatalogues()>& reportCatalogueSource();
+    static std::function<TReportFolders()>& reportFolders();
+    static std::function<QString(bool save, const QString& title, const QString& folder, const QString& filter)>&
+    reportFileAnswer();
+    // The preview of one block (variant -1: none); unset: the output preparation.
+    static std::function<bool(int variant, const QString& block)>& previewAnswer();
     // The parent choice of a plant row lists areas for a strand, strands of its service for a
     // component, or what a positive Tag names (Typ = Tag div 10, Funktion = Tag mod 10).
     void dblcbStrKreisDropDown(QObject* sender) override;
@@ -288,6 +330,8 @@ private:
     void hookTakeoffFields(wb::shell::MemTable& table, bool attach);
     void bindFieldControls();
     void unbindFieldControls(); // the data sources' signals to this window, before it goes
+    void detachWindowReactions(); // every signal, filter and field hook that reaches this window
+    QMetaObject::Connection m_stateConnection;
     void applyZoneControls(const TZoneControls& c);
     QWidget* cachedControl(const QString& name); // the labels and hints ooChange colours
     QHash<QString, QPointer<QWidget>> m_cachedControls;
@@ -320,6 +364,19 @@ private:
     bool postPending(); // false: a refused post (its box shown)
     void showVariant(int nr);
     void hookVarTipps();
+    // the report tab
+    void makeReportPage(QWidget* page, QVBoxLayout* layout);
+    QTableView* berichtGrid() const;
+    std::vector<qint64> selectedReportIds() const;
+    TReportFolders reportFolderSet() const;
+    wb::project::TSelectionHost selectionHost();
+    wb::project::TReportPageHost reportPageHost();
+    bool previewBlock(int variant, const QString& block);
+    void enterReportTab();
+    // Tab changes: leaving posts all tables (a refusal keeps the tab), entering runs the tab's steps.
+    void notebookChanged(int index);
+    void enterTab(); // the steps of the tab shown (also after a variant switch)
+    int m_shownTab = 0;
 
     std::unique_ptr<Log> m_log;
     std::unique_ptr<TResidentialCalc> m_calc;

@@ -681,6 +681,31 @@ void TfrmProjekt::bindFieldControls()
     SetGridDataSources();
 }
 
+void TfrmProjekt::detachWindowReactions()
+{
+    if (ModifiedTimer)
+        ModifiedTimer->stop();
+    if (m_tree)
+        m_tree->onItemChange = nullptr;
+    QObject::disconnect(m_stateConnection);
+    // the binders write a focused edit on its exit; the window is no longer there to react
+    for (wb::shell::FieldBinder* b : m_binders)
+        delete b;
+    m_binders.clear();
+    const QList<QObject*> objects = findChildren<QObject*>();
+    QList<QObject*> filters;
+    for (QObject* o : objects) {
+        QObject::disconnect(o, nullptr, this, nullptr);
+        if (dynamic_cast<TDropDownFilter*>(o) || dynamic_cast<THideFilter*>(o))
+            filters << o;
+    }
+    qDeleteAll(filters);
+    if (MemTable* v = Tables().VariantenTabelle)
+        for (const char* name : {"Investition", "Investition Technik", "SanBWInvest"})
+            if (wb::shell::Field f = v->findField(QString::fromUtf8(name)); f.isValid())
+                f.onChange() = nullptr;
+}
+
 void TfrmProjekt::unbindFieldControls()
 {
     for (const char* name : {"ZonenDataSource", "FlaechenDataSource", "FensterDataSource", "EnergieDataSource",

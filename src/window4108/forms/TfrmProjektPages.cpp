@@ -4,6 +4,7 @@
 #include "window4108/forms/PlantPage.h"
 #include "window4108/model/Comparison.h"
 
+#include "shell/base/Exceptions.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
 
@@ -200,6 +201,8 @@ void TfrmProjekt::buildPages()
         }
         if (row.tag == 8) // the plant editor and tree
             makePlantPage(page, layout);
+        if (row.tag == 12) // the report composition
+            makeReportPage(page, layout);
     }
     // the handlers of the tabs' controls
     for (auto [name, client] : {std::pair{"cxdbcbKundeOrt", true}, std::pair{"cxDBLookupComboBox1", false}})
@@ -217,22 +220,70 @@ void TfrmProjekt::buildPages()
         connect(b, &QPushButton::clicked, this, [this] { cxDBButtonEditBBodenPropertiesButtonClick(); });
     if (auto* b = qobject_cast<QPushButton*>(control(QStringLiteral("cxDBButtonEdit2"))))
         connect(b, &QPushButton::clicked, this, [this] { cxDBButtonEdit2PropertiesButtonClick(); });
-    connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this] {
-        QWidget* w = ProjektNotebook->currentWidget();
-        if (!Opening && w && w->objectName() == QLatin1String("TPZonen"))
-            BuildZonenTree();
-        if (!Opening && w && w->objectName() == QLatin1String("TPTechnik")) {
-            BuildEnergieTree(ETV);
-            cbKomponentenChange(nullptr);
-        }
-    });
+    connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this](int index) { notebookChanged(index); });
     buildFieldControls();
     setContent(m_pages);
-    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates old, Qt::WindowStates now) {
+    m_stateConnection = connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates old, Qt::WindowStates now) {
         const bool was = old.testFlag(Qt::WindowActive), is = now.testFlag(Qt::WindowActive);
         if (was != is)
             WMMDIActivate(is);
     });
+}
+
+void TfrmProjekt::notebookChanged(int index)
+{
+    if (Opening || !ProjektNotebook) {
+        m_shownTab = index;
+        return;
+    }
+    // leaving: the pending edits posted (a refused one keeps the tab), the report default
+    if (index != m_shownTab) {
+        bool refused = !postPending();
+        try {
+            if (!refused)
+                SaveBerichtVorgabe();
+        } catch (const wb::shell::EAbort&) {
+            refused = true;
+        } catch (const std::exception& e) {
+            box(QStringLiteral("Fehler"), QString::fromLocal8Bit(e.what()));
+        }
+        if (refused) {
+            const QSignalBlocker quiet(ProjektNotebook);
+            ProjektNotebook->setCurrentIndex(m_shownTab);
+            return;
+        }
+    }
+    m_shownTab = index;
+    enterTab();
+}
+
+void TfrmProjekt::enterTab()
+{
+    QWidget* w = ProjektNotebook ? ProjektNotebook->currentWidget() : nullptr;
+    if (Opening || !w)
+        return;
+    const QString name = w->objectName();
+    try {
+        if (TProjektWindow::settings().backup != QLatin1String("keine Sicherung"))
+            SaveBackup();
+    } catch (const std::exception& e) {
+        box(QStringLiteral("Fehler"), QString::fromLocal8Bit(e.what()));
+    }
+    if (name == QLatin1String("TPZonen")) {
+        BuildZonenTree();
+    } else if (name == QLatin1String("TPTechnik")) {
+        BuildEnergieTree(ETV);
+        cbKomponentenChange(nullptr);
+    } else if (name == QLatin1String("TPBericht")) {
+        try {
+            enterReportTab();
+        } catch (const EGUIException& e) {
+            box(QStringLiteral("Fehler"), e.message());
+        }
+    } else if (name == QLatin1String("TPEinstellungen")) {
+        if (Config && w->isEnabled())
+            Config->setFocus();
+    }
 }
 
 void TfrmProjekt::buildForms()

@@ -1,0 +1,79 @@
+#include "window4108/model/ReportTab.h"
+
+#include "project/composition/Composition.h"
+#include "shell/data/MemTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace wb::window4108 {
+
+using wb::shell::MemTable;
+
+namespace {
+
+constexpr int kVariantBlock = 4;
+
+} // namespace
+
+bool reportBlockRefused(wb::project::TProjectModel& m, const TReportNode& node)
+{
+    if (node.Category || node.Text.isEmpty())
+        return true;
+    if (node.Text != QLatin1String("Inhaltsverzeichnis"))
+        return false;
+    MemTable* all = m.Tables().CalcBerichtTabelle ? m.Tables().CalcBerichtTabelle : m.Tables().BerichtTabelle;
+    if (!all || !all->active())
+        return false;
+    for (all->first(); !all->eof(); all->next())
+        if (all->fieldByName(QStringLiteral("Bezeichnung")).asString() == node.Text)
+            return true;
+    return false;
+}
+
+qint64 IncludeReportBlock(wb::project::TProjectModel& m, const TReportNode& node)
+{
+    if (reportBlockRefused(m, node) || !m.Tables().BerichtTabelle)
+        return 0;
+    int variant = m.CurrentVariant();
+    if (node.Image == kVariantBlock) {
+        try {
+            variant = m.VNrOf(node.Text);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return wb::project::AddDroppedBlock(m, node.Text, node.Image, variant);
+}
+
+int RemoveReportBlocks(wb::project::TProjectModel& m, const std::vector<qint64>& ids)
+{
+    MemTable* b = m.Tables().BerichtTabelle;
+    if (!b || ids.empty())
+        return 0;
+    int n = 0;
+    for (qint64 id : ids)
+        if (b->locate(QStringLiteral("ID"), id)) {
+            b->deleteRecord();
+            ++n;
+        }
+    if (n)
+        m.SetModified(true);
+    return n;
+}
+
+TReportButtons reportButtons(bool treeHasBlock, int compositionRows)
+{
+    return {treeHasBlock, compositionRows > 0, compositionRows > 0};
+}
+
+QString chosenSelectionFile(const QString& berichtDir, const QString& text)
+{
+    const QString name = QFileInfo(text.trimmed()).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    const QString file = QDir(berichtDir).filePath(name + QStringLiteral(".sel"));
+    return QFileInfo(file).isFile() ? file : QString();
+}
+
+} // namespace wb::window4108
