@@ -59,6 +59,16 @@ void CopyKindOneResults(TCalcChain& chain, int v, const TCalcOutcome& outcome, w
     e.Bauteile.reserve(d.Bauteile.size());
     for (const auto& b : d.Bauteile)
         e.Bauteile.push_back({b.Name, quint8(std::clamp(b.Orientation, 0, 9)), float(b.A), float(b.U), float(b.Fx), float(b.H)});
+    const TCalcVariant& cv = chain.Calc().CalcVariant(v);
+    e.ThetaIBilanzzone = float(cv.ThetaSetLast);
+    e.nBilanzzone = float(cv.nBaseLast);
+    e.CwirkBilanzzonen = float(cv.CwirkVariant10);
+    // the balance divides the weights by Q_h only where it takes the heating period from them
+    const TCalcSettings& st = chain.Calc().Settings;
+    const bool divided = st.CalcMode == 3 && st.UseCalculatedHeatingDays;
+    for (std::size_t m = 0; m < 12; ++m)
+        e.HeiztageGewichtet[m] = divided ? float(cv.HeatingDayWeight[m])
+                                 : d.Qh > 0 ? float(cv.HeatingDayWeight[m] / d.Qh) : 0.0F;
     e.AWBAusgenommen = float(d.AWindowsWBSub);
     e.DeltaUWB = float(d.DeltaUWB);
     if (outcome.LastStep >= 5) {
@@ -72,7 +82,19 @@ void CopyKindOneResults(TCalcChain& chain, int v, const TCalcOutcome& outcome, w
         e.PVGutschrift = float(r.PVGutschrift);
         e.StromGesamt = float(r.QStromJahr);
         e.StromAnteilErneuerbar = float(r.PVDeckung);
+        for (std::size_t m = 0; m < 12; ++m) {
+            e.PVErtragMonat[m] = float(r.PVErtragMonat[m]);
+            e.PVGutschriftMonat[m] = float(r.PVGenutztMonat[m]);
+        }
     }
+}
+
+void CopyKindOneResults(TCalcChain& chain, int v, const TCalcOutcome& outcome, wb::project::TVarErgebnis& e,
+                        wb::project::TVarOeko& o)
+{
+    CopyKindOneResults(chain, v, outcome, e);
+    if (outcome.Ok && outcome.LastStep >= 5)
+        o.CO2Ref = float(chain.Calc().CalcVariant(v).EmCORef);
 }
 
 } // namespace wb::calc4108

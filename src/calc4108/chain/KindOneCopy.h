@@ -13,5 +13,8 @@ void ClearKindOneRecords(wb::project::TVarErgebnis& ergebnis, wb::project::TVarO
 // Fills the result record from the chain's records of the variant after outcome.
 void CopyKindOneResults(TCalcChain& chain, int variant, const TCalcOutcome& outcome,
                         wb::project::TVarErgebnis& ergebnis);
+// The same, and the economy record's reference-building emission.
+void CopyKindOneResults(TCalcChain& chain, int variant, const TCalcOutcome& outcome,
+                        wb::project::TVarErgebnis& ergebnis, wb::project::TVarOeko& oeko);
 
 } // namespace wb::calc4108

@@ -40,6 +40,7 @@ struct TVarOeko {
     float CO2 = 0;
     float Reserve3 = 0; // kept in the record, not used
     float SO2 = 0, NOx = 0, Zuschuss = 0;
+    float CO2Ref = 0; // CO2 emission of the reference building, kg/a
 };
 
 // The result record of a variant as far as the economy preparation writes it; the evaluation
@@ -155,6 +156,11 @@ struct TVarErgebnis {
     float PVGutschrift = 0;   // primary energy credited for renewable electricity, kWh/a
     float PVNennleistung = 0;                // nominal power of the photovoltaic systems, W
     std::array<float, 12> PVErtragMonat{};   // monthly photovoltaic yield, kWh
+    // the DIN V 4108-6 balance: inner temperature (°C) and air change rate (1/h) of the last zone
+    // balanced, the effective heat capacity summed over the balanced zones (Wh/K) and the monthly
+    // heating-day weights (each month's heating days weighted by the zones' Q_h, divided by Q_h)
+    float ThetaIBilanzzone = 0, nBilanzzone = 0, CwirkBilanzzonen = 0;
+    std::array<float, 12> HeiztageGewichtet{};
 };
 
 // Where the kernel's plant of a variant is asked for the carrier of a combined heat and power

@@ -2,11 +2,14 @@
 
 #include "project/composition/ReportProject.h"
 #include "report/engine/ReportDocument.h"
+#include "report/values/Sources.h"
 #include "shell/data/MemTable.h"
 
 #include <QDate>
 #include <cmath>
 #include <functional>
+#include <deque>
+#include <string>
 #include <stdexcept>
 
 namespace wb::report {
@@ -238,10 +241,11 @@ std::vector<Entry> buildEntries()
     one(128, "EUR/a", 2, "Jährliche Energiekosten (aktuelle Preise)", [](const Ctx& c) { return f(c.o0().EnergiekostenBasis); });
 
     // 4108 balance
-    one(198, "°C", 1, "Innentemperatur der Bilanzzone", [](const Ctx& c) { r4108(c); throw NoValue{}; return QVariant(); });
-    one(199, "1/h", 2, "Luftwechselrate der Bilanzzone", [](const Ctx& c) { r4108(c); throw NoValue{}; return QVariant(); });
-    one(236, "", 2, "Summe der Bilanzzonen", [](const Ctx&) -> QVariant { throw NoValue{}; });
-    one(258, "", 2, "Monatswert Januar der Bilanz", [](const Ctx&) -> QVariant { throw NoValue{}; });
+    one(198, "°C", 1, "Innentemperatur der Bilanzzone", [](const Ctx& c) { return f(r4108(c).ThetaIBilanzzone); });
+    one(199, "1/h", 2, "Luftwechselrate der Bilanzzone", [](const Ctx& c) { return f(r4108(c).nBilanzzone); });
+    // the effective heat capacity of the balanced zones (Wh/K) and January's weighted heating days
+    one(236, "", 2, "Summe der Bilanzzonen", [](const Ctx& c) { return f(r4108(c).CwirkBilanzzonen); });
+    one(258, "", 2, "Monatswert Januar der Bilanz", [](const Ctx& c) { return f(r4108(c).HeiztageGewichtet[0]); });
     one(932, "", 0, "Anzahl Versorgungsbereiche", [](const Ctx& c) {
         if (c.kind() != 1)
             throw NoValue{};
@@ -301,7 +305,7 @@ std::vector<Entry> buildEntries()
     one(246, "kg/a", 0, "Einsparung CO2", [](const Ctx& c) { return d(double(c.o0().CO2) - c.o().CO2); });
     one(293, "kg/a", 1, "Einsparung NOx", [](const Ctx& c) { return d(double(c.o0().NOx) - c.o().NOx); });
     one(294, "kg/a", 1, "Einsparung SO2", [](const Ctx& c) { return d(double(c.o0().SO2) - c.o().SO2); });
-    one(750, "kg/a", 0, "CO2-Emission Referenzgebäude", [](const Ctx&) -> QVariant { throw NoValue{}; });
+    one(750, "kg/a", 0, "CO2-Emission Referenzgebäude", [](const Ctx& c) { return f(c.o().CO2Ref); });
     one(964, "", 0, "Anforderungen eingehalten", [](const Ctx& c) {
         return t(c.r().AnforderungenErfuellt ? QStringLiteral("eingehalten") : QStringLiteral("nicht eingehalten"));
     });
@@ -391,17 +395,74 @@ std::vector<Entry> buildEntries()
     one(413, "°C", 0, "Außentemperatur Heizlast", [](const Ctx& c) { return i(c.pt().fieldByName("OutsideTemp").asInteger()); });
     one(269, "", 3, "Korrekturfaktor Verbrauch/Bedarf", [](const Ctx& c) { return f(c.src.Projekt->KorrekturfaktorVerbrauchBedarf()); });
 
-    // kernel results of the building and of its reference (DIN V 18599 only)
-    for (int base : {600, 700}) {
-        for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
-                      29, 30, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44, 45, 46, 47}) {
-            one(base + n, "kWh/a", 0, base == 600 ? "Kernel Gebäude" : "Kernel Referenzgebäude", [](const Ctx& c) -> QVariant {
-                // the kernel's balance is read only for DIN V 18599 projects
+    // kernel results of the building and of its reference (DIN V 18599 only): useful (600–608),
+    // final (610–619, 630–637) and primary energy (620–629, 640–647); + 100 the reference
+    using KS = wb::kernel::KernelEnergySummary;
+    using namespace wb::report::detail;
+    struct K {
+        int n;
+        const char* name;
+        char kind; // 'U' useful, 'F' final, 'P' primary
+        double (*get)(const KS&);
+    };
+    static const auto humid = [](const KS& s) { return double(named(s, kCooling, "Humidification")); };
+    static const auto ventAux = [](const KS& s) { return double(part(s, kVentilation, 3)); }; // systems and residential units alike
+    static const auto staticCool = [](const KS& s) { return double(part(s, kCooling, 1)) + part(s, kCooling, 4); };
+    static const auto airHeat = [](const KS& s) { return double(part(s, kHeating, 2)) + named(s, kHeating, "WlaHeating"); };
+    static const auto heatAux = [](const KS& s) { return double(part(s, kHeating, 3)) + named(s, kHeating, "AirHandlingAux"); };
+    static const K kernelUseful[] = {
+        {600, "Nutzenergie Beleuchtung", 'U', [](const KS& s) { return double(part(s, kLighting, 1)); }},
+        {601, "Nutzenergie Kühlung gesamt", 'U', [](const KS& s) { return double(part(s, kCooling, 1)) + part(s, kCooling, 2) + humid(s); }},
+        {602, "Nutzenergie statische Kühlung", 'U', [](const KS& s) { return double(part(s, kCooling, 1)); }},
+        {603, "Nutzenergie Kühlung RLT", 'U', [](const KS& s) { return double(part(s, kCooling, 2)); }},
+        {604, "Nutzenergie Befeuchtung", 'U', humid},
+        {605, "Nutzenergie statische Heizung", 'U', [](const KS& s) { return double(part(s, kHeating, 1)); }},
+        {606, "Nutzenergie Heizung RLT und Wohnungslüftung", 'U', airHeat},
+        {607, "Nutzenergie Heizung gesamt", 'U', [](const KS& s) { return double(part(s, kHeating, 1)) + airHeat(s); }},
+    };
+    // final and primary energy: the same order for both letters
+    static const K kernelFinal[] = {
+        {10, "Beleuchtung", 'F', [](const KS& s) { return double(part(s, kLighting, 1)); }},
+        {11, "Kühlung gesamt", 'F', [](const KS& s) { return staticCool(s) + part(s, kCooling, 2) + humid(s); }},
+        {12, "statische Kühlung", 'F', staticCool},
+        {13, "Kühlung RLT", 'F', [](const KS& s) { return double(part(s, kCooling, 2)); }},
+        {14, "Befeuchtung", 'F', humid},
+        {15, "statische Heizung", 'F', [](const KS& s) { return double(part(s, kHeating, 1)); }},
+        {16, "Heizung RLT und Wohnungslüftung", 'F', airHeat},
+        {17, "Heizung gesamt", 'F', [](const KS& s) { return double(part(s, kHeating, 1)) + airHeat(s); }},
+        {18, "Warmwasser", 'F', [](const KS& s) { return double(part(s, kDHW, 1)); }},
+        {19, "Hilfsenergie Lüftung", 'F', ventAux},
+        {30, "Hilfsenergie Heizung", 'F', heatAux},
+        {31, "Hilfsenergie Kühlung 1", 'F', [](const KS& s) { return double(part(s, kCooling, 3)); }},
+        {32, "Hilfsenergie Kühlung 2", 'F', [](const KS& s) { return double(named(s, kCooling, "Aux2")); }},
+        {33, "Hilfsenergie Kühlung 3", 'F', [](const KS& s) { return double(named(s, kCooling, "Aux3")); }},
+        {34, "Hilfsenergie Kühlung 4", 'F', [](const KS& s) { return double(named(s, kCooling, "Aux4")); }},
+        {35, "Hilfsenergie Warmwasser", 'F', [](const KS& s) { return double(part(s, kDHW, 3)); }},
+        {36, "Hilfsenergie Beleuchtung", 'F', [](const KS& s) { return double(part(s, kLighting, 3)); }},
+        {37, "Hilfsenergie Lüftung (Hilfsenergien)", 'F', ventAux},
+    };
+    static std::deque<std::string> names; // the entries' names live as long as the table
+    const auto kernelEntry = [&](int n, const std::string& label, char kind, double (*get)(const KS&), bool dhwUseful) {
+        for (const bool ref : {false, true}) {
+            names.push_back(label + (ref ? " Referenzgebäude" : " Gebäude"));
+            one(n + (ref ? 100 : 0), "kWh/a", 0, names.back().c_str(), [kind, get, ref, dhwUseful](const Ctx& c) -> QVariant {
                 if (c.kind() == 1)
                     throw NoValue{};
-                throw NoValue{};
+                const wb::kernel::KernelBuilding* b = building(*c.src.Projekt, c.variant, ref);
+                if (!b)
+                    throw NoValue{};
+                if (dhwUseful)
+                    return d(annualOf(*b, 'U', kDHW));
+                return d(get(summaryOf(*b, kind)));
             });
         }
+    };
+    for (const K& k : kernelUseful)
+        kernelEntry(k.n, k.name, k.kind, k.get, false);
+    kernelEntry(608, "Nutzenergie Warmwasser", 'U', nullptr, true);
+    for (const K& k : kernelFinal) {
+        kernelEntry(600 + k.n, std::string("Endenergie ") + k.name, 'F', k.get, false);
+        kernelEntry(610 + k.n, std::string("Primärenergie ") + k.name, 'P', k.get, false);
     }
 
     // texts of the project, the client, the variant

@@ -8,6 +8,8 @@
 #include "window18599/calcnwg/NwgRules.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <algorithm>
 
 namespace wb::window18599 {
 
@@ -115,6 +117,92 @@ void fillValues(const KernelBuilding& b, TValues& w)
     w.Berechnet = primary != nullptr || useful != nullptr;
 }
 
+// A single result of any object; 0 where it is not computed.
+double singleOf(const KernelObject& o, const char* role, const QString& key = {})
+{
+    try {
+        const auto& r = o.result(QString::fromLatin1(role), key);
+        return r.computed ? double(r.single) : 0.0;
+    } catch (const std::exception&) {
+        return 0.0;
+    }
+}
+
+// What the reports read further of a calculated building: stamp and counts, volumes and areas, the
+// transmission shares by group (lower boundary: any component not to outside air; roof: tilt up to
+// 60°), heating load, generator outputs, plant expenditure, the photovoltaic yields and credits.
+void fillReportFields(const KernelBuilding& b, const QString& electricity, double electricityFactor,
+                      wb::project::TVarErgebnis& e)
+{
+    const TValues& g = e.Gebaeude;
+    e.Berechnet = double(QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(QDateTime::currentDateTime())) / 86400000.0;
+    e.AnzahlZonen = quint16(b.Zones().size());
+    e.V = g.V;
+    e.Ve = g.Ve;
+    e.AF = g.Af;
+    e.AAW = g.Aw;
+    double heatLoad = 0, uWindow = 0;
+    for (const KernelObject* z : b.Zones()) {
+        heatLoad += singleOf(*z, "HeatingLoad");
+        for (const KernelObject* c : KernelBuilding::Components(*z)) {
+            const int boundary = c->getInt(QStringLiteral("BoundaryKind"));
+            if (boundary == 3)
+                continue;
+            const double fx = boundary == 0 ? 1.0 : double(c->getFloat(QStringLiteral("Fx")));
+            const double A = c->getFloat(QStringLiteral("Area"));
+            double Aw = 0;
+            for (const KernelObject* f : KernelBuilding::Windows(*c)) {
+                const double aw = double(f->getFloat(QStringLiteral("Area"))) * std::max(1, f->getInt(QStringLiteral("Count")));
+                Aw += aw;
+                e.HTFenster += float(fx * f->getFloat(QStringLiteral("U")) * aw);
+                uWindow = std::max(uWindow, double(f->getFloat(QStringLiteral("U"))));
+            }
+            const double opaque = std::max(0.0, A - Aw);
+            const float H = float(fx * c->getFloat(QStringLiteral("U")) * opaque);
+            e.HTWB += float(double(c->getFloat(QStringLiteral("ThermalBridge"))) * A);
+            if (boundary != 0) {
+                e.HTUnten += H;
+                e.AUntenGruppe += float(opaque);
+            } else if (c->getFloat(QStringLiteral("Tilt")) <= 60) {
+                e.HTDach += H;
+                e.ADachGruppe += float(opaque);
+            } else {
+                e.HTWand += H;
+                e.AWandGruppe += float(opaque);
+            }
+        }
+    }
+    e.UMax[4] = float(uWindow);
+    e.Heizlast = float(heatLoad);
+    e.ErzeugerHeizung = e.QhOutg = g.Qh_outg;
+    e.ErzeugerWarmwasser = e.QwOutg = g.Qtw_outg;
+    e.ErzeugerKaelte = e.QcOutg = g.Qc_outg;
+    e.Anlagenaufwandszahl = g.Qh + g.Qtw > 0.001F ? g.Qp / (g.Qh + g.Qtw) : 0.0F;
+    e.QWE = g.Qh + g.Qtw;
+    // photovoltaics: nominal power (W), the yield and the credit against the month's electricity
+    const KernelEnergySummary* final = summary(b, "FinalEnergy");
+    for (const auto& pv : b.list(QStringLiteral("PhotovoltaicSystem"))) {
+        e.PVNennleistung += float(singleOf(*pv, "Value", QStringLiteral("PeakPower")) * 1000);
+        try {
+            const KernelSeries& y = pv->series(QStringLiteral("Yield"));
+            if (y.isComputed())
+                for (int m = 0; m < 12; ++m)
+                    e.PVErtragMonat[std::size_t(m)] += y.Month(m);
+        } catch (const std::exception&) {
+        }
+    }
+    if (final) {
+        const KernelSeries& credit = final->RenewableElectricity();
+        if (credit.isComputed())
+            for (int m = 0; m < 12; ++m)
+                e.PVGutschriftMonat[std::size_t(m)] = credit.Month(m);
+        e.StromErneuerbar = float(annual(credit));
+        e.StromGesamt = float(annual(final->Carrier(electricity))) + e.StromErneuerbar;
+        e.StromAnteilErneuerbar = e.StromGesamt > 0.001F ? e.StromErneuerbar / e.StromGesamt : 0.0F;
+        e.PVGutschrift = float(e.StromErneuerbar * electricityFactor);
+    }
+}
+
 } // namespace
 
 void TCalc18599WG::readResults(int v, int mode)
@@ -193,6 +281,13 @@ void TCalc18599WG::readResults(int v, int mode)
         for (std::size_t k = 0; k < 10; ++k)
             e.Energiekette[i][k] = float(single(b, "ChainFactor", QString::fromLatin1(kChainServices[i]) + QLatin1Char('/') +
                                                                       QString::fromLatin1(kChainSteps[k])));
+    const QString electricity = eco.StromKernelId.isEmpty() ? QStringLiteral("id_Electrical") : eco.StromKernelId;
+    fillReportFields(b, electricity, ElectricityPrimaryFactor, e);
+    e.AnzahlVarianten = quint16(std::max<qsizetype>(1, m_env.model->VariantNames.size()));
+    e.qpNeubau = E.AN > 0.001 ? float(e.QpZulNeubau / E.AN) : 0.0F;
+    if (ref)
+        if (const KernelEnergySummary* co2 = summary(*ref, "Emissions"))
+            eco.VarOeko[std::size_t(v)].CO2Ref = float(annual(co2->Total()));
     // final energy by carrier for the pricing of the evaluation
     if (final)
         for (const QString& id : final->CarrierIds()) {

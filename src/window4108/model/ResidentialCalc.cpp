@@ -51,7 +51,7 @@ TCalcOutcome TResidentialCalc::CalculateVariant(int v, int stage, const TCalcSet
     const TCalcOutcome outcome = m_chain->CalculateVariant(v, stage);
     if (v >= 0 && v < kVariants) {
         m_economy.ETRfp[10] = float(c.PrimaryEnergyFactor[10]);
-        CopyKindOneResults(*m_chain, v, outcome, m_economy.VarErgebnis[std::size_t(v)]);
+        CopyKindOneResults(*m_chain, v, outcome, m_economy.VarErgebnis[std::size_t(v)], m_economy.VarOeko[std::size_t(v)]);
         wb::project::TPBerechnungsDaten4108& b = BerechnungsDaten[std::size_t(v)];
         b = {};
         if (outcome.Ok)

@@ -2,6 +2,8 @@
 // boiler through steps 1 to 6 from its tables, the start stages, step failures and the records
 // that steps 5 and 6 fill.
 #include "calc4108/chain/ChainFixture.h"
+#include "calc4108/chain/KindOneCopy.h"
+#include "project/economy/TProjectEconomy.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,37 @@ TEST(Calc4108Chain, GasBoilerHouseRunsStepsOneToSixAndAgreesWithHandCalculation)
     EXPECT_FALSE(live.Text.value(QStringLiteral("tooledtQp")).isEmpty());
     EXPECT_NE(live.Text.value(QStringLiteral("tooledtQp")), QStringLiteral("0"));
     EXPECT_FALSE(h.log.contains(QString(), 3)) << h.log.all().toStdString();
+}
+
+TEST(Calc4108Chain, TheCopyIntoTheRecordsCarriesTheBalanceFiguresTheReportsRead)
+{
+    House h;
+    const TCalcOutcome r = h.chain.CalculateVariant(0, 0);
+    ASSERT_TRUE(r.Ok) << r.Error.toStdString();
+    wb::project::TVarErgebnis e;
+    wb::project::TVarOeko o;
+    CopyKindOneResults(h.chain, 0, r, e, o);
+    // one zone: the weighted heating days are its own heating days month by month
+    const auto& zone = h.chain.Calc().CalcVariant(0).Zones[0];
+    double days = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(e.HeiztageGewichtet[m], zone.HeatingDays[m], 1e-4) << m;
+        days += zone.HeatingDays[m];
+    }
+    EXPECT_GT(days, 150);
+    EXPECT_FLOAT_EQ(e.ThetaIBilanzzone, 19.0F);
+    EXPECT_GT(e.nBilanzzone, 0.0F);
+    EXPECT_GT(e.CwirkBilanzzonen, 0.0F);
+    EXPECT_GT(o.CO2Ref, 0.0F);
+    EXPECT_FLOAT_EQ(o.CO2Ref, float(h.chain.Calc().CalcVariant(0).EmCORef));
+    // a failed run leaves the records as they were cleared
+    TCalcOutcome failed = r;
+    failed.Ok = false;
+    wb::project::TVarErgebnis e2;
+    wb::project::TVarOeko o2;
+    CopyKindOneResults(h.chain, 0, failed, e2, o2);
+    EXPECT_EQ(e2.ThetaIBilanzzone, 0.0F);
+    EXPECT_EQ(o2.CO2Ref, 0.0F);
 }
 
 TEST(Calc4108Chain, ElectricityFactorFollowsTheRequirementsSetting)

@@ -2,6 +2,9 @@
 // the formatting and the shipped Var.adb against the entries.
 #include "report/engine/VariableFixture.h"
 
+#include "kernel18599/coupling/KernelVariants.h"
+#include "kernel18599/support/KernelBuilder.h"
+
 #include <gtest/gtest.h>
 #include <set>
 
@@ -252,4 +255,100 @@ TEST(Catalogue, ShippedRowsMatchTheEntries)
     EXPECT_EQ(t->recordCount(), 387);
     for (int n : {130, 141, 197, 255, 609, 748, 969, 981})
         EXPECT_EQ(numbers.count(n), 0U) << n;
+}
+
+namespace {
+
+// A DIN V 18599 project with kernel buildings; every result sits in January (annual = January).
+class KernelVarProject : public VarProject, public wb::project::IReportPart18599 {
+public:
+    wb::kernel::TKernelVariants kernel;
+    const wb::project::IReportPart18599* PartWG() const override { return kind == 3 ? this : nullptr; }
+    const wb::project::IReportPart18599* PartNWG() const override { return kind == 2 ? this : nullptr; }
+    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
+    bool BedarfsorientierterAusweis() const override { return true; }
+};
+
+std::array<float, 12> jan(float a)
+{
+    std::array<float, 12> m{};
+    m[0] = a;
+    return m;
+}
+
+struct Sum {
+    wb::kernel::KernelEnergySummary& s;
+    Sum& service(const char* name, float a)
+    {
+        s.Service(QString::fromLatin1(name)).setMonths(jan(a));
+        return *this;
+    }
+    Sum& part(const char* name, int k, float a)
+    {
+        s.Part(QString::fromLatin1(name), k).setMonths(jan(a));
+        return *this;
+    }
+};
+
+} // namespace
+
+TEST(Catalogue, KernelNumbersReadTheBuildingAndItsReference)
+{
+    KernelVarProject prj;
+    prj.kind = 3;
+    wb::kernel::testing::KernelBuilder kb, kr;
+    kb.zone(1, "EG");
+    auto& b = kb.building();
+    b.summary("UsefulEnergy").Total().setMonths(jan(2600));
+    Sum{b.summary("UsefulEnergy")}
+        .service("Heating", 1000).part("Heating", 2, 300)
+        .service("Cooling", 500).part("Cooling", 2, 200).service("Cooling.Humidification", 50)
+        .service("Lighting", 400).service("DHW", 250);
+    b.summary("FinalEnergy").Total().setMonths(jan(3000));
+    Sum{b.summary("FinalEnergy")}
+        .service("Heating", 1200).part("Heating", 3, 40)
+        .service("Cooling", 600).part("Cooling", 3, 30).part("Cooling", 4, 20)
+        .service("Ventilation", 80).part("Ventilation", 3, 80)
+        .service("Lighting", 450).service("DHW", 300).part("DHW", 3, 12);
+    b.summary("PrimaryEnergy").Total().setMonths(jan(5000));
+    Sum{b.summary("PrimaryEnergy")}.service("Lighting", 810).service("Heating", 1320).part("Heating", 3, 72);
+    kr.building().summary("UsefulEnergy").Total().setMonths(jan(100));
+    Sum{kr.building().summary("UsefulEnergy")}.service("Cooling", 100).service("Heating", 900);
+    prj.kernel[2].Building = kb.take();
+    prj.kernel[2].ReferenceBuilding = kr.take();
+
+    auto varTab = shippedVarTabelle();
+    const TVarKatalog katalog = TVarKatalog::FromTable(*varTab);
+    TVarSources src;
+    src.Projekt = &prj;
+    const auto text = [&](int n, int v) {
+        int prec = 0;
+        QString unit;
+        return FormatVariableValue(GetVariableValue(katalog, src, n, v, prec, unit), prec, unit).toStdString();
+    };
+    const struct {
+        int n;
+        const char* want;
+    } cases[] = {
+        {600, "400 kWh/a"},   {601, "550 kWh/a"},   // 300 static + 200 air handling + 50 humidification
+        {602, "300 kWh/a"},   {603, "200 kWh/a"},   {604, "50 kWh/a"},
+        {605, "700 kWh/a"},   {606, "300 kWh/a"},   {607, "1.000 kWh/a"}, {608, "250 kWh/a"},
+        {610, "450 kWh/a"},   {615, "1.160 kWh/a"}, // the auxiliary part is not static heating
+        {612, "570 kWh/a"},   // static cooling with its further part
+        {618, "288 kWh/a"},   // without its auxiliary energy
+        {619, "80 kWh/a"},    {637, "80 kWh/a"},    {630, "40 kWh/a"},
+        {631, "30 kWh/a"},    {632, "0 kWh/a"},     {635, "12 kWh/a"},
+        {620, "810 kWh/a"},   {625, "1.248 kWh/a"}, {640, "72 kWh/a"},
+        {624, "-- kWh/a"},    // primary cooling not computed: no value
+        {701, "100 kWh/a"},   {702, "100 kWh/a"},   {705, "900 kWh/a"},   {700, "-- kWh/a"},
+        {710, "-- kWh/a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text(c.n, 2), c.want) << c.n;
+    // no kernel building for the variant, or a DIN V 4108 project: no value
+    EXPECT_EQ(text(600, 3), "-- kWh/a");
+    prj.kind = 2;
+    EXPECT_EQ(text(607, 2), "1.000 kWh/a");
+    prj.kind = 1;
+    EXPECT_EQ(text(600, 2), "-- kWh/a");
 }

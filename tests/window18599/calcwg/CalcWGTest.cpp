@@ -197,6 +197,30 @@ TEST(CalcWG, HouseAgainstTheKernelTheHandFiguresAndTheResidentialCalculation)
     EXPECT_NEAR(p.result().HTStrich, ht4108, 0.005 * ht4108);
 }
 
+TEST(CalcWG, ReportFieldsOfTheHouse)
+{
+    Project p;
+    ASSERT_TRUE(p.calc->CalculateVariant(0, 0).Ok);
+    const wb::project::TVarErgebnis& e = p.result();
+    // the transmission groups (walls, roof, lower boundary, windows, thermal bridges) add up to H_T
+    for (float h : {e.HTWand, e.HTDach, e.HTUnten, e.HTFenster, e.HTWB})
+        EXPECT_GT(h, 0.0F);
+    EXPECT_NEAR(e.HTWand + e.HTDach + e.HTUnten + e.HTFenster + e.HTWB, e.Gebaeude.Ht, 1e-4 * e.Gebaeude.Ht);
+    EXPECT_NEAR(e.AWandGruppe, e.Gebaeude.Aw, 1e-3);
+    EXPECT_EQ(e.AnzahlZonen, 1);
+    EXPECT_EQ(e.AnzahlVarianten, 1);
+    EXPECT_FLOAT_EQ(e.AF, e.Gebaeude.Af);
+    EXPECT_GT(e.Berechnet, 46000.0); // after 2025
+    EXPECT_NEAR(e.Anlagenaufwandszahl, e.Qp / (e.Gebaeude.Qh + e.Gebaeude.Qtw), 1e-5);
+    EXPECT_FLOAT_EQ(e.ErzeugerHeizung, e.Gebaeude.Qh_outg);
+    EXPECT_GT(e.ErzeugerWarmwasser, e.Gebaeude.Qtw); // the storage and pipes lose heat
+    // no photovoltaics: no renewable electricity, all of it bought
+    EXPECT_EQ(e.StromErneuerbar, 0.0F);
+    EXPECT_EQ(e.StromAnteilErneuerbar, 0.0F);
+    // the reference building's oil boiler emits CO2
+    EXPECT_GT(p.economy.VarOeko[0].CO2Ref, 0.0F);
+}
+
 TEST(CalcWG, ModesAndStagesCallTheKernelAsTheyShould)
 {
     struct Case {
