@@ -720,6 +720,38 @@ void TfrmProjekt::TabelleBeforePost(MemTable& t)
     const QString r = checkBeforePost(*s, t, c);
     if (!r.isEmpty())
         refuse(t, r, false);
+    if (t.tag() == tagRaum && &t == s->RaumTabelle)
+        roomBeforePost(t);
+}
+
+void TfrmProjekt::roomBeforePost(MemTable& room)
+{
+    // Fc of the four window lines by their sun protection, then the simulation when it is chosen
+    for (int line = 1; line <= 4; ++line)
+        rxdbcbSonnenschutzChange(line);
+    if (!room.fieldByName(QStringLiteral("bUseSimulation")).asBoolean())
+        return;
+    TSimulationOutcome outcome;
+    try {
+        if (simulationAnswer()) {
+            outcome = simulationAnswer()(room);
+        } else {
+            PrepareSoWSSimulation(room);
+            outcome = RunThermalSimulation({});
+        }
+    } catch (const wb::EGUIException& e) {
+        refuse(room, e.message(), false);
+    }
+    if (!outcome.Ran)
+        return; // the program is missing or did not start (shown): the results stay
+    room.fieldByName(QStringLiteral("OverTempExist")).setAsFloat(outcome.Existing);
+    room.fieldByName(QStringLiteral("OverTempMax")).setAsFloat(outcome.Maximum);
+}
+
+std::function<wb::project::TSimulationOutcome(MemTable&)>& TfrmProjekt::simulationAnswer()
+{
+    static std::function<wb::project::TSimulationOutcome(MemTable&)> f;
+    return f;
 }
 
 void TfrmProjekt::TabelleBeforeDelete(MemTable& t)

@@ -93,6 +93,11 @@ public:
     void TabelleNewRecord(wb::shell::MemTable& table);
     void TabelleBeforePost(wb::shell::MemTable& table);
     void TabelleBeforeDelete(wb::shell::MemTable& table);
+    // A room's post: Fc by its sun protection, with "bUseSimulation" the summer simulation into
+    // "OverTempExist" and "OverTempMax" (a refusal of the room's data aborts the post).
+    void roomBeforePost(wb::shell::MemTable& room);
+    // The simulation of a room, prepared and run (tests); unset: the exchange files and the program.
+    static std::function<wb::project::TSimulationOutcome(wb::shell::MemTable& room)>& simulationAnswer();
     void TabelleAfterCancel(wb::shell::MemTable& table);
     // The comparison with the master data of the current row (and the window's orientation line).
     void TabelleAfterScroll(wb::shell::MemTable& table);

@@ -6,6 +6,7 @@
 
 #include "project/dialogsui/InfoDialogs.h"
 #include "project/takeoffui/TakeoffForms.h"
+#include "shell/base/Exceptions.h"
 #include "shell/data/MemTable.h"
 #include "window4108/forms/TfrmWiGa.h"
 
@@ -391,11 +392,23 @@ TEST_F(ResidentialFields, FcOfTheSunProtection)
     EXPECT_EQ(qobject_cast<QLabel*>(w->control(QStringLiteral("lblSoNachweis")))->text(), S("Nachweis nach DIN 4108-2:2013-02"))
         << qobject_cast<QLabel*>(w->control(QStringLiteral("lblSoError")))->text().toStdString();
     EXPECT_FALSE(qobject_cast<QLineEdit*>(w->control(QStringLiteral("edtSvorh")))->text().isEmpty());
+    // a room proved by the simulation gets its two results on posting; a refusal of its data
+    // keeps it editing
+    struct Reset {
+        ~Reset() { TfrmProjekt::simulationAnswer() = nullptr; }
+    } reset;
+    TfrmProjekt::simulationAnswer() = [](MemTable&) -> wb::project::TSimulationOutcome {
+        throw wb::EGUIException(S("Raum \"Kind\": Die Geschosshöhe muss sinnvoll eingegeben werden."));
+    };
     r.edit();
     r.fieldByName(QStringLiteral("bUseSimulation")).setAsBoolean(true);
-    r.fieldByName(QStringLiteral("OverTempExist")).setAsFloat(1200);
-    r.fieldByName(QStringLiteral("OverTempMax")).setAsFloat(1200);
-    r.post();
+    EXPECT_FALSE(r.post());
+    EXPECT_EQ(r.state(), wb::shell::DataSetState::Edit);
+    EXPECT_EQ(env.boxes.last(), S("Fehler: Raum \"Kind\": Die Geschosshöhe muss sinnvoll eingegeben werden."));
+    TfrmProjekt::simulationAnswer() = [](MemTable&) { return wb::project::TSimulationOutcome{1200, 1200, true}; };
+    ASSERT_TRUE(r.post());
+    EXPECT_DOUBLE_EQ(r.fieldByName(QStringLiteral("OverTempExist")).asFloat(), 1200);
+    EXPECT_DOUBLE_EQ(r.fieldByName(QStringLiteral("OverTempMax")).asFloat(), 1200);
     w->RaumDataSourceDataChange();
     auto* verdict = qobject_cast<QLineEdit*>(w->control(QStringLiteral("edtSONachweis")));
     EXPECT_EQ(verdict->text(), S("Nachweis erfüllt"));
