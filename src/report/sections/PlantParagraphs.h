@@ -31,6 +31,52 @@ struct TPlantCall {
 // not computed raises its KernelError after the lines already written.
 void WritePlantParagraph(const QString& member, ReportDocument& doc, const TPlantCall& call);
 
+// The members by name, with the form's document and the call: WriteDHWUnit(doc, call).
+#define WB_PLANT_PARAGRAPH_MEMBERS(X) \
+    X(WriteDHWUnit) \
+    X(WriteDHWPipes) \
+    X(WriteDHWCirculationPump) \
+    X(WriteDHWCircuit) \
+    X(WriteDHWEmission) \
+    X(WriteDHWStorage) \
+    X(WriteDHWFromHeatingGenerator) \
+    X(WriteDHWElectric) \
+    X(WriteDHWSolar) \
+    X(WriteHeatingUnit) \
+    X(WriteHeatingPipes) \
+    X(WriteHeatingPump) \
+    X(WriteHeatingCircuit) \
+    X(WriteHeatingCircuitAHU) \
+    X(WriteHeatingEmission) \
+    X(WriteHeatingBufferStorage) \
+    X(WriteBoiler) \
+    X(WriteElectricHeating) \
+    X(WriteCHP) \
+    X(WriteSolarCombi) \
+    X(WriteDistrictHeating) \
+    X(WriteManualBiomassBoiler) \
+    X(WriteDecentralFuelHeating) \
+    X(WriteHallHeating) \
+    X(WriteSorptionGasHeatPump) \
+    X(WriteHeatPump) \
+    X(WriteWarmAirCircuit) \
+    X(WriteColdAirCircuit) \
+    X(WriteCoolingCircuit) \
+    X(WriteResidentialCoolingCircuit) \
+    X(WriteCoolingCircuitAHU) \
+    X(WriteCoolingPump) \
+    X(WriteCoolingUnit) \
+    X(WriteChiller) \
+    X(WriteGroundWaterCooling) \
+    X(WriteEarthProbeCooling) \
+    X(WriteResidentialChiller) \
+    X(WritePVSystem) \
+    X(WriteWindTurbine)
+#define WB_PLANT_PARAGRAPH_MEMBER(name) \
+    inline void name(ReportDocument& doc, const TPlantCall& call) { WritePlantParagraph(QStringLiteral(#name), doc, call); }
+WB_PLANT_PARAGRAPH_MEMBERS(WB_PLANT_PARAGRAPH_MEMBER)
+#undef WB_PLANT_PARAGRAPH_MEMBER
+
 // The members that have a line table (all of the family).
 QStringList PlantParagraphMembers();
 

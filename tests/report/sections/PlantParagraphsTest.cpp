@@ -377,7 +377,7 @@ TEST(PlantParagraphs, AFailedReadEndsTheMemberAndKeepsItsLines)
     kb.object(QStringLiteral("PhotovoltaicSystem"), QStringLiteral("PV_1")).set(QStringLiteral("PV_1"), QStringLiteral("Area"), 20.0F);
     KernelObject& pv = kb.building().object(QStringLiteral("PV_1"));
     Doc doc;
-    EXPECT_THROW(WritePlantParagraph(QStringLiteral("WritePVSystem"), doc.d, {&kb.building(), &pv}), wb::EKernelException);
+    EXPECT_THROW(WritePVSystem(doc.d, {&kb.building(), &pv}), wb::EKernelException);
     EXPECT_EQ(doc.lines(), QStringList{QStringLiteral("Gesamtfläche der PV-Anlage ohne Randeinbindung ANetto:\t20,00 m²")});
     EXPECT_THROW(WritePlantParagraph(QStringLiteral("WriteNothing"), doc.d, {&kb.building(), &pv}), wb::EInternException);
 }
@@ -434,6 +434,15 @@ TEST(PlantParagraphs, ParagraphsOfACalculatedHouse)
     KernelObject& airDist = air.create(QStringLiteral("HeatingDistributionAir"), QStringLiteral("distHAC_14"));
     airDist.create(QStringLiteral("HeatingPump"), QStringLiteral("pumpH_15")).set(QStringLiteral("Power"), 25.0F);
     air.create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_16")).setZoneShare(QStringLiteral("z_1"), 0.5F);
+    // and so does the cooling circuit of an air-handling unit (the zone is cooled in summer)
+    z.set(QStringLiteral("Cooled"), true);
+    z.set(QStringLiteral("UPTempCSoll"), 21.0F);
+    z.set(QStringLiteral("UPQip"), 400.0F);
+    KernelObject& coolAir = b->create(QStringLiteral("CoolingCircuitAir"), QStringLiteral("circCAC_17"));
+    coolAir.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_18")).setZoneShare(QStringLiteral("z_1"), 1.0F);
+    coolAir.create(QStringLiteral("CoolingDistributionAir"), QStringLiteral("cdistAC_17"))
+        .create(QStringLiteral("CoolingPumpAir"), QStringLiteral("cpumpAC_19"))
+        .set(QStringLiteral("Power"), 30.0F);
     KernelObject& u = b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_20"));
     KernelObject& g = u.create(QStringLiteral("HeatGenerator1"), QStringLiteral("hgen1_21"));
     g.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
@@ -453,6 +462,13 @@ TEST(PlantParagraphs, ParagraphsOfACalculatedHouse)
     EXPECT_GT(airW, 0);
     EXPECT_EQ(year(air, QStringLiteral("UseEnergy"), QStringLiteral("0/W")), 0);
     EXPECT_NEAR(airW, double(air.series(QStringLiteral("AuxiliaryMonths")).Annual()), 1e-3);
+    const double coolW = year(coolAir, QStringLiteral("UseEnergy"), QStringLiteral("1/W"));
+    EXPECT_GT(coolW, 0);
+    EXPECT_EQ(year(coolAir, QStringLiteral("UseEnergy"), QStringLiteral("0/W")), 0);
+    Doc coolDoc;
+    WritePlantParagraph(QStringLiteral("WriteCoolingCircuitAHU"), coolDoc.d, {b.get(), &coolAir});
+    ASSERT_EQ(coolDoc.lines().size(), 4);
+    EXPECT_EQ(valueOf(coolDoc.lines()[3]), FormatText(QStringLiteral("%.0n kWh/a"), {coolW}, true));
     // the unit: outg = b + ce + d + s of each use; g = f + reg - outg
     for (int use = 0; use < 3; ++use) {
         const auto at = [&](const char* item) { return year(u, QStringLiteral("UseEnergy"), QStringLiteral("%1/%2").arg(use).arg(QLatin1String(item))); };
