@@ -26,6 +26,8 @@ void RegisterProofForms();
 void RegisterLossForms();
 void RegisterShortResults();
 void RegisterZoneBasics();
+// Forms 11 and 15 of the DIN V 18599 drivers (plant overview and plant calculation).
+void RegisterPlantForms18599();
 
 // The path of a text block or project file upper-cased character by character, as the
 // "Fehler" box names it.

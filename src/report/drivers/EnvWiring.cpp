@@ -11,6 +11,7 @@ void WireCatalogues(TAusgabeEnv& env, const TReportCatalogueTables& t)
 {
     env.VarTabelle = t.Variablen;
     env.FormTabelle = t.Formulare;
+    env.Anlagen2Tabelle = t.Anlagen2;
     if (t.Grafiken) {
         env.BuildChart = [t](TfrmAusgabe& frm, int variant, const QString& name) -> QString {
             ChartBuildContext ctx;

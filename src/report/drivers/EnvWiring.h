@@ -20,6 +20,7 @@ struct TReportCatalogueTables {
     wb::shell::MemTable* Grafikwerte = nullptr;  // GrafikwerteTabelle
     wb::shell::MemTable* Tabellen = nullptr;     // TabellenTabelle
     wb::shell::MemTable* Tabellenwerte = nullptr; // TabellenWerteTabelle
+    wb::shell::MemTable* Anlagen2 = nullptr;      // Anlagen2Tabelle
     std::array<quint32, 5> TabFarbe{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x000000, 0xFFFFFF};
 };
 

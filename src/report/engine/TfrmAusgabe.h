@@ -84,6 +84,9 @@ struct TAusgabeEnv {
     std::function<void(TfrmAusgabe&, int variant, qint64 key, const QString& name)> BuildTable;
     // The built-in forms (FormTabelle, column "Name"); none: no form is known.
     wb::shell::MemTable* FormTabelle = nullptr;
+    // The definitions of the DIN V 18599 plant parameter lists (Anlagen2Tabelle); none: the
+    // plant overview writes no parameter lists.
+    wb::shell::MemTable* Anlagen2Tabelle = nullptr;
     // Settings of the built-in forms: a new page after each construction of the physics form
     // (eixBTNewPage), pictures without frame (eixOutputGraphicWithoutBorder) and the colour of
     // the energy-flow diagram ("Farbe9" of "Farben", Windows colour).

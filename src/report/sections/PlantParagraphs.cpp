@@ -326,14 +326,13 @@ QStringList PlantParagraphMembers()
     return out;
 }
 
-void WritePlantParagraph(const QString& member, ReportDocument& doc, const TPlantCall& call)
+namespace {
+
+void writeLines(const QString& member, const std::vector<const Line*>& list, ReportDocument& doc, const TPlantCall& call)
 {
-    const auto it = linesByMember().constFind(member);
-    if (it == linesByMember().cend())
-        throw wb::EInternException(QStringLiteral("Anlagenabsatz \"%1\" unbekannt").arg(member));
     if (!call.component)
         throw wb::EInternException(QStringLiteral("Anlagenabsatz \"%1\" ohne Komponente").arg(member));
-    for (const Line* l : *it) {
+    for (const Line* l : list) {
         if (!condition(l->condition, call))
             continue;
         const QString text = QString::fromUtf8(l->text);
@@ -362,6 +361,27 @@ void WritePlantParagraph(const QString& member, ReportDocument& doc, const TPlan
             break;
         }
     }
+}
+
+} // namespace
+
+void WritePlantParagraph(const QString& member, ReportDocument& doc, const TPlantCall& call)
+{
+    const auto it = linesByMember().constFind(member);
+    if (it == linesByMember().cend())
+        throw wb::EInternException(QStringLiteral("Anlagenabsatz \"%1\" unbekannt").arg(member));
+    writeLines(member, *it, doc, call);
+}
+
+void WritePlantLines(const std::vector<plantlines::Line>& table, const QString& name, ReportDocument& doc, const TPlantCall& call)
+{
+    std::vector<const Line*> list;
+    for (const Line& l : table)
+        if (name == QLatin1String(l.member))
+            list.push_back(&l);
+    if (list.empty())
+        throw wb::EInternException(QStringLiteral("Wertezeilen \"%1\" unbekannt").arg(name));
+    writeLines(name, list, doc, call);
 }
 
 } // namespace wb::report

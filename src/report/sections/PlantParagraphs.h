@@ -4,6 +4,7 @@
 // the component's kernel objects. The driver writes the heading and the paragraph end.
 #include "kernel18599/model/KernelObject.h"
 #include "report/engine/ReportDocument.h"
+#include "report/sections/PlantParagraphLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ struct TPlantCall {
 // its tables. An unknown member or a missing component: EInternException. A value the kernel has
 // not computed raises its KernelError after the lines already written.
 void WritePlantParagraph(const QString& member, ReportDocument& doc, const TPlantCall& call);
+
+// The same writer over another line table (the report drivers' own value lines): the lines of
+// table whose member field is name, in order; none of that name: EInternException.
+void WritePlantLines(const std::vector<plantlines::Line>& table, const QString& name, ReportDocument& doc, const TPlantCall& call);
 
 // The members by name, with the form's document and the call: WriteDHWUnit(doc, call).
 #define WB_PLANT_PARAGRAPH_MEMBERS(X) \
