@@ -1,0 +1,265 @@
+// The building-services page without widgets: selectors and filters, a row's page state over the
+// shipped kind catalogue, the fixed controls against the fields the transfer reads, both trees of
+// a literal variant and the zone check list.
+#include "window18599/model/Technik18599.h"
+
+#include "project/model/ProjectModel.h"
+#include "shell/base/ResourcePaths.h"
+#include "shell/data/CsvStream.h"
+#include "shell/data/MemTable.h"
+#include "shell/data/Schema.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+using namespace wb::window18599;
+using wb::shell::MemTable;
+
+namespace {
+
+std::unique_ptr<MemTable> catalogue()
+{
+    auto t = std::make_unique<MemTable>(wb::shell::SchemaCatalog::shipped().schema(QStringLiteral("Anlagen2Tabelle")));
+    t->open();
+    QFile f(wb::resourceFile(QStringLiteral("Anlagen2.adb")));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    wb::shell::loadTableStream(*t, f.readAll(), wb::shell::CsvStreamFormat{});
+    return t;
+}
+
+using Values = std::initializer_list<std::pair<const char*, QVariant>>;
+
+void add(MemTable& t, Values values)
+{
+    t.append();
+    for (const auto& [f, v] : values)
+        t.fieldByName(QString::fromUtf8(f)).setValue(v);
+    t.post();
+}
+
+struct Model {
+    wb::project::TProjectModel m{QString(), QString(), false};
+    Model()
+    {
+        m.ProjectKind = 3;
+        m.NewProject();
+    }
+    MemTable& energie() { return *m.VariantTables(0)->CalcEnergieTabelle; }
+    MemTable& zones() { return *m.VariantTables(0)->CalcZonenTabelle; }
+};
+
+// "text [id]" of a node and its children, one line per node, indented by depth.
+void dump(const std::vector<TTreeNode>& nodes, QStringList& out, int depth = 0)
+{
+    for (const TTreeNode& n : nodes) {
+        QString s = QString(depth * 2, u' ') + n.Text + QStringLiteral(" [") + n.Data.toString() + u']';
+        if (n.Cells.contains(QStringLiteral("Anteil")))
+            s += u' ' + n.Cells.value(QStringLiteral("Anteil"));
+        out << s;
+        dump(n.Children, out, depth + 1);
+    }
+}
+
+void ids(const std::vector<TTreeNode>& nodes, std::set<int>& out)
+{
+    for (const TTreeNode& n : nodes) {
+        out.insert(n.Data.toInt());
+        ids(n.Children, out);
+    }
+}
+
+} // namespace
+
+TEST(Technik18599, SelectorsAndFilters)
+{
+    EXPECT_EQ(TechnikTypItems(3), (QStringList{"TW", "L", "H", "K", "Reg"}));
+    EXPECT_EQ(TechnikTypItems(2), (QStringList{"TW", "RLT", "H", "K", "Reg"}));
+    EXPECT_EQ(TechnikFilterItems(2).first(), QStringLiteral("(kein)"));
+    EXPECT_EQ(TechnikFilterItems(2).size(), 6);
+    EXPECT_EQ(TechnikFilterText(0), QString());
+    EXPECT_EQ(TechnikFilterText(3), QStringLiteral("Typ=3"));
+    EXPECT_EQ(TechnikLookupFilter(3, 3, 6), QStringLiteral("bForWG=1 and Typ=3 and Funktion=6"));
+    EXPECT_EQ(TechnikLookupFilter(2, 1, 2), QStringLiteral("bForNWG=1 and Typ=1 and Funktion=2"));
+    const struct {
+        int typ, funktion;
+        const char* page;
+    } pages[] = {{3, 6, "HE"}, {1, 1, "TWk"}, {2, 4, "RLTV"}, {5, 6, "RegE"}, {0, 0, "00"}, {3, 0, "00"}, {6, 1, "00"}, {3, 7, "00"}};
+    for (const auto& p : pages)
+        EXPECT_EQ(TechnikPageName(p.typ, p.funktion), QString::fromLatin1(p.page)) << p.typ << '/' << p.funktion;
+}
+
+TEST(Technik18599, RowStateOverTheShippedCatalogue)
+{
+    auto cat = catalogue();
+    // condensing boiler: positions with label and unit, blank kernel values before a calculation
+    TTechnikRowState s = TechnikRowState(*cat, 3, 3, 6, 3);
+    EXPECT_EQ(s.kindName, QStringLiteral("HE3"));
+    EXPECT_EQ(s.page, QStringLiteral("HE"));
+    int used = 0;
+    for (const TTechnikPosition& p : s.positions)
+        if (p.used) {
+            ++used;
+            EXPECT_FALSE(p.label.isEmpty());
+            EXPECT_TRUE(p.kernelValue.isEmpty());
+            EXPECT_GE(p.parameter, 1);
+        }
+    EXPECT_GT(used, 0);
+
+    // the central hot-water circuit: W1 running time on position 1 with its limits
+    s = TechnikRowState(*cat, 3, 1, 1, 1);
+    const TTechnikPosition& p1 = s.positions[0];
+    ASSERT_TRUE(p1.used);
+    EXPECT_EQ(p1.parameter, 1);
+    EXPECT_EQ(p1.label, QStringLiteral("Laufzeit t|DZ [h/d]"));
+    EXPECT_EQ(p1.hint, QStringLiteral("Laufzeit der Zirkulationspumpe oder Begleitheizung\r\nEinheit: h/d"));
+    EXPECT_EQ(p1.decimals, 1);
+    EXPECT_EQ(p1.minimum.toDouble(), 0.0);
+    EXPECT_EQ(p1.maximum.toDouble(), 24.0);
+    EXPECT_FALSE(s.positions[1].used);
+
+    // after a calculation the kernel's value of the parameter stands beside it
+    wb::kernel::KernelComponentResults r;
+    r.values[0] = 16.25f;
+    r.calculated = true;
+    s = TechnikRowState(*cat, 3, 1, 1, 1, &r);
+    EXPECT_EQ(s.positions[0].kernelValue, QStringLiteral("16,3"));
+    r.calculated = false; // a failed read-back shows nothing
+    s = TechnikRowState(*cat, 3, 1, 1, 1, &r);
+    EXPECT_TRUE(s.positions[0].kernelValue.isEmpty());
+
+    // a kind offered only for non-residential projects, an unknown kind, a new row
+    EXPECT_TRUE(TechnikRowState(*cat, 3, 4, 1, 1).kindName.isEmpty());
+    EXPECT_EQ(TechnikRowState(*cat, 2, 4, 1, 1).kindName, QStringLiteral("Kk1"));
+    s = TechnikRowState(*cat, 3, 3, 6, 99);
+    EXPECT_TRUE(s.kindName.isEmpty());
+    EXPECT_EQ(s.page, QStringLiteral("HE"));
+    EXPECT_EQ(TechnikRowState(*cat, 3, 0, 0, 0).page, QStringLiteral("00"));
+}
+
+TEST(Technik18599, FixedControlsCoverTheFieldsTheTransferReads)
+{
+    // the fixed fields each family reads (besides W, I and B, which the input rows carry)
+    const struct {
+        int typ, funktion, subTyp;
+        std::initializer_list<const char*> fields;
+    } cases[] = {
+        {1, 1, 1, {"EEH1ID", "EEH3D", "UseGeometry", "L", "B", "hg", "ng", "Angf"}},
+        {1, 3, 1, {"Zone", "UDeckung"}},
+        {1, 4, 2, {"ZoneList"}},
+        {1, 5, 2, {"Zone", "Baujahr"}},
+        {1, 6, 7, {"Zone", "Energie", "Baujahr"}},
+        {1, 6, 13, {"Zone", "Baujahr", "UseWPData", "WPData"}},
+        {2, 2, 1, {"Baujahr"}},
+        {2, 4, 1, {"ZoneList"}},
+        {3, 1, 1, {"EEH1ID", "EEH1D", "UseGeometry", "Angf"}},
+        {3, 3, 4, {"Zone", "UDeckung"}},
+        {3, 4, 3, {"ZoneList"}},
+        {3, 6, 3, {"Zone", "Energie", "Baujahr"}},
+        {3, 6, 9, {"UID", "Baujahr", "UseWPData", "WPData"}},
+        {3, 6, 15, {"UID", "Energie", "WPData"}},
+        {4, 1, 2, {"EEH2ID"}},
+        {4, 4, 2, {"ZoneList", "Zone"}},
+        {4, 4, 4, {"UID"}},
+        {4, 6, 2, {"Baujahr"}},
+    };
+    for (const auto& c : cases) {
+        QStringList shown;
+        for (TTechnikControl k : TechnikFixedControls(c.typ, c.funktion, c.subTyp))
+            shown += TechnikControlFields(k);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Bezeichnung")));
+        for (const char* f : c.fields)
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(f))) << c.typ << '/' << c.funktion << '/' << c.subTyp << ' ' << f;
+    }
+    // the solar combi system has no location
+    std::vector<TTechnikControl> solar = TechnikFixedControls(3, 6, 5);
+    EXPECT_EQ(std::count(solar.begin(), solar.end(), TTechnikControl::Zone), 0);
+
+    // every transfer shows its zone and share, every circuit its coverage
+    auto cat = catalogue();
+    for (cat->first(); !cat->eof(); cat->next()) {
+        const int typ = cat->fieldByName(QStringLiteral("Typ")).asInteger();
+        const int funktion = cat->fieldByName(QStringLiteral("Funktion")).asInteger();
+        const int subTyp = cat->fieldByName(QStringLiteral("SubTyp")).asInteger();
+        const QString name = cat->fieldByName(QStringLiteral("Name")).asString();
+        const std::vector<TTechnikControl> k = TechnikFixedControls(typ, funktion, subTyp);
+        if (funktion == 3) {
+            EXPECT_NE(std::find(k.begin(), k.end(), TTechnikControl::Zone), k.end()) << name.toStdString();
+            EXPECT_NE(std::find(k.begin(), k.end(), TTechnikControl::UDeckung), k.end()) << name.toStdString();
+        }
+        if (funktion == 1)
+            EXPECT_NE(std::find(k.begin(), k.end(), TTechnikControl::Coverage), k.end()) << name.toStdString();
+    }
+    EXPECT_EQ(TechnikFixedControls(3, 6, 99), std::vector<TTechnikControl>{TTechnikControl::Bezeichnung});
+}
+
+TEST(Technik18599, BothTreesOfALiteralVariant)
+{
+    Model md;
+    MemTable& e = md.energie();
+    add(e, {{"ID", 10}, {"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "Heizkreis"},
+            {"EEH1ID", 20}, {"EEH1D", 60.0}, {"EEH2ID", 22}, {"EEH2D", 40.0}});
+    add(e, {{"ID", 11}, {"Typ", 3}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", "Heizkörper"}});
+    add(e, {{"ID", 12}, {"Typ", 3}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", "Verteilung"}});
+    add(e, {{"ID", 20}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "Erzeugung"}});
+    add(e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 3}, {"SBNr", 20}, {"Bezeichnung", "Brennwertkessel"}});
+    add(e, {{"ID", 22}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "Spitzenlast"}});
+    add(e, {{"ID", 30}, {"Typ", 1}, {"Funktion", 1}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "TW-Kreis"}});
+    add(e, {{"ID", 40}, {"Typ", 1}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", 99}, {"Bezeichnung", "Waise"}});
+
+    const TTechnikTrees t = BuildETree(e);
+    QStringList c, u;
+    dump(t.circuits, c);
+    dump(t.units, u);
+    // the table's order: hot water before heating
+    EXPECT_EQ(c, (QStringList{"TW-Kreis [30]", "Heizkreis [10]", "  Heizkörper [11]", "  Verteilung [12]", "  Erzeugung [20] 60 %",
+                              "    Brennwertkessel [21]", "  Spitzenlast [22] 40 %", "Waise (ohne Zuordnung) [40]"}))
+        << c.join(u'\n').toStdString();
+    EXPECT_EQ(u, (QStringList{"Erzeugung [20]", "  Brennwertkessel [21]", "  Heizkreis [10] 60 %", "    Heizkörper [11]",
+                              "    Verteilung [12]", "Spitzenlast [22]", "  Heizkreis [10] 40 %", "    Heizkörper [11]",
+                              "    Verteilung [12]", "TW-Kreis [30]", "Waise (ohne Zuordnung) [40]"}))
+        << u.join(u'\n').toStdString();
+    // every row is in both trees, so a selection can follow from one to the other
+    std::set<int> ci, ui;
+    ids(t.circuits, ci);
+    ids(t.units, ui);
+    EXPECT_EQ(ci, (std::set<int>{10, 11, 12, 20, 21, 22, 30, 40}));
+    EXPECT_EQ(ui, ci);
+
+    // an SBNr cycle neither hangs nor loses the rows
+    add(e, {{"ID", 50}, {"Typ", 3}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 51}, {"Bezeichnung", "A"}});
+    add(e, {{"ID", 51}, {"Typ", 3}, {"Funktion", 4}, {"SubTyp", 2}, {"SBNr", 50}, {"Bezeichnung", "B"}});
+    const TTechnikTrees t2 = BuildETree(e);
+    std::set<int> c2;
+    ids(t2.circuits, c2);
+    EXPECT_TRUE(c2.count(50) && c2.count(51));
+}
+
+TEST(Technik18599, ZoneListItemsAndText)
+{
+    Model md;
+    MemTable& z = md.zones();
+    add(z, {{"ID", 7}, {"Bezeichnung", "Büro"}});
+    add(z, {{"ID", 5}, {"Bezeichnung", "Wohnen"}});
+    const std::vector<TZoneListItem> items = FillZoneList(z);
+    QStringList texts;
+    QList<int> tags;
+    for (const TZoneListItem& i : items) {
+        texts << i.text;
+        tags << i.tag;
+    }
+    ASSERT_GE(items.size(), 4u);
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{"Beheizt (extern)", "Unbeheizt (extern)"}));
+    EXPECT_EQ(tags.mid(0, 2), (QList<int>{1, 2}));
+    EXPECT_EQ(tags.mid(tags.size() - 2), (QList<int>{5, 7}));
+    for (int t : tags.mid(2))
+        EXPECT_GE(t, 4);
+
+    EXPECT_EQ(ZoneListText({5, 7}), QStringLiteral(";5;7;"));
+    EXPECT_EQ(ZoneListText({}), QString());
+    EXPECT_EQ(ZoneListTags(QStringLiteral(";5;7;")), (QList<int>{5, 7}));
+    EXPECT_EQ(ZoneListTags(QStringLiteral(";5;7")), (QList<int>{5})); // a part after the last ";" does not count
+    EXPECT_EQ(ZoneListTags(QString()), QList<int>{});
+}
