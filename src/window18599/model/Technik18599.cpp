@@ -179,6 +179,10 @@ TTechnikRowState TechnikRowState(MemTable& catalogue, int kind, int typ, int fun
     s.kindText = ftext(catalogue, QStringLiteral("Text"));
     s.globalHint = ftext(catalogue, QStringLiteral("GlobalHint"));
     s.inputPage = ftext(catalogue, QStringLiteral("DataPage"));
+    s.comboData = ftext(catalogue, QStringLiteral("ComboData"));
+    s.etr = ftext(catalogue, QStringLiteral("ETR"));
+    const wb::shell::Field useE = catalogue.findField(QStringLiteral("UseE"));
+    s.useE = useE.isValid() && !useE.isNull() && useE.asBoolean();
     const bool shown = results && results->calculated;
     for (int n = 1; n <= 12; ++n) {
         const int pos = ftext(catalogue, QStringLiteral("Pos%1").arg(n)).toInt();

@@ -54,8 +54,10 @@ struct TTechnikRowState {
     QString kindName;              // catalogue key ("HE3"), empty when the kind is unknown
     QString kindText;
     QString globalHint;
-    int dataPage = 0;              // unused
     QString inputPage;             // "DataPage" of the kind: the generated input rows
+    QString comboData;             // INI text with the items of its choices
+    bool useE = false;             // the kind chooses its energy carrier
+    QString etr;                   // carrier codes offered ("1" at position i for code i)
     std::array<TTechnikPosition, 12> positions;
     std::vector<TTechnikControl> controls;
 };

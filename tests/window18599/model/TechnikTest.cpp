@@ -8,11 +8,13 @@
 #include "shell/data/CsvStream.h"
 #include "shell/data/MemTable.h"
 #include "shell/data/Schema.h"
+#include "shell/dataui/ParameterPanel.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace wb::window18599;
@@ -20,14 +22,19 @@ using wb::shell::MemTable;
 
 namespace {
 
-std::unique_ptr<MemTable> catalogue()
+std::unique_ptr<MemTable> shipped(const char* table, const char* file)
 {
-    auto t = std::make_unique<MemTable>(wb::shell::SchemaCatalog::shipped().schema(QStringLiteral("Anlagen2Tabelle")));
+    auto t = std::make_unique<MemTable>(wb::shell::SchemaCatalog::shipped().schema(QString::fromLatin1(table)));
     t->open();
-    QFile f(wb::resourceFile(QStringLiteral("Anlagen2.adb")));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QFile f(wb::resourceFile(QString::fromLatin1(file)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
     wb::shell::loadTableStream(*t, f.readAll(), wb::shell::CsvStreamFormat{});
     return t;
+}
+
+std::unique_ptr<MemTable> catalogue()
+{
+    return shipped("Anlagen2Tabelle", "Anlagen2.adb");
 }
 
 using Values = std::initializer_list<std::pair<const char*, QVariant>>;
@@ -262,4 +269,78 @@ TEST(Technik18599, ZoneListItemsAndText)
     EXPECT_EQ(ZoneListTags(QStringLiteral(";5;7;")), (QList<int>{5, 7}));
     EXPECT_EQ(ZoneListTags(QStringLiteral(";5;7")), (QList<int>{5})); // a part after the last ";" does not count
     EXPECT_EQ(ZoneListTags(QString()), QList<int>{});
+}
+
+TEST(Technik18599, InputRowsGiveEveryCodeAndSwitchItsControl)
+{
+    // the codes and switches each kind reads besides its W values
+    const std::map<QString, QString> read = {
+        {"TWk1", "I1 I2 I3"}, {"TWk2", "I3"}, {"TWV1", "I1"}, {"TWV2", "I1"}, {"TWV3", "I1"}, {"TWV4", "I1 I2 B1"},
+        {"TWS1", "I1 B1"}, {"TWS2", "B1"}, {"TWS3", "I1 B1"}, {"TWS4", "B1"}, {"TWE4", "I1 I2 I3"},
+        {"TWE5", "I1 B2"}, {"TWE6", "I1 B2"}, {"TWE7", "I1 I3 B2"}, {"TWE8", "B1"}, {"TWE9", "I1 I2 B1"},
+        {"TWE10", "I1 B2"}, {"TWE11", "I1 B2"}, {"TWE12", "I2"}, {"TWE13", "I2"}, {"TWE14", "I2"},
+        {"RLTg1", "I1 I2 I3 B1 B2 B3 B4 B5"}, {"RLTU1", "I1 I2"}, {"RLTV5", "I1 I2"}, {"RLTE1", "I1"}, {"RLTE2", "I1"},
+        {"RLTE3", "I1 I2 I3"},
+        {"Hk1", "I1 I2 I3 I4 I5 B1 B2"}, {"HU1", "I1 I2 I4 I5 B1 B2"}, {"HU2", "I1 I2 I3 I4 I5 B2"}, {"HU3", "I1 I2 B2"},
+        {"HU4", "I1 I2 I4 I5 B2"}, {"HU5", "I1 I4 I5 B2"}, {"HU6", "I1 I2 I3 I4 I5 B2"}, {"HU7", "I1 I2 I3 I4 I5 B2"},
+        {"HU10", "B2"}, {"HU11", "B2"}, {"HU12", "I4 I5 B2"}, {"HU13", "I1 I2 I3 I4 I5 B2"}, {"HU14", "I1 B2"},
+        {"HV1", "I1"}, {"HV2", "I1"}, {"HV3", "I1"}, {"HV4", "I1 I2 B1 B2 B3 B4"}, {"HS1", "I1 B1 B2"},
+        {"HE1", "I1 I2 I4 B1 B2"}, {"HE2", "I1 I2 I4 B2"}, {"HE3", "I1 I2 I3 I4 B2"}, {"HE4", "I2 I3 I4 B1 B2"},
+        {"HE17", "I1 I2 I4 B2"}, {"HE18", "I1 I2 I4 B2"}, {"HE5", "I1 I2 I3 I4"}, {"HE6", "I1"}, {"HE7", "B1"},
+        {"HE24", "I1 B1"}, {"HE11", "I1 I2 B1"}, {"HE12", "I1 B1"}, {"HE13", "I1"}, {"HE14", "I1 I2 I3"},
+        {"HE8", "I1 I2 I3 I5 I6 B1"}, {"HE9", "I1 I2 I3 I4 I5 I6 B1"}, {"HE19", "I1 I2 I3 I4 I5 I6 B1"},
+        {"HE22", "I1 I2 I4 I5 I6 B1"}, {"HE15", "I1 I2 I5 I6 B1"}, {"HE16", "I1 I2 I5 I6 B1"},
+        {"Kg1", "I1"}, {"KU4", "I1 I2"}, {"KU5", "I1 I2"}, {"KV3", "I1 I2 B1 B2 B3 B4 B5"}, {"KS1", "I1"},
+        {"KE1", "I1 I2 I3 I4 B1 B2 B3 B4 B5"}, {"KE2", "I1 I2 I3 I4 B2 B3 B4 B5 B6 B7"}, {"KE3", "I1 I2"},
+        {"KE4", "I1 I2 I3 I4"}, {"KE5", "I1 I2"}, {"KE6", "I1 I2 I3 I4"}, {"KE7", "I1 I2 I3 B1 B2"},
+        {"KE8", "I1 I2 I3 B1"}, {"KE9", "I1 I3 B1"}, {"RegE1", "I1 I2 I3 I4 I5"},
+    };
+    Model md;
+    MemTable& energie = md.energie();
+    auto cat = catalogue();
+    auto inputs = shipped("EnergieInputTabelle2", "anlagen2input.adb");
+    std::map<QString, QStringList> fieldsOf;
+    for (inputs->first(); !inputs->eof(); inputs->next())
+        fieldsOf[inputs->fieldByName(QStringLiteral("DataPage")).asString()]
+            << inputs->fieldByName(QStringLiteral("Field")).asString();
+    for (const auto& [name, fields] : read)
+        for (const QString& f : fields.split(u' '))
+            EXPECT_TRUE(fieldsOf[name].contains(f)) << name.toStdString() << ' ' << f.toStdString();
+
+    // every input row names a field of the building-services table, every choice has its items
+    for (cat->first(); !cat->eof(); cat->next()) {
+        const QString name = cat->fieldByName(QStringLiteral("Name")).asString();
+        const int kind = cat->fieldByName(QStringLiteral("bForNWG")).asBoolean() ? 2 : 3;
+        const TTechnikRowState s = TechnikRowState(*cat, kind, cat->fieldByName(QStringLiteral("Typ")).asInteger(),
+                                                   cat->fieldByName(QStringLiteral("Funktion")).asInteger(),
+                                                   cat->fieldByName(QStringLiteral("SubTyp")).asInteger());
+        EXPECT_EQ(!s.inputPage.isEmpty(), fieldsOf.count(name) > 0) << name.toStdString();
+        // a kind with a carrier choice shows the carrier control, and the other way round
+        const std::vector<TTechnikControl> fixed = TechnikFixedControls(cat->fieldByName(QStringLiteral("Typ")).asInteger(),
+                                                                        cat->fieldByName(QStringLiteral("Funktion")).asInteger(),
+                                                                        cat->fieldByName(QStringLiteral("SubTyp")).asInteger());
+        const bool carrier = std::find(fixed.begin(), fixed.end(), TTechnikControl::Energie) != fixed.end();
+        EXPECT_EQ(carrier, cat->fieldByName(QStringLiteral("UseE")).asBoolean()) << name.toStdString();
+        if (carrier)
+            EXPECT_FALSE(wb::shell::carrierCodes(s.etr).isEmpty()) << name.toStdString();
+        if (s.inputPage.isEmpty())
+            continue;
+        inputs->setFilter(QStringLiteral("DataPage='%1'").arg(name));
+        inputs->setFiltered(true);
+        const std::vector<wb::shell::ParameterDefinition> rows = wb::shell::readParameterDefinitions(*inputs);
+        inputs->setFiltered(false);
+        const std::vector<wb::shell::FieldDescriptor> d =
+            wb::shell::parameterDescriptors(rows, {s.comboData, false, s.etr});
+        ASSERT_EQ(d.size(), rows.size()) << name.toStdString();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(energie.findField(rows[i].field).isValid()) << name.toStdString() << ' ' << rows[i].field.toStdString();
+            if (rows[i].typ == 2)
+                EXPECT_GE(d[i].items.size(), 2) << name.toStdString() << ' ' << rows[i].field.toStdString();
+            for (const wb::shell::ChoiceItem& it : d[i].items) {
+                bool number = false;
+                it.value.toString().toInt(&number);
+                EXPECT_TRUE(number) << name.toStdString() << ' ' << it.text.toStdString();
+            }
+        }
+    }
 }
