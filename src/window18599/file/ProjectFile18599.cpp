@@ -9,7 +9,9 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSysInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -304,6 +306,15 @@ void TConfig18599::setInt32(int o, qint32 value)
         m_b[std::size_t(o + i)] = quint8(v >> (8 * i));
 }
 
+std::pair<int, int> osVersionOf(const QString& release)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,6})\\.(\\d{1,6})"));
+    const QRegularExpressionMatch mt = re.match(release.trimmed());
+    if (!mt.hasMatch())
+        return {0, 0};
+    return {mt.captured(1).toInt(), mt.captured(2).toInt()};
+}
+
 QStringList layoutStreams18599(int kind)
 {
     QStringList l = {QStringLiteral("ZONETREE"),   QStringLiteral("FLAECHENGRID"), QStringLiteral("AUFBAUGRID"),
@@ -446,7 +457,9 @@ void storeProjectStreams18599(TProjectModel& m, TPakStreams& pak, TFileState1859
     Finally resume{[&] { m.EndUpdate(); }};
     state.Config.setInt32(TConfig18599::oProgrammVersion, c.programVersion ? c.programVersion : ownProgramVersionNumber());
     pak.ClearStreams();
-    pak.AddStream(QStringLiteral("VER"), encodeVer(headerOf(m, c.kind, c.now, c.osMajor, c.osMinor)));
+    const std::pair<int, int> os = c.osMajor < 0 || c.osMinor < 0 ? osVersionOf(QSysInfo::kernelVersion())
+                                                                  : std::pair{c.osMajor, c.osMinor};
+    pak.AddStream(QStringLiteral("VER"), encodeVer(headerOf(m, c.kind, c.now, os.first, os.second)));
     pak.AddStream(QStringLiteral("SORT"), encodeSort(m.SortSettings));
     for (const QString& name : layoutStreams18599(c.kind))
         pak.AddStream(name, state.Layouts.value(name));
@@ -828,7 +841,8 @@ void saveVariantAs18599(TProjectModel& m, TFileState18599& state, int kind, cons
     TPakStreams pak;
     pak.setCompressed(true);
     state.Config.setInt32(TConfig18599::oProgrammVersion, ownProgramVersionNumber());
-    pak.AddStream(QStringLiteral("VER"), encodeVer(headerOf(m, kind, now, 0, 0)));
+    const std::pair<int, int> os = osVersionOf(QSysInfo::kernelVersion());
+    pak.AddStream(QStringLiteral("VER"), encodeVer(headerOf(m, kind, now, os.first, os.second)));
     pak.AddStream(QStringLiteral("SORT"), encodeSort(m.SortSettings));
     {
         wb::util::TIniList ini;

@@ -52,6 +52,9 @@ private:
     std::array<quint8, kConfigSize18599> m_b;
 };
 
+// Major and minor number of a kernel release text ("6.1.0-18-amd64" -> 6, 1); 0/0 when unreadable.
+std::pair<int, int> osVersionOf(const QString& release);
+
 // The window's file state beside the model's tables.
 struct TFileState18599 {
     TConfig18599 Config;
@@ -73,7 +76,7 @@ struct TStoreContext {
     bool backup = false;                              // BackupLauf: no pictures, no material collection
     QDateTime now;
     qint32 programVersion = 0; // 0: the program's own number
-    int osMajor = 0, osMinor = 0;
+    int osMajor = -1, osMinor = -1; // -1: the running kernel's release (0/0 when unreadable)
     std::function<void()> collectMaterials; // CollectProjektBaustoffe
 };
 

@@ -16,6 +16,16 @@ struct Finally {
 
 } // namespace
 
+TRulesSettings rulesSettingsOf(const TConfig18599& c, int kind)
+{
+    TRulesSettings s;
+    const int sync = c.SyncModus();
+    s.SyncModus = sync >= 1 && sync <= 3 ? sync : 3;
+    s.BestandUmbau = c.Sanierung();
+    s.OneZoneModel = kind == 2 && c.OneZoneModel();
+    return s;
+}
+
 TVariantWindow18599::TVariantWindow18599(TProjectModel& m, TTableRules18599& rules, IRulesWindow& rw, IVariantWindow& vw,
                                          TFileState18599& state)
     : m_model(m), m_rules(rules), m_rw(rw), m_vw(vw), m_state(state)
@@ -136,6 +146,7 @@ void TVariantWindow18599::RestoreUndoState(const QString& description, const wb:
     };
     try {
         restoreUndoState18599(m_model, pak, m_state, kind);
+        m_rules.Settings = rulesSettingsOf(m_state.Config, kind);
         m_vw.ShowConfigItems();
         m_vw.FillBerichtBausteine();
     } catch (...) {

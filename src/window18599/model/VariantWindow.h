@@ -31,6 +31,10 @@ public:
     virtual void ShowPage(const QString& page, const QString& subPage) = 0;
 };
 
+// The rules' settings from the settings record (synchronisation, refurbishment, one-zone model of
+// the non-residential kind).
+TRulesSettings rulesSettingsOf(const TConfig18599& config, int kind);
+
 class TVariantWindow18599 {
 public:
     TVariantWindow18599(wb::project::TProjectModel& m, TTableRules18599& rules, IRulesWindow& rw, IVariantWindow& vw,

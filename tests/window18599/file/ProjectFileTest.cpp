@@ -169,6 +169,9 @@ TEST(File18599, ByteRecordsAtTheirOffsets)
     EXPECT_EQ(TConfig18599::fromBytes(back).ProgrammVersion(), 170502);
     EXPECT_EQ(TConfig18599::fromBytes(QByteArray(3, 1)).bytes(), QByteArray(3, 1) + QByteArray(97, 0));
     EXPECT_EQ(TConfig18599::fromBytes(QByteArray(300, 1)).bytes().size(), 100);
+
+    EXPECT_EQ(osVersionOf("6.1.0-18-amd64"), (std::pair{6, 1}));
+    EXPECT_EQ(osVersionOf("unbekannt"), (std::pair{0, 0}));
 }
 
 TEST(File18599, SaveOpenSaveGivesEqualStreamsForBothKinds)

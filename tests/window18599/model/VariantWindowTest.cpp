@@ -114,7 +114,9 @@ TEST(VariantWindow, RestoreNavigatesAndKeepsTheWiring)
     Shown p;
     p.m.SwitchVariant(1);
     wb::shell::TPakStreams snap;
+    p.st.Config.setSyncModus(1);
     storeUndoState18599(p.m, snap, p.st, 3, nullptr);
+    p.st.Config.setSyncModus(3);
     MemTable& f = *p.set(1).FlaechenTabelle;
     f.locate("ID", 202);
     f.edit();
@@ -125,6 +127,7 @@ TEST(VariantWindow, RestoreNavigatesAndKeepsTheWiring)
     EXPECT_DOUBLE_EQ(at(*p.set(1).FlaechenTabelle, 202, "Flaeche").toDouble(), 30.0);
     EXPECT_EQ(p.set(1).FlaechenTabelle->fieldByName("ID").asInteger(), 201);
     EXPECT_EQ(p.c.Page, "Bauteile/BTTabFlaechen");
+    EXPECT_EQ(p.rules.Settings.SyncModus, 1); // the settings record of the snapshot reaches the rules
     EXPECT_EQ(p.m.CurrentVariant(), 1);
     EXPECT_EQ(p.Calcs, (QList<std::pair<int, int>>{{1, 0}}));
     EXPECT_FALSE(p.vw.BulkUpdate);
