@@ -26,6 +26,9 @@
 #ifdef WB_HAVE_WINDOW4108
 #include "window4108/forms/TfrmProjekt.h"
 #endif
+#ifdef WB_HAVE_WINDOW18599
+#include "window18599/forms/TfrmProjekt18599.h"
+#endif
 #include "kernel18599/coupling/KernelHooks.h"
 #include "project/dialogsui/Registration.h"
 #include "project/dialogsui/ThermalBridgeDialogs.h"
@@ -132,6 +135,9 @@ void installWiring()
 #ifdef WB_HAVE_WINDOW4108
     wb::window4108::installResidentialKind(); // "Neu" and "Öffnen" of residential projects
 #endif
+#ifdef WB_HAVE_WINDOW18599
+    wb::window18599::installDin18599Kinds([] { return &kernelObjects(); }); // kinds 3 and 2
+#endif
 #ifdef WB_HAVE_EXCHANGE_FORMS
     installExchangeWiring(); // certificate window, registration, control file, exchange commands
 #endif
@@ -168,6 +174,10 @@ void uninstallWiring()
     wb::project::setProjectHost(nullptr);
 #ifdef WB_HAVE_WINDOW4108
     wb::project::TProjectOpener::unregisterKind(1);
+#endif
+#ifdef WB_HAVE_WINDOW18599
+    wb::project::TProjectOpener::unregisterKind(3);
+    wb::project::TProjectOpener::unregisterKind(2);
 #endif
 #ifdef WB_HAVE_EXCHANGE_FORMS
     uninstallExchangeWiring();

@@ -49,14 +49,20 @@ void TCheckTree::refresh()
     for (int i = 0; i < int(m_items.size()); ++i) {
         QTreeWidgetItem* it = m_items[std::size_t(i)];
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        // only what differs: every change repaints the view
         if (m_state.markable(i)) {
             f |= Qt::ItemIsUserCheckable;
-            it->setCheckState(0, m_state.checked(i) ? Qt::Checked : Qt::Unchecked);
+            const Qt::CheckState c = m_state.checked(i) ? Qt::Checked : Qt::Unchecked;
+            if (it->data(0, Qt::CheckStateRole).isNull() || it->checkState(0) != c)
+                it->setCheckState(0, c);
         }
         if (!m_state.enabled(i))
             f &= ~Qt::ItemIsEnabled;
-        it->setFlags(f);
-        it->setForeground(0, m_state.enabled(i) ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        if (it->flags() != f)
+            it->setFlags(f);
+        const QColor colour = m_state.enabled(i) ? QColor(0, 0, 0) : QColor(128, 128, 128);
+        if (it->data(0, Qt::ForegroundRole).isNull() || it->foreground(0).color() != colour)
+            it->setForeground(0, colour);
     }
     m_showing = false;
 }

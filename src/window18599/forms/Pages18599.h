@@ -1,0 +1,37 @@
+#pragma once
+// The pages and the main-window binding of the DIN V 18599 windows as data.
+#include "shell/dataui/DescriptorForm.h"
+
+#include <utility>
+#include <vector>
+
+namespace wb::window18599 {
+
+// One main-window command of the binding table: the item, our command, its state on activation
+// and on deactivation.
+struct TCommandRow18599 {
+    const char* Item;    // the main window's item
+    const char* Command; // our command (object name in the command table)
+    char OnActivation;   // 'E' enabled, 'D' disabled, '-' untouched
+    char OnDeactivation; // 'D' disabled and unbound, 'U' unbound
+    int Kinds;           // bit 1 << kind
+};
+const std::vector<TCommandRow18599>& commandRows18599();
+// The rows of a kind (3 or 2).
+std::vector<TCommandRow18599> commandRows18599(int kind);
+
+// One page: name, caption, page number (the page commands' tag), data source and fields, grids,
+// plain controls the handlers and mode rules reach.
+struct TPageRow18599 {
+    const char* Name;
+    const char* Caption;
+    int Tag;
+    const char* Source;
+    std::vector<wb::shell::FieldDescriptor> Fields;
+    std::vector<std::pair<const char*, const char*>> Grids; // objectName, data source
+    std::vector<std::pair<const char*, char>> Extras;       // 'b' button, 'B' debug button, 'l' label, 'p' panel, 'c' check
+    int Kinds = (1 << 2) | (1 << 3);
+};
+const std::vector<TPageRow18599>& pageRows18599(int kind);
+
+} // namespace wb::window18599

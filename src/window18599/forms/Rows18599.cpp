@@ -1,0 +1,223 @@
+// The pages and the main-window binding of the DIN V 18599 windows as data.
+#include "window18599/forms/Pages18599.h"
+
+namespace wb::window18599 {
+
+using wb::shell::DescriptorKind;
+using wb::shell::FieldDescriptor;
+
+namespace {
+
+constexpr int K3 = 1 << 3, K2 = 1 << 2, KB = K2 | K3;
+
+FieldDescriptor f(DescriptorKind kind, const char* name, const char* field, const char* caption, double min = 0,
+                  double max = 0, int decimals = 2, int tag = 0)
+{
+    FieldDescriptor d;
+    d.kind = kind;
+    d.name = QString::fromLatin1(name);
+    d.field = QString::fromUtf8(field);
+    d.caption = QString::fromUtf8(caption);
+    d.minimum = min;
+    d.maximum = max;
+    d.decimals = decimals;
+    d.tag = tag;
+    return d;
+}
+
+// The record's ID, read-only; shown in debug mode only.
+FieldDescriptor idRow(const char* name)
+{
+    FieldDescriptor d = f(DescriptorKind::Text, name, "ID", "ID");
+    d.readOnly = true;
+    d.tag = -1;
+    return d;
+}
+
+FieldDescriptor labelled(FieldDescriptor d, const char* captionName)
+{
+    d.captionName = QString::fromLatin1(captionName);
+    return d;
+}
+
+constexpr auto T = DescriptorKind::Text;
+constexpr auto D = DescriptorKind::DoubleSpin;
+constexpr auto I = DescriptorKind::Spin;
+constexpr auto C = DescriptorKind::Check;
+constexpr auto M = DescriptorKind::Memo;
+
+std::vector<TPageRow18599> rows()
+{
+    std::vector<TPageRow18599> p;
+    p.push_back({"TPProjekt", "Projekt", 0, "ProjektDataSource",
+                 {f(T, "dbedtProjekt", "Projektbezeichnung", "Projektbezeichnung"),
+                  f(T, "dbedtBearbeiter", "Bearbeiter", "Bearbeiter"), f(T, "dbedtBHName", "BHName", "Bauherr"),
+                  f(T, "dbedtPLZBV", "PLZ", "PLZ Bauvorhaben", 0, 0, 2, 2), f(T, "dbedtOrt", "Ort", "Ort Bauvorhaben"),
+                  f(T, "dbedtPrjBaujahr", "Baujahr", "Baujahr"),
+                  f(D, "dbedtHG", "hg", "Geschosshöhe hG [m]", 0, 99, 2, 8), f(D, "dbedtLK", "LK", "Länge [m]", 0, 9999, 2, 8),
+                  f(D, "dbedtBk", "Bk", "Breite [m]", 0, 9999, 2, 8), f(I, "dbedtNG", "NG", "Anzahl Geschosse", 0, 999),
+                  f(M, "dbmemoVariablen", "Variablen", "Variablen"), idRow("dbedtID")},
+                 {},
+                 {{"btnBVariablen", 'b'}, {"btnEAWInfo", 'b'}, {"btnKontrollXML", 'B'}, {"btnGeDaTransExport", 'B'}}});
+    p.push_back({"TPEinstellungen", "Einstellungen", 1, "", {}, {}, {}});
+    p.push_back({"TPGrundlagen", "Grundlagen", 2, "VariantenDataSource",
+                 {f(D, "dbedtEwind", "Ewind", "Windschutzkoeffizient e", 0, 1, 3),
+                  f(D, "dbedtFwind", "Fwind", "Windschutzkoeffizient f", 0, 99, 2)},
+                 {},
+                 {{"lblewind1", 'l'}, {"lblewind2", 'l'}, {"lblfwind1", 'l'}, {"lblfwind2", 'l'},
+                  {"pnlGrundlagenEAW", 'p'}, {"dbrgDENAMode", 'p'}, {"btnDENAKurz", 'b'}, {"btnShowEAW", 'b'},
+                  {"dbcbTeilbeheizung", 'c'}}});
+    p.push_back({"TPZonen", "Zonen", 3, "ZonenDataSource",
+                 {f(T, "dbedtZonen", "Bezeichnung", "Bezeichnung"),
+                  labelled(f(D, "dbceZoneVolumen", "Volumen", "Ve [m³]", 0, 99999999, 2), "ZVolLabel"),
+                  labelled(f(D, "dbceZoneLVolumen", "LVolumen", "&V [m³]", 0, 99999999, 2), "lblZoneVl"),
+                  labelled(f(D, "dbceZoneANGF", "ANGF", "An [m²]", 0, 99999999, 2), "lblZoneAn"),
+                  f(C, "dbcbNAMode", "NAMode", "Nachtabsenkung"), idRow("dbedtID2")},
+                 {{"GridZonenDBTableView1", "ZonenDataSource"}},
+                 {{"cbedtV", 'l'}, {"lblOpTimeModus", 'l'}, {"rxdbcbOpTimeModus", 'p'}}});
+    p.push_back({"TPRaeume", "Räume", 4, "RoomDataSource", {f(T, "dbedtRoom", "Bezeichnung", "Bezeichnung")},
+                 {{"GridRoomsDBTableView1", "RoomDataSource"}}, {}, K2});
+    p.push_back({"TPBauteile", "Bauteile", 5, "FlaechenDataSource",
+                 {f(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), f(D, "dbceFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),
+                  f(I, "dbedtZoneInnen", "Zone innen", "Zone innen", 0, 10000000), f(I, "dbedtZoneAussen", "Zone aussen", "Zone außen", 0, 10000000),
+                  f(I, "dbedtAusrichtung", "Ausrichtung", "Ausrichtung", 0, 9), f(D, "dbedtNeigung", "Neigung", "Neigung [°]", 0, 180, 1),
+                  f(I, "dbedtAufbauID", "AufbauID", "Bauteilaufbau", 0, 100000000), idRow("dbedtID3")},
+                 {{"GridFlaechenDBTableView1", "FlaechenDataSource"}},
+                 {{"cxDBlcbBauteilnachweis", 'p'}, {"lblBauteilnachweis", 'l'}}});
+    p.push_back({"TPFenster", "Fenster", 6, "FensterDataSource",
+                 {f(T, "dbedtFenster", "Bauteilname", "Bezeichnung"), f(D, "dbceFFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),
+                  f(I, "dbedtFaktor", "Faktor", "Anzahl", 0, 99999), f(I, "dbedtBauteilNr", "BauteilNr", "in Bauteil", 0, 100000000),
+                  f(D, "dbceUw", "Uw", "Uw [W/(m²K)]", 0, 99, 3), idRow("dbedtID5")},
+                 {{"GridFensterDBTableView1", "FensterDataSource"}},
+                 {{"cxDBlcbBauteilnachweisF", 'p'}, {"lblBauteilnachweisF", 'l'}}});
+    p.push_back({"TPBeleuchtung", "Beleuchtung", 7, "BeleuchtungDataSource",
+                 {f(T, "dbedtBeleuchtung", "Bezeichnung", "Bezeichnung")},
+                 {{"GridBeleuchtungDBTableView1", "BeleuchtungDataSource"}}, {}, K2});
+    p.push_back({"TPTechnik", "Technik", 8, "EnergieDataSource", {f(T, "dbedtTechnik", "Bezeichnung", "Bezeichnung"), idRow("dbedtID6")},
+                 {{"GridEnergieDBTableView1", "EnergieDataSource"}}, {}});
+    p.push_back({"TPWB", "Wärmebrücken", 9, "WBrueckenDataSource",
+                 {f(T, "dbedtWB", "Bezeichnung", "Bezeichnung"), f(D, "dbedtWBLaenge", "Länge", "Länge [m]", 0, 999999, 2),
+                  idRow("dbedtID8")},
+                 {{"GridWBDBTableView1", "WBrueckenDataSource"}}, {}});
+    p.push_back({"TPOekonomie", "Ökonomie", 10, "", {}, {}, {}});
+    p.push_back({"TPSommer", "sommerlicher WS", 11, "RaumDataSource", {f(T, "dbedtRaum", "Bauteilname", "Bezeichnung"), idRow("dbedtID9")},
+                 {{"GridRaumDBTableView1", "RaumDataSource"}}, {{"lblSoError", 'l'}, {"lblSoResult", 'l'}}});
+    p.push_back({"TPAufbauten", "Bauteilaufbauten", 13, "AufbauDataSource",
+                 {f(T, "dbedtAufbau", "Bauteilname", "Bezeichnung"), f(I, "dbedtBauteiltyp", "Bauteiltyp", "Bauteiltyp", 0, 999)},
+                 {{"GridAufbauDBTableView1", "AufbauDataSource"}}, {}});
+    p.push_back({"TPFAufbauten", "Fensteraufbauten", 14, "FAufbauDataSource",
+                 {f(T, "dbedtFAufbau", "Bauteilname", "Bezeichnung"), f(D, "dbedtFUw", "Uw", "Uw [W/(m²K)]", 0, 99, 3),
+                  f(D, "dbedtG", "G", "g [-]", 0, 1, 2)},
+                 {{"GridFAufbauDBTableView1", "FAufbauDataSource"}}, {}});
+    p.push_back({"TPBericht", "Bericht", 12, "", {}, {{"GridBerichtDBTableView1", "BerichtDataSource"}}, {}});
+    return p;
+}
+
+} // namespace
+
+const std::vector<TPageRow18599>& pageRows18599(int kind)
+{
+    static const std::vector<TPageRow18599> all = rows();
+    static const std::vector<TPageRow18599> k3 = [] {
+        std::vector<TPageRow18599> out;
+        for (const TPageRow18599& r : all)
+            if (r.Kinds & K3)
+                out.push_back(r);
+        return out;
+    }();
+    static const std::vector<TPageRow18599> k2 = [] {
+        std::vector<TPageRow18599> out;
+        for (const TPageRow18599& r : all)
+            if (r.Kinds & K2)
+                out.push_back(r);
+        return out;
+    }();
+    return kind == 2 ? k2 : k3;
+}
+
+const std::vector<TCommandRow18599>& commandRows18599()
+{
+    // item of the main window, our command, on activation, on deactivation, kinds
+    static const std::vector<TCommandRow18599> rows = {
+        {"btnPSave", "btnSave", 'E', 'D', KB},
+        {"mmProjekt", "mmProjekt", 'E', 'D', KB},
+        {"mmVarianten", "mmVarianten", 'E', 'D', KB},
+        {"mmAuswertung", "mmAuswertung", 'E', 'D', KB},
+        {"mmKernelXML", "mmKernelXML", 'E', 'D', KB},
+        {"mmNKTExport", "mmExpNKT", 'E', 'D', KB},
+        {"mmChangeBST", "mmPrjBaustoffErsetzen", 'E', 'D', KB},
+        {"mmChangeBSTV", "mmVarBaustoffErsetzen", 'E', 'D', KB},
+        {"mmProjektArchiv", "mmPrjArchivEAW", 'E', 'D', KB},
+        {"mmKernelINI", "mmKernelINI", 'E', 'D', K3},
+        {"mmKfWExport", "mmExpKfW", 'E', 'D', KB},
+        {"mmeLCAExport", "mmELCA", 'E', 'D', KB},
+        {"mmGedatrans", "mmGedatrans", 'E', 'D', KB},
+        {"mmSanBW", "mmExpSFPBW", 'E', 'D', KB},
+        {"mmiSFP", "mmExpISFP", 'E', 'D', KB},
+        {"mmProjekt1", "mmPrjDaten", '-', 'U', KB},
+        {"mmProjekt2", "mmPrjEinstellungen", '-', 'U', KB},
+        {"mmProjekt3", "mmPrjGrundlagen", '-', 'U', KB},
+        {"mmProjekt4", "mmPrjZonen", '-', 'U', KB},
+        {"mmProjekt5", "mmPrjBauteile", '-', 'U', KB},
+        {"mmProjekt6", "mmPrjFenster", '-', 'U', KB},
+        {"mmProjekt7", "mmPrjBeleuchtung", 'D', 'U', K3},
+        {"mmProjekt7", "mmPrjBeleuchtung", '-', 'U', K2},
+        {"mmProjekt8", "mmPrjTechnik", '-', 'U', KB},
+        {"mmProjekt9", "mmPrjWB", '-', 'U', KB},
+        {"mmProjekt10", "mmPrjOekonomie", '-', 'U', KB},
+        {"mmProjekt11", "mmPrjSommer", '-', 'U', KB},
+        {"mmProjekt12", "mmPrjBericht", '-', 'U', KB},
+        {"mmProjekt13", "mmPrjRaeume", 'D', 'U', K3},
+        {"mmProjekt13", "mmPrjRaeume", '-', 'U', K2},
+        {"mmPDeleteEAW", "mmPrjEAWLoeschen", '-', 'U', KB},
+        {"mmProjektVarEin", "mmVarEin", '-', 'U', KB},
+        {"mmProjektVarAus", "mmVarAus", '-', 'U', KB},
+        {"mmProjektNeueVar", "mmVarNeu", '-', 'U', KB},
+        {"mmProjektVarUmbenennen", "mmVarUmbenennen", '-', 'U', KB},
+        {"mmProjektVarSort", "mmVarReihenfolge", '-', 'U', KB},
+        {"mmProjektVarAktiv", "mmVarAktivieren", '-', 'U', KB},
+        {"mmProjektVarLoeschen", "mmVarLoeschen", '-', 'U', KB},
+        {"mmProjektVarKombi", "mmVarKombination", '-', 'U', KB},
+        {"mmVarSpeichernAls", "mmVarAlsProjekt", '-', 'U', KB},
+        {"mmVarDeleteInvest", "mmVarInvestLoeschen", '-', 'U', KB},
+        {"mmAuswertungBericht", "mmAusBericht", '-', 'U', KB},
+        {"mmAuswertungBauteil", "mmAusBauteil", '-', 'U', KB},
+        {"mmAuswertungKurz", "mmAusKurz", '-', 'U', KB},
+        {"mmAuswertungSommer", "mmAusSommer", '-', 'U', KB},
+        {"mmAuswertungSondernachweis", "mmAusSonder", '-', 'U', KB},
+        {"mmAuswertungEnergieausweis", "mmAusEAW", '-', 'U', KB},
+        {"btnDENA", "mmAusEAW", '-', 'U', KB},
+        {"mmAuswertungDetail", "mmAusDetail", 'E', 'D', KB},
+        {"mmSpeichernProjekt", "btnSave", 'E', 'D', KB},
+        {"mmSpeichernUnterProjekt", "btnSaveAs", 'E', 'D', KB},
+        {"mmISBImport", "mmImpISB", 'D', 'D', KB},
+        {"mmFotoImport", "mmImpLumeta", 'E', 'D', KB},
+        {"mmPlanoraImport", "mmImpPlanora", 'E', 'D', KB},
+        {"mmTessaroImport", "mmImpTessaro", 'E', 'D', KB},
+        {"btnVarEin", "btnVarEin", 'E', 'D', KB},
+        {"btnVarAus", "btnStammEin", 'E', 'D', KB},
+        {"btnVarNeu", "mmVarNeu", 'E', 'D', KB},
+        {"btnVarKombi", "mmVarKombination", 'E', 'D', KB},
+        {"btnVarLoeschen", "mmVarLoeschen", 'E', 'D', KB},
+        {"btnVarAktiv", "mmVarAktivieren", 'E', 'D', KB},
+        {"btnBericht", "mmAusBericht", 'E', 'D', KB},
+        {"btnBauteil", "mmAusBauteil", 'E', 'D', KB},
+        {"btnSondernachweis", "mmAusSonder", 'E', 'D', KB},
+        {"btnErgebnis", "mmAusKurz", 'E', 'D', KB},
+        {"btnUndo", "btnUndo", '-', 'D', KB},
+        {"btnRedo", "btnRedo", '-', 'D', KB},
+    };
+    return rows;
+}
+
+std::vector<TCommandRow18599> commandRows18599(int kind)
+{
+    std::vector<TCommandRow18599> out;
+    const int bit = 1 << (kind == 2 ? 2 : 3);
+    for (const TCommandRow18599& r : commandRows18599())
+        if (r.Kinds & bit)
+            out.push_back(r);
+    return out;
+}
+
+} // namespace wb::window18599

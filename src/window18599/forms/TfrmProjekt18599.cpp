@@ -1,0 +1,1022 @@
+#include "window18599/forms/TfrmProjekt18599.h"
+
+#include "project/composition/Composition.h"
+#include "project/dialogs/Variablen.h"
+#include "project/dialogsui/InfoDialogs.h"
+#include "project/forms/ProjectHost.h"
+#include "project/open/ProjectOpener.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/app/TfrmMain.h"
+#include "shell/base/Exceptions.h"
+#include "shell/base/ResourcePaths.h"
+#include "shell/dataui/DescriptorForm.h"
+#include "shell/dataui/FieldBinder.h"
+#include "shell/dataui/TableModel.h"
+
+#ifdef WB_HAVE_DATAMODULE
+#include "shell/app/DatabaseHooks.h"
+#include "shell/datamodule/TData.h"
+#endif
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace wb::window18599 {
+
+using namespace wb::project;
+using wb::shell::DataSource;
+using wb::shell::MemTable;
+
+namespace {
+
+struct Finally {
+    std::function<void()> f;
+    ~Finally()
+    {
+        if (f)
+            f();
+    }
+};
+
+constexpr const char* kReferenzKlima = "Referenzklima EnEV 2014";
+
+// The window's data sources and the table each shows of a variant's set.
+struct SourceBinding {
+    const char* source;
+    MemTable* TPrjTables2::*table;
+};
+const SourceBinding kMainSources[] = {
+    {"ZonenDataSource", &TPrjTables2::ZonenTabelle},         {"FlaechenDataSource", &TPrjTables2::FlaechenTabelle},
+    {"FensterDataSource", &TPrjTables2::FensterTabelle},     {"EnergieDataSource", &TPrjTables2::EnergieTabelle},
+    {"WBrueckenDataSource", &TPrjTables2::WbrueckenTabelle}, {"RaumDataSource", &TPrjTables2::RaumTabelle},
+    {"AufbauDataSource", &TPrjTables2::AufbauTabelle},       {"FAufbauDataSource", &TPrjTables2::FAufbauTabelle},
+};
+
+void enable(QWidget* w, bool on)
+{
+    if (!w)
+        return;
+    w->setProperty("wbOff", !on);
+    w->setEnabled(on);
+}
+
+QWidget* extra(QWidget* parent, const char* name, char kind)
+{
+    const QString n = QString::fromLatin1(name);
+    QWidget* w = nullptr;
+    switch (kind) {
+    case 'b':
+    case 'B': w = new QPushButton(n, parent); break;
+    case 'c': w = new QCheckBox(n, parent); break;
+    case 'p': w = new QWidget(parent); break;
+    default: w = new QLabel(parent); break;
+    }
+    w->setObjectName(n);
+    return w;
+}
+
+} // namespace
+
+// The calculation's lines: into the window's list and the main window's log.
+class TfrmProjekt18599::Log final : public ICalcLog {
+public:
+    explicit Log(TfrmProjekt18599& w) : m_w(w) {}
+    void AddMessage(const QString& text, int level) override
+    {
+        m_w.Messages << QStringLiteral("%1 %2").arg(level).arg(text);
+        projectHost().AddMessageLine(level, text);
+    }
+    void ClearMessages() override
+    {
+        m_w.Messages.clear();
+        projectHost().ClearMessages();
+    }
+
+private:
+    TfrmProjekt18599& m_w;
+};
+
+// KlimaDBComboBox for the services' climate handler.
+class TfrmProjekt18599::KlimaCombo final : public IKlimaComboBox {
+public:
+    explicit KlimaCombo(QComboBox* c) : m_c(c) {}
+    QString Text() const override { return m_c->currentText(); }
+    int ItemIndex() const override { return m_c->currentIndex(); }
+    void SetItems(const QStringList& items) override
+    {
+        const QSignalBlocker b(m_c);
+        m_c->clear();
+        m_c->addItems(items);
+    }
+    void SelectText(const QString& text) override
+    {
+        const QSignalBlocker b(m_c);
+        m_c->setCurrentIndex(m_c->findText(text));
+    }
+    void SetHandlerAttached(bool attached) override { m_c->blockSignals(!attached); }
+
+private:
+    QComboBox* m_c;
+};
+
+// ------------------------------------------------------------------ surroundings
+
+std::function<wb::kernel::TKernelObjects*()>& TfrmProjekt18599::kernelSource()
+{
+    static std::function<wb::kernel::TKernelObjects*()> f;
+    return f;
+}
+
+std::function<MemTable*()>& TfrmProjekt18599::bauteilTypSource()
+{
+    static std::function<MemTable*()> f;
+    return f;
+}
+
+std::function<MemTable*()>& TfrmProjekt18599::catalogueSource()
+{
+    static std::function<MemTable*()> f;
+    return f;
+}
+
+std::function<bool(const QString&)>& TfrmProjekt18599::questionAnswer()
+{
+    static std::function<bool(const QString&)> f;
+    return f;
+}
+
+std::function<int(TfrmModusChange&)>& TfrmProjekt18599::modusChangeAnswer()
+{
+    static std::function<int(TfrmModusChange&)> f;
+    return f;
+}
+
+bool TfrmProjekt18599::ask(const QString& text)
+{
+    if (questionAnswer())
+        return questionAnswer()(text);
+    return wb::shell::messageBox(this, QMessageBox::Question, QStringLiteral("Bestätigung"), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TfrmProjekt18599::box(const QString& title, const QString& text)
+{
+    wb::shell::messageBox(this, title == QLatin1String("Fehler") ? QMessageBox::Critical : QMessageBox::Information,
+                          title, text);
+}
+
+bool TfrmProjekt18599::Ask(const QString& text, const QString& title)
+{
+    if (questionAnswer())
+        return questionAnswer()(text);
+    return wb::shell::messageBox(this, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void TfrmProjekt18599::Message(const QString& text, const QString& title)
+{
+    box(title, text);
+}
+
+int TfrmProjekt18599::SyncDialog(bool, std::array<bool, 30>& ticked)
+{
+    // without the dialog of the variant choice: into every variant
+    ticked.fill(true);
+    return 1;
+}
+
+void TfrmProjekt18599::AddMessage(const QString& text, int level)
+{
+    m_log->AddMessage(text, level);
+}
+
+QString TfrmProjekt18599::VisibleTab()
+{
+    return ProjektNotebook && ProjektNotebook->currentIndex() >= 0
+        ? ProjektNotebook->tabText(ProjektNotebook->currentIndex())
+        : QString();
+}
+
+QString TfrmProjekt18599::ShortenPath(const QString& path, int pixels)
+{
+    return QFontMetrics(font()).elidedText(path, Qt::ElideMiddle, pixels);
+}
+
+int TfrmProjekt18599::modus() const
+{
+    return Tables().ProjektTabelle->fieldByName(QStringLiteral("Modus")).asInteger();
+}
+
+// ------------------------------------------------------------------ creation
+
+TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, const QString& tempDir, bool startCadImport,
+                                   int kind)
+    : TProjektWindow(owner, fileName, tempDir, startCadImport), ConfigTree(configTreeRows18599(kind)),
+      m_kind(kind == 2 ? 2 : 3)
+{
+    setObjectName(m_kind == 2 ? QStringLiteral("frmProjekt2") : QStringLiteral("frmProjekt3"));
+    setWindowTitle(TProjectOpener::kindCaption(m_kind));
+    setMinimumSize(890, 684);
+    model().ProjectKind = m_kind;
+    m_log = std::make_unique<Log>(*this);
+    TCalcEnv18599 env;
+    env.model = &model();
+    env.economy = &Economy();
+    env.btRechnung = [this](int n) -> const TBTRechnung& { return BTRechnung()[std::size_t(n)]; };
+    env.kernel = &m_kernel;
+    env.objects = kernelSource() ? kernelSource()() : nullptr;
+    env.log = m_log.get();
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* d = wb::shell::dataModuleInstance())
+        env.bauteilTypen = &d->BauteilTypTabelle();
+#endif
+    if (bauteilTypSource())
+        env.bauteilTypen = bauteilTypSource()();
+    if (catalogueSource())
+        env.catalogue = catalogueSource()();
+    m_calc = std::make_unique<TCalc18599WG>(env);
+    m_rules = std::make_unique<TTableRules18599>(model(), static_cast<IRulesWindow&>(*this), &Services());
+    m_variant = std::make_unique<TVariantWindow18599>(model(), *m_rules, static_cast<IRulesWindow&>(*this),
+                                                      static_cast<IVariantWindow&>(*this), FileState);
+    buildPages();
+    FormCreate(startCadImport);
+}
+
+TfrmProjekt18599::~TfrmProjekt18599()
+{
+    Services().KlimaComboBox = nullptr;
+    for (int n = 0; n < kVariantCount; ++n)
+        if (TPrjTables2* s = VariantTables(n))
+            for (MemTable* t : s->mainTables())
+                if (t)
+                    m_rules->SetTableEvents(*t, false);
+}
+
+TProjektClass* TfrmProjekt3::Create(QWidget* owner, const QString& fileName, const QString& tempDir, bool cad)
+{
+    try {
+        return new TfrmProjekt3(owner, fileName, tempDir, cad);
+    } catch (const wb::shell::EAbort&) {
+        return nullptr; // reported
+    }
+}
+
+TProjektClass* TfrmProjekt2::Create(QWidget* owner, const QString& fileName, const QString& tempDir, bool cad)
+{
+    try {
+        return new TfrmProjekt2(owner, fileName, tempDir, cad);
+    } catch (const wb::shell::EAbort&) {
+        return nullptr;
+    }
+}
+
+void installDin18599Kinds(std::function<wb::kernel::TKernelObjects*()> kernel)
+{
+    if (kernel)
+        TfrmProjekt18599::kernelSource() = std::move(kernel);
+    TProjectOpener::registerKind(3, [](QWidget* owner, const QString& file, const QString& temp, bool cad) {
+        return TfrmProjekt3::Create(owner, file, temp, cad);
+    });
+    TProjectOpener::registerKind(2, [](QWidget* owner, const QString& file, const QString& temp, bool cad) {
+        return TfrmProjekt2::Create(owner, file, temp, cad);
+    });
+}
+
+void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
+{
+    Finally guard{[this] {
+        QGuiApplication::restoreOverrideCursor();
+        MemTable* p = Tables().ProjektTabelle;
+        try {
+            if (p && p->active() && (p->state() == shell::DataSetState::Edit || p->state() == shell::DataSetState::Insert))
+                p->post();
+        } catch (...) {
+        }
+        SetModified(false);
+        Creating = false;
+        BulkUpdate = false;
+    }};
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        OpenFailed = true;
+        Creating = true;
+        BulkUpdate = true;
+        OpenErrorShown = false;
+        CalcModus = 1;
+        FileState.Config.setByte(TConfig18599::oEnEVFassung, 2);
+        PlantFilterPrefix = m_kind == 2 ? QStringLiteral("bForNWG=1 and ") : QStringLiteral("bForWG=1 and ");
+        {
+            const QSignalBlocker b(KlimaDBComboBox);
+            KlimaDBComboBox->clear();
+            QStringList names;
+            if (wb::shell::TfrmMain* m = wb::shell::frmMain())
+                names = m->ClimateList;
+            if (!names.contains(QString::fromUtf8(kReferenzKlima)))
+                names.prepend(QString::fromUtf8(kReferenzKlima));
+            KlimaDBComboBox->addItems(names);
+        }
+        model().MarkAllVariantsDue();
+        TPrjTables& t = Tables();
+        t.OpenTables();
+        if (t.BerichtTabelle) {
+            t.BerichtTabelle->setFilter(QStringLiteral("VarFilter=0"));
+            t.BerichtTabelle->setFiltered(true);
+        }
+        dataSource(QStringLiteral("BerichtDataSource"))->setDataSet(t.BerichtTabelle);
+        if (!model().FileName.isEmpty()) {
+            if (wb::shell::TfrmMain* m = wb::shell::frmMain())
+                m->WaitForDatabase();
+            LoadProjektFile();
+            const bool blocked = model().EventsBlocked;
+            CalculateAllVariants();
+            model().EventsBlocked = blocked;
+        } else {
+            newProject();
+        }
+        ApplyConfigItems();
+        LoadProjectParameters();
+        MemTable& p = *t.ProjektTabelle;
+        p.first();
+        TProjectModel::EnsureEditMode(p);
+        p.fieldByName(QStringLiteral("Aend_Datum")).setValue(QDateTime::currentDateTime());
+        if (p.fieldByName(QStringLiteral("Klima")).asString() == QLatin1String("Referenzklima")
+            || p.fieldByName(QStringLiteral("Klima")).asString().isEmpty())
+            p.fieldByName(QStringLiteral("Klima")).setAsString(QString::fromUtf8(kReferenzKlima));
+        p.post();
+        selectStoredClimate();
+        BulkUpdate = false;
+        model().SwitchVariant(0);
+        try {
+            ActivateVariant(0);
+        } catch (const std::exception&) {
+            // the window opens anyway
+        }
+        OpenFailed = false;
+        ProjektNotebook->setCurrentIndex(0);
+    } catch (const wb::shell::EAbort&) {
+    } catch (const std::exception& e) {
+        if (!OpenErrorShown)
+            qWarning("Projekt: %s", e.what());
+    }
+    if (OpenFailed) {
+        if (!OpenErrorShown)
+            box(QStringLiteral("Fehler"), QStringLiteral("Beim Öffnen des Projektes ist ein Fehler aufgetreten.\r\nBitte "
+                                                         "überprüfen Sie die Projekt-Dateien und die Installation."));
+        SetModified(false);
+        throw wb::shell::EAbort();
+    }
+}
+
+void TfrmProjekt18599::newProject()
+{
+    model().NewProject();
+    MemTable& p = *Tables().ProjektTabelle;
+    p.first();
+    TProjectModel::EnsureEditMode(p);
+    p.fieldByName(QStringLiteral("Ers_Datum")).setValue(QDateTime::currentDateTime());
+    QString configDir;
+    if (wb::shell::TfrmMain* m = wb::shell::frmMain()) {
+        m->WaitForDatabase();
+        configDir = m->ConfigDir();
+    }
+    const wb::project::ProjectKind kind =
+        m_kind == 2 ? wb::project::ProjectKind::NonResidential18599 : wb::project::ProjectKind::Residential18599;
+    if (!configDir.isEmpty()) {
+        const QString variablen = LoadVariablenDefaults(configDir + VariablenDefaultsFileName(kind));
+        if (!variablen.isEmpty())
+            if (shell::Field f = p.findField(QStringLiteral("Variablen")); f.isValid())
+                f.setAsString(variablen);
+    }
+    p.post();
+    MemTable& v = *Tables().VariantenTabelle;
+    for (int nr = 0; nr < kVariantCount; ++nr)
+        if (!v.locate(QStringLiteral("Nr"), QVariant(nr))) {
+            v.append();
+            v.fieldByName(QStringLiteral("Nr")).setAsInteger(nr);
+            v.post();
+        }
+    v.locate(QStringLiteral("Nr"), QVariant(0));
+    TPrjTables2& s = *VariantTables(0);
+    MemTable& z = *s.ZonenTabelle;
+    const bool blocked = model().EventsBlocked;
+    model().EventsBlocked = true;
+    Finally unblock{[this, blocked] { model().EventsBlocked = blocked; }};
+    z.append();
+    z.fieldByName(QStringLiteral("ID")).setAsInteger(5);
+    z.fieldByName(QStringLiteral("Bezeichnung")).setAsString(m_kind == 2 ? QStringLiteral("Zone 1") : QStringLiteral("Wohnbereich"));
+    if (shell::Field f = z.findField(QStringLiteral("NAMode")); f.isValid())
+        f.setAsBoolean(true);
+    z.post();
+    s.changeLog(z).checkPoint();
+    // the default composition: the user's copy, then the shipped one
+    const QString sel = defaultSelectionFile(configDir, wb::resourceDir(), m_kind == 2 ? 4 : 5);
+    if (!sel.isEmpty() && QFileInfo::exists(sel)) {
+        try {
+            LoadReportComposition(model(), sel, 0);
+        } catch (const EWarmbauException&) {
+            // an unreadable default composition leaves the report empty
+        }
+    }
+}
+
+void TfrmProjekt18599::selectStoredClimate()
+{
+    MemTable& p = *Tables().ProjektTabelle;
+    const QString klima = p.fieldByName(QStringLiteral("Klima")).asString();
+    const bool was = model().Modified();
+    {
+        const QSignalBlocker b(KlimaDBComboBox);
+        int i = KlimaDBComboBox->findText(klima);
+        if (i < 0)
+            i = 0;
+        KlimaDBComboBox->setCurrentIndex(i);
+    }
+    KlimaComboBoxChange(KlimaDBComboBox);
+    LoadKlimaFeuchte();
+    SetModified(was);
+}
+
+// ------------------------------------------------------------------ pages
+
+void TfrmProjekt18599::buildPages()
+{
+    m_pages = new QWidget;
+    m_pages->setObjectName(QStringLiteral("pnlProjekt"));
+    auto* outer = new QVBoxLayout(m_pages);
+    outer->setContentsMargins(0, 0, 0, 0);
+    ProjektNotebook = new QTabWidget(m_pages);
+    ProjektNotebook->setObjectName(QStringLiteral("ProjektNotebook"));
+    outer->addWidget(ProjektNotebook);
+    for (const TPageRow18599& row : pageRows18599(m_kind)) {
+        auto* page = new QWidget(ProjektNotebook);
+        page->setObjectName(QString::fromLatin1(row.Name));
+        page->setProperty("Tag", row.Tag);
+        auto* layout = new QVBoxLayout(page);
+        if (*row.Source && !row.Fields.empty()) {
+            auto* box = new QWidget(page);
+            box->setObjectName(QString::fromLatin1(row.Name) + QStringLiteral("Felder"));
+            layout->addWidget(box);
+            m_pendingForms.push_back({box, row.Source, &row.Fields});
+        }
+        for (const auto& [name, source] : row.Grids) {
+            auto* view = new QTableView(page);
+            view->setObjectName(QString::fromLatin1(name));
+            view->setModel(new wb::shell::TableModel(dataSource(QString::fromLatin1(source)), view));
+            view->setSelectionBehavior(QAbstractItemView::SelectRows);
+            layout->addWidget(view, 1);
+        }
+        if (!row.Extras.empty()) {
+            auto* strip = new QWidget(page);
+            strip->setObjectName(QString::fromLatin1(row.Name) + QStringLiteral("Optionen"));
+            auto* sl = new QHBoxLayout(strip);
+            for (const auto& [name, kind] : row.Extras)
+                sl->addWidget(extra(strip, name, kind));
+            layout->addWidget(strip);
+        }
+        ProjektNotebook->addTab(page, QString::fromUtf8(row.Caption));
+        if (row.Tag == 1) { // the settings tree
+            Config = new QTreeWidget(page);
+            Config->setObjectName(QStringLiteral("Config"));
+            Config->setToolTip(QStringLiteral("Projekt-Einstellungen zum Berechnungsverfahren"));
+            layout->addWidget(Config, 1);
+            m_tree = new TCheckTree(Config, ConfigTree, this);
+            m_tree->onItemChange = [this](int pos) { ConfigItemChange(pos); };
+        }
+        if (row.Tag == 2) { // the climate and the synchronisation choice
+            auto* l = new QLabel(QStringLiteral("Klimatabelle"), page);
+            l->setObjectName(QStringLiteral("lblKlimatabelle"));
+            KlimaDBComboBox = new QComboBox(page);
+            KlimaDBComboBox->setObjectName(QStringLiteral("KlimaDBComboBox"));
+            layout->insertWidget(0, KlimaDBComboBox);
+            layout->insertWidget(0, l);
+            m_klima = std::make_unique<KlimaCombo>(KlimaDBComboBox);
+            Services().KlimaComboBox = m_klima.get();
+            connect(KlimaDBComboBox, &QComboBox::currentIndexChanged, this, [this] {
+                if (Creating)
+                    return;
+                MemTable& p = *Tables().ProjektTabelle;
+                TProjectModel::EnsureEditMode(p);
+                p.fieldByName(QStringLiteral("Klima")).setAsString(KlimaDBComboBox->currentText());
+                p.post();
+                KlimaComboBoxChange(KlimaDBComboBox);
+                CalculateVariant(CurrentVariant(), 0);
+            });
+            auto* sync = new QGroupBox(page);
+            sync->setObjectName(QStringLiteral("rgSync"));
+            auto* sv = new QVBoxLayout(sync);
+            rbSync1 = new QRadioButton(QStringLiteral("nicht in die Varianten übertragen"), sync);
+            rbSync2 = new QRadioButton(QStringLiteral("jedesmal Nachfragen"), sync);
+            rbSync3 = new QRadioButton(QStringLiteral("immer in die Varianten übertragen"), sync);
+            rbSync1->setObjectName(QStringLiteral("rbSync1"));
+            rbSync2->setObjectName(QStringLiteral("rbSync2"));
+            rbSync3->setObjectName(QStringLiteral("rbSync3"));
+            rbSync2->setChecked(true);
+            for (QRadioButton* rb : {rbSync1, rbSync2, rbSync3}) {
+                sv->addWidget(rb);
+                connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+                    if (on)
+                        rgSyncClick();
+                });
+            }
+            layout->addWidget(sync);
+        }
+    }
+    connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this] {
+        if (Creating)
+            return;
+        try {
+            model().PostAllTables();
+        } catch (const std::exception&) {
+        }
+    });
+    setContent(m_pages);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates old, Qt::WindowStates now) {
+        const bool was = old.testFlag(Qt::WindowActive), is = now.testFlag(Qt::WindowActive);
+        if (was != is)
+            WMMDIActivate(is);
+    });
+}
+
+void TfrmProjekt18599::buildForms()
+{
+    if (m_formsBuilt)
+        return;
+    m_formsBuilt = true;
+    m_controlsStale = true;
+    for (const PendingForm& p : m_pendingForms) {
+        DataSource* ds = dataSource(QString::fromLatin1(p.source));
+        if (!ds || !ds->dataSet())
+            continue;
+        auto* binder = new wb::shell::FieldBinder(ds, p.box, this);
+        wb::shell::DescriptorForm form(*binder, p.box);
+        form.build(*p.rows);
+        m_binders.push_back(binder);
+    }
+    m_pendingForms.clear();
+    const bool debug = TProjektWindow::settings().debugMode;
+    for (const char* n : {"dbedtID", "dbedtID2", "dbedtID3", "dbedtID5", "dbedtID6", "dbedtID8", "dbedtID9",
+                          "btnKontrollXML", "btnGeDaTransExport"})
+        for (const QString& name : {QString::fromLatin1(n), QString::fromLatin1(n) + QStringLiteral("Caption")})
+            if (QWidget* w = control(name))
+                w->setVisible(debug);
+}
+
+QWidget* TfrmProjekt18599::control(const QString& name) const
+{
+    if (!m_pages)
+        return nullptr;
+    if (m_controlsStale) { // the names once, after the forms were built
+        m_controls.clear();
+        for (QWidget* w : m_pages->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName()))
+                m_controls.insert(w->objectName(), w);
+        m_controlsStale = false;
+    }
+    return m_controls.value(name);
+}
+
+void TfrmProjekt18599::PageSelectPMClick(int tag)
+{
+    for (int i = 0; i < ProjektNotebook->count(); ++i)
+        if (ProjektNotebook->widget(i)->property("Tag").toInt() == tag) {
+            ProjektNotebook->setCurrentIndex(i);
+            return;
+        }
+}
+
+void TfrmProjekt18599::ShowPage(const QString& page, const QString&)
+{
+    if (QWidget* w = ProjektNotebook->findChild<QWidget*>(page))
+        ProjektNotebook->setCurrentWidget(w);
+}
+
+QStringList TfrmProjekt18599::TippItems() const
+{
+    QStringList items{QStringLiteral("(keine)")};
+    for (int i = 1; i < model().VariantNames.size(); ++i)
+        items << model().VariantNames.at(i);
+    return items;
+}
+
+void TfrmProjekt18599::BindDataSources(int n)
+{
+    TPrjTables2* s = VariantTables(n);
+    if (!s)
+        return;
+    for (const SourceBinding& b : kMainSources)
+        if (DataSource* ds = dataSource(QString::fromLatin1(b.source)))
+            ds->setDataSet(s->*(b.table));
+    if (DataSource* ds = dataSource(QStringLiteral("ProjektDataSource")); ds && !ds->dataSet())
+        ds->setDataSet(Tables().ProjektTabelle);
+    if (DataSource* ds = dataSource(QStringLiteral("VariantenDataSource")); ds && !ds->dataSet())
+        ds->setDataSet(Tables().VariantenTabelle);
+    buildForms();
+}
+
+void TfrmProjekt18599::EnableStammdatenControls(bool isMaster)
+{
+    enable(KlimaDBComboBox, isMaster && modus() == 3);
+}
+
+// ------------------------------------------------------------------ variants and tables
+
+void TfrmProjekt18599::InitVariantTables(int variant)
+{
+    m_rules->InitVariantTables(variant);
+}
+
+void TfrmProjekt18599::SetTableEvents(MemTable& table, bool attach)
+{
+    m_rules->SetTableEvents(table, attach);
+}
+
+void TfrmProjekt18599::TabelleAfterPost(MemTable& table)
+{
+    m_rules->TabelleAfterPost(table);
+}
+
+void TfrmProjekt18599::ActivateVariant(int variant)
+{
+    m_rules->Settings = rulesSettingsOf(FileState.Config, m_kind);
+    m_variant->DebugMode = TProjektWindow::settings().debugMode;
+    m_variant->ActivateVariant(variant);
+}
+
+std::vector<TVariantStream> TfrmProjekt18599::VariantStreamKinds() const
+{
+    return variantStreams18599(m_kind);
+}
+
+// ------------------------------------------------------------------ files and snapshots
+
+void TfrmProjekt18599::LoadProjektFile()
+{
+    if (!QFileInfo::exists(model().FileName))
+        throw EGUIException(QStringLiteral("Die Datei \"%1\" ist nicht vorhanden.").arg(model().FileName));
+    PakS->setCompressed(true);
+    PakS->setEncrypted(false);
+    Finally empty{[this] { PakS->ClearStreams(); }};
+    try {
+        PakS->LoadFromFile(model().FileName);
+    } catch (...) {
+        OpenErrorShown = true; // the container's box
+        throw;
+    }
+    const bool blocked = model().EventsBlocked;
+    model().EventsBlocked = true;
+    Finally unblock{[this, blocked] { model().EventsBlocked = blocked; }};
+    TLoadUi18599 ui;
+    ui.debugMode = TProjektWindow::settings().debugMode;
+    ui.blankPicture = TProjektWindow::settings().blankPicture;
+    ui.box = [this](const QString& title, const QString& text) { box(title, text); };
+    ui.askOpenOlder = [this](const QString& text) { return ask(text); };
+    ui.log = [this](const QString& text, int level) { m_log->AddMessage(text, level); };
+    LastLoad = loadProjectStreams18599(model(), *PakS, FileState, m_kind, &Pictures, ui, OpenErrorShown);
+    CalcModus = LastLoad.CalcModus > 0 ? LastLoad.CalcModus : modus();
+    ShowConfigItems();
+    SetModified(false);
+    if (LastLoad.AskSaveAs
+        && ask(QStringLiteral("Diese Datei kann nach dem Speichern von der früheren Version nicht mehr geöffnet werden. "
+                              "Soll diese Datei jetzt unter einem neuen Namen gespeichert werden?")))
+        SaveProjectAs();
+}
+
+void TfrmProjekt18599::StoreProjectStreams()
+{
+    TStoreContext c;
+    c.kind = m_kind;
+    c.pictures = WritingBackup ? nullptr : &Pictures;
+    c.backup = WritingBackup;
+    c.now = QDateTime::currentDateTime();
+    c.collectMaterials = [this] { CollectProjektBaustoffe(); };
+    storeProjectStreams18599(model(), *PakS, FileState, c);
+}
+
+void TfrmProjekt18599::StoreUndoState()
+{
+    storeUndoState18599(model(), *PakS, FileState, m_kind, nullptr);
+}
+
+void TfrmProjekt18599::RestoreUndoState(int index)
+{
+    const QString description = UndoList.description(index);
+    Finally empty{[this] { PakS->ClearStreams(); }};
+    UndoList.snapshot(index).toPak(*PakS);
+    m_variant->BulkUpdate = true;
+    Finally bulk{[this] { m_variant->BulkUpdate = false; }};
+    m_variant->RestoreUndoState(description, *PakS);
+}
+
+// ------------------------------------------------------------------ calculation
+
+TCalcSettings18599 TfrmProjekt18599::calcSettings() const
+{
+    TCalcSettings18599 s;
+    const TConfig18599& c = FileState.Config;
+    s.ShownVariant = CurrentVariant();
+    s.Debug = TProjektWindow::settings().debugMode;
+    s.AnforderungsStand = c.byte(TConfig18599::oAnforderungsStand);
+    s.KfW = c.flag(TConfig18599::oKfW);
+    s.Sanierung = c.flag(TConfig18599::oSanierung);
+    s.Erweiterung = c.flag(TConfig18599::oErweiterung);
+    s.GebaeudeTyp = c.int32(TConfig18599::oGebaeudeTyp);
+    s.Vereinfacht = m_kind == 2 && c.flag(TConfig18599::oOneZone);
+    return s;
+}
+
+void TfrmProjekt18599::CalculateVariant(int variant, int stage)
+{
+    if (BulkUpdate && !model().AllVariantsRunning)
+        return;
+    m_calc->Settings = calcSettings();
+    CalcModus = modus() < 1 ? 1 : modus();
+    ++CalculationCount;
+    model().CalculationRunning = true;
+    Finally running{[this] { model().CalculationRunning = false; }};
+    LastOutcome = m_calc->CalculateVariant(variant, stage);
+    if (variant >= 0 && variant < kVariantCount)
+        model().CalcDue[std::size_t(variant)] = !LastOutcome.Ok;
+}
+
+// ------------------------------------------------------------------ settings tree
+
+void TfrmProjekt18599::ConfigItemChange(int item)
+{
+    SetModified(true);
+    MemTable& p = *Tables().ProjektTabelle;
+    const int m = modus();
+    if (modeChangePending18599(m_kind, ConfigTree, item, m)) {
+        TfrmModusChange dlg(this);
+        TModeChangeFacts18599 facts;
+        facts.anModus = FileState.Config.int32(TConfig18599::oAnModus);
+        facts.climateOnFirst = KlimaDBComboBox->currentIndex() == 0;
+        dlg.Memo->setPlainText(modeChangeLines18599(item, facts).join(QStringLiteral("\r\n")));
+        const int result = modusChangeAnswer() ? modusChangeAnswer()(dlg) : dlg.exec();
+        if (result == 1) {
+            TProjectModel::EnsureEditMode(p);
+            p.fieldByName(QStringLiteral("Modus")).setAsInteger(modeFromItems18599(m_kind, ConfigTree, m));
+            p.post();
+        } else {
+            for (int i : modeItems18599(m_kind, m))
+                ConfigTree.setChecked(i, true);
+        }
+    }
+    ApplyConfigItems();
+    CalculateVariant(CurrentVariant(), 0);
+}
+
+void TfrmProjekt18599::ApplyConfigItems()
+{
+    int m = modus();
+    // the reference climate in the modes that prescribe it
+    if (m_kind == 3 && (m == 1 || m == 4 || m == 6) && KlimaDBComboBox->currentIndex() != 0) {
+        const bool was = model().Modified();
+        {
+            const QSignalBlocker b(KlimaDBComboBox);
+            KlimaDBComboBox->setCurrentIndex(0);
+        }
+        KlimaComboBoxChange(KlimaDBComboBox);
+        if (model().Modified() != was)
+            SetModified(was);
+    }
+    const int sync = rbSync1->isChecked() ? 1 : rbSync2->isChecked() ? 2 : rbSync3->isChecked() ? 3 : 0;
+    const int before = m;
+    readTree18599(m_kind, ConfigTree, FileState.Config, m, sync);
+    if (m != before) { // the non-residential tree sets the mode itself
+        MemTable& p = *Tables().ProjektTabelle;
+        TProjectModel::EnsureEditMode(p);
+        p.fieldByName(QStringLiteral("Modus")).setAsInteger(m);
+        p.post();
+    }
+    if (m_kind == 3) {
+        const int lv = FileState.Config.int32(TConfig18599::oLuftvolumenModus);
+        const bool approx = lv == 1 || lv == 2;
+        enable(control(QStringLiteral("lblZoneVl")), !approx);
+        enable(control(QStringLiteral("dbceZoneLVolumen")), !approx);
+        if (QWidget* w = control(QStringLiteral("cbedtV")))
+            w->setVisible(approx);
+    }
+    m_rules->Settings = rulesSettingsOf(FileState.Config, m_kind);
+    UpdateModusControls();
+}
+
+void TfrmProjekt18599::ShowConfigItems()
+{
+    int m = modus();
+    const int before = m;
+    showTree18599(m_kind, ConfigTree, FileState.Config, m);
+    if (m != before) {
+        MemTable& p = *Tables().ProjektTabelle;
+        TProjectModel::EnsureEditMode(p);
+        p.fieldByName(QStringLiteral("Modus")).setAsInteger(m);
+        p.post();
+    }
+    UpdateModusControls();
+    for (QRadioButton* rb : {rbSync1, rbSync2, rbSync3})
+        rb->blockSignals(true);
+    const int sync = FileState.Config.SyncModus();
+    QRadioButton* buttons[] = {rbSync1, rbSync2, rbSync3};
+    if (sync >= 1 && sync <= 3)
+        buttons[sync - 1]->setChecked(true);
+    for (QRadioButton* rb : {rbSync1, rbSync2, rbSync3})
+        rb->blockSignals(false);
+}
+
+void TfrmProjekt18599::rgSyncClick()
+{
+    if (Creating)
+        return;
+    SetModified(true);
+    ApplyConfigItems();
+}
+
+void TfrmProjekt18599::UpdateModusControls()
+{
+    Finally shown{[this] {
+        if (m_tree)
+            m_tree->refresh();
+    }};
+    if (m_kind != 3)
+        return;
+    TModusFacts18599 f;
+    f.item22 = ConfigTree.checked(22);
+    f.item23 = ConfigTree.checked(23);
+    f.calcModus = CalcModus;
+    f.enevVersion = EnEVVersion;
+    if (wb::shell::TfrmMain* m = wb::shell::frmMain())
+        f.experimental = m->ExperimentalMode();
+    MemTable& v = *Tables().VariantenTabelle;
+    if (shell::Field d = v.findField(QStringLiteral("DENAMode")); d.isValid())
+        f.denaMode = d.asInteger();
+    LastModusEffects = modusEffects18599(modus(), f);
+    applyEffects(LastModusEffects);
+}
+
+void TfrmProjekt18599::applyEffects(const TModusEffects& e)
+{
+    if (!e.changed)
+        return;
+    applyTreeEffects18599(ConfigTree, e);
+    for (auto it = e.Enabled.cbegin(); it != e.Enabled.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("item:")))
+            continue;
+        if (QWidget* w = control(it.key()))
+            enable(w, it.value());
+        else
+            m_itemStates.insert(it.key(), it.value() ? 'E' : 'D'); // the main window's items
+    }
+    for (auto it = e.Visible.cbegin(); it != e.Visible.cend(); ++it)
+        if (QWidget* w = control(it.key()))
+            w->setVisible(it.value());
+    for (auto it = e.Texts.cbegin(); it != e.Texts.cend(); ++it)
+        if (auto* l = qobject_cast<QLabel*>(control(it.key())))
+            l->setText(it.value());
+    for (auto it = e.Hints.cbegin(); it != e.Hints.cend(); ++it)
+        if (QWidget* w = control(it.key()))
+            w->setToolTip(it.value());
+    const bool was = model().Modified();
+    if (e.climate == TModusClimate::Reference && KlimaDBComboBox->currentIndex() != 0) {
+        MemTable& p = *Tables().ProjektTabelle;
+        TProjectModel::EnsureEditMode(p);
+        p.fieldByName(QStringLiteral("Klima")).setAsString(QString::fromUtf8(kReferenzKlima));
+        p.post();
+        {
+            const QSignalBlocker b(KlimaDBComboBox);
+            KlimaDBComboBox->setCurrentIndex(0);
+        }
+        KlimaComboBoxChange(KlimaDBComboBox);
+    }
+    SetModified(was);
+    if (m_active) {
+        projectHost().SetStatusPanel(5, e.StatusText);
+        projectHost().SetEnEVDock(e.DockCaption, true);
+    }
+}
+
+// ------------------------------------------------------------------ main window
+
+bool TfrmProjekt18599::HandlesCommand(const QString& command) const
+{
+    if (OpenFailed)
+        return false;
+    for (const TCommandRow18599& r : commandRows18599(m_kind))
+        if (command == QLatin1String(r.Command)) {
+            if (r.OnActivation == 'D')
+                return false;
+            if (command.startsWith(QLatin1String("mmPrj")) && command != QLatin1String("mmPrjBaustoffErsetzen")
+                && command != QLatin1String("mmPrjArchivEAW") && command != QLatin1String("mmPrjEAWLoeschen"))
+                return true; // the pages
+            if (command == QLatin1String("btnSave") || command == QLatin1String("btnSaveAs"))
+                return true;
+        }
+    return TProjektWindow::HandlesCommand(command);
+}
+
+void TfrmProjekt18599::RunCommand(const QString& command, int tag)
+{
+    if (command.startsWith(QLatin1String("mmPrj"))) {
+        static const std::pair<const char*, int> pages[] = {
+            {"mmPrjDaten", 0},    {"mmPrjEinstellungen", 1}, {"mmPrjGrundlagen", 2}, {"mmPrjZonen", 3},
+            {"mmPrjRaeume", 4},   {"mmPrjBauteile", 5},      {"mmPrjFenster", 6},    {"mmPrjBeleuchtung", 7},
+            {"mmPrjTechnik", 8},  {"mmPrjWB", 9},            {"mmPrjOekonomie", 10}, {"mmPrjSommer", 11},
+            {"mmPrjBericht", 12}};
+        for (const auto& [name, page] : pages)
+            if (command == QLatin1String(name)) {
+                PageSelectPMClick(tag > 0 ? tag : page);
+                return;
+            }
+    }
+    if (command == QLatin1String("btnSave"))
+        return SaveProject();
+    if (command == QLatin1String("btnSaveAs"))
+        return SaveProjectAs();
+    TProjektWindow::RunCommand(command, tag);
+}
+
+void TfrmProjekt18599::WMMDIActivate(bool active)
+{
+    if (OpenFailed)
+        return;
+    m_active = active;
+    const std::vector<TCommandRow18599> rows = commandRows18599(m_kind);
+    if (!active) {
+        for (const TCommandRow18599& r : rows)
+            if (r.OnDeactivation == 'D')
+                m_itemStates.insert(QString::fromLatin1(r.Item), 'D');
+        projectHost().SetStatusPanel(5, QStringLiteral("EnEV"));
+        projectHost().SetEnEVDock(QStringLiteral("EnEV"), true);
+        return;
+    }
+    for (const TCommandRow18599& r : rows)
+        if (r.OnActivation != '-')
+            m_itemStates.insert(QString::fromLatin1(r.Item), r.OnActivation);
+    FormActivate();
+    projectHost().SetStatusPanel(3, m_kind == 2 ? QStringLiteral("Nichtwohngebäude") : QStringLiteral("Wohngebäude"));
+    projectHost().SetStatusPanel(4, QStringLiteral("DIN V 18599"));
+    if (modus() == 6 && m_kind == 3) {
+        projectHost().SetStatusPanel(5, QStringLiteral("KfW"));
+        projectHost().SetEnEVDock(EnEVVersion + QStringLiteral("/KfW-Effizienzhaus"), true);
+    } else {
+        projectHost().SetStatusPanel(5, EnEVVersion);
+        projectHost().SetEnEVDock(EnEVVersion, true);
+    }
+    try {
+        UpdateVariantCombo();
+    } catch (const std::exception&) {
+    }
+    projectHost().SetStatusModified(model().Modified() ? QStringLiteral("M") : QString());
+    UpdateModusControls();
+}
+
+void TfrmProjekt18599::FormActivate()
+{
+    if (OpenFailed) {
+        close();
+        return;
+    }
+    UpdateLiveChart(CurrentVariant());
+}
+
+void TfrmProjekt18599::closeEvent(QCloseEvent* e)
+{
+    TProjektWindow::closeEvent(e);
+    if (!isClosed())
+        return; // the close query kept the window
+    m_active = false;
+    for (int panel : {1, 3, 4, 5})
+        projectHost().SetStatusPanel(panel, QString());
+    projectHost().SetSonderPanels(QStringLiteral("(kein Sondernachweis)"), QStringLiteral("(kein Sondernachweis)"));
+    TLiveValues neutral;
+    neutral.Sonder1Hint = neutral.Sonder2Hint = QStringLiteral("kein Sondernachweis");
+    const std::pair<const char*, const char*> hints[] = {
+        {"tooledtQp", "Primärenergiebedarf Qp [kWh/a]"},
+        {"tooledtQe", "Endenergiebedarf Qf [kWh/a]"},
+        {"tooledtQh", "Nutzwärmebedarf Heizung Qh [kWh/a]"},
+        {"tooledtQtw", "Nutzwärmebedarf Trinkwarmwasser Qtw [kWh/a]"},
+        {"tooledtQc", "Nutzkältebedarf Qc [kWh/a]"},
+        {"tooledtQxl", "Nutzenergiebedarf Beleuchtung Ql [kWh/a]"},
+        {"tooledtep", "Nutzenergiebedarf gesamt Qb [kWh/a]"},
+        {"tooledtQvent", "Hilfsenergiebedarf Lüftung Qv,aux [kWh/a]"},
+        {"tooledtHt", "spezifischer Transmissionswärmeverlust Ht [W/K]\r\n(normal beheizte Bereiche)"},
+        {"tooledtEmCO", "CO2-Emission"},
+    };
+    for (const auto& [name, hint] : hints)
+        neutral.Hint.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
+    projectHost().ShowLiveValues(neutral);
+}
+
+} // namespace wb::window18599

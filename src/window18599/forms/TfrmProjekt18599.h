@@ -1,0 +1,223 @@
+#pragma once
+// The windows of DIN V 18599 projects: TfrmProjekt3 (residential, kind 3) and TfrmProjekt2
+// (non-residential, kind 2) on one base. They derive from the project window frame, build their
+// pages from descriptor rows, bind the table rules and the variant display to the shown variant,
+// keep the settings tree, read and write the kinds' project file and snapshots, calculate through
+// the DIN V 18599 chain and bind the main window's commands while active (a table of rows).
+#include "project/forms/CheckTree.h"
+#include "project/open/ProjektWindow.h"
+#include "window18599/calcwg/Calc18599WG.h"
+#include "window18599/forms/Pages18599.h"
+#include "window18599/model/Settings18599.h"
+#include "window18599/model/TableRules.h"
+#include "window18599/model/VariantWindow.h"
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QTabWidget;
+class QTreeWidget;
+class QRadioButton;
+class QTimer;
+
+namespace wb::shell {
+class FieldBinder;
+}
+namespace wb::project {
+class TfrmModusChange;
+}
+namespace wb::kernel {
+struct TKernelObjects;
+}
+
+namespace wb::window18599 {
+
+class TfrmProjekt18599 : public wb::project::TProjektWindow, private IRulesWindow, private IVariantWindow {
+    Q_OBJECT
+public:
+    // kind 3 or 2. A file is read in full; a failure shows its box (unless the reader reported)
+    // and throws wb::shell::EAbort.
+    TfrmProjekt18599(QWidget* owner, const QString& fileName, const QString& tempDir, bool startCadImport, int kind);
+    ~TfrmProjekt18599() override;
+
+    int Kind() const { return m_kind; }
+
+    // ---- window state
+    bool OpenFailed = true;
+    bool OpenErrorShown = false;
+    bool Creating = false;
+    bool BulkUpdate = false;
+    int CalcModus = 1;
+    QString EnEVVersion = QStringLiteral("EnEV 2014");
+    QString NormVersion = QStringLiteral("DIN V 18599:2011-12");
+    QString PlantFilterPrefix; // "bForWG=1 and " (kind 3), "bForNWG=1 and " (kind 2)
+    TFileState18599 FileState;
+    TLoadResult18599 LastLoad;
+    wb::project::TCheckTreeState ConfigTree;
+    TModusEffects LastModusEffects;
+    TCalcOutcome LastOutcome;
+    int CalculationCount = 0;
+    QStringList Messages; // the calculation's lines of this window
+
+    TTableRules18599& Rules() { return *m_rules; }
+    TCalc18599WG& Calculation() { return *m_calc; }
+
+    // ---- life cycle and files
+    void LoadProjektFile();
+    void FormActivate();
+    void WMMDIActivate(bool active);
+    bool Active() const { return m_active; }
+
+    // ---- settings tree
+    void ConfigItemChange(int item);
+    void ApplyConfigItems();
+    void ShowConfigItems() override;
+    void UpdateModusControls();
+    void rgSyncClick();
+    wb::project::TCheckTree* configTree() const { return m_tree; }
+
+    // ---- pages
+    void PageSelectPMClick(int tag);
+    QWidget* control(const QString& name) const;
+    QTabWidget* ProjektNotebook = nullptr;
+    QTreeWidget* Config = nullptr;
+    QComboBox* KlimaDBComboBox = nullptr;
+    QRadioButton *rbSync1 = nullptr, *rbSync2 = nullptr, *rbSync3 = nullptr;
+    // The recommendation choices ("(keine)" and the variant names).
+    QStringList TippItems() const;
+
+    // ---- virtual operations
+    void InitVariantTables(int variant) override;
+    void SetTableEvents(wb::shell::MemTable& table, bool attach) override;
+    void ActivateVariant(int variant) override;
+    void CalculateVariant(int variant, int stage) override;
+    void TabelleAfterPost(wb::shell::MemTable& table) override;
+    void BuildRoomComponents(int, int) override {}
+    void dblcbKeyDownForNoKey(QObject*, int& key, Qt::KeyboardModifiers) override { key = 0; }
+    void dblcbKeyPressForNoKey(QObject*, QChar& key) override { key = QChar(); }
+    void StoreUndoState() override;
+    void StoreProjectStreams() override;
+    void RestoreUndoState(int index) override;
+
+    // ---- commands
+    bool HandlesCommand(const QString& command) const override;
+    void RunCommand(const QString& command, int tag) override;
+    // The state of a main-window item after the last activation or deactivation ('E', 'D', '-').
+    char ItemState(const QString& item) const { return m_itemStates.value(item, '-'); }
+
+    // ---- surroundings (tests give their own)
+    static std::function<wb::kernel::TKernelObjects*()>& kernelSource();
+    static std::function<wb::shell::MemTable*()>& bauteilTypSource();
+    static std::function<wb::shell::MemTable*()>& catalogueSource();
+    // A Yes/No question (true: Yes); unset: the box.
+    static std::function<bool(const QString& text)>& questionAnswer();
+    static std::function<int(wb::project::TfrmModusChange&)>& modusChangeAnswer();
+
+protected:
+    std::vector<wb::project::TVariantStream> VariantStreamKinds() const override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // IRulesWindow
+    bool Ask(const QString& text, const QString& title) override;
+    void Message(const QString& text, const QString& title) override;
+    int SyncDialog(bool withUnchanged, std::array<bool, 30>& ticked) override;
+    QList<int> SelectedIds(int) override { return {}; }
+    void ClearSelection(int) override {}
+    void SuspendGrid(int, bool) override {}
+    QString VisibleTab() override;
+    void BuildZonenTree() override {}
+    void BuildETree() override {}
+    void BuildETreeB() override {}
+    void ShowEnergiePage(int) override {}
+    void SetTypSelectorsEnabled(bool) override {}
+    void ShowTypPage(const QString&) override {}
+    void ResetEnergieFilter() override {}
+    void ResetBeleuchtungFilter() override {}
+    void TabelleAfterScroll(wb::shell::MemTable&) override {}
+    void SonnenschutzChange(int) override {}
+    std::pair<bool, double> RunSummerSimulation(int) override { return {false, 0.0}; }
+    void KomponentenChange() override {}
+    void WbrueckenTabelleChange(wb::shell::MemTable&) override {}
+    void AddMessage(const QString& text, int level) override;
+    void CreateUndoStream(const QString& text) override { TProjektWindow::CreateUndoStream(text); }
+    wb::shell::FieldEvent FieldHandler(TFieldHandler) override { return {}; }
+    // IVariantWindow
+    QString ShortenPath(const QString& path, int pixels) override;
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    void SelectVariantName(const QString&) override {}
+    void BindDataSources(int variant) override;
+    void EnableStammdatenControls(bool on) override;
+    void SetN50Enabled(bool) override {}
+    void ApplyProjectLock() override {}
+    void ResetUndo() override { UndoList.clear(); }
+    void ClearGridDataSources() override {}
+    void SetGridDataSources() override {}
+    void FillBerichtBausteine() override {}
+    void RaumDataSourceDataChange() override {}
+    void ShowPage(const QString& page, const QString& subPage) override;
+
+    class Log;
+    class KlimaCombo;
+    void FormCreate(bool startCadImport);
+    void buildPages();
+    void buildForms();
+    void newProject();
+    void selectStoredClimate();
+    void applyEffects(const TModusEffects& e);
+    TCalcSettings18599 calcSettings() const;
+    bool ask(const QString& text);
+    void box(const QString& title, const QString& text);
+    int modus() const;
+
+    const int m_kind;
+    std::unique_ptr<Log> m_log;
+    std::unique_ptr<KlimaCombo> m_klima;
+    wb::kernel::TKernelVariants m_kernel;
+    std::unique_ptr<TCalc18599WG> m_calc;
+    std::unique_ptr<TTableRules18599> m_rules;
+    std::unique_ptr<TVariantWindow18599> m_variant;
+    wb::project::TCheckTree* m_tree = nullptr;
+    QWidget* m_pages = nullptr;
+    struct PendingForm {
+        QWidget* box;
+        const char* source;
+        const std::vector<wb::shell::FieldDescriptor>* rows;
+    };
+    std::vector<PendingForm> m_pendingForms;
+    std::vector<wb::shell::FieldBinder*> m_binders;
+    QHash<QString, char> m_itemStates;
+    mutable QHash<QString, QWidget*> m_controls; // by objectName
+    mutable bool m_controlsStale = true;
+    bool m_formsBuilt = false;
+    bool m_active = false;
+};
+
+class TfrmProjekt3 : public TfrmProjekt18599 {
+    Q_OBJECT
+public:
+    TfrmProjekt3(QWidget* owner, const QString& fileName, const QString& tempDir, bool startCadImport)
+        : TfrmProjekt18599(owner, fileName, tempDir, startCadImport, 3)
+    {
+    }
+    // The factory of kind 3: the window, or nullptr after a failed creation.
+    static wb::project::TProjektClass* Create(QWidget* owner, const QString& fileName, const QString& tempDir,
+                                              bool startCadImport);
+};
+
+class TfrmProjekt2 : public TfrmProjekt18599 {
+    Q_OBJECT
+public:
+    TfrmProjekt2(QWidget* owner, const QString& fileName, const QString& tempDir, bool startCadImport)
+        : TfrmProjekt18599(owner, fileName, tempDir, startCadImport, 2)
+    {
+    }
+    static wb::project::TProjektClass* Create(QWidget* owner, const QString& fileName, const QString& tempDir,
+                                              bool startCadImport);
+};
+
+// Registers kinds 3 and 2 with the project opener; kernel: the main window's kernel components.
+void installDin18599Kinds(std::function<wb::kernel::TKernelObjects*()> kernel = {});
+
+} // namespace wb::window18599

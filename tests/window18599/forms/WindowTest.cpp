@@ -1,0 +1,294 @@
+// The DIN V 18599 windows offscreen: a new project, the settings tree, editing, calculating with
+// the fixture house's plant rows, saving and reopening, the main-window binding.
+#include "window18599/forms/TfrmProjekt18599.h"
+
+#include "window18599/calcwg/CalcFixture.h"
+
+#include "project/dialogsui/InfoDialogs.h"
+#include "shell/app/MessageBoxes.h"
+#include "support/TempDir.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace wb::window18599;
+using wb::shell::MemTable;
+using O = TConfig18599;
+
+namespace {
+
+struct Env {
+    QStringList boxes, questions;
+    int modusAnswer = 1;
+    int modusAsked = 0;
+    QString lastMemo;
+    wb::project::TPersistSettings settings;
+    wbtest::TempDir dir;
+    wbtest::calcwg::KernelRig rig;
+    Env()
+    {
+        wb::shell::setInteractive(false);
+        wb::shell::setBoxRecorder([this](const QString& title, const QString& text) { boxes << title + ": " + text; });
+        const QString white = dir.file("white.jpg");
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        img.save(white, "JPG");
+        wb::project::TProjektClass::setDefaultPicturePath(white);
+        settings.blankPicture = white;
+        settings.backupDir = dir.path() + "/Backup/";
+        wb::project::TProjektWindow::setSettingsProvider([this] { return settings; });
+        TfrmProjekt18599::questionAnswer() = [this](const QString& q) {
+            questions << q;
+            return true;
+        };
+        TfrmProjekt18599::modusChangeAnswer() = [this](wb::project::TfrmModusChange& d) {
+            ++modusAsked;
+            lastMemo = d.Memo->toPlainText();
+            return modusAnswer;
+        };
+        TfrmProjekt18599::kernelSource() = [this] { return &rig.objects; };
+    }
+    ~Env()
+    {
+        TfrmProjekt18599::questionAnswer() = nullptr;
+        TfrmProjekt18599::modusChangeAnswer() = nullptr;
+        TfrmProjekt18599::kernelSource() = nullptr;
+        wb::shell::setBoxRecorder({});
+        wb::project::TProjektWindow::setSettingsProvider({});
+    }
+};
+
+std::unique_ptr<TfrmProjekt18599> window(int kind, const QString& file = QString())
+{
+    wb::project::TProjektClass* w = kind == 2 ? TfrmProjekt2::Create(nullptr, file, QString(), false)
+                                              : TfrmProjekt3::Create(nullptr, file, QString(), false);
+    return std::unique_ptr<TfrmProjekt18599>(static_cast<TfrmProjekt18599*>(w));
+}
+
+// Copies every row of from into to (same table kind).
+void copyRows(MemTable& from, MemTable& to)
+{
+    for (int i = 0; i < to.fieldCount(); ++i)
+        to.field(i).setRequired(false);
+    for (from.first(); !from.eof(); from.next()) {
+        to.append();
+        for (int i = 0; i < from.fieldCount(); ++i) {
+            const QString name = from.fieldDef(i).name;
+            const QVariant v = from.field(i).value();
+            if (v.isValid() && !v.isNull())
+                if (wb::shell::Field f = to.findField(name); f.isValid())
+                    f.setValue(v);
+        }
+        to.post();
+    }
+}
+
+// The fixture house with its eleven plant rows in the window's master data (as the rules see it:
+// the events are quiet while it goes in).
+void enterHouse(TfrmProjekt18599& w, wbtest::calcwg::Project& house)
+{
+    wb::project::TProjectModel& m = w.model();
+    const bool blocked = m.EventsBlocked;
+    m.EventsBlocked = true;
+    wb::project::TPrjTables2& to = *w.VariantTables(0);
+    wb::project::TPrjTables2& from = *house.model.VariantTables(0);
+    to.ZonenTabelle->first();
+    while (!to.ZonenTabelle->isEmpty())
+        to.ZonenTabelle->deleteRecord();
+    for (auto table : {&wb::project::TPrjTables2::ZonenTabelle, &wb::project::TPrjTables2::AufbauTabelle,
+                       &wb::project::TPrjTables2::FAufbauTabelle, &wb::project::TPrjTables2::FlaechenTabelle,
+                       &wb::project::TPrjTables2::FensterTabelle, &wb::project::TPrjTables2::EnergieTabelle})
+    {
+        w.SetTableEvents(*(to.*table), false); // the field handlers stay out too
+        copyRows(*(from.*table), *(to.*table));
+        w.SetTableEvents(*(to.*table), true);
+    }
+    MemTable& v = *m.Tables().VariantenTabelle;
+    v.locate(QStringLiteral("Nr"), 0);
+    v.edit();
+    v.fieldByName(QStringLiteral("WBMode")).setValue(house.model.Tables().VariantenTabelle->fieldByName(QStringLiteral("WBMode")).value());
+    v.post();
+    m.EventsBlocked = blocked;
+}
+
+} // namespace
+
+TEST(Window18599, NewResidentialProject)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w) << env.boxes.join('\n').toStdString();
+    EXPECT_FALSE(w->OpenFailed);
+    EXPECT_FALSE(w->model().Modified());
+    EXPECT_EQ(w->model().ProjectKind, 3);
+    EXPECT_EQ(w->model().Tables().VariantenTabelle->recordCount(), 30);
+    MemTable& z = *w->VariantTables(0)->ZonenTabelle;
+    ASSERT_EQ(z.recordCount(), 1);
+    z.first();
+    EXPECT_EQ(z.fieldByName("ID").asInteger(), 5);
+    EXPECT_EQ(z.fieldByName("Bezeichnung").asString(), QStringLiteral("Wohnbereich"));
+    EXPECT_TRUE(z.fieldByName("NAMode").asBoolean());
+    EXPECT_EQ(w->model().Tables().ProjektTabelle->fieldByName("Klima").asString(), QStringLiteral("Referenzklima EnEV 2014"));
+    EXPECT_EQ(w->PlantFilterPrefix, QStringLiteral("bForWG=1 and "));
+    // the settings record of the default tree
+    EXPECT_EQ(w->FileState.Config.bytes().toHex(), newConfig18599(3).bytes().toHex());
+    // every page of the kind with its fields
+    QStringList pages;
+    for (int i = 0; i < w->ProjektNotebook->count(); ++i)
+        pages << w->ProjektNotebook->widget(i)->objectName();
+    EXPECT_FALSE(pages.contains("TPRaeume"));
+    EXPECT_FALSE(pages.contains("TPBeleuchtung"));
+    for (const TPageRow18599& p : pageRows18599(3)) {
+        EXPECT_TRUE(pages.contains(QString::fromLatin1(p.Name))) << p.Name;
+        for (const auto& f : p.Fields)
+            EXPECT_NE(w->control(f.name), nullptr) << f.name.toStdString();
+        for (const auto& [name, kind] : p.Extras)
+            EXPECT_NE(w->control(QString::fromLatin1(name)), nullptr) << name;
+    }
+    auto w2 = window(2);
+    ASSERT_TRUE(w2);
+    EXPECT_EQ(w2->PlantFilterPrefix, QStringLiteral("bForNWG=1 and "));
+    EXPECT_NE(w2->control("TPRaeume"), nullptr);
+    EXPECT_EQ(w2->ConfigTree.count(), int(configTreeRows18599(2).size()));
+}
+
+TEST(Window18599, SettingsTreeThroughTheWindow)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    const int before = w->CalculationCount;
+    // a plain check item: modified, applied and calculated without a question
+    w->ConfigTree.setChecked(32, true);
+    w->ConfigItemChange(32);
+    EXPECT_TRUE(w->model().Modified());
+    EXPECT_EQ(env.modusAsked, 0);
+    EXPECT_TRUE(w->FileState.Config.flag(O::oGrundwasser));
+    EXPECT_EQ(w->CalculationCount, before + 1);
+    // KfW in mode 1: asked with the KfW memo; declined keeps mode 1 and ticks 11 again
+    env.modusAnswer = 2;
+    w->ConfigTree.setChecked(16, true);
+    w->ConfigItemChange(16);
+    EXPECT_EQ(env.modusAsked, 1);
+    EXPECT_TRUE(env.lastMemo.contains(QStringLiteral("KfW-Effizienzhäuser")));
+    EXPECT_EQ(w->model().Tables().ProjektTabelle->fieldByName("Modus").asInteger(), 1);
+    EXPECT_TRUE(w->ConfigTree.checked(11));
+    // confirmed: mode 6, the KfW items enabled
+    env.modusAnswer = 1;
+    w->ConfigTree.setChecked(16, true);
+    w->ConfigItemChange(16);
+    EXPECT_EQ(w->model().Tables().ProjektTabelle->fieldByName("Modus").asInteger(), 6);
+    EXPECT_TRUE(w->ConfigTree.enabled(17));
+    // the free calculation enables the climate selection and the wind coefficients
+    w->ConfigTree.setChecked(15, true);
+    w->ConfigItemChange(15);
+    EXPECT_EQ(w->model().Tables().ProjektTabelle->fieldByName("Modus").asInteger(), 3);
+    EXPECT_TRUE(w->control("dbedtEwind")->isEnabled());
+    // a synchronisation button stores SyncModus; showing the record back fires nothing
+    w->rbSync3->setChecked(true);
+    EXPECT_EQ(w->FileState.Config.SyncModus(), 3);
+    w->FileState.Config.setSyncModus(1);
+    const int calcs = w->CalculationCount;
+    w->ShowConfigItems();
+    EXPECT_TRUE(w->rbSync1->isChecked());
+    EXPECT_EQ(w->FileState.Config.SyncModus(), 1);
+    EXPECT_EQ(w->CalculationCount, calcs);
+}
+
+TEST(Window18599, EditCalculateSaveAndReopen)
+{
+    Env env;
+    wbtest::calcwg::Project house;
+    const QString file = env.dir.file("Haus.prj");
+    double qp = 0;
+    {
+        auto w = window(3);
+        ASSERT_TRUE(w);
+        enterHouse(*w, house);
+        w->CalcBauteile(0);
+        w->CalculateVariant(0, 0);
+        ASSERT_TRUE(w->LastOutcome.Ok) << w->LastOutcome.Error.toStdString() << w->Messages.join('\n').toStdString();
+        qp = w->Economy().VarErgebnis[0].Qp;
+        EXPECT_GT(qp, 0);
+        // an edit through the bound control of the zone page
+        MemTable& z = *w->VariantTables(0)->ZonenTabelle;
+        z.first();
+        w->PageSelectPMClick(3);
+        auto* name = qobject_cast<QLineEdit*>(w->control("dbedtZonen"));
+        ASSERT_TRUE(name);
+        name->setText(QStringLiteral("Haus"));
+        emit name->editingFinished();
+        w->PageSelectPMClick(0); // leaving the page posts
+        EXPECT_EQ(z.state(), wb::shell::DataSetState::Browse);
+        EXPECT_EQ(z.fieldByName("Bezeichnung").asString(), QStringLiteral("Haus"));
+        w->ConfigTree.setChecked(23, true);
+        w->ConfigItemChange(23);
+        EXPECT_EQ(w->FileState.Config.int32(O::oGebaeudeTyp), 3);
+        EXPECT_TRUE(w->ConfigTree.checked(5)); // the mark is not moved
+        w->model().FileName = file;
+        w->SaveProject();
+        EXPECT_FALSE(w->model().Modified());
+    }
+    ASSERT_TRUE(QFileInfo::exists(file));
+    auto r = window(3, file);
+    ASSERT_TRUE(r) << env.boxes.join('\n').toStdString();
+    EXPECT_FALSE(r->model().Modified());
+    MemTable& z = *r->VariantTables(0)->ZonenTabelle;
+    ASSERT_TRUE(z.locate("ID", 4));
+    EXPECT_EQ(z.fieldByName("Bezeichnung").asString(), QStringLiteral("Haus"));
+    EXPECT_EQ(r->VariantTables(0)->EnergieTabelle->recordCount(), house.model.VariantTables(0)->EnergieTabelle->recordCount());
+    // after reopening the tree shows the extension's building type
+    EXPECT_TRUE(r->ConfigTree.checked(8));
+    EXPECT_TRUE(r->ConfigTree.checked(23));
+    // the opened project is calculated again
+    EXPECT_TRUE(r->LastOutcome.Ok) << r->LastOutcome.Error.toStdString();
+    EXPECT_GT(r->Economy().VarErgebnis[0].Qp, 0);
+    // a second save of the reopened file keeps its ".bak"
+    r->SetModified(true);
+    r->SaveProject();
+    EXPECT_TRUE(QFileInfo::exists(file + ".bak") || QFileInfo::exists(env.dir.file("Haus.bak")));
+}
+
+TEST(Window18599, UnreadableFileDiscardsTheWindow)
+{
+    Env env;
+    const QString file = env.dir.file("kaputt.prj");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kein Projekt");
+    }
+    auto w = window(3, file);
+    EXPECT_FALSE(w);
+    EXPECT_FALSE(env.boxes.isEmpty());
+}
+
+TEST(Window18599, BindingFollowsTheActiveWindow)
+{
+    Env env;
+    auto a = window(3);
+    auto b = window(2);
+    ASSERT_TRUE(a && b);
+    a->WMMDIActivate(true);
+    EXPECT_EQ(a->ItemState("btnPSave"), 'E');
+    EXPECT_EQ(a->ItemState("mmProjekt7"), 'D'); // "Be&leuchtung" of a residential window
+    EXPECT_EQ(a->ItemState("mmProjekt13"), 'D');
+    EXPECT_EQ(a->ItemState("mmISBImport"), 'D');
+    EXPECT_TRUE(a->HandlesCommand("mmPrjZonen"));
+    EXPECT_FALSE(a->HandlesCommand("mmPrjBeleuchtung"));
+    a->RunCommand("mmPrjZonen", 3);
+    EXPECT_EQ(a->ProjektNotebook->currentWidget()->objectName(), QStringLiteral("TPZonen"));
+    a->WMMDIActivate(false);
+    b->WMMDIActivate(true);
+    EXPECT_EQ(a->ItemState("btnPSave"), 'D');
+    EXPECT_FALSE(a->Active());
+    EXPECT_TRUE(b->Active());
+    EXPECT_EQ(b->ItemState("mmISBImport"), 'D');
+    EXPECT_TRUE(b->HandlesCommand("mmPrjBeleuchtung"));
+    EXPECT_TRUE(b->HandlesCommand("mmPrjRaeume"));
+}
