@@ -238,6 +238,7 @@ void InstallReportDrivers()
     RegisterShortResults();
     RegisterZoneBasics();
     RegisterPlantForms18599();
+    RegisterShortResults18599();
     OutputRegistry::SetDriver(1, &WriteReport4108);
     OutputRegistry::SetDriver(3, &WriteReport18599WG);
     OutputRegistry::SetDriver(2, &WriteReport18599NWG);

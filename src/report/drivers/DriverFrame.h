@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace wb::project {
+struct TVarOeko;
+}
+
 namespace wb::report::drivers {
 
 // One block through the frame of the driver. Errors of the block pass to the caller.
@@ -28,6 +32,11 @@ void RegisterShortResults();
 void RegisterZoneBasics();
 // Forms 11 and 15 of the DIN V 18599 drivers (plant overview and plant calculation).
 void RegisterPlantForms18599();
+// Form 26 of the residential DIN V 18599 driver (short results).
+void RegisterShortResults18599();
+// The economy lines of both short-results forms ("Ökonomie:"), nothing for a service life under
+// one year.
+void WriteEconomyLines(TfrmAusgabe& frm, const wb::project::TVarOeko& o);
 
 // The path of a text block or project file upper-cased character by character, as the
 // "Fehler" box names it.

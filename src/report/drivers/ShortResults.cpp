@@ -246,6 +246,11 @@ void formShortResults(const TFormCall& c)
 
 } // namespace
 
+void WriteEconomyLines(TfrmAusgabe& frm, const wb::project::TVarOeko& o)
+{
+    economy(frm, o);
+}
+
 void RegisterShortResults()
 {
     RegisterFormHandler(TDriver::R4108, 26, &formShortResults);
