@@ -4,6 +4,7 @@
 #include "shell/catalogioui/CatalogueCommands.h"
 #ifdef WB_HAVE_EXCHANGE_FORMS
 #include "apps/wiring/ExchangeWiring.h"
+#include "apps/wiring/OutputWiring.h"
 #endif
 #include "apps/wiring/ProgramEditorHost.h"
 #ifdef WB_HAVE_COMPONENT_FORMS
@@ -140,6 +141,7 @@ void installWiring()
 #endif
 #ifdef WB_HAVE_EXCHANGE_FORMS
     installExchangeWiring(); // certificate window, registration, control file, exchange commands
+    installOutputWiring(); // outputs, certificate and archive of the project windows
 #endif
 #if defined(WB_HAVE_REPORT_TABLES) && defined(WB_HAVE_DATAMODULE)
     // the main window's live table: the chosen report table of the active project window
@@ -180,6 +182,7 @@ void uninstallWiring()
     wb::project::TProjectOpener::unregisterKind(2);
 #endif
 #ifdef WB_HAVE_EXCHANGE_FORMS
+    uninstallOutputWiring();
     uninstallExchangeWiring();
 #endif
     wb::shell::ShellHooks& h = wb::shell::shellHooks();

@@ -52,6 +52,24 @@ inline constexpr auto kZoneGeometry = "TfrmZoneGeometry";
 // Hook (FormRegistry::hook<CalcGeoLBHook>): L and B of a stored part list as the editor computes
 // them (perStorey: "alle Geschosse eingegeben"; ng the project's storeys); false when unavailable.
 inline constexpr auto kCalcGeoLB = "CalcGeoLB";
+// Hooks of a project window's evaluation commands, registered by the program (all take the
+// project window, a wb::project::TProjektClass):
+// ProjectOutput (bool(QWidget*, const QString& handler)): the output of a caller of the output
+// table ("AuswBerichtClick", "AuswKurzergebnisClick", …); false when cancelled or refused.
+inline constexpr auto kProjectOutput = "ProjectOutput";
+// ProjectOutputAvailable (bool(const QString& handler)): whether that output has its writer.
+inline constexpr auto kProjectOutputAvailable = "ProjectOutputAvailable";
+// ProjectCertificate (bool(QWidget*)): the certificate checks, then the certificate window of
+// the current variant, modal; false when refused.
+inline constexpr auto kProjectCertificate = "ProjectCertificate";
+// ProjectCertificateArchive (bool(QWidget*)): the project's archive of issued certificates.
+inline constexpr auto kProjectCertificateArchive = "ProjectCertificateArchive";
+// ProjectDeleteCertificates (bool(QWidget*)): asks, then deletes the certificates stored in the
+// project; true when deleted.
+inline constexpr auto kProjectDeleteCertificates = "ProjectDeleteCertificates";
+// ProjectIsfpExport (bool(QWidget*)): the project's master data handed to the roadmap program;
+// false when refused or failed (shown).
+inline constexpr auto kProjectIsfpExport = "ProjectIsfpExport";
 // The building geometry wizard, modal (result 1 "Fertig", 3 abort): kArgTable the zone table (look-ups
 // and new zones), kArgDetail the construction table, kArgTypes the component-type list. Throws
 // EGUIException naming "gtyp.adb" or "gdtyp.adb" when one is missing. The object is a

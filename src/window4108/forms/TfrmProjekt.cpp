@@ -1665,12 +1665,16 @@ bool TfrmProjekt::HandlesCommand(const QString& command) const
             return true;
     if (isFieldCommand(command))
         return true;
+    if (handlesOutputCommand(command))
+        return true;
     return TProjektWindow::HandlesCommand(command);
 }
 
 void TfrmProjekt::RunCommand(const QString& command, int tag)
 {
     if (runFieldCommand(command))
+        return;
+    if (runOutputCommand(command))
         return;
     for (const char* c : kPageCommands)
         if (command == QLatin1String(c)) {

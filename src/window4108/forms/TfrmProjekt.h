@@ -11,6 +11,7 @@
 #include "window4108/model/FieldRules.h"
 #include "window4108/model/ResidentialFile.h"
 #include "project/model/VariantCommands.h"
+#include "project/composition/Certificate.h"
 #include "window4108/model/TableRules.h"
 #include "window4108/forms/PlantEditorPanel.h"
 #include "project/compositionui/ReportPage.h"
@@ -232,6 +233,13 @@ public:
     // Main-window commands of this Part (GEDATRANS, imports, exports): handled and run here.
     static bool isFieldCommand(const QString& command);
     bool runFieldCommand(const QString& command);
+    // Evaluation commands (outputs, certificate, archive) through the program's registry; a
+    // command whose hook is not registered stays disabled.
+    bool handlesOutputCommand(const QString& command) const;
+    bool runOutputCommand(const QString& command);
+    // What the certificate checks read of this window: the project record, the settings' kind of
+    // certificate, the shown variant's results and the postal-code catalogue.
+    wb::project::TCertificateInput CertificateInput();
     // Only the grid of the visible page follows the data (the hidden grids do not repaint).
     void ClearGridDataSources();
     void SetGridDataSources();
@@ -412,6 +420,9 @@ private:
     void updateZoneInputs();
     void restoreLayouts();
     wb::shell::MemTable* plzTable() const;
+    // Whether the tab an output needs is shown (and the construction of the shown component
+    // located for the component output).
+    bool outputShown(int needs);
     QWidget* m_pages = nullptr;
     bool m_active = false;
     bool m_inTableEvent = false;

@@ -64,6 +64,10 @@
 
 namespace wb::window4108 {
 
+namespace {
+bool runCommandHook(const char* name, QWidget* owner);
+}
+
 using namespace wb::project;
 using wb::shell::DescriptorKind;
 using wb::shell::FieldDescriptor;
@@ -1574,7 +1578,8 @@ void TfrmProjekt::GeDaTransExportClick()
         return;
     }
     // the exchange format's export comes with its own library
-    box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Der Praxisnachweis GeDaTrans")));
+    if (!runCommandHook("ExportGeDaTransWG", this))
+        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Der Praxisnachweis GeDaTrans")));
 }
 
 void TfrmProjekt::btnFAufbauAblegenClick()
@@ -1839,14 +1844,36 @@ void TfrmProjekt::dblcbStrKreisCloseUp(QObject*)
 namespace {
 struct TFieldCommand {
     const char* Name;
-    int Import; // ImportKind + 1, 0 none
+    int Import;       // ImportKind + 1, 0 none
+    const char* Hook; // the program's entry point (void(QWidget*) or, for the roadmap, bool(QWidget*))
 };
 const TFieldCommand kFieldCommands[] = {
-    {"mmGedatrans", 0},   {"mmImpISB", int(ImportKind::IsbCad) + 1}, {"mmImpLumeta", int(ImportKind::Lumeta) + 1},
-    {"mmImpPlanora", int(ImportKind::Gebaeudemodell) + 1},          {"mmImpTessaro", int(ImportKind::Tessaro) + 1},
-    {"mmExpKfW", 0},      {"mmExpSFPBW", 0},                         {"mmExpISFP", 0},
-    {"mmELCA", 0},
+    {"mmGedatrans", 0, "ExportGeDaTransWG"},
+    {"mmImpISB", int(ImportKind::IsbCad) + 1, "ImportIsbFile"},
+    {"mmImpLumeta", int(ImportKind::Lumeta) + 1, "ImportLumetaXml"},
+    {"mmImpPlanora", int(ImportKind::Gebaeudemodell) + 1, "ImportCadProject"},
+    {"mmImpTessaro", int(ImportKind::Tessaro) + 1, "ImportTessaroXml"},
+    {"mmExpKfW", 0, "ExportKfWOnlineConfirmation"},
+    {"mmExpSFPBW", 0, "StartSfpBwExport"},
+    {"mmExpISFP", 0, wb::shell::forms::kProjectIsfpExport},
+    {"mmELCA", 0, "ExportELCAFile"},
 };
+
+// Runs the program's entry point of a command; false when the program has none.
+bool runCommandHook(const char* name, QWidget* owner)
+{
+    auto& reg = wb::shell::formRegistry();
+    const QString n = QString::fromLatin1(name);
+    if (const auto h = reg.hook<void(QWidget*)>(n)) {
+        h(owner);
+        return true;
+    }
+    if (const auto h = reg.hook<bool(QWidget*)>(n)) {
+        h(owner);
+        return true;
+    }
+    return false;
+}
 } // namespace
 
 bool TfrmProjekt::isFieldCommand(const QString& command)
@@ -1874,7 +1901,8 @@ bool TfrmProjekt::runFieldCommand(const QString& command)
             }
         }
         // the exchange formats come with their own library
-        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Dieser Import oder Export")));
+        if (!runCommandHook(c.Hook, this))
+            box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Dieser Import oder Export")));
         return true;
     }
     return false;

@@ -1,0 +1,439 @@
+#include "apps/wiring/OutputWiring.h"
+
+#if defined(WB_HAVE_EXCHANGE_FORMS) && defined(WB_HAVE_REPORT_DRIVERS) && defined(WB_HAVE_REPORT_CERTIFICATE)
+
+#include "exchange/forms/EAW14.h"
+#include "exchange/forms/ExchangeForms.h"
+#include "project/composition/Composition.h"
+#include "project/compositionui/CertificateUi.h"
+#include "project/compositionui/PrepareOutput.h"
+#include "project/compositionui/TfrmProjektArchiv.h"
+#include "project/forms/ProjektClass.h"
+#include "report/certificate/ResidentialCertificate.h"
+#include "report/drivers/EnvWiring.h"
+#include "report/engineui/AusgabeDialog.h"
+#include "shell/app/TfrmEinstellungen.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/app/TfrmMain.h"
+#include "shell/base/Exceptions.h"
+#include "shell/base/ResourcePaths.h"
+#include "shell/base/VersionRecord.h"
+#include "shell/core/AppFolders.h"
+#include "shell/core/FormNames.h"
+#include "shell/core/FormRegistry.h"
+#include "calc4108/core/CalcTypes.h"
+#ifdef WB_HAVE_DATAMODULE
+#include "shell/app/DatabaseHooks.h"
+#include "shell/datamodule/TData.h"
+#endif
+#ifdef WB_HAVE_WINDOW4108
+#include "window4108/forms/TfrmProjekt.h"
+#endif
+
+#include <QDate>
+#include <QPointer>
+#include <memory>
+
+namespace wb::apps {
+
+using wb::project::TOutputInput;
+using wb::project::TPrepareHost;
+using wb::project::TProjektClass;
+namespace names = wb::shell::forms;
+
+namespace {
+
+QString withSlash(QString d)
+{
+    if (!d.isEmpty() && !d.endsWith(QLatin1Char('/')))
+        d += QLatin1Char('/');
+    return d;
+}
+
+// The main window's folders (the user's standard ones without a main window).
+wb::shell::AppFolders programFolders()
+{
+    if (wb::shell::TfrmMain* m = wb::shell::frmMain())
+        return m->folders();
+    return wb::shell::AppFolders::standard();
+}
+
+QString tempDirOf(TProjektClass& p)
+{
+    return withSlash(p.TempDir().isEmpty() ? programFolders().TempDir : p.TempDir());
+}
+
+// The output of a project window: its folders, catalogues, settings, version and message log,
+// and the window's posting, updating and due flags.
+void fillHost(TPrepareHost& h, TProjektClass& p)
+{
+    const auto folders = programFolders();
+    h.Owner = &p;
+    h.Projekt = &p;
+    QPointer<TProjektClass> w(&p);
+    h.PostAllTables = [w] {
+        if (w)
+            w->model().PostAllTables();
+    };
+    h.BeginUpdate = [w] {
+        if (w)
+            w->model().BeginUpdate();
+    };
+    h.EndUpdate = [w] {
+        if (w)
+            w->model().EndUpdate();
+    };
+    h.MarkAllDue = [w] {
+        if (w)
+            w->MarkAllVariantsDue();
+    };
+    wb::report::TAusgabeEnv& env = h.Env;
+    env.UserDir = folders.UserDir;
+    env.TempDir = tempDirOf(p);
+    env.ResourceDir = wb::resourceDir();
+    env.LayoutDir = folders.LayoutDir;
+    const wb::project::TBlockCatalogues cat = p.ReportCatalogues();
+    env.TextDir = cat.TextDir.isEmpty() ? withSlash(folders.TextDir) : cat.TextDir;
+    wb::report::drivers::TReportCatalogueTables t;
+    t.Formulare = cat.Formulare;
+    t.Grafiken = cat.Grafiken;
+    t.Tabellen = cat.Tabellen;
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* d = wb::shell::dataModuleInstance()) {
+        t.Variablen = &d->VarTabelle();
+        t.Grafikwerte = &d->GrafikwerteTabelle();
+        t.Tabellenwerte = &d->TabellenWerteTabelle();
+        if (!t.Formulare)
+            t.Formulare = &d->FormTabelle();
+        if (!t.Grafiken)
+            t.Grafiken = &d->GrafikTabelle();
+        if (!t.Tabellen)
+            t.Tabellen = &d->TabellenTabelle();
+    }
+#endif
+    wb::report::drivers::WireCatalogues(env, t);
+    if (wb::shell::TfrmEinstellungen* e = wb::shell::frmEinstellungen()) {
+        const wb::shell::SettingsModel& s = e->model();
+        wb::report::drivers::ApplySettings(env, s);
+        env.SaveOutput = s.eixSaveOutput();
+        env.UseAusgabePath = s.eixUseAusgabePath();
+        env.AusgabePath = withSlash(s.eixAusgabePath());
+    }
+    if (const auto v = wb::ownVersionRecord()) {
+        env.ProgramFileVersion = {quint16(v->fileVersion[0]), quint16(v->fileVersion[1]), quint16(v->fileVersion[2])};
+        env.ProgramVersion = v->fileVersionText;
+    }
+    env.Log = [](int level, const QString& text) {
+        if (wb::shell::TfrmMain* m = wb::shell::frmMain())
+            m->AddMessage(level, text);
+    };
+    if (wb::shell::TfrmMain* m = wb::shell::frmMain())
+        h.DebugMode = m->DebugMode();
+}
+
+TOutputInput inputOf(TProjektClass& p)
+{
+    const auto folders = programFolders();
+    TOutputInput in;
+    in.Variant = -1;
+    in.CurrentVariant = p.CurrentVariant();
+    in.ProjectName = p.model().ProjectName;
+    in.ProjectFolder = withSlash(p.model().ProjectPath);
+    in.ProjektDir = withSlash(folders.ProjektDir);
+    in.TempDir = tempDirOf(p);
+    if (wb::shell::TfrmEinstellungen* e = wb::shell::frmEinstellungen()) {
+        in.Settings.OutputProcessor = e->model().eixOutputProcessor();
+        in.Settings.WriteProtect = e->model().eixWriteProtect();
+    }
+    return in;
+}
+
+bool runOutput(QWidget* window, const QString& handler)
+{
+    auto* p = qobject_cast<TProjektClass*>(window);
+    if (!p)
+        return false;
+    TPrepareHost host;
+    fillHost(host, *p);
+    return wb::project::PrepareOutputFor(host, handler, inputOf(*p));
+}
+
+bool outputAvailable(const QString& handler)
+{
+    const wb::project::TOutputCaller* c = wb::project::outputCaller(handler);
+    if (!c)
+        return false;
+    // the component and summer outputs need their writers
+    if (c->kind == wb::project::okBauteil || c->kind == wb::project::okSommer)
+        return bool(wb::report::OutputRegistry::Writer(c->kind));
+    return true;
+}
+
+wb::shell::MemTable* projectRecord(TProjektClass& p)
+{
+    wb::shell::MemTable* t = p.Tables().ProjektTabelle;
+    if (t && t->active() && !t->isEmpty())
+        t->first();
+    return t && t->active() ? t : nullptr;
+}
+
+// The registration of the project's certificate: number request from the project's address and
+// the issuer, the number stored at once, the control file of the project under it.
+struct TRegistration {
+    wb::exchange::TRegisterHost Host;
+    bool ExtendedDebug = false;
+};
+
+void fillRegistration(TRegistration& r, TProjektClass& p, const QString& controlFile)
+{
+    wb::shell::TfrmMain* m = wb::shell::frmMain();
+    r.ExtendedDebug = m && m->ExtendedDebugMode();
+    if (m && m->Settings())
+        r.Host.Settings = wb::exchange::registrationSettings(*m->Settings());
+    r.Host.ControlFile = controlFile;
+    QPointer<TProjektClass> w(&p);
+    r.Host.Request = [w] {
+        wb::exchange::TNumberRequest q;
+        if (wb::shell::TfrmEinstellungen* e = wb::shell::frmEinstellungen()) {
+            const wb::shell::SettingsModel& s = e->model();
+            q.Aussteller = {s.eixAusstellerVorname(), s.eixAusstellerName(), s.eixAusstellerFirma(),
+                            s.eixAusstellerStrasse(), s.eixAusstellerPLZ(),  s.eixAusstellerOrt()};
+        }
+        q.Ausstellungsdatum = QDate::currentDate();
+        wb::shell::MemTable* t = w ? projectRecord(*w) : nullptr;
+        if (!t)
+            return q;
+        q.Strasse = t->fieldByName(QStringLiteral("Straße")).asString();
+        q.PLZ = t->fieldByName(QStringLiteral("PLZ")).asString();
+        q.Ort = t->fieldByName(QStringLiteral("Ort")).asString();
+        q.Nichtwohngebaeude = w->ProjectKind() == 2;
+        if (const wb::project::IReportPart4108* k = w->Part4108(); k && k->CalcSettings())
+            q.Verbrauchsausweis = w->CalcMode() == 4 && k->CalcSettings()->ConsumptionCertificate;
+        if (const auto d = t->findField(QStringLiteral("EAW_Date")); d.isValid() && !d.isNull())
+            q.Ausstellungsdatum = d.asDateTime().date();
+        return q;
+    };
+    r.Host.StoreNumber = [w](const QString& number) {
+        wb::shell::MemTable* t = w ? projectRecord(*w) : nullptr;
+        if (!t)
+            return;
+        wb::project::TProjectModel::EnsureEditMode(*t);
+        t->fieldByName(QStringLiteral("RegNr")).setAsString(number);
+        t->post();
+        w->SetModified(true);
+    };
+    r.Host.WriteControlFile = [controlFile](const QString& number, bool placeholder, bool validate) {
+        return wb::exchange::WriteDIBtControlFileHook(number, placeholder, controlFile, validate);
+    };
+}
+
+// The checks' boxes and questions go through the program's message boxes.
+void fillBoxes(wb::project::TCertificateHost& ch)
+{
+    QPointer<QWidget> owner(ch.Owner);
+    ch.Message = [owner](const QString& caption, const QString& text) {
+        const auto icon = caption == QLatin1String("Fehler") ? QMessageBox::Critical : QMessageBox::Information;
+        wb::shell::messageBox(owner, icon, caption, text);
+    };
+    ch.Confirm = [owner](const QString& text) {
+        return wb::shell::messageBox(owner, QMessageBox::Information, QStringLiteral("Hinweis"), text,
+                                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+            == QMessageBox::Ok;
+    };
+}
+
+// What the certificate window of one project window holds while it is open.
+struct TCertificateSession {
+    wb::exchange::TEAW14Host Host;
+    TPrepareHost Prepare;
+    TOutputInput Input;
+    TRegistration Registration;
+};
+
+bool showCertificate(QWidget* window)
+{
+#ifdef WB_HAVE_WINDOW4108
+    auto* p = qobject_cast<wb::window4108::TfrmProjekt*>(window);
+#else
+    TProjektClass* p = nullptr;
+#endif
+    if (!p)
+        return false; // the certificate checks read the residential window
+    auto s = std::make_unique<TCertificateSession>();
+    fillHost(s->Prepare, *p);
+    s->Input = inputOf(*p);
+    s->Host.Model = &p->model();
+    s->Host.Variant = p->CurrentVariant();
+    wb::exchange::UsePrepareOutput(s->Host, s->Prepare, s->Input);
+    // a draft or the registered copy: the output form is told before it runs
+    auto build = s->Host.Build;
+    TPrepareHost* prepare = &s->Prepare;
+    s->Host.Build = [build, prepare](bool provisional, const QString& regNr) {
+        prepare->FormCreated = [provisional](QObject* form) {
+            if (auto* d = qobject_cast<wb::report::TAusgabeDialog*>(form))
+                d->Ausgabe().FDraft = provisional;
+        };
+        const bool ok = build(provisional, regNr);
+        prepare->FormCreated = nullptr;
+        return ok;
+    };
+    const QString controlFile = tempDirOf(*p) + QStringLiteral("EAW.xml");
+    s->Host.ControlFile = controlFile;
+    fillRegistration(s->Registration, *p, controlFile);
+    TRegistration* reg = &s->Registration;
+    QPointer<TProjektClass> owner(p);
+    s->Host.Register = [reg, owner] {
+        return wb::exchange::ShowRegisterEAWDialog(reg->Host, owner, reg->ExtendedDebug);
+    };
+    s->Host.ShowArchive = [owner] {
+        if (owner)
+            wb::project::ShowEAWArchiv(owner, owner->Tables().EAWArchivTabelle);
+    };
+
+    wb::project::TCertificateHost ch;
+    ch.Owner = p;
+    ch.Model = &p->model();
+    ch.TempDir = tempDirOf(*p);
+    ch.Log = [](const QString& text) {
+        if (wb::shell::TfrmMain* m = wb::shell::frmMain())
+            m->AddMessage(0, text);
+    };
+    fillBoxes(ch);
+    p->setProperty(wb::exchange::kCertificateHostProperty, QVariant::fromValue<wb::exchange::TEAW14Host*>(&s->Host));
+    struct Unset {
+        QPointer<TProjektClass> w;
+        ~Unset()
+        {
+            if (w)
+                w->setProperty(wb::exchange::kCertificateHostProperty, QVariant());
+        }
+    } unset{owner};
+    p->model().PostAllTables();
+    const wb::project::TCertificateCheck c = wb::project::ShowCertificate(ch, p->CertificateInput());
+    return c.Step == wb::project::TCertificateStep::Open && c.Number == 0;
+}
+
+// Output kind 5 of a residential project: the certificate pages of the run's variant.
+void writeCertificate(wb::report::TfrmAusgabe& frm, int variant)
+{
+    wb::project::IReportProject* prj = frm.FProjekt;
+    const auto log = [&frm](int level, const QString& text) {
+        if (frm.Env().Log)
+            frm.Env().Log(level, text);
+    };
+    if (!prj || prj->ProjectKind() != 1 || !prj->Part4108()) {
+        log(3, QString::fromUtf8(wb::exchange::kNotInThisVersion));
+        frm.FFailed = true;
+        return;
+    }
+    wb::report::certificate::CertificateRun run;
+    run.Project = prj;
+    run.Variant = variant;
+    run.Draft = frm.FDraft;
+    run.Modus = prj->CalcMode() == 2 ? 1 : prj->CalcMode();
+    if (const wb::calc4108::TCalcSettings* s = prj->Part4108()->CalcSettings()) {
+        run.Bedarfsausweis = s->DemandCertificate;
+        run.Verbrauchsausweis = s->ConsumptionCertificate;
+        run.Umbau = s->Renovation40;
+    }
+    if (wb::shell::TfrmEinstellungen* e = wb::shell::frmEinstellungen()) {
+        const wb::shell::SettingsModel& s = e->model();
+        run.Issuer = {s.eixAusstellerVorname(), s.eixAusstellerName(), s.eixAusstellerFirma(),
+                      s.eixAusstellerStrasse(), s.eixAusstellerPLZ(),  s.eixAusstellerOrt(), QString(), QString()};
+    }
+    if (const QImage* photo = prj->Picture(0))
+        run.Photo = *photo;
+    run.ResourceDir = frm.Env().ResourceDir;
+    run.Today = QDate::currentDate();
+    run.Log = log;
+    try {
+        wb::report::certificate::DrawCertificateWG(frm, run);
+    } catch (const wb::EWarmbauException& e) {
+        log(3, e.message());
+        frm.FFailed = true;
+    }
+}
+
+// "iSFP": the master data's address, years, roadmap texts and plant lists to the roadmap program.
+bool startIsfpExport(QWidget* window)
+{
+    auto* p = qobject_cast<TProjektClass*>(window);
+    wb::shell::MemTable* t = p ? projectRecord(*p) : nullptr;
+    if (!t)
+        return false;
+    p->model().PostAllTables();
+    wb::shell::MemTable* t2 = p->Tables().ProjektTabelle2;
+    if (t2 && t2->active() && !t2->isEmpty())
+        t2->first();
+    const wb::project::TPlantLists& l = p->model().PlantLists[0];
+    const wb::exchange::TIsfpSource src = wb::exchange::IsfpSourceFrom(
+        *t, t2 && t2->active() ? t2 : nullptr, p->ProjectKind() != 1, l.EAWHeizungsanlagen, l.EAWTrinkwarmwasseranlagen);
+    return wb::exchange::StartISFPExportCommand(src, tempDirOf(*p), p);
+}
+
+// Whether the certificate writer is this wiring's (the report library may bring its own).
+bool& ownCertificateWriter()
+{
+    static bool own = false;
+    return own;
+}
+
+} // namespace
+
+void installOutputWiring()
+{
+    auto& reg = wb::shell::formRegistry();
+    reg.addHook<bool(QWidget*, const QString&)>(QString::fromLatin1(names::kProjectOutput),
+                                                std::function<bool(QWidget*, const QString&)>(&runOutput));
+    reg.addHook<bool(const QString&)>(QString::fromLatin1(names::kProjectOutputAvailable),
+                                      std::function<bool(const QString&)>(&outputAvailable));
+    reg.addHook<bool(QWidget*)>(QString::fromLatin1(names::kProjectCertificate), std::function<bool(QWidget*)>(&showCertificate));
+    reg.addHook<bool(QWidget*)>(QString::fromLatin1(names::kProjectCertificateArchive),
+                                std::function<bool(QWidget*)>([](QWidget* w) {
+                                    auto* p = qobject_cast<TProjektClass*>(w);
+                                    if (!p)
+                                        return false;
+                                    wb::project::ShowEAWArchiv(p, p->Tables().EAWArchivTabelle);
+                                    return true;
+                                }));
+    reg.addHook<bool(QWidget*)>(QString::fromLatin1(names::kProjectDeleteCertificates),
+                                std::function<bool(QWidget*)>([](QWidget* w) {
+                                    auto* p = qobject_cast<TProjektClass*>(w);
+                                    if (!p)
+                                        return false;
+                                    wb::project::TCertificateHost ch;
+                                    ch.Owner = p;
+                                    ch.Model = &p->model();
+                                    fillBoxes(ch);
+                                    return wb::project::DeleteEAWClick(ch);
+                                }));
+    reg.addHook<bool(QWidget*)>(QString::fromLatin1(names::kProjectIsfpExport), std::function<bool(QWidget*)>(&startIsfpExport));
+    if (!wb::report::OutputRegistry::Writer(wb::project::okEnergieausweis)) {
+        wb::report::OutputRegistry::SetWriter(wb::project::okEnergieausweis, &writeCertificate);
+        ownCertificateWriter() = true;
+    }
+}
+
+void uninstallOutputWiring()
+{
+    auto& reg = wb::shell::formRegistry();
+    for (const char* n : {names::kProjectOutput, names::kProjectOutputAvailable, names::kProjectCertificate,
+                          names::kProjectCertificateArchive, names::kProjectDeleteCertificates,
+                          names::kProjectIsfpExport})
+        reg.removeHook(QString::fromLatin1(n));
+    if (ownCertificateWriter()) {
+        wb::report::OutputRegistry::SetWriter(wb::project::okEnergieausweis, {});
+        ownCertificateWriter() = false;
+    }
+}
+
+} // namespace wb::apps
+
+#else
+
+namespace wb::apps {
+void installOutputWiring() {}
+void uninstallOutputWiring() {}
+} // namespace wb::apps
+
+#endif

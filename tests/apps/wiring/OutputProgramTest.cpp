@@ -1,0 +1,135 @@
+// The evaluation commands of the residential window in the program: the fixture house
+// calculated, its short results and its report in the editor, the certificate window with the
+// house's draft; commands without their writer stay disabled.
+#include "apps/wiring/Wiring.h"
+#include "exchange/forms/EAW14.h"
+#include "report/engine/TfrmAusgabe.h"
+#include "report/support/HouseProject.h"
+#include "report/certificate/ProjectFields.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/core/FormRegistry.h"
+#include "shell/editor/EditMDIForm.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString editorText()
+{
+    QString all;
+    QList<QPointer<wb::shell::TEditMDIForm>> editors;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* ed = qobject_cast<wb::shell::TEditMDIForm*>(w))
+            editors << ed;
+    for (const auto& ed : editors) {
+        all += ed->WPRichText->document()->toPlainText();
+        ed->setModified(false);
+    }
+    for (const auto& ed : editors)
+        delete ed.data();
+    return all;
+}
+
+int imageCount(QTextDocument* doc)
+{
+    int n = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
+{
+    wb::apps::installWiring();
+    {
+        wbtest::report::HouseProject h;
+        QStringList& boxes = h.env.boxes;
+        ASSERT_TRUE(h.calculate());
+        auto& w = *h.w;
+        w.model().ProjectTempDir = h.out.TempDir;
+        // the component and summer outputs follow their writers
+        const bool component = bool(wb::report::OutputRegistry::Writer(1));
+        const bool summer = bool(wb::report::OutputRegistry::Writer(2));
+        for (const auto& [command, on] : std::vector<std::pair<const char*, bool>>{
+                 {"mmAusBericht", true}, {"mmAusKurz", true}, {"mmAusSonder", true}, {"mmAusEAW", true},
+                 {"mmPrjArchivEAW", true}, {"mmAusBauteil", component}, {"mmAusSommer", summer}, {"mmAusDetail", false}})
+            EXPECT_EQ(w.HandlesCommand(QString::fromLatin1(command)), on) << command;
+
+        const wb::project::TVarErgebnis& e = w.VarErgebnis()[0];
+        w.RunCommand(QStringLiteral("mmAusKurz"), 0);
+        const QString shortResults = editorText();
+        EXPECT_TRUE(shortResults.contains("Ergebnisse für das Referenzgebäude:")) << shortResults.toStdString();
+        EXPECT_TRUE(shortResults.contains("\tPrimärenergiebedarf Qp\t" + wb::report::certificate::fmt("%.0n", double(e.Qp), false) + " kWh/a"))
+            << shortResults.toStdString();
+
+        h.compose({{26, "Kurzergebnisse"}, {17, "Nachweis nach EnEV 2014"}});
+        w.RunCommand(QStringLiteral("mmAusBericht"), 0);
+        const QString report = editorText();
+        EXPECT_TRUE(report.contains("Nachweis nach EnEV 2014 für Wohngebäude")) << report.toStdString();
+        EXPECT_TRUE(report.contains("\tNutzwärmebedarf Heizung Qh\t" + wb::report::certificate::fmt("%.0n", double(e.Qh), false) + " kWh/a"))
+            << report.toStdString();
+
+        // the certificate checks refuse a house without address, then the window opens with its draft
+        boxes.clear();
+        w.RunCommand(QStringLiteral("mmAusEAW"), 0);
+        EXPECT_EQ(boxes, QStringList{"Fehler: Für den Energieausweis muss die Gebäudeadresse und die Baujahre für "
+                                     "Gebäude und Technik eingegeben werden."});
+        wb::shell::Schema schema;
+        for (const char* name : {"Postleitzahl", "Ortsname"}) {
+            wb::shell::FieldDef d;
+            d.name = name;
+            d.type = wb::shell::FieldType::String;
+            d.size = 80;
+            schema.addField(d);
+        }
+        wb::shell::MemTable codes(schema);
+        codes.open();
+        w4test::appendRow(codes, {{"Postleitzahl", "79098"}, {"Ortsname", "Freiburg"}});
+        wb::window4108::TfrmProjekt::plzSource() = [&codes] { return &codes; };
+        wb::shell::MemTable& p = *w.Tables().ProjektTabelle;
+        p.edit();
+        for (const auto& [field, value] : std::vector<std::pair<const char*, QVariant>>{
+                 {"Straße", "Am Bach 1"}, {"PLZ", "79098"}, {"Ort", "Freiburg"}, {"Baujahr", 2015}, {"BjAnlage", 2015},
+                 {"Anlass", 3}})
+            p.fieldByName(QString::fromUtf8(field)).setValue(value);
+        p.post();
+        // the demand certificate of an existing building (the house misses the new-building proof)
+        w.ConfigTree.setChecked(12, true);
+        w.ConfigItemChange(12);
+        ASSERT_EQ(w.CalcMode, 4);
+        ASSERT_TRUE(h.calculate());
+        boxes.clear();
+        bool seen = false;
+        // looked at once the window runs modally (its draft is built before)
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<wb::exchange::TfrmEAW14*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            poll.stop();
+            seen = true;
+            EXPECT_TRUE(d->provisional());
+            EXPECT_TRUE(d->btnPdf->isEnabled()) << boxes.join("\n").toStdString();
+            EXPECT_EQ(imageCount(d->document().body()), 5);
+            d->accept();
+        });
+        poll.start(5);
+        w.RunCommand(QStringLiteral("mmAusEAW"), 0);
+        EXPECT_TRUE(seen) << boxes.join("\n").toStdString();
+        EXPECT_FALSE(w.Tables().ProjektTabelle->fieldByName("EAWValid").asBoolean());
+        EXPECT_FALSE(w.property(wb::exchange::kCertificateHostProperty).isValid());
+        wb::window4108::TfrmProjekt::plzSource() = nullptr;
+    }
+    wb::apps::uninstallWiring();
+    EXPECT_FALSE(wb::shell::formRegistry().hook<bool(QWidget*)>(QStringLiteral("ProjectCertificate")));
+}
