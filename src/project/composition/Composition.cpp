@@ -479,6 +479,35 @@ bool MoveGridRow(TProjectModel& m, int tag, const std::vector<qint64>& viewIds, 
     return true;
 }
 
+std::vector<std::pair<QString, int>> ReportVariantChoices(TProjectModel& m, const TBlockCatalogues& cat,
+                                                         const TBlockContext& ctx, const QString& block,
+                                                         int ownVariant)
+{
+    TBausteinInfo info;
+    const bool master = GetBausteinInfo(cat, ctx, block, info, 0, false);
+    const bool variants = GetBausteinInfo(cat, ctx, block, info, 1, false);
+    std::vector<std::pair<QString, int>> out;
+    const auto add = [&](const QString& name) {
+        try {
+            out.emplace_back(name, m.VNrOf(name));
+        } catch (const std::exception&) {
+        }
+    };
+    for (int i = 0; i < m.VariantNames.size(); ++i)
+        if (i == 0 ? master : variants)
+            add(m.VariantNames[i]);
+    if (master || variants)
+        return out;
+    for (const QString& name : m.VariantNames) {
+        try {
+            if (m.VNrOf(name) == ownVariant)
+                return {{name, ownVariant}};
+        } catch (const std::exception&) {
+        }
+    }
+    return {{QString::number(ownVariant), ownVariant}};
+}
+
 QString defaultSelectionName(int level)
 {
     return QStringLiteral("bervor%1.sel").arg(level);

@@ -105,6 +105,13 @@ bool MoveGridRow(TProjectModel& m, int tag, const std::vector<qint64>& viewIds, 
 // The new SortOrder of view index i when s moves to t.
 int movedPosition(int i, int s, int t);
 
+// The choices of the "Variante" column of a composition row: (name, number) of the variant list,
+// position 0 only when the block may stand in the master data, the others only when it may stand
+// in variants; the row's own variant alone when it may stand in neither.
+std::vector<std::pair<QString, int>> ReportVariantChoices(TProjectModel& m, const TBlockCatalogues& cat,
+                                                         const TBlockContext& ctx, const QString& block,
+                                                         int ownVariant);
+
 // Default composition files: "bervor" + level + ".sel".
 QString defaultSelectionName(int level);
 // The file to fill an empty composition from: the configuration copy, then the shipped one.

@@ -29,6 +29,7 @@ class QTimer;
 class QPrinter;
 class QUrl;
 class QDialog;
+class QPoint;
 class QTabWidget;
 class QTreeWidget;
 class QRadioButton;
@@ -128,6 +129,12 @@ public:
     void DstVorschauClick();
     void SrcVorschauClick();
     bool SrcListDragOver(QObject* source) const;
+    // Drags onto the composition grid at a point of its viewport: a block of the tree (no group)
+    // goes in at the row there; the one selected grid row moves onto another row.
+    bool BerichtGridDragOver(QObject* source, const QPoint& at) const;
+    void BerichtGridDragDrop(QObject* source, const QPoint& at);
+    // The choices of the "Variante" column of the composition row at view row.
+    std::vector<std::pair<QString, int>> ReportVariantChoicesAt(int row);
     void SrcListDragDrop(QObject* source);
     // While the tab is shown and cbVorgabe ticked: the composition as the default of the shown
     // kind (master data or variant), then unticked.

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
@@ -36,7 +37,8 @@ namespace {
 // (by its source) and runs the drop.
 class TDropFilter final : public QObject {
 public:
-    TDropFilter(QWidget* target, std::function<bool(QObject*)> accepts, std::function<void(QObject*, const QPoint&)> drop)
+    TDropFilter(QWidget* target, std::function<bool(QObject*, const QPoint&)> accepts,
+                std::function<void(QObject*, const QPoint&)> drop)
         : QObject(target), m_accepts(std::move(accepts)), m_drop(std::move(drop))
     {
         target->setAcceptDrops(true);
@@ -48,7 +50,7 @@ public:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* d = static_cast<QDropEvent*>(e);
-            if (m_accepts(d->source()))
+            if (m_accepts(d->source(), d->position().toPoint()))
                 d->acceptProposedAction();
             else
                 d->ignore();
@@ -56,7 +58,7 @@ public:
         }
         case QEvent::Drop: {
             auto* d = static_cast<QDropEvent*>(e);
-            if (m_accepts(d->source())) {
+            if (m_accepts(d->source(), d->position().toPoint())) {
                 d->acceptProposedAction();
                 m_drop(d->source(), d->position().toPoint());
             }
@@ -67,8 +69,48 @@ public:
     }
 
 private:
-    std::function<bool(QObject*)> m_accepts;
+    std::function<bool(QObject*, const QPoint&)> m_accepts;
     std::function<void(QObject*, const QPoint&)> m_drop;
+};
+
+// The "Variante" column of the composition grid chooses among the variants the block may stand in.
+class TVariantDelegate final : public QStyledItemDelegate {
+public:
+    TVariantDelegate(TfrmProjekt& window, QObject* parent) : QStyledItemDelegate(parent), m_window(window) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& index) const override
+    {
+        if (!isVariantColumn(index))
+            return QStyledItemDelegate::createEditor(parent, o, index);
+        auto* c = new QComboBox(parent);
+        c->setObjectName(QStringLiteral("cbBerichtVariante"));
+        for (const auto& [name, nr] : m_window.ReportVariantChoicesAt(index.row()))
+            c->addItem(name, nr);
+        return c;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(editor); c && isVariantColumn(index))
+            c->setCurrentIndex(std::max(0, c->findData(index.data(Qt::EditRole).toInt())));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(editor); c && isVariantColumn(index)) {
+            if (c->currentIndex() >= 0)
+                model->setData(index, c->currentData(), Qt::EditRole);
+        } else {
+            QStyledItemDelegate::setModelData(editor, model, index);
+        }
+    }
+
+private:
+    static bool isVariantColumn(const QModelIndex& index)
+    {
+        auto* m = qobject_cast<const wb::shell::TableModel*>(index.model());
+        return m && index.column() == m->columnOfField(QStringLiteral("Variante"));
+    }
+    TfrmProjekt& m_window;
 };
 
 TReportNode nodeOf(const QTreeWidgetItem& it)
@@ -239,21 +281,16 @@ void TfrmProjekt::makeReportPage(QWidget* page, QVBoxLayout* layout)
             dst->popup(grid->viewport()->mapToGlobal(p));
         });
         connect(grid, &QAbstractItemView::doubleClicked, this, guarded([this] { DstVorschauClick(); }));
-        // a tree block dropped on the grid goes in at the row under the mouse
+        // a tree block dropped on the grid goes in at the row under the mouse; a grid row dropped
+        // on another row moves there
         new TDropFilter(
-            grid->viewport(), [this](QObject* source) { return source && source == SrcList; },
-            [this, grid](QObject*, const QPoint& at) {
-                QTreeWidgetItem* item = SrcList->currentItem();
-                if (item && !reportBlockRefused(model(), nodeOf(*item))) {
-                    const QModelIndex row = grid->indexAt(at);
-                    wb::project::DropTreeItem(model(), *item, row.isValid() ? row.row() : -1);
-                    UpdateReportButtons();
-                }
-            });
+            grid->viewport(), [this](QObject* source, const QPoint& at) { return BerichtGridDragOver(source, at); },
+            [this](QObject* source, const QPoint& at) { BerichtGridDragDrop(source, at); });
+        grid->setItemDelegate(new TVariantDelegate(*this, grid));
     }
     // grid rows dropped on the tree are removed
     new TDropFilter(
-        SrcList->viewport(), [this](QObject* source) { return SrcListDragOver(source); },
+        SrcList->viewport(), [this](QObject* source, const QPoint&) { return SrcListDragOver(source); },
         [this](QObject* source, const QPoint&) { SrcListDragDrop(source); });
 }
 
@@ -440,6 +477,52 @@ void TfrmProjekt::SrcVorschauClick()
     if (category)
         return;
     previewBlock(-1, it->text(0));
+}
+
+std::vector<std::pair<QString, int>> TfrmProjekt::ReportVariantChoicesAt(int row)
+{
+    const std::vector<qint64> ids = wb::project::CompositionIds(model(), CurrentVariant());
+    MemTable& b = *Tables().BerichtTabelle;
+    if (row < 0 || row >= int(ids.size()) || !b.locate(QStringLiteral("ID"), ids[std::size_t(row)]))
+        return {};
+    return wb::project::ReportVariantChoices(model(), ReportCatalogues(), ReportContext(),
+                                             b.fieldByName(QStringLiteral("Bezeichnung")).asString(),
+                                             b.fieldByName(QStringLiteral("Variante")).asInteger());
+}
+
+bool TfrmProjekt::BerichtGridDragOver(QObject* source, const QPoint& at) const
+{
+    QTableView* grid = berichtGrid();
+    if (!grid || !source)
+        return false;
+    if (source == SrcList || source == SrcList->viewport()) {
+        QTreeWidgetItem* item = SrcList->currentItem();
+        return item && !item->data(0, wb::project::kTreeCategoryRole).toBool();
+    }
+    if (source != grid && source != grid->viewport())
+        return false;
+    const std::vector<qint64> ids = selectedReportIds();
+    const QModelIndex over = grid->indexAt(at);
+    if (ids.size() != 1 || !over.isValid())
+        return false;
+    const std::vector<qint64> rows = wb::project::CompositionIds(const_cast<TfrmProjekt*>(this)->model(), CurrentVariant());
+    return over.row() < int(rows.size()) && rows[std::size_t(over.row())] != ids.front();
+}
+
+void TfrmProjekt::BerichtGridDragDrop(QObject* source, const QPoint& at)
+{
+    if (!BerichtGridDragOver(source, at))
+        return;
+    QTableView* grid = berichtGrid();
+    const int target = grid->indexAt(at).row();
+    if (source == SrcList || source == SrcList->viewport()) {
+        if (QTreeWidgetItem* item = SrcList->currentItem(); item && !reportBlockRefused(model(), nodeOf(*item)))
+            wb::project::DropTreeItem(model(), *item, target);
+    } else {
+        MoveReportRow(model(), selectedReportIds().front(), target);
+        SetModified(true);
+    }
+    UpdateReportButtons();
 }
 
 bool TfrmProjekt::SrcListDragOver(QObject* source) const

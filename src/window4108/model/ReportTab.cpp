@@ -62,6 +62,16 @@ int RemoveReportBlocks(wb::project::TProjectModel& m, const std::vector<qint64>&
     return n;
 }
 
+bool MoveReportRow(wb::project::TProjectModel& m, qint64 id, int target)
+{
+    const QVariant saved = m.DraggedRowID;
+    m.DraggedRowID = id;
+    const bool moved = wb::project::MoveGridRow(m, wb::project::tagBericht,
+                                                wb::project::CompositionIds(m, m.CurrentVariant()), target);
+    m.DraggedRowID = saved;
+    return moved;
+}
+
 TReportButtons reportButtons(bool treeHasBlock, int compositionRows)
 {
     return {treeHasBlock, compositionRows > 0, compositionRows > 0};

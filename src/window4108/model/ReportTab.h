@@ -25,6 +25,10 @@ qint64 IncludeReportBlock(wb::project::TProjectModel& m, const TReportNode& node
 // Deletes the composition rows of the IDs, collected before any goes; the number deleted.
 int RemoveReportBlocks(wb::project::TProjectModel& m, const std::vector<qint64>& ids);
 
+// Moves the composition row id of the shown variant to view position target (its SortOrder
+// order); false when nothing moved.
+bool MoveReportRow(wb::project::TProjectModel& m, qint64 id, int target);
+
 struct TReportButtons {
     bool Include = false;    // btnInclude
     bool Exclude = false;    // btnExclude

@@ -324,3 +324,54 @@ TEST(ResidentialReportTab, RefusedPostKeepsTheTab)
     EXPECT_EQ(w.ProjektNotebook->currentWidget()->objectName(), QStringLiteral("TPBericht"));
     EXPECT_EQ(z.state(), wb::shell::DataSetState::Browse);
 }
+
+// Drags onto the composition grid: the one selected row moves onto another row, a tree block
+// goes in at the row under the pointer (groups refused); the "Variante" column offers the
+// variants the block may stand in.
+TEST(ResidentialReportTab, GridDropsAndVariantChoices)
+{
+    ReportWindow r;
+    ASSERT_TRUE(r.w);
+    TfrmProjekt& w = *r.w;
+    appendRow(r.data.GrafikTabelle(), {{"Bezeichnung", "Nur Variante"}, {"4108Valid", true}, {"SValid", false}, {"VValid", true}});
+    appendRow(r.data.GrafikTabelle(), {{"Bezeichnung", "Nirgends"}, {"4108Valid", true}, {"SValid", false}, {"VValid", false}});
+    const int v = w.model().AddVariantEntry(QStringLiteral("V1"), QStringLiteral("V1"));
+    w.model().NewVariantRecord(0, v);
+    w.model().SwitchVariant(0);
+    r.showTab("TPBericht");
+    for (const char* block : {"Vorwort", "Nachweis", "Energiebilanz"}) {
+        ASSERT_TRUE(r.pick(S(block)));
+        w.IncludeBtnClick();
+    }
+    QTableView* grid = w.findChild<QTableView*>(QStringLiteral("cxGridBerichtDBTableView1"));
+    ASSERT_TRUE(grid && grid->model());
+    grid->resize(600, 400);
+    const auto rowPoint = [&](int row) { return grid->visualRect(grid->model()->index(row, 0)).center(); };
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+
+    const QList<int> ids = r.ids();
+    r.env.selection[wb::project::tagBericht] = {ids[0]};
+    EXPECT_FALSE(w.BerichtGridDragOver(grid->viewport(), rowPoint(0))); // onto itself
+    r.env.selection[wb::project::tagBericht] = {ids[0], ids[1]};
+    EXPECT_FALSE(w.BerichtGridDragOver(grid->viewport(), rowPoint(2))); // two rows
+    r.env.selection[wb::project::tagBericht] = {ids[0]};
+    w.BerichtGridDragDrop(grid->viewport(), rowPoint(2));
+    EXPECT_EQ(r.names(), (QStringList{"Nachweis", "Energiebilanz", "Vorwort"}));
+
+    ASSERT_TRUE(r.pick("Grafiken"));
+    EXPECT_FALSE(w.BerichtGridDragOver(w.SrcList->viewport(), rowPoint(1)));
+    ASSERT_TRUE(r.pick("Dach") || r.pick("V1"));
+    w.BerichtGridDragDrop(w.SrcList->viewport(), rowPoint(1));
+    EXPECT_EQ(r.names(), (QStringList{"Nachweis", "V1", "Energiebilanz", "Vorwort"}));
+
+    // the choices by the block's validity
+    using Choices = std::vector<std::pair<QString, int>>;
+    const QString master = w.model().VariantNames.value(0);
+    EXPECT_EQ(w.ReportVariantChoicesAt(0), (Choices{{master, 0}, {S("V1"), v}}));
+    for (const char* block : {"Nur Variante", "Nirgends"}) {
+        ASSERT_TRUE(r.pick(S(block)));
+        w.IncludeBtnClick();
+    }
+    EXPECT_EQ(w.ReportVariantChoicesAt(4), (Choices{{S("V1"), v}}));
+    EXPECT_EQ(w.ReportVariantChoicesAt(5), (Choices{{master, 0}}));
+}
