@@ -2,7 +2,12 @@
 
 #include "project/composition/Composition.h"
 #include "project/dialogs/Variablen.h"
+#include "project/dialogs/DialogOwner.h"
 #include "project/dialogsui/InfoDialogs.h"
+#include "project/dialogsui/VariantChoiceDialogs.h"
+#include "project/persist/ProjectFile.h"
+#include "project/persist/ProjectRecords.h"
+#include "shell/app/TfrmEinstellungen.h"
 #include "project/forms/ProjectHost.h"
 #include "project/open/ProjectOpener.h"
 #include "shell/app/MessageBoxes.h"
@@ -21,7 +26,11 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -920,8 +929,10 @@ bool TfrmProjekt18599::HandlesCommand(const QString& command) const
             if (command.startsWith(QLatin1String("mmPrj")) && command != QLatin1String("mmPrjBaustoffErsetzen")
                 && command != QLatin1String("mmPrjArchivEAW") && command != QLatin1String("mmPrjEAWLoeschen"))
                 return true; // the pages
-            if (command == QLatin1String("btnSave") || command == QLatin1String("btnSaveAs"))
-                return true;
+            for (const char* c : {"btnSave", "btnSaveAs", "mmVarNeu", "mmVarLoeschen", "mmVarKombination", "mmVarEin",
+                                  "btnVarEin", "mmVarAus", "btnStammEin", "mmVarAlsProjekt"})
+                if (command == QLatin1String(c))
+                    return true;
         }
     return TProjektWindow::HandlesCommand(command);
 }
@@ -940,6 +951,18 @@ void TfrmProjekt18599::RunCommand(const QString& command, int tag)
                 return;
             }
     }
+    static const std::pair<const char*, void (TfrmProjekt18599::*)()> variantCommands[] = {
+        {"mmVarNeu", &TfrmProjekt18599::NeueVarClick},        {"mmVarLoeschen", &TfrmProjekt18599::VarLoeschenClick},
+        {"mmVarKombination", &TfrmProjekt18599::VarKombiClick}, {"mmVarEin", &TfrmProjekt18599::EinschaltenVarClick},
+        {"btnVarEin", &TfrmProjekt18599::EinschaltenVarClick}, {"mmVarAus", &TfrmProjekt18599::AusschaltenVarClick},
+        {"btnStammEin", &TfrmProjekt18599::AusschaltenVarClick}};
+    for (const auto& [name, run] : variantCommands)
+        if (command == QLatin1String(name)) {
+            (this->*run)();
+            return;
+        }
+    if (command == QLatin1String("mmVarAlsProjekt"))
+        return VarSaveAsClick();
     if (command == QLatin1String("btnSave"))
         return SaveProject();
     if (command == QLatin1String("btnSaveAs"))
@@ -1017,6 +1040,340 @@ void TfrmProjekt18599::closeEvent(QCloseEvent* e)
     for (const auto& [name, hint] : hints)
         neutral.Hint.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
     projectHost().ShowLiveValues(neutral);
+}
+
+// ------------------------------------------------------------------ variant commands
+
+std::function<std::optional<TNewVariantAnswer>()>& TfrmProjekt18599::newVariantAnswer()
+{
+    static std::function<std::optional<TNewVariantAnswer>()> f;
+    return f;
+}
+
+std::function<std::optional<TCombineAnswer>()>& TfrmProjekt18599::combineAnswer()
+{
+    static std::function<std::optional<TCombineAnswer>()> f;
+    return f;
+}
+
+std::function<int()>& TfrmProjekt18599::openVariantAnswer()
+{
+    static std::function<int()> f;
+    return f;
+}
+
+std::function<QString()>& TfrmProjekt18599::saveVariantFileAnswer()
+{
+    static std::function<QString()> f;
+    return f;
+}
+
+std::function<std::optional<TVarSyncAnswer>()>& TfrmProjekt18599::varSyncAnswer()
+{
+    static std::function<std::optional<TVarSyncAnswer>()> f;
+    return f;
+}
+
+std::function<int(const QString&)>& TfrmProjekt18599::closeAnswer()
+{
+    static std::function<int(const QString&)> f;
+    return f;
+}
+
+bool TfrmProjekt18599::projectLocked()
+{
+    shell::Field f = Tables().ProjektTabelle->findField(QStringLiteral("EAWLocked"));
+    return f.isValid() && f.asBoolean();
+}
+
+bool TfrmProjekt18599::postPending()
+{
+    try {
+        model().PostAllTables();
+    } catch (const std::exception&) {
+        return false; // the refusal has shown its box
+    }
+    std::vector<MemTable*> tables{Tables().ProjektTabelle, Tables().VariantenTabelle};
+    if (TPrjTables2* s = VariantTables(CurrentVariant()))
+        for (MemTable* t : s->mainTables())
+            tables.push_back(t);
+    for (MemTable* t : tables)
+        if (t && (t->state() == shell::DataSetState::Edit || t->state() == shell::DataSetState::Insert))
+            return false;
+    return true;
+}
+
+void TfrmProjekt18599::showVariant(int nr)
+{
+    UpdateVariantCombo();
+    SwitchVariant(nr);
+}
+
+void TfrmProjekt18599::EinschaltenVarClick()
+{
+    if (!model().HasVariants()) {
+        box(QStringLiteral("Fehler"), QStringLiteral("Es sind noch keine Varianten vorhanden."));
+        return;
+    }
+    if (!postPending())
+        return;
+    int nr = CurrentVariant();
+    if (openVariantAnswer()) {
+        nr = openVariantAnswer()();
+    } else {
+        TModelDialogOwner owner(model());
+        TfrmVarOeffnen dlg(owner, this);
+        dlg.CreateVarList(CurrentVariant(), model().VariantNames);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        nr = dlg.GewaehlteVarNr;
+    }
+    if (nr == CurrentVariant() || !model().VExists(nr))
+        return;
+    showVariant(nr);
+}
+
+void TfrmProjekt18599::AusschaltenVarClick()
+{
+    if (CurrentVariant() == 0 || !postPending())
+        return;
+    showVariant(0);
+}
+
+void TfrmProjekt18599::NeueVarClick()
+{
+    if (projectLocked() || !postPending())
+        return;
+    try {
+        CheckVariantLimit(model());
+    } catch (const EGUIException& e) {
+        box(QStringLiteral("Fehler"), e.message());
+        return;
+    }
+    std::optional<TNewVariantAnswer> a;
+    if (newVariantAnswer()) {
+        a = newVariantAnswer()();
+    } else {
+        TModelDialogOwner owner(model());
+        TfrmVarNeu dlg(owner, this);
+        if (dlg.exec() == QDialog::Accepted)
+            a = TNewVariantAnswer{dlg.edtVarNeu->text(), dlg.GrundlageNr, dlg.edtVarName->text(), dlg.edtKurz1->text(),
+                                  dlg.edtKurz2->text()};
+    }
+    if (!a || a->Name.isEmpty())
+        return;
+    int nr = -1;
+    BulkUpdate = true;
+    try {
+        nr = NewVariant(model(), *a);
+    } catch (const std::exception& e) {
+        BulkUpdate = false;
+        const auto* g = dynamic_cast<const EGUIException*>(&e);
+        box(QStringLiteral("Fehler"), g ? g->message() : QStringLiteral("Fehler beim Erstellen der Variante."));
+        UpdateVariantCombo();
+        if (!model().VExists(CurrentVariant()))
+            SwitchVariant(0);
+        return;
+    }
+    BulkUpdate = false;
+    showVariant(nr);
+    SetModified(true);
+}
+
+void TfrmProjekt18599::VarLoeschenClick()
+{
+    if (projectLocked())
+        return;
+    const int nr = CurrentVariant();
+    if (nr == 0) {
+        box(QStringLiteral("Fehler"), QStringLiteral("Die Stammdaten können nicht gelöscht werden!"));
+        return;
+    }
+    const QString name = model().VariantNames.value(model().VIndexOf(nr));
+    if (!ask(QStringLiteral("Soll die Variante ") + name + QStringLiteral(" wirklich gelöscht werden?")))
+        return;
+    if (!postPending())
+        return;
+    showVariant(0);
+    DeleteVariant(model(), nr);
+    UpdateVariantCombo();
+    SetModified(true);
+}
+
+void TfrmProjekt18599::VarKombiClick()
+{
+    if (projectLocked())
+        return;
+    if (model().VariantNames.size() < 3) {
+        box(QStringLiteral("Fehler"), QStringLiteral("Es sind noch keine Varianten zum Kombinieren vorhanden."));
+        return;
+    }
+    if (!postPending())
+        return;
+    try {
+        CheckVariantLimit(model());
+    } catch (const EGUIException& e) {
+        box(QStringLiteral("Fehler"), e.message());
+        return;
+    }
+    std::optional<TCombineAnswer> a;
+    if (combineAnswer()) {
+        a = combineAnswer()();
+    } else {
+        TModelDialogOwner owner(model());
+        TfrmVarKombi dlg(owner, this);
+        if (dlg.exec() == QDialog::Accepted) {
+            TCombineAnswer c;
+            for (int i = 0; i < dlg.VarListBox->count(); ++i)
+                if (dlg.VarListBox->item(i)->checkState() == Qt::Checked)
+                    c.Ticked << model().VNrOf(dlg.VarListBox->item(i)->text());
+            c.Services = dlg.AnlagenVarNr;
+            c.PV = dlg.PVVarNr;
+            c.Name = dlg.edtVarNeu->text();
+            c.ReportName = dlg.edtVarName->text();
+            a = c;
+        }
+    }
+    if (!a)
+        return;
+    BulkUpdate = true;
+    int nr = -1;
+    try {
+        nr = CombineVariants(model(), *a);
+    } catch (const std::exception& e) {
+        BulkUpdate = false;
+        const auto* g = dynamic_cast<const EGUIException*>(&e);
+        box(QStringLiteral("Fehler"), g ? g->message() : QString::fromUtf8(e.what()));
+        UpdateVariantCombo();
+        return;
+    }
+    BulkUpdate = false;
+    if (nr < 0)
+        return;
+    showVariant(nr);
+    SetModified(true);
+}
+
+void TfrmProjekt18599::VarSaveAsClick(const QString& chosen)
+{
+    QString fileName = chosen;
+    if (fileName.isEmpty())
+        fileName = saveVariantFileAnswer() ? saveVariantFileAnswer()()
+                                           : QFileDialog::getSaveFileName(this, QStringLiteral("Variante speichern als"),
+                                                                          model().ProjectPath,
+                                                                          QStringLiteral("Projekte (*.prj)"));
+    if (fileName.isEmpty() || !postPending())
+        return;
+    QStringList open;
+    if (QMdiArea* mdi = mdiArea())
+        for (QMdiSubWindow* w : mdi->subWindowList())
+            if (auto* p = qobject_cast<TProjektClass*>(w); p && p != this && !p->model().FileName.isEmpty())
+                open << canonicalProjectPath(p->model().FileName);
+    try {
+        saveVariantAs18599(model(), FileState, m_kind, &Pictures, fileName, open, QDateTime::currentDateTime());
+    } catch (const std::exception& e) {
+        const auto* g = dynamic_cast<const EGUIException*>(&e);
+        box(QStringLiteral("Fehler"), g ? g->message() : QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmProjekt18599::VarSyncClick(int tag)
+{
+    if (!postPending())
+        return;
+    std::optional<TVarSyncAnswer> a;
+    if (varSyncAnswer()) {
+        a = varSyncAnswer()();
+    } else {
+        TModelDialogOwner owner(model());
+        TfrmVarSync dlg(owner, this);
+        if (dlg.exec() == QDialog::Accepted) {
+            TVarSyncAnswer x;
+            x.Ok = true;
+            x.Reset = dlg.rbReset->isChecked();
+            for (int i = 0; i < dlg.VarListBox->count(); ++i)
+                if (dlg.VarListBox->item(i)->checkState() == Qt::Checked) {
+                    const int nr = model().VNrOf(dlg.VarListBox->item(i)->text());
+                    if (nr >= 0 && nr < 30)
+                        x.Ticked[std::size_t(nr)] = true;
+                }
+            a = x;
+        }
+    }
+    if (!a || !a->Ok)
+        return;
+    TVarSyncContext c;
+    if (wb::shell::TfrmEinstellungen* e = wb::shell::frmEinstellungen())
+        c.eixTechnik = e->model().eixTechnik();
+    wb::window18599::VarSyncClick(model(), *m_rules, static_cast<IRulesWindow&>(*this), tag, *a, c);
+}
+
+// ------------------------------------------------------------------ closing and validation
+
+bool TfrmProjekt18599::CloseQuery()
+{
+    if (OpenFailed)
+        return true;
+    for (MemTable* t : {Tables().ProjektTabelle, Tables().ProjektTabelle2, Tables().VariantenTabelle})
+        if (t && t->active() && (t->state() == shell::DataSetState::Edit || t->state() == shell::DataSetState::Insert)) {
+            SetModified(true);
+            t->post();
+        }
+    if (!model().Modified())
+        return true;
+    const QString text = QStringLiteral("Änderungen im Projekt ")
+        + (model().FileName.isEmpty() ? QStringLiteral("neues Projekt") : model().FileName) + QStringLiteral(" speichern?");
+    const int answer = closeAnswer() ? closeAnswer()(text)
+                                     : QMessageBox::question(this, QStringLiteral("Bestätigung"), text,
+                                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes) {
+        SaveProject();
+        return !model().Modified();
+    }
+    model().CancelAllTables();
+    SetModified(false);
+    return true;
+}
+
+void TfrmProjekt18599::LoadValidierung(const QString& fileName)
+{
+    if (m_kind != 3 || fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return;
+    model().BeginUpdate();
+    Finally end{[this] { model().EndUpdate(); }};
+    BulkUpdate = true;
+    Finally bulk{[this] { BulkUpdate = false; }};
+    const QFileInfo info(fileName);
+    model().FileName = info.absoluteFilePath();
+    model().ProjectName = info.completeBaseName();
+    model().ProjectPath = info.absolutePath() + u'/';
+    for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
+        if (t && t->active())
+            t->emptyTable();
+    LoadProjektFile();
+    ApplyConfigItems();
+    LoadProjectParameters();
+    selectStoredClimate();
+    BulkUpdate = false;
+    SwitchVariant(0);
+    try {
+        ActivateVariant(0);
+    } catch (const std::exception&) {
+    }
+    SetModified(false);
+}
+
+bool TfrmProjekt18599::SaveValidierung(MemTable& validation)
+{
+    if (m_kind != 3)
+        return false;
+    const bool written = m_calc->SaveValidierung(validation, 0, programVersionText(ownProgramVersionNumber()),
+                                                 [this](const QString& q) { return ask(q); });
+    if (written)
+        SetModified(false);
+    return written;
 }
 
 } // namespace wb::window18599

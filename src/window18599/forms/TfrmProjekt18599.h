@@ -9,11 +9,14 @@
 #include "window18599/calcwg/Calc18599WG.h"
 #include "window18599/forms/Pages18599.h"
 #include "window18599/model/Settings18599.h"
+#include "project/model/VariantCommands.h"
 #include "window18599/model/TableRules.h"
+#include "window18599/model/VarSync.h"
 #include "window18599/model/VariantWindow.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QTabWidget;
@@ -87,6 +90,26 @@ public:
     // The recommendation choices ("(keine)" and the variant names).
     QStringList TippItems() const;
 
+    // ---- variant commands (dialog answers: tests set them; unset, the dialogs are shown)
+    void EinschaltenVarClick();
+    void AusschaltenVarClick();
+    void NeueVarClick();
+    void VarLoeschenClick();
+    void VarKombiClick();
+    void VarSaveAsClick(const QString& fileName = QString());
+    void VarSyncClick(int tag);
+    static std::function<std::optional<wb::project::TNewVariantAnswer>()>& newVariantAnswer();
+    static std::function<std::optional<wb::project::TCombineAnswer>()>& combineAnswer();
+    static std::function<int()>& openVariantAnswer();
+    static std::function<QString()>& saveVariantFileAnswer();
+    static std::function<std::optional<TVarSyncAnswer>()>& varSyncAnswer();
+    // The close question's answer (QMessageBox::Yes/No/Cancel); unset: the box.
+    static std::function<int(const QString& text)>& closeAnswer();
+
+    // ---- validation run (kind 3)
+    void LoadValidierung(const QString& fileName) override;
+    bool SaveValidierung(wb::shell::MemTable& validation) override;
+
     // ---- virtual operations
     void InitVariantTables(int variant) override;
     void SetTableEvents(wb::shell::MemTable& table, bool attach) override;
@@ -117,6 +140,7 @@ public:
 protected:
     std::vector<wb::project::TVariantStream> VariantStreamKinds() const override;
     void closeEvent(QCloseEvent* e) override;
+    bool CloseQuery() override;
 
 private:
     // IRulesWindow
@@ -170,6 +194,9 @@ private:
     bool ask(const QString& text);
     void box(const QString& title, const QString& text);
     int modus() const;
+    bool projectLocked();
+    bool postPending();
+    void showVariant(int nr);
 
     const int m_kind;
     std::unique_ptr<Log> m_log;

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include <QImage>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -291,4 +292,84 @@ TEST(Window18599, BindingFollowsTheActiveWindow)
     EXPECT_EQ(b->ItemState("mmISBImport"), 'D');
     EXPECT_TRUE(b->HandlesCommand("mmPrjBeleuchtung"));
     EXPECT_TRUE(b->HandlesCommand("mmPrjRaeume"));
+}
+
+TEST(Window18599, VariantCommandsThroughTheWindow)
+{
+    Env env;
+    for (int kind : {3, 2}) {
+        auto w = window(kind);
+        ASSERT_TRUE(w) << kind;
+        wb::project::TProjectModel& m = w->model();
+        TfrmProjekt18599::newVariantAnswer() = [] {
+            return std::optional<wb::project::TNewVariantAnswer>({QStringLiteral("Dämmung"), 0, QStringLiteral("Dämmung"), {}, {}});
+        };
+        w->RunCommand("mmVarNeu", 0);
+        const int v1 = w->CurrentVariant();
+        EXPECT_EQ(v1, 1) << kind;
+        ASSERT_NE(w->VariantTables(v1), nullptr);
+        EXPECT_EQ(w->VariantTables(v1)->ZonenTabelle->recordCount(), w->VariantTables(0)->ZonenTabelle->recordCount());
+        EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Dämmung"))) << w->windowTitle().toStdString();
+        TfrmProjekt18599::newVariantAnswer() = [] {
+            return std::optional<wb::project::TNewVariantAnswer>({QStringLiteral("Fenster"), 0, QStringLiteral("Fenster"), {}, {}});
+        };
+        w->RunCommand("mmVarNeu", 0);
+        EXPECT_EQ(w->CurrentVariant(), 2);
+        // combined from both: KombiBit of variants 1 and 2
+        TfrmProjekt18599::combineAnswer() = [] {
+            wb::project::TCombineAnswer a;
+            a.Ticked = {1, 2};
+            a.Name = a.ReportName = QStringLiteral("Beides");
+            return std::optional<wb::project::TCombineAnswer>(a);
+        };
+        w->RunCommand("mmVarKombination", 0);
+        const int v3 = w->CurrentVariant();
+        EXPECT_EQ(v3, 3);
+        MemTable& vt = *m.Tables().VariantenTabelle;
+        ASSERT_TRUE(vt.locate("Nr", v3));
+        EXPECT_EQ(vt.fieldByName("KombiBit").asInteger(), (1 << 1) | (1 << 2));
+        // back to the master data, then variant 1 by the open command
+        w->RunCommand("btnStammEin", 0);
+        EXPECT_EQ(w->CurrentVariant(), 0);
+        TfrmProjekt18599::openVariantAnswer() = [] { return 1; };
+        w->RunCommand("btnVarEin", 0);
+        EXPECT_EQ(w->CurrentVariant(), 1);
+        // saved as a project of its own: opens as master data
+        const QString file = env.dir.file(QStringLiteral("Variante%1.prj").arg(kind));
+        w->VarSaveAsClick(file);
+        {
+            auto saved = window(kind, file);
+            ASSERT_TRUE(saved) << env.boxes.join('\n').toStdString();
+            EXPECT_FALSE(saved->model().HasVariants());
+        }
+        // deleted after the question: the master data shown, the entry gone
+        w->RunCommand("mmVarLoeschen", 0);
+        EXPECT_EQ(w->CurrentVariant(), 0);
+        EXPECT_FALSE(m.VExists(1));
+        EXPECT_TRUE(env.questions.last().contains(QStringLiteral("Dämmung")));
+        TfrmProjekt18599::newVariantAnswer() = nullptr;
+        TfrmProjekt18599::combineAnswer() = nullptr;
+        TfrmProjekt18599::openVariantAnswer() = nullptr;
+    }
+}
+
+TEST(Window18599, CloseQuestion)
+{
+    Env env;
+    const QString file = env.dir.file("Frage.prj");
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    w->model().FileName = file;
+    w->SetModified(true);
+    QString asked;
+    TfrmProjekt18599::closeAnswer() = [&asked](const QString& text) {
+        asked = text;
+        return int(QMessageBox::Cancel);
+    };
+    EXPECT_FALSE(w->close()); // Cancel keeps the window
+    EXPECT_EQ(asked, QStringLiteral("Änderungen im Projekt ") + file + QStringLiteral(" speichern?"));
+    TfrmProjekt18599::closeAnswer() = [](const QString&) { return int(QMessageBox::Yes); };
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(QFileInfo::exists(file));
+    TfrmProjekt18599::closeAnswer() = nullptr;
 }
