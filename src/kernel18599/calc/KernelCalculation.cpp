@@ -146,6 +146,12 @@ UsageData usageData(const KernelObject& zone, const KernelDatabase& db)
             if (const QVariantList* r = g->find(QStringLiteral("strObjectID"), key))
                 u.qPersons = g->value(*r, QStringLiteral("dblInternalGains")).toDouble();
     u.minOutsideAir = value("UPVa", 0);
+    // a residential profile states its outside air as an air change rate (kernel table
+    // P10_ResidentialAirChange), taken where the profile gives no rate per floor area
+    if (u.residential && !(u.minOutsideAir > 0))
+        if (const KernelTable* a = db.table(QStringLiteral("P10_ResidentialAirChange")))
+            if (const QVariantList* r = a->find(QStringLiteral("strObjectID"), key))
+                u.airChange = a->value(*r, QStringLiteral("dblAirChange")).toDouble();
     // a clock time of the table ("05:00:00") or the zone's hour as a number
     const auto hour = [&](const char* zoneField, const char* tableField) {
         const QString f = QString::fromLatin1(zoneField);
@@ -595,7 +601,7 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
     // ventilation
     const double n50 = attr(z, "n50", -1);
     const double nInf = n50 >= 0 ? n50 * attr(b, "Ewind", 0.07) : 0;
-    const double nWin = ANGF * u.minOutsideAir / V;
+    const double nWin = u.minOutsideAir > 0 ? ANGF * u.minOutsideAir / V : u.airChange;
     // a mechanical supply (m³/h) with heat recovery: its air replaces as much window (or given)
     // air change, and only the part the recovery leaves is a loss
     const double Vmech = std::max(0.0, attr(z, "MechanicalAirFlow", 0));

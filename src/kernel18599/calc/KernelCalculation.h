@@ -52,6 +52,7 @@ struct UsageData {
     double annualDays = 365, hoursDay = 24;
     double qPersons = 0, qEquipment = 0; // Wh/(m²·d) on usage days
     double minOutsideAir = 0;            // m³/(h·m²)
+    double airChange = 0;                // 1/h: a residential profile's outside air as an air change rate
     bool residential = false;
     double heatingHours = 24;            // h of normal heating operation on a usage day (UPBeginH..UPEndH)
     // lighting: annual usage hours by day and night, maintained illuminance, relative absence,

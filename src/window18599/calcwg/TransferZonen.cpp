@@ -135,6 +135,17 @@ void TransferZonen(const TZoneTransferInput& in, KernelBuilding& b, wb::kernel::
         // heat capacity: 1 computed (the kernel's standard), 2 light, 3 medium, 4 heavy
         if (const int cw = fieldOf(*zt, "CWMode").toInt(); cw >= 2 && cw <= 4)
             z.set(QStringLiteral("ConstructionClass"), cw - 1);
+        if (!nonResidential && fieldOf(*zt, "AirConditioning").toInt() > 0) {
+            // a residential ventilation system: its air change on the air volume (the standard
+            // 0.40 1/h, 0.35 1/h when demand-controlled), with heat recovery only where supply air
+            // takes the recovered heat (not an exhaust-only system)
+            double nmech = fieldOf(*zt, "nmechzul").toDouble();
+            if (!(nmech > 0))
+                nmech = fieldOf(*zt, "bRVIsDemandDepending").toBool() ? 0.35 : 0.40;
+            z.set(QStringLiteral("MechanicalAirFlow"), float(nmech * v));
+            if (fieldOf(*zt, "WRGType").toInt() == 1 && fieldOf(*zt, "VentilationType").toInt() >= 1)
+                z.set(QStringLiteral("HeatRecovery"), float(std::clamp(fieldOf(*zt, "etaWRG").toDouble(), 0.0, 1.0)));
+        }
         if (nonResidential) {
             // conditioning of the zone
             // 0 neither heated nor cooled, 1 heated, 2 heated and cooled

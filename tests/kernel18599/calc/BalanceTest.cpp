@@ -528,6 +528,44 @@ TEST(ZoneBalance, ConstructionClassAndHotWaterOfTheZone)
     EXPECT_FLOAT_EQ(z.effective(QStringLiteral("DHWDemand")).toFloat(), 33.0F);
 }
 
+// The window air of a zone: the profile's outside air per floor area, for a residential profile
+// without one its air change rate (0.5 h⁻¹); a given air change takes the place of both.
+TEST(ZoneBalance, WindowAirByTheProfile)
+{
+    Kernel k;
+    const struct {
+        const char* profile;
+        float ownVa, airChange; // -1: not set
+        double nWin, nTotal;    // h⁻¹ on the 400 m³ of air
+    } cases[] = {
+        {"w01_ResidentialBuilding_EFH", -1, -1, 0.5, 0.5},
+        {"w02_ResidentialBuilding_MFH", -1, -1, 0.5, 0.5},
+        {"w01_ResidentialBuilding_EFH", 2.0F, -1, 2.0 * 150 / 400, 2.0 * 150 / 400}, // its own rate per floor area
+        {"w01_ResidentialBuilding_EFH", -1, 0.7F, 0, 0.7},
+    };
+    for (const auto& c : cases) {
+        auto b = k.engine().CreateBuilding(QStringLiteral("B"));
+        KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_1"), QStringLiteral("Zone"));
+        z.set(QStringLiteral("UsageProfile"), QString::fromLatin1(c.profile));
+        z.set(QStringLiteral("NetFloorArea"), 150.0F);
+        z.set(QStringLiteral("NetVolume"), 400.0F);
+        if (c.ownVa >= 0) {
+            z.set(QStringLiteral("UseUserProfile"), true);
+            z.set(QStringLiteral("UPVa"), c.ownVa);
+        }
+        if (c.airChange >= 0)
+            z.set(QStringLiteral("AirChange"), c.airChange);
+        KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_2"), QStringLiteral("Wand"));
+        wall.set(QStringLiteral("Area"), 100.0F);
+        wall.set(QStringLiteral("U"), 0.3F);
+        k.engine().Calculate(*b);
+        const std::string what = std::string(c.profile) + " " + std::to_string(c.ownVa) + " " + std::to_string(c.airChange);
+        EXPECT_NEAR(z.series(QStringLiteral("HVWindow"), QStringLiteral("Usage")).Month(0), 0.34 * 400 * c.nWin, 1e-3) << what;
+        const double H = z.single(QStringLiteral("HTD")) + 0.34 * 400 * c.nTotal;
+        EXPECT_NEAR(z.series(QStringLiteral("Tau"), QStringLiteral("Usage")).Month(0), 50.0 * 150 / H, 1e-3) << what;
+    }
+}
+
 // A user-defined climate zone of 12 temperatures and 33 irradiance rows: the reference climate's own
 // rows give its result, a colder one adds (H_T + H_V)·ΔΘ to January's sink; the reference climate and
 // a catalogue climate take it back.

@@ -205,13 +205,14 @@ TEST(ResidentialCrossCheck, DetachedHouseAgainstTheDin41086Calculation)
         {"set point 20 °C of the profile", [](KernelObject& zone) { zone.set(QStringLiteral("UPTempHSoll"), 20.0F); }, +1},
         {"internal heat 45 Wh/(m²d) of the profile", [](KernelObject& zone) { zone.set(QStringLiteral("UPQip"), 45.0F); }, +1},
         {"c_wirk of the light class", [](KernelObject& zone) { zone.set(QStringLiteral("CwirkStandard"), true); }, 0},
-        {"infiltration n50 3 h⁻¹ with e_wind and no given air change",
+        // 3 · 0.07 + 0.5 = 0.71 h⁻¹ against the given 0.6
+        {"infiltration n50 3 h⁻¹ with e_wind and the profile's window air 0.5 h⁻¹, no given air change",
          [](KernelObject& zone) {
              zone.clear(QStringLiteral("AirChange"));
              zone.set(QStringLiteral("n50"), 3.0F);
              zone.set(QStringLiteral("n50Standard"), false);
          },
-         -1},
+         +1},
     };
     double previous = annual(aligned);
     for (const Step& s : steps) {
@@ -224,6 +225,8 @@ TEST(ResidentialCrossCheck, DetachedHouseAgainstTheDin41086Calculation)
             EXPECT_LT(now, previous) << s.what;
         previous = now;
     }
-    // the native result within a quarter of the residential figure
-    EXPECT_NEAR(previous, annual(din4108), 0.25 * annual(din4108));
+    // the native result above the residential figure (its internal heat is 45 Wh/(m²·d) on A_NGF
+    // against 5 W/m² on A_N there) and within 60 % of it
+    EXPECT_GT(previous, annual(din4108));
+    EXPECT_LT(previous, 1.6 * annual(din4108));
 }

@@ -221,6 +221,53 @@ TEST(CalcWG, ReportFieldsOfTheHouse)
     EXPECT_GT(p.economy.VarOeko[0].CO2Ref, 0.0F);
 }
 
+TEST(CalcWG, AResidentialVentilationSystemSetsTheZonesMechanicalAirAndHeatRecovery)
+{
+    const struct C {
+        int conditioning, kind, recovery;
+        QVariant nmech;
+        bool demandControlled;
+        double n, eta; // expected air change on the air volume (1/h) and heat recovery
+    } cases[] = {
+        {0, 1, 1, QVariant(), false, 0, 0},          // window ventilation
+        {1, 1, 1, QVariant(), false, 0.40, 0.8},     // standard air change
+        {1, 1, 1, QVariant(), true, 0.35, 0.8},      // demand-controlled
+        {2, 2, 1, QVariant(0.6), false, 0.6, 0.8},   // the entered air change
+        {1, 1, 0, QVariant(), false, 0.40, 0},       // no heat recovery
+        {1, 0, 1, QVariant(), false, 0.40, 0},       // exhaust only: no supply air to take it
+    };
+    double qhWithout = 0, qhRecovered = 0;
+    for (const C& c : cases) {
+        Project p;
+        wb::shell::MemTable& z = *p.model.VariantTables(0)->ZonenTabelle;
+        z.first();
+        z.edit();
+        z.fieldByName(QStringLiteral("AirConditioning")).setValue(c.conditioning);
+        z.fieldByName(QStringLiteral("VentilationType")).setValue(c.kind);
+        z.fieldByName(QStringLiteral("WRGType")).setValue(c.recovery);
+        z.fieldByName(QStringLiteral("etaWRG")).setValue(0.8);
+        z.fieldByName(QStringLiteral("nmechzul")).setValue(c.nmech);
+        z.fieldByName(QStringLiteral("bRVIsDemandDepending")).setValue(c.demandControlled);
+        z.post();
+        ASSERT_TRUE(p.calc->CalculateVariant(0, 0).Ok) << p.log.all().toStdString();
+        const KernelObject& zone = p.building().object(QStringLiteral("z_4"));
+        const double V = zone.getFloat(QStringLiteral("NetVolume"));
+        EXPECT_NEAR(zone.getFloat(QStringLiteral("MechanicalAirFlow")), c.n * V, 1e-3) << c.conditioning << c.kind << c.recovery;
+        EXPECT_NEAR(zone.getFloat(QStringLiteral("HeatRecovery")), c.eta, 1e-6) << c.conditioning << c.kind << c.recovery;
+        // the balance's mechanical ventilation loss: 0.34 Wh/(m³K) on the air the recovery leaves
+        const double hv = zone.series(QStringLiteral("HVMechanical"), QStringLiteral("Usage")).Month(0);
+        EXPECT_NEAR(hv, 0.34 * c.n * V * (1 - c.eta), 1e-3) << c.conditioning << c.kind << c.recovery;
+        // the profile's window air (0.5 1/h) less what the system supplies
+        EXPECT_NEAR(zone.series(QStringLiteral("HVWindow"), QStringLiteral("Usage")).Month(0), 0.34 * std::max(0.0, 0.5 - c.n) * V, 1e-3);
+        const double qh = annualQhb(p.building());
+        if (c.conditioning == 0)
+            qhWithout = qh;
+        else if (c.eta > 0 && !c.demandControlled && !c.nmech.isValid())
+            qhRecovered = qh;
+    }
+    EXPECT_LT(qhRecovered, qhWithout);
+}
+
 TEST(CalcWG, ModesAndStagesCallTheKernelAsTheyShould)
 {
     struct Case {
