@@ -110,7 +110,8 @@ struct TFind {
 
 // One kind of plant row: "Typ", "Funktion", the kinds ("SubTyp") it covers, the lookups, the
 // title, and the content: value lines (a group of valueLines(), "-" for the no-further-calculation
-// line) and/or a plant paragraph with the lookups it gets as component and context.
+// line) and/or a plant paragraph with the lookups it gets as component and context. nwg: the
+// non-residential driver writes the row too (its own kinds are not in this table yet).
 struct TRowKind {
     int typ, funktion;
     std::vector<int> kinds;
@@ -119,6 +120,7 @@ struct TRowKind {
     const char* values;
     const char* member;
     int component, context;
+    bool nwg = false;
 };
 
 constexpr int B = -1;
@@ -127,13 +129,13 @@ const std::vector<TRowKind>& rowKinds()
 {
     static const std::vector<TRowKind> r = {
         // hot water
-        {1, 1, {1}, {{"circDHW_", B, 'I'}, {"distDHW_", 0, 'I'}}, "#FTrinkwarmwasser Kreis zentral: ", "", "WriteDHWCircuit", 0, 1},
-        {1, 1, {2}, {{"circDHW_", B, 'I'}, {"distDHW_", 0, 'I'}}, "#FTrinkwarmwasser Kreis dezentral: ", "", "WriteDHWCircuit", 0, 1},
-        {1, 2, {1}, {{"unitDHW_", B, 'I'}}, "#FTrinkwarmwasser Erzeugungseinheit: ", "", "WriteDHWUnit", 0, -1},
-        {1, 3, {1}, {{"circDHW_", B, 'S'}, {"emisDHW_", 0, 'I'}}, "#FTrinkwarmwasser Übergabe: ", "", "WriteDHWEmission", 1, -1},
-        {1, 4, {1}, {{"?DHW", B, 'S'}, {"pipeDHWV_", 0, 'I'}}, "#FTrinkwarmwasser Verteilerleitungen: ", "", "WriteDHWPipes", 1, 0},
-        {1, 4, {2}, {{"?DHW", B, 'S'}, {"pipeDHWS_", 0, 'I'}}, "#FTrinkwarmwasser Strangleitungen: ", "", "WriteDHWPipes", 1, 0},
-        {1, 4, {3}, {{"?DHW", B, 'S'}, {"pipeDHWA_", 0, 'I'}}, "#FTrinkwarmwasser Stichleitungen: ", "", "WriteDHWPipes", 1, 0},
+        {1, 1, {1}, {{"circDHW_", B, 'I'}, {"distDHW_", 0, 'I'}}, "#FTrinkwarmwasser Kreis zentral: ", "", "WriteDHWCircuit", 0, 1, true},
+        {1, 1, {2}, {{"circDHW_", B, 'I'}, {"distDHW_", 0, 'I'}}, "#FTrinkwarmwasser Kreis dezentral: ", "", "WriteDHWCircuit", 0, 1, true},
+        {1, 2, {1}, {{"unitDHW_", B, 'I'}}, "#FTrinkwarmwasser Erzeugungseinheit: ", "", "WriteDHWUnit", 0, -1, true},
+        {1, 3, {1}, {{"circDHW_", B, 'S'}, {"emisDHW_", 0, 'I'}}, "#FTrinkwarmwasser Übergabe: ", "", "WriteDHWEmission", 1, -1, true},
+        {1, 4, {1}, {{"?DHW", B, 'S'}, {"pipeDHWV_", 0, 'I'}}, "#FTrinkwarmwasser Verteilerleitungen: ", "", "WriteDHWPipes", 1, 0, true},
+        {1, 4, {2}, {{"?DHW", B, 'S'}, {"pipeDHWS_", 0, 'I'}}, "#FTrinkwarmwasser Strangleitungen: ", "", "WriteDHWPipes", 1, 0, true},
+        {1, 4, {3}, {{"?DHW", B, 'S'}, {"pipeDHWA_", 0, 'I'}}, "#FTrinkwarmwasser Stichleitungen: ", "", "WriteDHWPipes", 1, 0, true},
         {1, 4, {4}, {{"?DHW", B, 'S'}, {"pumpDHW_", 0, 'I'}}, "#FTrinkwarmwasser Zirkulationspumpe: ", "", "WriteDHWCirculationPump", 1, -1},
         {1, 5, {1}, {{"unitDHW_", B, 'S'}, {"wstor_", 0, 'I'}, {"wstorType_", B, 'I'}}, "#FTrinkwarmwasser indirekt beheizter TW-Speicher: ", "", "WriteDHWStorage", 1, 2},
         {1, 5, {2}, {{"unitDHW_", B, 'S'}, {"wstor_", 0, 'I'}, {"wstorType_", B, 'I'}}, "#FTrinkwarmwasser bivalenter TW-Speicher: ", "", "WriteDHWStorage", 1, 2},
@@ -340,7 +342,8 @@ void formPlantCalculation(const TFormCall& c)
     const wb::kernel::KernelBuilding* b = nullptr;
     for (t->first(); !t->eof(); t->next()) {
         const TPlantRow row = readRow(t);
-        if (const TRowKind* k = rowKindOf(row.Typ, row.Funktion, row.SubTyp)) {
+        const TRowKind* k = rowKindOf(row.Typ, row.Funktion, row.SubTyp);
+        if (k && (c.driver == TDriver::WG || k->nwg)) {
             if (!b)
                 b = &KernelBuildingOf(frm, c.variant);
             writeRow(frm, *b, k, row, c.variant);
@@ -427,9 +430,10 @@ void formPlantOverview(const TFormCall& c)
 
 void RegisterPlantForms18599()
 {
-    for (TDriver d : {TDriver::WG, TDriver::NWG})
+    for (TDriver d : {TDriver::WG, TDriver::NWG}) {
         RegisterFormHandler(d, 11, &formPlantOverview);
-    RegisterFormHandler(TDriver::WG, 15, &formPlantCalculation);
+        RegisterFormHandler(d, 15, &formPlantCalculation);
+    }
 }
 
 } // namespace wb::report::drivers

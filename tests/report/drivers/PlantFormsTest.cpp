@@ -242,6 +242,15 @@ TEST(PlantCalculation, RowKindsInSortOrderWithTheirLookups)
     EXPECT_EQ(paragraphOf(out, "Heizung Übergabe Warmluftheizung: Warmluft").filter("je Ventilator").size(), 1);
     EXPECT_EQ(paragraphOf(out, "Heizung Übergabe freie Heizflächen: Heizkörper").filter("je Ventilator").size(), 0);
     EXPECT_TRUE(paragraphOf(out, "Heizung Übergabe freie Heizflächen: Heizkörper").filter("Strahlungseinfluss").size() == 1);
+
+    // the non-residential driver writes the hot-water circuit, unit, transfer and pipe rows only
+    f.prj.kind = 2;
+    const QStringList nwg = f.write(TDriver::NWG, 15);
+    EXPECT_EQ(paragraphOf(nwg, "Trinkwarmwasser Verteilerleitungen: Verteilung"),
+              paragraphOf(out, "Trinkwarmwasser Verteilerleitungen: Verteilung"));
+    EXPECT_TRUE(nwg.filter("WP TW").isEmpty());
+    EXPECT_TRUE(nwg.filter("Kanal").isEmpty());
+    EXPECT_TRUE(nwg.filter("Heizkörper").isEmpty());
 }
 
 TEST(PlantCalculation, KeysByKindNumberAndPumpsByTheirDistribution)
