@@ -10,6 +10,7 @@
 #include "report/sections/AufbauPhysics.h"
 #include "report/sections/BauteilOverview.h"
 #include "report/sections/BauteilProof.h"
+#include "report/sections/ComponentRun.h"
 #include "report/sections/MaterialsVentilation.h"
 #include "report/sections/RenewableElectricity.h"
 #include "report/sections/SpecialProof.h"
@@ -276,6 +277,8 @@ void RegisterSharedForms()
     RegisterSectionRoutine(QStringLiteral("DrawFinalAndPrimaryEnergyScale"), &sections::DrawFinalAndPrimaryEnergyScale);
     RegisterSectionRoutine(QStringLiteral("WriteBauteilProof"), &WriteBauteilProof);
     RegisterSectionRoutine(QStringLiteral("WriteRenewableElectricity"), &WriteRenewableElectricity);
+    if (!OutputRegistry::Writer(1)) // the component calculation output
+        OutputRegistry::SetWriter(1, &RunComponentCalculation);
     RegisterSectionRoutine(QStringLiteral("WriteBaustoffList"), [](TfrmAusgabe& f, int, qint64 key) { WriteBaustoffList(f, key); });
     RegisterSectionRoutine(QStringLiteral("WriteVentilationConcept"),
                            [](TfrmAusgabe& f, int, qint64 key) { WriteVentilationConcept(f, key); });
