@@ -1,12 +1,16 @@
 // The construction-physics form for 50 constructions of 8 layers with both moisture balances
 // (whole section, without the block method, its calculation alone, its 100 Glaser pictures alone); the opaque-component
-// overview of 200 components; one energy-flow picture drawn and written as PNG.
+// overview of 200 components; one energy-flow picture drawn and written as PNG; the renewable-heat
+// proof of a non-residential building claiming all eight measures (fragments cached); the summer
+// proofs of 1, 10 and 100 rooms with four windows each.
 #include "components/physics/BtCalc.h"
 #include "project/services/PhysicsRows.h"
 #include "report/pictures/GlaserDiagram.h"
 #include "report/sections/AufbauPhysics.h"
 #include "report/sections/BauteilOverview.h"
+#include "report/sections/EEWaermeGProof.h"
 #include "report/sections/EnergyFlow.h"
+#include "report/sections/SummerProof.h"
 #include "report/sections/PhysicsFixture.h"
 
 #include <QBuffer>
@@ -160,4 +164,74 @@ void BM_EnergyFlowPngEncoding(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EnergyFlowPngEncoding)->Arg(0)->Arg(80)->Arg(100)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// One proof with all eight measures, measure VII of a public non-residential building with two
+// mean-U groups; fragments already in the cache, a fresh document each time.
+void BM_EEWaermeGProofAllMeasures(benchmark::State& state)
+{
+    TEEWaermeGProofInput in;
+    in.Kind = 2;
+    in.PublicBuilding = true;
+    in.EEI2 = 2, in.EEI3 = 0, in.EEI5 = 3, in.EEI8 = 1;
+    in.AN = 1200, in.A = 2400, in.Qp = 90000, in.qpZul = 110, in.Ht = 700, in.HtRef = 1100, in.QWE = 150000, in.Fulfilment = 1.4;
+    in.Aperture = 40;
+    for (std::size_t i = 0; i < 8; ++i)
+        in.Measures[i] = {true, 10000.0 * double(i + 1), 0.05 * double(i + 1), 0.3 * double(i + 1)};
+    in.Demands = {60000, 20000, 15000, 30000, 25000, 0, 150000};
+    for (auto& g : in.MeanU) {
+        g.Count = 4;
+        g.U = {0.3, 1.2, 1.4, 2.0};
+        g.Max = {0.35, 1.9, 1.9, 3.1};
+    }
+    in.Issuer = {"Planungsbüro Nord", "Hafenstraße 1", "24103 Kiel", "", "Tel. 0431 1", "info@nord.example"};
+    {
+        PhysSec warm(2);
+        WriteEEWaermeGProof(*warm.frm, 1, in);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        PhysSec s(2);
+        state.ResumeTiming();
+        WriteEEWaermeGProof(*s.frm, 1, in);
+        state.PauseTiming();
+        s.frm.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EEWaermeGProofAllMeasures)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+} // namespace
+
+namespace {
+// The solar input value method for 1, 10 and 100 rooms of four windows each (four orientations, one roof
+// window), one after the other into one document as form 24 writes them.
+void BM_SummerProofRooms(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        PhysSec s;
+        auto& t = s.tables();
+        const int orientation[4] = {1, 3, 5, 7};
+        for (int w = 0; w < 4; ++w) {
+            addRow(*t.FlaechenTabelle, {{"ID", 100 + w}, {"Bauteilname", QString("Wand %1").arg(w)}, {"Neigung", w == 3 ? 45.0 : 90.0},
+                                        {"Ausrichtung", orientation[w]}, {"Flaeche", 10.0}});
+            addRow(*t.FAufbauTabelle, {{"ID", 200 + w}, {"Bauteilname", "Verglasung"}, {"g", 0.6}, {"tD65", 0.7}});
+            addRow(*t.FensterTabelle, {{"ID", 1 + w}, {"Bauteilname", QString("Fenster %1").arg(w)}, {"BauteilNr", 100 + w},
+                                       {"AufbauID", 200 + w}, {"Flaeche", 2.0}});
+        }
+        for (int r = 0; r < state.range(0); ++r)
+            addRow(*t.RaumTabelle, {{"ID", 1 + r}, {"Bauteilname", QString("Raum %1").arg(r)}, {"Flaeche", 25.0}, {"FID1", 1}, {"Aw1", 2.0},
+                                    {"FID2", 2}, {"Aw2", 1.5}, {"FID3", 3}, {"Aw3", 3.0}, {"Fc3", 0.25}, {"FID4", 4}, {"Aw4", 1.0}});
+        s.reselect();
+        MemTable* rooms = s.frm->RaumTabelle();
+        state.ResumeTiming();
+        for (rooms->first(); !rooms->eof(); rooms->next())
+            WriteSummerHeatProtection(*s.frm, 24, 0, 0);
+        state.PauseTiming();
+        s.frm.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SummerProofRooms)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 } // namespace

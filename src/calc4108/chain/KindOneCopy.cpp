@@ -86,6 +86,16 @@ void CopyKindOneResults(TCalcChain& chain, int v, const TCalcOutcome& outcome, w
             e.PVErtragMonat[m] = float(r.PVErtragMonat[m]);
             e.PVGutschriftMonat[m] = float(r.PVGenutztMonat[m]);
         }
+        // the renewable-heat check: demands, collector area and the measures I..VIII
+        e.QhOutg = float(r.QHBedarf);
+        e.QwOutg = float(r.QTWBedarf);
+        e.WRGGewinn = float(r.QLWRG);
+        e.Aperturflaeche = float(r.Kollektorflaeche);
+        e.QWE = float(r.EEWQW);
+        for (std::size_t i = 0; i < e.EEWaermeG.size(); ++i) {
+            const plant::TEEWQuelle& q = r.EEWQuelle[i + 1];
+            e.EEWaermeG[i] = {quint8(q.Genutzt ? 1 : 0), q.Bezeichnung, float(q.Waerme), float(q.Anteil), float(q.Erfuellung)};
+        }
     }
 }
 

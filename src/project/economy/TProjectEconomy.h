@@ -132,6 +132,7 @@ struct TVarErgebnis {
     };
     float QWE = 0;
     std::array<TEEWaermeGMeasure, 8> EEWaermeG{};
+    float WRGGewinn = 0; // heat gain of the ventilation heat recovery, kWh/a (residential plant)
     float StromErneuerbar = 0, StromGesamt = 0, StromAnteilErneuerbar = 0;
     std::array<float, 12> PVGutschriftMonat{}; // monthly photovoltaic electricity credits, kWh
     float Verbrauchskennwert = 0; // kWh/(m²a)

@@ -1150,6 +1150,21 @@ TSimulationOutcome TProjektClass::RunThermalSimulation(const TSimulationRunFlags
     return wb::project::RunThermalSimulation(run, flags, host);
 }
 
+bool TProjektClass::SimulateRoom(int variant, int roomId, double& existing, double& permitted)
+{
+    TPrjTables2* t = VariantTables(variant);
+    wb::shell::MemTable* rooms = t ? t->CalcRaumTabelle : nullptr;
+    if (!rooms || !rooms->active() || !rooms->locate(QStringLiteral("ID"), QVariant(roomId)))
+        return false;
+    PrepareSoWSSimulation(*rooms);
+    TSimulationRunFlags flags;
+    flags.BuildCharts = true; // the report takes its two charts
+    const TSimulationOutcome o = RunThermalSimulation(flags);
+    existing = o.Existing;
+    permitted = o.Maximum;
+    return true;
+}
+
 void TProjektClass::btnGeoAssiClick(QObject* /*sender*/)
 {
     TWindowGeoHost host(*this, m_servicesHost->Materials(), [this](const QString& t) { showError(t); });

@@ -262,6 +262,7 @@ public:
     // Runs the simulation program: existing and maximum overheating degree hours, in this order;
     // the results are 0 after a failed run and untouched (Ran false) when the program is missing.
     TSimulationOutcome RunThermalSimulation(const TSimulationRunFlags& flags);
+    bool SimulateRoom(int variant, int roomId, double& existing, double& permitted) override;
     static int SimulationAzimuth(int code) { return sows::SimulationAzimuth(code); }
     static int CountChar(const QString& text, QChar c) { return sows::CountChar(text, c); }
     // "Assistent für Geometrie": the assistant window comes from the registry (hook

@@ -37,16 +37,9 @@ float SommerS1(int kind, int region, int nLuft2, int bauteiltyp)
     return kS1[kind == 2 ? 1 : 0][region - 1][nLuft2][bauteiltyp - 1];
 }
 
-TSommerNachweisErgebnis BerechneSommerNachweis(const TSommerRaumEingabe& in, int kind)
+void SommerFensterSummen(const std::vector<TSommerFensterZeile>& fenster, TSommerNachweisErgebnis& r)
 {
-    TSommerNachweisErgebnis r;
-    r.Raum = in.Name;
-    r.AG = in.Flaeche;
-    if (in.Flaeche < 0.001f)
-        throw EGUIException(roomText(in.Name, ": Es wurde keine Grundfläche eingetragen."));
-    if (in.Klimaregion > 3)
-        rangeError();
-    for (const TSommerFensterZeile& w : in.Fenster) {
+    for (const TSommerFensterZeile& w : fenster) {
         if (w.Ausrichtung < 0 || w.Ausrichtung > 9)
             rangeError();
         r.Fenster.push_back(w);
@@ -68,15 +61,27 @@ TSommerNachweisErgebnis BerechneSommerNachweis(const TSommerRaumEingabe& in, int
         if (vertical && (w.Ausrichtung == 1 || w.Ausrichtung == 2 || w.Ausrichtung == 8))
             r.Awnord += w.Aw;
     }
-    if (r.Aw < 0.001f)
-        throw EGUIException(roomText(in.Name, ": Es wurden keine Fenster eingetragen."));
-    r.Svorh = r.AG > 0 ? r.SumAwgFc / r.AG : 0.0f;
     const float areas[3] = {r.Aw10, r.Aw15, r.Awneig};
     const float limits[3] = {0.10f, 0.15f, 0.07f};
     for (int i = 0; i < 3; ++i) {
-        r.Anteil[std::size_t(i)] = areas[i] / r.AG;
+        r.Anteil[std::size_t(i)] = r.AG > 0 ? areas[i] / r.AG : 0.0f;
         r.NachweisNoetig[std::size_t(i)] = !(areas[i] / r.AG <= limits[i]);
     }
+}
+
+TSommerNachweisErgebnis BerechneSommerNachweis(const TSommerRaumEingabe& in, int kind)
+{
+    TSommerNachweisErgebnis r;
+    r.Raum = in.Name;
+    r.AG = in.Flaeche;
+    if (in.Flaeche < 0.001f)
+        throw EGUIException(roomText(in.Name, ": Es wurde keine Grundfläche eingetragen."));
+    if (in.Klimaregion > 3)
+        rangeError();
+    SommerFensterSummen(in.Fenster, r);
+    if (r.Aw < 0.001f)
+        throw EGUIException(roomText(in.Name, ": Es wurden keine Fenster eingetragen."));
+    r.Svorh = r.AG > 0 ? r.SumAwgFc / r.AG : 0.0f;
     r.fneig = r.Aw > 0 ? r.Awneig / r.Aw : 0.0f;
     r.fnord = r.Aw > 0 ? r.Awnord / r.Aw : 0.0f;
     r.fWG = r.Aw / r.AG;
@@ -108,23 +113,15 @@ TSommerNachweisErgebnis BerechneSommerNachweis(const TSommerRaumEingabe& in, int
     return r;
 }
 
-TSommerNachweisErgebnis SommerNachweisRaum(wb::shell::MemTable& raum, wb::shell::MemTable& flaechen,
-                                           wb::shell::MemTable& fAufbau, wb::shell::MemTable& fenster, int kind,
-                                           int klimaregion)
+std::vector<TSommerFensterZeile> SommerFensterZeilen(wb::shell::MemTable& raum, wb::shell::MemTable& flaechen,
+                                                    wb::shell::MemTable& fAufbau, wb::shell::MemTable& fenster, int kind)
 {
     auto num = [&raum](const QString& name, double fallback) {
         wb::shell::Field f = raum.findField(name);
         return !f.isValid() || f.isNull() ? fallback : f.asFloat();
     };
-    TSommerRaumEingabe in;
-    in.Name = raum.fieldByName(QStringLiteral("Bauteilname")).asString();
-    in.Flaeche = float(num(QStringLiteral("Flaeche"), 0));
-    in.Bauteiltyp = int(num(QStringLiteral("Bauteiltyp"), 2));
-    in.NLuft2 = int(num(QStringLiteral("NLuft2"), 0));
-    in.PassiveCooling = num(QStringLiteral("bPassiveCooling"), 0) != 0;
-    in.Klimaregion = klimaregion;
-    if (in.Flaeche < 0.001f)
-        throw EGUIException(roomText(in.Name, ": Es wurde keine Grundfläche eingetragen."));
+    const QString room = raum.fieldByName(QStringLiteral("Bauteilname")).asString();
+    std::vector<TSommerFensterZeile> lines;
     for (int n = 1; n <= 4; ++n) {
         const QString k = QString::number(n);
         const int fid = int(num(QStringLiteral("FID") + k, 0));
@@ -150,10 +147,31 @@ TSommerNachweisErgebnis SommerNachweisRaum(wb::shell::MemTable& raum, wb::shell:
         }
         const QVariant g = fAufbau.lookup(QStringLiteral("ID"), {wv.value(2).toInt()}, QStringLiteral("ID;g"));
         if (!g.isValid() || wv.value(2).isNull())
-            throw EGUIException(roomText(in.Name, ": Fenster ") + z.Name + QStringLiteral(" ist kein Aufbau zugeordnet!"));
+            throw EGUIException(roomText(room, ": Fenster ") + z.Name + QStringLiteral(" ist kein Aufbau zugeordnet!"));
         z.g = g.toList().value(1).toFloat();
-        in.Fenster.push_back(z);
+        lines.push_back(z);
     }
+    return lines;
+}
+
+TSommerNachweisErgebnis SommerNachweisRaum(wb::shell::MemTable& raum, wb::shell::MemTable& flaechen,
+                                           wb::shell::MemTable& fAufbau, wb::shell::MemTable& fenster, int kind,
+                                           int klimaregion)
+{
+    auto num = [&raum](const QString& name, double fallback) {
+        wb::shell::Field f = raum.findField(name);
+        return !f.isValid() || f.isNull() ? fallback : f.asFloat();
+    };
+    TSommerRaumEingabe in;
+    in.Name = raum.fieldByName(QStringLiteral("Bauteilname")).asString();
+    in.Flaeche = float(num(QStringLiteral("Flaeche"), 0));
+    in.Bauteiltyp = int(num(QStringLiteral("Bauteiltyp"), 2));
+    in.NLuft2 = int(num(QStringLiteral("NLuft2"), 0));
+    in.PassiveCooling = num(QStringLiteral("bPassiveCooling"), 0) != 0;
+    in.Klimaregion = klimaregion;
+    if (in.Flaeche < 0.001f)
+        throw EGUIException(roomText(in.Name, ": Es wurde keine Grundfläche eingetragen."));
+    in.Fenster = SommerFensterZeilen(raum, flaechen, fAufbau, fenster, kind);
     return BerechneSommerNachweis(in, kind);
 }
 

@@ -51,6 +51,10 @@ struct TSommerRaumEingabe {
 // Throws EGUIException "Fehler bei Bereichsprüfung" outside 1..3 / 0..2 / 1..3.
 float SommerS1(int kind, int region, int nLuft2, int bauteiltyp);
 
+// The window sums of the lines (A_w and its parts, the sum of A_w g F_c) and the three window
+// shares over r.AG (0 without a floor area); an orientation outside 0..9 is a range error.
+void SommerFensterSummen(const std::vector<TSommerFensterZeile>& fenster, TSommerNachweisErgebnis& r);
+
 // The method over prepared inputs; windows whose construction is missing must not be passed
 // (the table reader refuses them). Throws EGUIException with the program's texts.
 TSommerNachweisErgebnis BerechneSommerNachweis(const TSommerRaumEingabe& in, int kind);
@@ -59,6 +63,11 @@ TSommerNachweisErgebnis BerechneSommerNachweis(const TSommerRaumEingabe& in, int
 // "Bauteilname", "BauteilNr", "AufbauID"), the component view ("ID", "Neigung", "Ausrichtung")
 // and the window-construction view ("ID", "g"); kind 1 reads the orientation as it stands, kinds
 // 2 and 3 convert it. No cursor moves. Throws EGUIException with the refusal texts.
+// The room's windows found in the window view, in line order, with tilt and orientation of their
+// component and g of their construction; a window without construction is refused.
+std::vector<TSommerFensterZeile> SommerFensterZeilen(wb::shell::MemTable& raum, wb::shell::MemTable& flaechen,
+                                                    wb::shell::MemTable& fAufbau, wb::shell::MemTable& fenster, int kind);
+
 TSommerNachweisErgebnis SommerNachweisRaum(wb::shell::MemTable& raum, wb::shell::MemTable& flaechen,
                                            wb::shell::MemTable& fAufbau, wb::shell::MemTable& fenster, int kind,
                                            int klimaregion);

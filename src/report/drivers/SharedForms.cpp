@@ -11,9 +11,11 @@
 #include "report/sections/BauteilOverview.h"
 #include "report/sections/BauteilProof.h"
 #include "report/sections/ComponentRun.h"
+#include "report/sections/EEWaermeGProof.h"
 #include "report/sections/MaterialsVentilation.h"
 #include "report/sections/RenewableElectricity.h"
 #include "report/sections/SpecialProof.h"
+#include "report/sections/SummerProof.h"
 #include "report/sections/EconomySections.h"
 #include "report/sections/EfficiencyScales.h"
 #include "report/sections/EnergyFlow.h"
@@ -226,6 +228,29 @@ void formEEWaermeG(const TFormCall& c)
         r(c.frm, c.variant, c.blockId);
 }
 
+// Form 24: every room of the variant, a simulated room simulated first, a new page between rooms.
+void formSummerProof(const TFormCall& c)
+{
+    TfrmAusgabe& frm = c.frm;
+    c.writeHeading();
+    frm.WriteBold(frm.FProjekt->ProjectKind() == 2 ? QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude\r")
+                                                  : QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Wohngebäude\r"));
+    frm.NewParagraph();
+    wb::shell::MemTable* rooms = frm.RaumTabelle();
+    if (!rooms || !rooms->active())
+        return;
+    bool first = true;
+    for (rooms->first(); !rooms->eof(); rooms->next()) {
+        if (!first)
+            frm.NewPage();
+        first = false;
+        double existing = 0, permitted = 0;
+        if (rooms->fieldByName(QStringLiteral("bUseSimulation")).asBoolean())
+            frm.FProjekt->SimulateRoom(c.variant, rooms->fieldByName(QStringLiteral("ID")).asInteger(), existing, permitted);
+        WriteSummerHeatProtection(frm, c.blockId, existing, permitted);
+    }
+}
+
 void formComponentProof(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
@@ -277,8 +302,12 @@ void RegisterSharedForms()
     RegisterSectionRoutine(QStringLiteral("DrawFinalAndPrimaryEnergyScale"), &sections::DrawFinalAndPrimaryEnergyScale);
     RegisterSectionRoutine(QStringLiteral("WriteBauteilProof"), &WriteBauteilProof);
     RegisterSectionRoutine(QStringLiteral("WriteRenewableElectricity"), &WriteRenewableElectricity);
+    RegisterSectionRoutine(QStringLiteral("WriteEEWaermeGProof"),
+                           [](TfrmAusgabe& f, int variant, qint64 key) { WriteEEWaermeGProof(f, variant, key); });
     if (!OutputRegistry::Writer(1)) // the component calculation output
         OutputRegistry::SetWriter(1, &RunComponentCalculation);
+    if (!OutputRegistry::Writer(2)) // the summer proof of the current room
+        OutputRegistry::SetWriter(2, &RunSummerProof);
     RegisterSectionRoutine(QStringLiteral("WriteBaustoffList"), [](TfrmAusgabe& f, int, qint64 key) { WriteBaustoffList(f, key); });
     RegisterSectionRoutine(QStringLiteral("WriteVentilationConcept"),
                            [](TfrmAusgabe& f, int, qint64 key) { WriteVentilationConcept(f, key); });
@@ -322,6 +351,7 @@ void RegisterSharedForms()
         registerFor(kAll, form, &formPicture);
     RegisterFormHandler(TDriver::R4108, 33, &formEnergyFlow);
     registerFor(kAll, 39, &formEEWaermeG);
+    registerFor(kAll, 24, &formSummerProof);
     registerFor(kAll, 49, &formComponentProof);
 }
 

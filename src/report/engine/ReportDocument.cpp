@@ -531,6 +531,10 @@ void ReportDocument::InsertFragmentDocument(const RichDocument& fragment)
     touch();
     SetFontSize(9);
     SetBold(false);
+    if (fragment.pictures.isEmpty()) { // nothing to renumber: no copy
+        m_cursor.insertFragment(QTextDocumentFragment(fragment.body()));
+        return;
+    }
     // copy with the pictures under new ids of this document
     RichDocument copy;
     copy.assign(fragment);
@@ -843,10 +847,21 @@ void ReportDocument::SelectTable(const QString& name, const QString& newName)
 {
     if (!active())
         return;
-    const auto found = tablesNamed(name);
-    if (found.empty())
+    // the last table of that name in document order, searched from the end (a fragment's table
+    // was normally just inserted there)
+    std::function<QTextTable*(QTextFrame*)> last = [&](QTextFrame* fr) -> QTextTable* {
+        const QList<QTextFrame*> children = fr->childFrames();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if (QTextTable* inner = last(*it))
+                return inner;
+            if (auto* t = qobject_cast<QTextTable*>(*it); t && RichDocument::tableName(t) == name)
+                return t;
+        }
+        return nullptr;
+    };
+    QTextTable* t = m_doc ? last(m_doc->body()->rootFrame()) : nullptr;
+    if (!t)
         throw EInternException(QStringLiteral("Die Tabelle \"%1\" ist im Dokument nicht vorhanden").arg(name));
-    QTextTable* t = found.back();
     RichDocument::setTableName(t, newName);
     m_table = t;
     SetFontSize(9);

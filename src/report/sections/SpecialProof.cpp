@@ -23,6 +23,7 @@ std::array<TMeanUGroup, 2> KernelMeanUGroups(TfrmAusgabe& frm, int variant)
         const QString n = QString::number(i + 1);
         TMeanUGroup& group = g[std::size_t(i / 4)];
         group.U[std::size_t(i % 4)] = b->single(QStringLiteral("MeanU"), QStringLiteral("U") + n);
+        group.Max[std::size_t(i % 4)] = b->single(QStringLiteral("MeanU"), QStringLiteral("Max") + n);
         if (b->single(QStringLiteral("MeanU"), QStringLiteral("A") + n) > 0)
             ++group.Count;
     }

@@ -28,6 +28,7 @@ struct TSpecialProofInput {
 struct TMeanUGroup {
     int Count = 0;
     std::array<double, 4> U{};
+    std::array<double, 4> Max{}; // the permitted mean U-values of the four categories
 };
 
 // The two groups of the variant's kernel building (normally heated, low-heated); empty groups

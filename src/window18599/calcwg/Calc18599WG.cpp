@@ -445,6 +445,11 @@ void TCalc18599WG::renewableHeat(int v)
     for (const QString& w : r.warnings)
         message(w, 2);
     e.EEWaermeGErfuellung = r.erfuellung;
+    e.QWE = r.demand;
+    for (std::size_t i = 0; i < e.EEWaermeG.size(); ++i) {
+        const nwg::TEEWMeasure& m = r.measures[i];
+        e.EEWaermeG[i] = {quint8(m.used ? 1 : 0), m.text, m.quantity, m.share, m.fulfilment};
+    }
     m_eewg[std::size_t(v)] = r.erfuellung;
 }
 

@@ -23,6 +23,7 @@
 #include "window4108/model/ResidentialTables.h"
 #include "window4108/model/TableRules.h"
 #include "window4108/model/Comparison.h"
+#include "window4108/model/FieldRules.h"
 #include "project/model/VariantCommands.h"
 #include "project/persist/ProjectFile.h"
 #include "project/persist/VariantAsProject.h"
@@ -292,6 +293,14 @@ wb::project::TReportFlags TfrmProjekt::ReportFlags() const
     f.ExtensionPar9Abs5 = s.Extension95;
     f.DemandCertificate = s.DemandCertificate;
     return f;
+}
+
+QStringList TfrmProjekt::SunProtectionTexts() const
+{
+    QStringList texts;
+    for (const auto& item : fcItems())
+        texts << QString::fromUtf8(item.Text);
+    return texts;
 }
 
 const wb::project::TPBerechnungsDaten4108* TfrmProjekt::BerechnungsDaten(int variant) const

@@ -79,6 +79,7 @@ public:
     wb::calc4108::TCalcChain* CalcChain() const override;
     const wb::calc4108::TCalcSettings* CalcSettings() const override;
     wb::project::TReportFlags ReportFlags() const override;
+    QStringList SunProtectionTexts() const override;
     wb::calc4108::TCalcOutcome LastOutcome;
     QStringList Messages; // the calculation's lines of this window
 

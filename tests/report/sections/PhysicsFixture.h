@@ -69,6 +69,8 @@ struct PhysProject : VarProject {
     }();
     wb::project::PerCarrier<float> PrimaryEnergyFactors() const override { return factors; }
     QStringList MaterialList() const override { return materialList; }
+    QStringList sunProtection;
+    QStringList SunProtectionTexts() const override { return sunProtection; }
     bool MoistureClimate(wb::components::TGlaserKlima& g, wb::components::TMonatsKlima& m) override
     {
         g = {};
