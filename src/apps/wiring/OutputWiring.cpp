@@ -158,6 +158,22 @@ bool runOutput(QWidget* window, const QString& handler)
     return wb::project::PrepareOutputFor(host, handler, inputOf(*p));
 }
 
+// The preview of one report block (variant -1: none) through the output preparation.
+bool runPreview(QWidget* window, int variant, const QString& block)
+{
+    auto* p = qobject_cast<TProjektClass*>(window);
+    const wb::project::TOutputCaller* c = wb::project::outputCaller(QStringLiteral("DstVorschauClick"));
+    if (!p || !c || block.isEmpty())
+        return false;
+    TPrepareHost host;
+    fillHost(host, *p);
+    TOutputInput in = inputOf(*p);
+    in.Prefix = QString::fromUtf8(c->prefix);
+    in.Kind = c->kind;
+    in.Variant = variant;
+    return wb::project::PrepareOutput(host, in, block);
+}
+
 bool outputAvailable(const QString& handler)
 {
     const wb::project::TOutputCaller* c = wb::project::outputCaller(handler);
@@ -385,6 +401,8 @@ void installOutputWiring()
     auto& reg = wb::shell::formRegistry();
     reg.addHook<bool(QWidget*, const QString&)>(QString::fromLatin1(names::kProjectOutput),
                                                 std::function<bool(QWidget*, const QString&)>(&runOutput));
+    reg.addHook<bool(QWidget*, int, const QString&)>(QString::fromLatin1(names::kProjectPreview),
+                                                     std::function<bool(QWidget*, int, const QString&)>(&runPreview));
     reg.addHook<bool(const QString&)>(QString::fromLatin1(names::kProjectOutputAvailable),
                                       std::function<bool(const QString&)>(&outputAvailable));
     reg.addHook<bool(QWidget*)>(QString::fromLatin1(names::kProjectCertificate), std::function<bool(QWidget*)>(&showCertificate));
@@ -417,7 +435,7 @@ void installOutputWiring()
 void uninstallOutputWiring()
 {
     auto& reg = wb::shell::formRegistry();
-    for (const char* n : {names::kProjectOutput, names::kProjectOutputAvailable, names::kProjectCertificate,
+    for (const char* n : {names::kProjectOutput, names::kProjectPreview, names::kProjectOutputAvailable, names::kProjectCertificate,
                           names::kProjectCertificateArchive, names::kProjectDeleteCertificates,
                           names::kProjectIsfpExport})
         reg.removeHook(QString::fromLatin1(n));

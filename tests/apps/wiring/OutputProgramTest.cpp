@@ -3,6 +3,7 @@
 // house's draft; commands without their writer stay disabled.
 #include "apps/wiring/Wiring.h"
 #include "exchange/forms/EAW14.h"
+#include "project/composition/Composition.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/HouseProject.h"
 #include "report/certificate/ProjectFields.h"
@@ -78,6 +79,16 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
         EXPECT_TRUE(report.contains("Nachweis nach EnEV 2014 für Wohngebäude")) << report.toStdString();
         EXPECT_TRUE(report.contains("\tNutzwärmebedarf Heizung Qh\t" + wb::report::certificate::fmt("%.0n", double(e.Qh), false) + " kWh/a"))
             << report.toStdString();
+
+        // the preview of one block of the composition, for the row's variant
+        std::vector<qint64> rows = wb::project::CompositionIds(w.model(), 0);
+        ASSERT_FALSE(rows.empty());
+        h.env.selection[wb::project::tagBericht] = {int(rows.front())};
+        w.DstVorschauClick();
+        const QString preview = editorText();
+        EXPECT_TRUE(preview.contains("Ergebnisse für das Referenzgebäude:")) << preview.toStdString();
+        EXPECT_FALSE(preview.contains("Nachweis nach EnEV 2014 für Wohngebäude")) << preview.toStdString();
+        h.env.selection.clear();
 
         // the certificate checks refuse a house without address, then the window opens with its draft
         boxes.clear();
