@@ -139,6 +139,12 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref)
         KernelObject& rz = ref.create(kZone, z->name(), z->description());
         copyValues(*z, rz);
         copyChildren(*z, rz);
+        // a residential reference ventilates by a demand-controlled exhaust system: no heat
+        // recovery, and its air only takes the place of window air
+        if (building.getBool(QStringLiteral("Residential")) || rz.getBool(QStringLiteral("Residential"))) {
+            rz.clear(QStringLiteral("MechanicalAirFlow"));
+            rz.clear(QStringLiteral("HeatRecovery"));
+        }
         for (KernelObject* c : KernelBuilding::Components(rz)) {
             c->set(QStringLiteral("U"), referenceU(*c));
             c->set(QStringLiteral("ThermalBridge"), kRefThermalBridge);

@@ -109,6 +109,27 @@ TEST(KernelEnEV, ReferenceEnvelopeAndPrimaryEnergyAgainstTheHandFigures)
     EXPECT_TRUE(ref->getBool(QStringLiteral("Reference")));
 }
 
+// The residential reference ventilates by an exhaust system: the building's heat recovery does not
+// carry over, so its reference is the one of the same house without the system.
+TEST(KernelEnEV, TheReferenceTakesNoHeatRecovery)
+{
+    Kernel k;
+    auto plain = house(k);
+    auto plainRef = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+    k.enev.CalculateEnEV(*plain, *plainRef);
+    auto b = house(k);
+    KernelObject& z = b->object(QStringLiteral("z_4"));
+    z.set(QStringLiteral("MechanicalAirFlow"), 0.4F * 380);
+    z.set(QStringLiteral("HeatRecovery"), 0.8F);
+    auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+    k.enev.CalculateEnEV(*b, *ref);
+    const KernelObject& rz = ref->object(QStringLiteral("z_4"));
+    EXPECT_FALSE(rz.isSet(QStringLiteral("MechanicalAirFlow")));
+    EXPECT_FALSE(rz.isSet(QStringLiteral("HeatRecovery")));
+    EXPECT_DOUBLE_EQ(qhb(*ref), qhb(*plainRef));
+    EXPECT_LT(qhb(*b), qhb(*plain)); // the building's recovery lowers its own demand
+}
+
 TEST(KernelEnEV, PermittedValuesByLevelModernisationAndBuildingType)
 {
     Kernel k;
