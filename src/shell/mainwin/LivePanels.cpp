@@ -702,6 +702,8 @@ bool TLivePanels::eventFilter(QObject* watched, QEvent* event)
         if (me->button() == Qt::LeftButton) {
             m_pressed = w;
             m_pressPos = me->position().toPoint();
+            if (w == m_sonder1 || w == m_sonder2)
+                m_pressedSonder = w; // the press goes on to the panel
         }
         break;
     }
@@ -715,9 +717,15 @@ bool TLivePanels::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
+        const bool clicked = m_pressedSonder == w && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         m_pressed = nullptr;
+        m_pressedSonder = nullptr;
+        if (clicked && m_commands)
+            if (QAction* a = m_commands->action(QStringLiteral("mmAusSonder")); a && a->isEnabled())
+                a->trigger();
         break;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* de = static_cast<QDragMoveEvent*>(event);
@@ -753,6 +761,7 @@ bool TLivePanels::eventFilter(QObject* watched, QEvent* event)
 
 void TLivePanels::attachToggles(MainCommands& commands)
 {
+    m_commands = &commands;
     struct Pair {
         const char* button;
         QDockWidget* dock;

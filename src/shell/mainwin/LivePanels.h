@@ -122,7 +122,8 @@ public:
     void restoreArrangement(const QByteArray& iniText);
     QByteArray arrangementText() const;
 
-    // Toggle buttons (the command table's checkable entries) and the docks.
+    // Toggle buttons (the command table's checkable entries) and the docks; the special-proof
+    // panels run the evaluation command "mmAusSonder" when it is enabled.
     void attachToggles(MainCommands& commands);
     void syncToggles(); // after the docking layout was restored
     void btnZoomInClick();
@@ -179,6 +180,8 @@ private:
     int m_zoom = 100;
     int m_eewgDraws = 0;
     QPointer<QWidget> m_pressed;
+    QPointer<MainCommands> m_commands; // a click on a special-proof panel runs "mmAusSonder"
+    QPointer<QWidget> m_pressedSonder;
     QPoint m_pressPos;
 
     float m_Ht = 0, m_ZulHt = 0, m_RefHt = 0, m_Qp = 0, m_ZulQp = 0, m_EEWG = 0;

@@ -425,6 +425,7 @@ void TfrmProjekt::FormCreate()
             p.fieldByName(QStringLiteral("Klima")).setAsString(QString::fromUtf8(kReferenzKlima));
         p.post();
         selectStoredClimate();
+        CalkOeko(); // the economy factors shown once
         CalcLock = false;
         model().SwitchVariant(0);
         try {
@@ -435,6 +436,9 @@ void TfrmProjekt::FormCreate()
         restoreLayouts(); // the grids show their columns now
         Opening = false;
         ProjektNotebook->setCurrentIndex(0);
+        // made for a building-model import: that import runs now
+        if (model().StartCadImport)
+            runFieldCommand(QStringLiteral("mmImpPlanora"));
     } catch (const wb::shell::EAbort&) {
     } catch (const std::exception& e) {
         if (!ErrorReported)

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QDockWidget>
 #include "shell/mainwin/LivePanels.h"
 #include <QHelpEvent>
@@ -442,4 +443,19 @@ TEST(Commands, SpeedTipsSwallowToolTipsAndLiveTogglesRedrawTheProject)
     w.cmds->action("btnLiveResults")->trigger();
     w.cmds->action("btnLiveResults")->trigger();
     EXPECT_EQ(p->redraws, 1); // only the chart and the table are the project's
+
+    // a click on a special-proof panel runs the special proofs of the active project window
+    const auto click = [](QWidget* label) {
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &press);
+        QApplication::sendEvent(label, &release);
+    };
+    click(panels->sonder(1)); // P has no special proofs: the command is disabled
+    EXPECT_TRUE(p->runs.isEmpty());
+    TestProject* q = w.addProject("Q", {"mmAusSonder"});
+    click(panels->sonder(2));
+    EXPECT_EQ(q->runs, (QList<std::pair<QString, int>>{{"mmAusSonder", 0}}));
+    EXPECT_TRUE(p->runs.isEmpty());
 }

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
@@ -65,6 +66,18 @@ TEST(ResidentialWindow, NewProjectShowsItsDefaultsUnmodified)
     EXPECT_EQ(w->ProjektNotebook->currentWidget()->objectName(), QStringLiteral("TPZonen"));
     EXPECT_EQ(w->cxTreeListZonen->topLevelItemCount(), 1);
     EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join("\n").toStdString();
+    // the economy factors are shown from the start
+    auto* mwe = qobject_cast<QLineEdit*>(w->control("edtMWE"));
+    ASSERT_TRUE(mwe);
+    EXPECT_FALSE(mwe->text().isEmpty());
+    // made for a building-model import: the import runs once the window is made (here: no format)
+    {
+        std::unique_ptr<TfrmProjekt> cad(static_cast<TfrmProjekt*>(TfrmProjekt::Create(nullptr, QString(), QString(), true)));
+        ASSERT_TRUE(cad);
+        EXPECT_EQ(env.boxes, QStringList{"Hinweis: " + wb::shell::notAvailableText("Dieser Import oder Export")});
+        EXPECT_FALSE(cad->model().Modified());
+        env.boxes.clear();
+    }
     // the record IDs only in debug mode
     EXPECT_TRUE(w->control("dbedtID2")->isHidden());
     env.settings.debugMode = true;
