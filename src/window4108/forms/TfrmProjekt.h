@@ -248,6 +248,9 @@ public:
     // What the certificate checks read of this window: the project record, the settings' kind of
     // certificate, the shown variant's results and the postal-code catalogue.
     wb::project::TCertificateInput CertificateInput();
+    // After a record navigator's button (Tag of the navigator, button index): an append moves the
+    // focus to the name edit of its table.
+    void cxDBNavigator1ButtonsButtonClick(int tag, int index);
     // Only the grid of the visible page follows the data (the hidden grids do not repaint).
     void ClearGridDataSources();
     void SetGridDataSources();

@@ -5,6 +5,7 @@
 #include "window4108/model/Comparison.h"
 
 #include "shell/base/Exceptions.h"
+#include "shell/dataui/DBNavigator.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
 
@@ -47,6 +48,32 @@ public:
     }
 };
 
+// The record navigators: the data source of a grid and the navigator's Tag (the table's).
+const std::pair<const char*, int> kNavigators[] = {
+    {"ZonenDataSource", 1},   {"FlaechenDataSource", 2}, {"FensterDataSource", 3}, {"EnergieDataSource", 4},
+    {"WBrueckenDataSource", 5}, {"RaumDataSource", 6},   {"AufbauDataSource", 8},  {"FAufbauDataSource", 10},
+};
+
+int navigatorTag(const char* source)
+{
+    for (const auto& [name, tag] : kNavigators)
+        if (qstrcmp(name, source) == 0)
+            return tag;
+    return 0;
+}
+
+// The name edit that takes the focus after a navigator's append, and whether only when enabled.
+struct TAppendFocus {
+    int Tag;
+    const char* Edit;
+    bool OnlyEnabled;
+};
+const TAppendFocus kAppendFocus[] = {
+    {1, "dbedtZonen", false},   {2, "dbedtBauteil", true},       {3, "dbedtFenster", true},
+    {4, "dbeEnergieBezeichnung", false}, {5, "dbedtWBruecken", false}, {6, "dbeRaumBezeichnung", false},
+    {8, "dbedtAufbau", false},  {10, "dbedtFAufbau", false},
+};
+
 QWidget* extra(QWidget* parent, const char* name, char kind)
 {
     QWidget* w = nullptr;
@@ -71,6 +98,16 @@ QWidget* extra(QWidget* parent, const char* name, char kind)
 
 } // namespace
 
+void TfrmProjekt::cxDBNavigator1ButtonsButtonClick(int tag, int index)
+{
+    if (index != wb::shell::TDBNavigator::Append)
+        return;
+    for (const TAppendFocus& f : kAppendFocus)
+        if (f.Tag == tag)
+            if (QWidget* e = control(QString::fromLatin1(f.Edit)); e && (!f.OnlyEnabled || e->isEnabled()))
+                e->setFocus();
+}
+
 void TfrmProjekt::buildPages()
 {
     m_pages = new QWidget;
@@ -83,6 +120,15 @@ void TfrmProjekt::buildPages()
 
     const auto addGrids = [this](QWidget* page, QVBoxLayout* layout, const std::vector<TGridRow>& grids) {
         for (const TGridRow& g : grids) {
+            if (const int tag = navigatorTag(g.source)) {
+                auto* nav = new wb::shell::TDBNavigator(dataSource(QString::fromLatin1(g.source)), page);
+                nav->setObjectName(QStringLiteral("cxDBNavigator%1").arg(tag));
+                nav->setProperty("Tag", tag);
+                nav->onError = [this](const QString& text) { box(QStringLiteral("Fehler"), text); };
+                connect(nav, &wb::shell::TDBNavigator::buttonClicked, this,
+                        [this, tag](int index) { cxDBNavigator1ButtonsButtonClick(tag, index); });
+                layout->addWidget(nav);
+            }
             auto* view = new QTableView(page);
             view->setObjectName(QString::fromLatin1(g.name));
             view->setModel(new wb::shell::TableModel(dataSource(QString::fromLatin1(g.source)), view));

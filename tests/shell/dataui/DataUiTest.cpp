@@ -1,5 +1,6 @@
 // The grid model over views, the column layout stream and the field binder (offscreen).
 #include "shell/dataext/Views.h"
+#include "shell/dataui/DBNavigator.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
 
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -295,4 +297,61 @@ TEST(FieldBinder, ControlSwitchedOffByItsWindowStaysOffWhenRowsChange)
     EXPECT_FALSE(name->isEnabled());
     EXPECT_TRUE(uw->isEnabled());
     EXPECT_EQ(name->text(), QStringLiteral("Nord")); // still shows its row
+}
+
+// The record navigator: buttons follow position and state, a refusal ends a button silently, a
+// fault goes to its error slot, and the click handler sees every button.
+TEST(DBNavigator, ButtonsFollowTheTableAndRefusalsEndSilently)
+{
+    MemTable t(gridSchema());
+    t.open();
+    DataSource src(&t);
+    TDBNavigator nav(&src);
+    QStringList errors;
+    nav.onError = [&errors](const QString& e) { errors << e; };
+    QList<int> clicked;
+    QObject::connect(&nav, &TDBNavigator::buttonClicked, [&clicked](int i) { clicked << i; });
+    const auto enabled = [&nav] {
+        QString s;
+        for (int i = 0; i < TDBNavigator::Count; ++i)
+            s += nav.button(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    };
+    // buttons: first, prior page, prior, next, next page, last, insert, append, delete, edit, post, cancel, refresh
+    EXPECT_EQ(enabled(), QStringLiteral("0000001100001")); // empty: only adding and refresh
+    nav.click(TDBNavigator::Append);
+    EXPECT_EQ(t.state(), DataSetState::Insert);
+    EXPECT_EQ(enabled(), QStringLiteral("0000001100110"));
+    t.fieldByName(QStringLiteral("ID")).setAsInteger(1);
+    nav.click(TDBNavigator::Post);
+    addRow(t, 2, "B", 1.0);
+    addRow(t, 3, "C", 1.0);
+    nav.click(TDBNavigator::First);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), 1);
+    EXPECT_EQ(enabled(), QStringLiteral("0001111111001"));
+    nav.click(TDBNavigator::NextPage);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), 3);
+    nav.click(TDBNavigator::Prior);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), 2);
+    // a refusing event: nothing happens, nothing is reported
+    t.events().beforeDelete = [](MemTable&) { abortOperation(); };
+    nav.click(TDBNavigator::Delete);
+    EXPECT_EQ(t.recordCount(), 3);
+    EXPECT_TRUE(errors.isEmpty());
+    t.events().beforeDelete = nullptr;
+    nav.click(TDBNavigator::Delete);
+    EXPECT_EQ(t.recordCount(), 2);
+    // a fault at posting: the row stays in edit and the text goes to the error slot
+    nav.click(TDBNavigator::Edit);
+    EXPECT_THROW(t.fieldByName(QStringLiteral("Uw")).setAsFloat(9.0), EDatabaseError);
+    t.events().beforePost = [](MemTable&) { throw EDatabaseError(QStringLiteral("Feld 'Uw' muss einen Wert haben.")); };
+    nav.click(TDBNavigator::Post);
+    EXPECT_EQ(t.state(), DataSetState::Edit);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Feld 'Uw' muss einen Wert haben.")});
+    nav.click(TDBNavigator::Cancel);
+    EXPECT_EQ(t.state(), DataSetState::Browse);
+    EXPECT_EQ(clicked, (QList<int>{7, 10, 0, 4, 2, 8, 8, 9, 10, 11}));
+    // a closed table: nothing enabled
+    t.close();
+    EXPECT_EQ(enabled(), QStringLiteral("0000000000000"));
 }

@@ -5,9 +5,11 @@
 #include "project/open/ProjectOpener.h"
 #include "project/forms/ProjectHost.h"
 #include "shell/core/FormNames.h"
+#include "shell/dataui/DBNavigator.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/pak/PakStreams.h"
 
+#include <QApplication>
 #include <QDialog>
 
 #include <QComboBox>
@@ -151,6 +153,39 @@ TEST(ResidentialWindow, HouseMatchesTheCrossCheckThroughSaveAndReopen)
     EXPECT_EQ(ids(*s.ZonenTabelle), (QList<int>{5}));
     s.ZonenTabelle->cancelRange();
     EXPECT_EQ(ids(*s.ZonenTabelle), (QList<int>{0, 1, 2, 3, 5})); // each boundary zone once
+}
+
+// A user adds a zone with the record navigator: append moves the focus to the name, typing and
+// posting make the zone, one undo entry and the modified mark.
+TEST(ResidentialWindow, NavigatorAppendsAZoneWithItsNameFocused)
+{
+    Env env;
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    w->RunCommand("mmPrjZonen", 3);
+    auto* nav = w->findChild<wb::shell::TDBNavigator*>("cxDBNavigator1");
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(w->findChildren<wb::shell::TDBNavigator*>().size(), 8);
+    nav->button(wb::shell::TDBNavigator::Append)->click();
+    MemTable& z = *w->VariantTables(0)->ZonenTabelle;
+    EXPECT_EQ(z.state(), wb::shell::DataSetState::Insert);
+    auto* name = qobject_cast<QLineEdit*>(w->control("dbedtZonen"));
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->hasFocus());
+    name->setText(QStringLiteral("Keller"));
+    emit name->textEdited(name->text());
+    emit name->editingFinished();
+    nav->button(wb::shell::TDBNavigator::Post)->click();
+    EXPECT_EQ(ids(z).size(), 2);
+    EXPECT_TRUE(z.locate(QStringLiteral("Bezeichnung"), QStringLiteral("Keller")));
+    EXPECT_TRUE(w->model().Modified());
+    EXPECT_EQ(w->UndoList.descriptions().size(), 2);
+    EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join("\n").toStdString();
+    // the navigators follow the shown variant's tables
+    EXPECT_EQ(nav->dataSource()->dataSet(), &z);
 }
 
 TEST(ResidentialWindow, SettingsDriveTheCalculationAndModeChangesAsk)
