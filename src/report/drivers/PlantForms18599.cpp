@@ -2,6 +2,7 @@
 // lists, component references replaced by their parameter lists) and the plant calculation (one
 // paragraph per plant row, looked up and written through one table of row kinds).
 #include "report/drivers/DriverFrame.h"
+#include "report/drivers/Forms18599.h"
 #include "report/drivers/FormSupport.h"
 #include "report/drivers/KernelRead.h"
 #include "report/engine/TfrmAusgabe.h"
@@ -88,6 +89,12 @@ const std::vector<Line>& valueLines()
         {"J", V, "Hilfsenergiebedarf der Regelung W|Dr|Dv|D,|DR|De|Dg:\t%.0n kWh/a\r", "v:ControlAuxiliary", 1, ""},
         {"J", V, "Hilfsenergiebedarf der Ventilatoren W|Dr|Dv:\t%.0n kWh/a\r", "v:FanAuxiliary", 1, ""},
         {"J", V, "Hilfsenergiebedarf zur Luftvorwärmung (Frostschutzbetrieb) W|Dr|Dv|D,|DV|Do|Dr|Dw:\t%.0n kWh/a\r", "v:PreHeatingAuxiliary", 1, ""},
+        // JR: the reference building's air-handling unit (its frost-protection line reads Q)
+        {"JR", V, "Zuschlag für Erdreich-Zuluft-Wärmeübertrager f|DE|DW|DÜ|DT:\t%.2n\r", "v:GroundExchangerFactor", 1, ""},
+        {"JR", V, "Gradtagszahl der Luftvorwärmung F|DG|Dt|D,|DV|Do|Dr|Dw:\t%.1n Kh\r", "v:PreHeatingDegreeHours", 1, ""},
+        {"JR", V, "Hilfsenergiebedarf der Regelung W|Dr|Dv|D,|DR|De|Dg:\t%.0n kWh/a\r", "v:ControlAuxiliary", 1, ""},
+        {"JR", V, "Hilfsenergiebedarf der Ventilatoren W|Dr|Dv:\t%.0n kWh/a\r", "v:FanAuxiliary", 1, ""},
+        {"JR", V, "Hilfsenergiebedarf zur Luftvorwärmung (Frostschutzbetrieb) Q|Dr|Dv|D,|DV|Do|Dr|Dw:\t%.0n kWh/a\r", "v:PreHeatingAuxiliary", 1, ""},
         // K: warm-air transfer, from its type data
         {"K", V, "Gesamtnutzungsgrad für die Übergabe im Raum |Sh|Dr|Dv|D,|Dc|De:\t%.2f\r", "cv:EtaCe", 1, ""},
         {"K", V, "Nennleistung der Regler nach Auslegung p|DC|D,|Dr|Dv:\t%.2f W\r", "cv:ControllerPower", 1, ""},
@@ -427,6 +434,11 @@ void formPlantOverview(const TFormCall& c)
 }
 
 } // namespace
+
+const std::vector<Line>& PlantValueLines18599()
+{
+    return valueLines();
+}
 
 void RegisterPlantForms18599()
 {

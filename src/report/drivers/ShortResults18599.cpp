@@ -2,6 +2,7 @@
 // primary, final, auxiliary and useful energy from the kernel's result sets, the heating balance,
 // the reference building and the economy lines, as tab-aligned value lines.
 #include "report/drivers/DriverFrame.h"
+#include "report/drivers/Forms18599.h"
 #include "report/drivers/FormSupport.h"
 #include "report/drivers/KernelRead.h"
 
@@ -19,23 +20,7 @@ using wb::kernel::KernelEnergySummary;
 
 namespace {
 
-// The quantities of a result set: its groups heating (with the residential ventilation system),
-// hot water and cooling, their totals and parts, as the kernel's services and parts hold them.
-enum class Q {
-    Total,
-    HeatingTotal,       // heating + ventilation
-    HeatingWithoutVent, // heating total − ventilation auxiliary part
-    HeatingGeneration,
-    WarmAir,            // generation part of the warm-air heating function
-    HeatingAux,
-    VentilationAux,
-    DHWTotal,
-    DHWGeneration,
-    DHWAux,
-    CoolingTotal,
-    CoolingGeneration,
-    CoolingAux,
-};
+using Q = TResultQuantity;
 
 // One kernel term: a service's total (part 0) or one of its parts 1..4.
 struct TTerm {
@@ -69,8 +54,9 @@ std::vector<TTerm> termsOf(Q q, int set)
 
 constexpr const char* kSetRoles[3] = {"PrimaryEnergy", "FinalEnergy", "UsefulEnergy"};
 
-// The annual value of a quantity of one result set of a building (raises when not computed).
-double quantity(const KernelBuilding& b, int set, Q q)
+} // namespace
+
+double ResultSetValue(const KernelBuilding& b, int set, TResultQuantity q)
 {
     const KernelEnergySummary& s = b.summary(QString::fromLatin1(kSetRoles[set]));
     double v = 0;
@@ -81,6 +67,13 @@ double quantity(const KernelBuilding& b, int set, Q q)
         v += t.sign * double(series.Annual());
     }
     return v;
+}
+
+namespace {
+
+double quantity(const KernelBuilding& b, int set, Q q)
+{
+    return ResultSetValue(b, set, q);
 }
 
 // a ÷ b, or a missing value ("-") for a zero divisor.
