@@ -99,7 +99,9 @@ std::vector<TPageRow18599> rows()
                  {f(T, "dbedtWB", "Bezeichnung", "Bezeichnung"), f(D, "dbedtWBLaenge", "Länge", "Länge [m]", 0, 999999, 2),
                   idRow("dbedtID8")},
                  {{"GridWBDBTableView1", "WBrueckenDataSource"}}, {}});
-    p.push_back({"TPOekonomie", "Ökonomie", 10, "", {}, {}, {}});
+    p.push_back({"TPOekonomie", "Ökonomie", 10, "", {}, {},
+                 {{"dbcbTipp1", 'o'}, {"dbcbTipp2", 'o'}, {"dbcbTippA", 'o'}, {"dbcbTippB", 'o'}, {"dbcbTippC", 'o'},
+                  {"dbcbTippD", 'o'}, {"dbcbTippE", 'o'}}});
     p.push_back({"TPSommer", "sommerlicher WS", 11, "RaumDataSource", {f(T, "dbedtRaum", "Bauteilname", "Bezeichnung"), idRow("dbedtID9")},
                  {{"GridRaumDBTableView1", "RaumDataSource"}}, {{"lblSoError", 'l'}, {"lblSoResult", 'l'}}});
     p.push_back({"TPAufbauten", "Bauteilaufbauten", 13, "AufbauDataSource",

@@ -63,6 +63,9 @@ struct Finally {
 
 constexpr const char* kReferenzKlima = "Referenzklima EnEV 2014";
 
+// The recommendation combos and the project field behind each ("VTipp" + the name's end).
+const char* const kTipCombos[] = {"dbcbTipp1", "dbcbTipp2", "dbcbTippA", "dbcbTippB", "dbcbTippC", "dbcbTippD", "dbcbTippE"};
+
 // The window's data sources and the table each shows of a variant's set.
 struct SourceBinding {
     const char* source;
@@ -92,6 +95,7 @@ QWidget* extra(QWidget* parent, const char* name, char kind)
     case 'B': w = new QPushButton(n, parent); break;
     case 'c': w = new QCheckBox(n, parent); break;
     case 'p': w = new QWidget(parent); break;
+    case 'o': w = new QComboBox(parent); break;
     default: w = new QLabel(parent); break;
     }
     w->setObjectName(n);
@@ -375,6 +379,7 @@ void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
             // the window opens anyway
         }
         OpenFailed = false;
+        TippDropDown();
         ProjektNotebook->setCurrentIndex(0);
     } catch (const wb::shell::EAbort&) {
     } catch (const std::exception& e) {
@@ -544,6 +549,9 @@ void TfrmProjekt18599::buildPages()
             layout->addWidget(sync);
         }
     }
+    for (int i = 0; i < 7; ++i)
+        if (auto* c = m_pages->findChild<QComboBox*>(QString::fromLatin1(kTipCombos[i])))
+            connect(c, &QComboBox::activated, this, [this, i] { VarTippChange(i); });
     connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this] {
         if (Creating)
             return;
@@ -611,6 +619,40 @@ void TfrmProjekt18599::ShowPage(const QString& page, const QString&)
 {
     if (QWidget* w = ProjektNotebook->findChild<QWidget*>(page))
         ProjektNotebook->setCurrentWidget(w);
+}
+
+void TfrmProjekt18599::TippDropDown()
+{
+    const QStringList items = TippItems();
+    MemTable& p = *Tables().ProjektTabelle;
+    for (const char* name : kTipCombos) {
+        auto* c = qobject_cast<QComboBox*>(control(QString::fromLatin1(name)));
+        if (!c)
+            continue;
+        const QSignalBlocker b(c);
+        c->clear();
+        c->addItems(items);
+        const shell::Field f = p.findField(QStringLiteral("VTipp") + QString::fromLatin1(name + 8));
+        const int i = f.isValid() ? c->findText(f.asString()) : -1;
+        c->setCurrentIndex(i < 0 ? 0 : i);
+    }
+}
+
+void TfrmProjekt18599::VarTippChange(int sender)
+{
+    std::array<QString, 7> texts;
+    for (int i = 0; i < 7; ++i) {
+        auto* c = qobject_cast<QComboBox*>(control(QString::fromLatin1(kTipCombos[i])));
+        texts[std::size_t(i)] =
+            c ? c->currentText()
+              : Tables().ProjektTabelle->fieldByName(QStringLiteral("VTipp") + QString::fromLatin1(kTipCombos[i] + 8)).asString();
+    }
+    try {
+        ApplyVariantTipps(model(), texts, sender);
+        SetModified(true);
+    } catch (const std::exception& e) {
+        box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+    }
 }
 
 QStringList TfrmProjekt18599::TippItems() const
@@ -1107,6 +1149,7 @@ void TfrmProjekt18599::showVariant(int nr)
 {
     UpdateVariantCombo();
     SwitchVariant(nr);
+    TippDropDown();
 }
 
 void TfrmProjekt18599::EinschaltenVarClick()
@@ -1197,6 +1240,7 @@ void TfrmProjekt18599::VarLoeschenClick()
     showVariant(0);
     DeleteVariant(model(), nr);
     UpdateVariantCombo();
+    TippDropDown(); // without it and with "(keine)" where it was recommended
     SetModified(true);
 }
 

@@ -89,6 +89,10 @@ public:
     QRadioButton *rbSync1 = nullptr, *rbSync2 = nullptr, *rbSync3 = nullptr;
     // The recommendation choices ("(keine)" and the variant names).
     QStringList TippItems() const;
+    // The seven recommendation combos filled with them, each on its stored text.
+    void TippDropDown();
+    // A recommendation combo (0..6: Tipp1, Tipp2, TippA..TippE) changed by the user.
+    void VarTippChange(int sender);
 
     // ---- variant commands (dialog answers: tests set them; unset, the dialogs are shown)
     void EinschaltenVarClick();

@@ -8,6 +8,7 @@
 #include "shell/app/MessageBoxes.h"
 #include "support/TempDir.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -342,8 +343,23 @@ TEST(Window18599, VariantCommandsThroughTheWindow)
             ASSERT_TRUE(saved) << env.boxes.join('\n').toStdString();
             EXPECT_FALSE(saved->model().HasVariants());
         }
-        // deleted after the question: the master data shown, the entry gone
+        // the recommendations: "Beides" first, "Dämmung" as letter A, which it contains
+        auto* tipp1 = qobject_cast<QComboBox*>(w->control("dbcbTipp1"));
+        auto* tippA = qobject_cast<QComboBox*>(w->control("dbcbTippA"));
+        ASSERT_TRUE(tipp1 && tippA);
+        EXPECT_EQ(tipp1->itemText(0), QStringLiteral("(keine)"));
+        EXPECT_EQ(tipp1->count(), 4);
+        tipp1->setCurrentText(QStringLiteral("Beides"));
+        w->VarTippChange(0);
+        tippA->setCurrentText(QStringLiteral("Dämmung"));
+        w->VarTippChange(2);
+        MemTable& p = *m.Tables().ProjektTabelle;
+        EXPECT_EQ(p.fieldByName("VTipp1").asString(), QStringLiteral("Beides"));
+        EXPECT_TRUE(p.fieldByName("Kombi1A").asBoolean());
+        // deleted after the question: the master data shown, the entry gone, its recommendation too
         w->RunCommand("mmVarLoeschen", 0);
+        EXPECT_EQ(p.fieldByName("VTippA").asString(), QStringLiteral("(keine)"));
+        EXPECT_EQ(tippA->currentText(), QStringLiteral("(keine)"));
         EXPECT_EQ(w->CurrentVariant(), 0);
         EXPECT_FALSE(m.VExists(1));
         EXPECT_TRUE(env.questions.last().contains(QStringLiteral("Dämmung")));
