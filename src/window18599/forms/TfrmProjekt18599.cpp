@@ -41,6 +41,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -169,6 +170,12 @@ std::function<MemTable*()>& TfrmProjekt18599::catalogueSource()
 std::function<bool(const QString&)>& TfrmProjekt18599::questionAnswer()
 {
     static std::function<bool(const QString&)> f;
+    return f;
+}
+
+std::function<MemTable*()>& TfrmProjekt18599::plzSource()
+{
+    static std::function<MemTable*()> f;
     return f;
 }
 
@@ -552,13 +559,23 @@ void TfrmProjekt18599::buildPages()
     for (int i = 0; i < 7; ++i)
         if (auto* c = m_pages->findChild<QComboBox*>(QString::fromLatin1(kTipCombos[i])))
             connect(c, &QComboBox::activated, this, [this, i] { VarTippChange(i); });
-    connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this] {
-        if (Creating)
+    ModifiedTimer = new QTimer(this);
+    ModifiedTimer->setSingleShot(true);
+    ModifiedTimer->setInterval(40);
+    connect(ModifiedTimer, &QTimer::timeout, this, [this] { ModifiedTimerTimer(); });
+    connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_pageGuard || Creating) {
+            m_lastPage = index;
             return;
-        try {
-            model().PostAllTables();
-        } catch (const std::exception&) {
         }
+        if (!ProjektNotebookChanging()) { // the page stays
+            m_pageGuard = true;
+            ProjektNotebook->setCurrentIndex(m_lastPage);
+            m_pageGuard = false;
+            return;
+        }
+        m_lastPage = index;
+        ProjektNotebookChange();
     });
     setContent(m_pages);
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates old, Qt::WindowStates now) {
@@ -579,7 +596,16 @@ void TfrmProjekt18599::buildForms()
         if (!ds || !ds->dataSet())
             continue;
         auto* binder = new wb::shell::FieldBinder(ds, p.box, this);
-        wb::shell::DescriptorForm form(*binder, p.box);
+        wb::shell::FormContext context;
+        const auto* rows = p.rows;
+        context.changed = [this, rows](const QString& field) {
+            for (const wb::shell::FieldDescriptor& d : *rows)
+                if (d.field == field && d.tag >= 0) {
+                    ModifiedEvent(d.tag);
+                    return;
+                }
+        };
+        wb::shell::DescriptorForm form(*binder, p.box, context);
         form.build(*p.rows);
         m_binders.push_back(binder);
     }
@@ -604,6 +630,76 @@ QWidget* TfrmProjekt18599::control(const QString& name) const
         m_controlsStale = false;
     }
     return m_controls.value(name);
+}
+
+bool TfrmProjekt18599::ProjektNotebookChanging()
+{
+    try {
+        model().PostAllTables();
+    } catch (const wb::shell::EAbort&) {
+        return false; // a check refused the record (its box is shown)
+    }
+    return true;
+}
+
+void TfrmProjekt18599::ProjektNotebookChange()
+{
+    try {
+        if (TProjektWindow::settings().backup != QLatin1String("keine Sicherung"))
+            SaveBackup(); // writes when one is due
+    } catch (const std::exception& e) {
+        box(QStringLiteral("Fehler"), QString::fromLocal8Bit(e.what()));
+    }
+    QWidget* page = ProjektNotebook->currentWidget();
+    if (page && page->objectName() == QLatin1String("TPEinstellungen") && Config && Config->isEnabled())
+        Config->setFocus();
+}
+
+void TfrmProjekt18599::ModifiedEvent(int tag)
+{
+    if (BulkUpdate)
+        return;
+    MemTable& p = *Tables().ProjektTabelle;
+    const auto editing = [](MemTable& t) {
+        return t.state() == shell::DataSetState::Edit || t.state() == shell::DataSetState::Insert;
+    };
+    bool start = tag != 0 && tag != 2 && tag != 3;
+    if (editing(p)) {
+        SetModified(true);
+        if (tag == 2 || tag == 3) { // the town of the postcode, by value
+            MemTable* codes = plzSource() ? plzSource()() : nullptr;
+#ifdef WB_HAVE_DATAMODULE
+            if (!codes)
+                if (wb::shell::TData* d = wb::shell::dataModuleInstance())
+                    codes = &d->PLZTabelle();
+#endif
+            const QString code = p.fieldByName(tag == 2 ? QStringLiteral("PLZ") : QStringLiteral("BHPLZ")).asString();
+            if (codes && codes->active() && !code.isEmpty()) {
+                const QVariant town = codes->lookup(QStringLiteral("Postleitzahl"), {code}, QStringLiteral("Ortsname"));
+                if (town.isValid() && !town.isNull()) {
+                    p.fieldByName(tag == 2 ? QStringLiteral("Ort") : QStringLiteral("BHOrt")).setAsString(town.toString());
+                    start = start || tag == 2; // the building site's town is calculated with
+                }
+            }
+        }
+    }
+    if (MemTable& v = *Tables().VariantenTabelle; editing(v))
+        SetModified(true);
+    if (start)
+        ModifiedTimer->start();
+}
+
+void TfrmProjekt18599::ModifiedTimerTimer()
+{
+    ModifiedTimer->stop();
+    if (model().CalculationRunning)
+        return;
+    try {
+        model().PostAllTables();
+    } catch (const std::exception&) {
+        return; // the refusal has shown its box
+    }
+    CalculateVariant(CurrentVariant(), 0);
 }
 
 void TfrmProjekt18599::PageSelectPMClick(int tag)
@@ -1365,8 +1461,11 @@ bool TfrmProjekt18599::CloseQuery()
         }
     if (!model().Modified())
         return true;
-    const QString text = QStringLiteral("Änderungen im Projekt ")
-        + (model().FileName.isEmpty() ? QStringLiteral("neues Projekt") : model().FileName) + QStringLiteral(" speichern?");
+    // the file path without its extension
+    QString path = model().FileName.isEmpty() ? QStringLiteral("neues Projekt") : model().FileName;
+    if (const int dot = int(path.lastIndexOf(u'.')); dot > int(path.lastIndexOf(u'/')) + 1)
+        path.truncate(dot);
+    const QString text = QStringLiteral("Änderungen im Projekt ") + path + QStringLiteral(" speichern?");
     const int answer = closeAnswer() ? closeAnswer()(text)
                                      : QMessageBox::question(this, QStringLiteral("Bestätigung"), text,
                                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -80,8 +80,16 @@ public:
     void rgSyncClick();
     wb::project::TCheckTree* configTree() const { return m_tree; }
 
-    // ---- pages
+    // ---- pages and field hooks
     void PageSelectPMClick(int tag);
+    // Leaving a page posts every table; a refused post keeps the page (false).
+    bool ProjektNotebookChanging();
+    void ProjektNotebookChange();
+    // A bound control was changed or left; tag selects the extra action (the tag table).
+    void ModifiedEvent(int tag);
+    void ModifiedTimerTimer();
+    QTimer* ModifiedTimer = nullptr; // 40 ms, one recalculation for any number of field exits
+    static std::function<wb::shell::MemTable*()>& plzSource();
     QWidget* control(const QString& name) const;
     QTabWidget* ProjektNotebook = nullptr;
     QTreeWidget* Config = nullptr;
@@ -222,6 +230,8 @@ private:
     mutable QHash<QString, QWidget*> m_controls; // by objectName
     mutable bool m_controlsStale = true;
     bool m_formsBuilt = false;
+    int m_lastPage = 0;
+    bool m_pageGuard = false;
     bool m_active = false;
 };
 

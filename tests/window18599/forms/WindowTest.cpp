@@ -6,15 +6,18 @@
 
 #include "project/dialogsui/InfoDialogs.h"
 #include "shell/app/MessageBoxes.h"
+#include "shell/data/Schema.h"
 #include "support/TempDir.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -383,9 +386,62 @@ TEST(Window18599, CloseQuestion)
         return int(QMessageBox::Cancel);
     };
     EXPECT_FALSE(w->close()); // Cancel keeps the window
-    EXPECT_EQ(asked, QStringLiteral("Änderungen im Projekt ") + file + QStringLiteral(" speichern?"));
+    EXPECT_EQ(asked, QStringLiteral("Änderungen im Projekt ") + env.dir.file("Frage") + QStringLiteral(" speichern?"));
     TfrmProjekt18599::closeAnswer() = [](const QString&) { return int(QMessageBox::Yes); };
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(QFileInfo::exists(file));
     TfrmProjekt18599::closeAnswer() = nullptr;
+}
+
+TEST(Window18599, FieldHooksAndTheRecalculationTimer)
+{
+    Env env;
+    wb::shell::Schema schema;
+    for (const char* n : {"Postleitzahl", "Ortsname"}) {
+        wb::shell::FieldDef d;
+        d.name = QString::fromLatin1(n);
+        d.type = wb::shell::FieldType::String;
+        d.size = 80;
+        schema.addField(d);
+    }
+    MemTable codes(schema);
+    codes.open();
+    codes.append();
+    codes.fieldByName("Postleitzahl").setAsString(QStringLiteral("10115"));
+    codes.fieldByName("Ortsname").setAsString(QStringLiteral("Berlin"));
+    codes.post();
+    TfrmProjekt18599::plzSource() = [&codes] { return &codes; };
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    MemTable& p = *w->model().Tables().ProjektTabelle;
+    const auto type = [&w](const char* name, const QString& text) {
+        auto* e = qobject_cast<QLineEdit*>(w->control(QString::fromLatin1(name)));
+        ASSERT_TRUE(e) << name;
+        e->setText(text);
+        emit e->textEdited(text);
+        emit e->editingFinished();
+    };
+    // the client's postcode fills the town by value but starts no recalculation
+    type("dbedtPLZKunde", QStringLiteral("10115"));
+    EXPECT_EQ(p.fieldByName("BHOrt").asString(), QStringLiteral("Berlin"));
+    EXPECT_FALSE(w->ModifiedTimer->isActive());
+    EXPECT_TRUE(w->model().Modified());
+    // an unknown code of the building site changes nothing and starts nothing; a known one both
+    type("dbedtPLZBV", QStringLiteral("99999"));
+    EXPECT_FALSE(w->ModifiedTimer->isActive());
+    type("dbedtPLZBV", QStringLiteral("10115"));
+    EXPECT_EQ(p.fieldByName("Ort").asString(), QStringLiteral("Berlin"));
+    EXPECT_TRUE(w->ModifiedTimer->isActive());
+    // the timer's run posts and recalculates once for any number of exits
+    auto* hg = qobject_cast<QDoubleSpinBox*>(w->control("dbedtHG"));
+    ASSERT_TRUE(hg);
+    hg->setValue(2.75);
+    emit hg->editingFinished();
+    EXPECT_NEAR(p.fieldByName("hg").asFloat(), 2.75, 1e-9);
+    const int calcs = w->CalculationCount;
+    w->ModifiedTimerTimer();
+    EXPECT_EQ(w->CalculationCount, calcs + 1);
+    EXPECT_FALSE(w->ModifiedTimer->isActive());
+    EXPECT_EQ(p.state(), wb::shell::DataSetState::Browse);
+    TfrmProjekt18599::plzSource() = nullptr;
 }
