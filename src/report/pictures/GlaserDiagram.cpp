@@ -2,6 +2,8 @@
 // y = 1000 − p / 3.3333 (3000 Pa at the top).
 #include "report/pictures/GlaserDiagram.h"
 
+#include "report/pictures/PngWriter.h"
+
 #include "components/physics/Numbers.h"
 #include "report/engine/ReportDocument.h"
 #include "report/pictures/IndexText.h"
@@ -326,8 +328,7 @@ bool DrawGlaserDiagram(const TGlaserKlima& klima, int period, int k, const TBTDa
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    // fast deflate: the picture is mostly white, level 1 keeps it small
-    if (!img.save(&out, "PNG", 80)) {
+    if (!WritePlainPng(img, out)) {
         out.cancelWriting();
         return false;
     }

@@ -1,5 +1,7 @@
 #include "report/sections/EnergyFlow.h"
 
+#include "report/pictures/PngWriter.h"
+
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/Exceptions.h"
 
@@ -302,7 +304,7 @@ void DrawEnergyFlowDiagram(TfrmAusgabe& frm, const QString& title, const TEnergy
     const QString path = QDir(frm.Env().TempDir).filePath(QStringLiteral("temp.png"));
     QFile::remove(path);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG", 80) || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !WritePlainPng(img, f) || !f.commit())
         throw EGUIException(QStringLiteral("Die Grafik \"%1\" kann nicht geschrieben werden.").arg(path));
 }
 

@@ -1,0 +1,65 @@
+#include "report/pictures/PngWriter.h"
+
+#include <QByteArray>
+#include <QtEndian>
+#include <cstring>
+#include <zlib.h>
+
+namespace wb::report {
+
+namespace {
+
+bool chunk(QIODevice& out, const char type[4], const QByteArray& data)
+{
+    uchar head[8];
+    qToBigEndian<quint32>(quint32(data.size()), head);
+    std::memcpy(head + 4, type, 4);
+    uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
+    uchar tail[4];
+    qToBigEndian<quint32>(quint32(crc), tail);
+    return out.write(reinterpret_cast<const char*>(head), 8) == 8 && out.write(data) == data.size()
+           && out.write(reinterpret_cast<const char*>(tail), 4) == 4;
+}
+
+} // namespace
+
+bool WritePlainPng(const QImage& source, QIODevice& out)
+{
+    const QImage img = source.format() == QImage::Format_RGB888 ? source : source.convertToFormat(QImage::Format_RGB888);
+    if (img.isNull())
+        return false;
+    const int w = img.width(), h = img.height();
+    const qsizetype row = qsizetype(w) * 3;
+
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) // runs of one colour: run-length matches
+        return false;
+    QByteArray idat;
+    idat.resize(qsizetype(deflateBound(&z, uLong((row + 1) * h))));
+    z.next_out = reinterpret_cast<Bytef*>(idat.data());
+    z.avail_out = uInt(idat.size());
+    QByteArray line(row + 1, '\0'); // filter byte 0, then the pixels
+    bool ok = true;
+    for (int y = 0; y < h && ok; ++y) {
+        std::memcpy(line.data() + 1, img.constScanLine(y), size_t(row));
+        z.next_in = reinterpret_cast<Bytef*>(line.data());
+        z.avail_in = uInt(line.size());
+        ok = deflate(&z, y + 1 == h ? Z_FINISH : Z_NO_FLUSH) != Z_STREAM_ERROR && z.avail_in == 0;
+    }
+    ok = ok && z.avail_out > 0;
+    idat.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    if (!ok)
+        return false;
+
+    static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(w), ihdr.data());
+    qToBigEndian<quint32>(quint32(h), ihdr.data() + 4);
+    ihdr[8] = 8; // bit depth
+    ihdr[9] = 2; // colour type RGB
+    return out.write(signature, 8) == 8 && chunk(out, "IHDR", ihdr) && chunk(out, "IDAT", idat) && chunk(out, "IEND", {});
+}
+
+} // namespace wb::report

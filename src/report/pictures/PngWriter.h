@@ -1,0 +1,13 @@
+#pragma once
+// A plain PNG writer for the report pictures: 8-bit RGB rows without row filter, deflated with
+// run-length matches at level 1. The pictures are mostly white, so this stays small; libpng's
+// adaptive row filters made a 1700 x 1000 picture cost 30 to 45 ms.
+#include <QImage>
+#include <QIODevice>
+
+namespace wb::report {
+
+// Writes img (any format; converted to 24-bit RGB) as PNG; false when the device refuses.
+bool WritePlainPng(const QImage& img, QIODevice& out);
+
+} // namespace wb::report
