@@ -14,8 +14,7 @@
 #include "project/composition/Certificate.h"
 #include "window4108/model/TableRules.h"
 #include "window4108/forms/PlantEditorPanel.h"
-#include "project/compositionui/ReportPage.h"
-#include "project/compositionui/ReportSelection.h"
+#include "project/compositionui/ReportTab.h"
 
 #include <QHash>
 #include <QPointer>
@@ -46,10 +45,7 @@ class TfrmModusChange;
 
 namespace wb::window4108 {
 
-// Where the report tab finds its files, each with '/'.
-struct TReportFolders {
-    QString BerichtDir, ConfigDir, ResourceDir;
-};
+using wb::project::TReportFolders;
 
 class TfrmProjekt : public wb::project::TProjektWindow, public wb::project::IReportPart4108 {
     Q_OBJECT
@@ -109,36 +105,12 @@ public:
     void ModifiedEvent(QObject* sender) override;
     void BuildRoomComponents(int, int) override {}
     // ---- the report tab "Bericht" (TfrmProjektReport.cpp)
+    wb::project::TReportTab* ReportTab = nullptr;
     QTreeWidget* SrcList = nullptr;
     QComboBox* cbBericht = nullptr;
     QCheckBox* cbVorgabe = nullptr;
-    // "Hinzufügen" while the tree holds a block node; "Entfernen" and "Löschen" while the shown
-    // variant's composition has rows.
     void UpdateReportButtons() override;
     void FillBerichtBausteine();
-    void IncludeBtnClick();
-    void RemoveBerichtBausteine();
-    void ExcludeBtnClick();
-    void ExclAllBtnClick();
-    void btnBerichtSpeichernClick();
-    void btnBerichtLadenClick();
-    void btnHoleBerichtClick();
-    void btnAddFileClick();
-    void btnBearbeitenClick();
-    void btnFormatClick();
-    void btnVorschauClick();
-    void DstVorschauClick();
-    void SrcVorschauClick();
-    bool SrcListDragOver(QObject* source) const;
-    // Drags onto the composition grid at a point of its viewport: a block of the tree (no group)
-    // goes in at the row there; the one selected grid row moves onto another row.
-    bool BerichtGridDragOver(QObject* source, const QPoint& at) const;
-    void BerichtGridDragDrop(QObject* source, const QPoint& at);
-    // The choices of the "Variante" column of the composition row at view row.
-    std::vector<std::pair<QString, int>> ReportVariantChoicesAt(int row);
-    void SrcListDragDrop(QObject* source);
-    // While the tab is shown and cbVorgabe ticked: the composition as the default of the shown
-    // kind (master data or variant), then unticked.
     void SaveBerichtVorgabe();
     wb::project::TBlockCatalogues ReportCatalogues() const override;
     // The block catalogues, the folders and the file dialogs' answers (tests set them; unset:
@@ -390,12 +362,7 @@ private:
     void hookVarTipps();
     // the report tab
     void makeReportPage(QWidget* page, QVBoxLayout* layout);
-    QTableView* berichtGrid() const;
-    std::vector<qint64> selectedReportIds() const;
     TReportFolders reportFolderSet() const;
-    wb::project::TSelectionHost selectionHost();
-    wb::project::TReportPageHost reportPageHost();
-    bool previewBlock(int variant, const QString& block);
     void enterReportTab();
     // Tab changes: leaving posts all tables (a refusal keeps the tab), entering runs the tab's steps.
     void notebookChanged(int index);

@@ -84,7 +84,7 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
         std::vector<qint64> rows = wb::project::CompositionIds(w.model(), 0);
         ASSERT_FALSE(rows.empty());
         h.env.selection[wb::project::tagBericht] = {int(rows.front())};
-        w.DstVorschauClick();
+        w.ReportTab->DstVorschauClick();
         const QString preview = editorText();
         EXPECT_TRUE(preview.contains("Ergebnisse für das Referenzgebäude:")) << preview.toStdString();
         EXPECT_FALSE(preview.contains("Nachweis nach EnEV 2014 für Wohngebäude")) << preview.toStdString();

@@ -126,12 +126,12 @@ TEST(ResidentialReportTab, ComposesTheShownVariant)
     EXPECT_FALSE(r.enabled("btnExcludeAll"));
 
     ASSERT_TRUE(r.pick("Grafiken"));
-    w.IncludeBtnClick();
+    w.ReportTab->IncludeBtnClick();
     EXPECT_TRUE(r.names().isEmpty());
     EXPECT_FALSE(r.enabled("btnExclude"));
     for (const char* block : {"Inhaltsverzeichnis", "Vorwort", "Energiebilanz", "Nachweis", "Dach"}) {
         ASSERT_TRUE(r.pick(S(block))) << block;
-        w.IncludeBtnClick();
+        w.ReportTab->IncludeBtnClick();
     }
     EXPECT_EQ(r.names(), (QStringList{"Inhaltsverzeichnis", "Vorwort", "Energiebilanz", "Nachweis", "Dach"}));
     EXPECT_TRUE(r.enabled("btnExclude"));
@@ -148,10 +148,10 @@ TEST(ResidentialReportTab, ComposesTheShownVariant)
     w.FillBerichtBausteine();
     EXPECT_FALSE(r.groups().contains("Varianten"));
     ASSERT_TRUE(r.pick("Inhaltsverzeichnis"));
-    w.IncludeBtnClick();
+    w.ReportTab->IncludeBtnClick();
     EXPECT_TRUE(r.names().isEmpty());
     ASSERT_TRUE(r.pick("Vorwort"));
-    w.IncludeBtnClick();
+    w.ReportTab->IncludeBtnClick();
     EXPECT_EQ(r.names(), QStringList{"Vorwort"});
     EXPECT_EQ(b.lookup("ID", {r.ids().front()}, "Variante").toInt(), dach);
 
@@ -159,23 +159,23 @@ TEST(ResidentialReportTab, ComposesTheShownVariant)
     w.model().SwitchVariant(0);
     const QList<int> all = r.ids();
     r.env.selection[wb::project::tagBericht] = {all[3], all[0], all[2]};
-    w.ExcludeBtnClick();
+    w.ReportTab->ExcludeBtnClick();
     EXPECT_EQ(r.names(), (QStringList{"Vorwort", "Dach"}));
     // grid rows dropped on the tree are removed; drags of the tree itself are not taken
     QTableView* grid = w.findChild<QTableView*>(QStringLiteral("cxGridBerichtDBTableView1"));
     ASSERT_TRUE(grid);
-    EXPECT_FALSE(w.SrcListDragOver(w.SrcList));
-    EXPECT_TRUE(w.SrcListDragOver(grid->viewport()));
+    EXPECT_FALSE(w.ReportTab->SrcListDragOver(w.SrcList));
+    EXPECT_TRUE(w.ReportTab->SrcListDragOver(grid->viewport()));
     r.env.selection[wb::project::tagBericht] = {r.ids().front()};
-    w.SrcListDragDrop(grid->viewport());
+    w.ReportTab->SrcListDragDrop(grid->viewport());
     EXPECT_EQ(r.names(), QStringList{"Dach"});
 
     r.env.answerYes = false;
-    w.ExclAllBtnClick();
+    w.ReportTab->ExclAllBtnClick();
     EXPECT_EQ(r.env.questions.last(), S("Soll die ganze Berichtauswahl wirklich gelöscht werden?"));
     EXPECT_EQ(r.names(), QStringList{"Dach"});
     r.env.answerYes = true;
-    w.ExclAllBtnClick();
+    w.ReportTab->ExclAllBtnClick();
     EXPECT_TRUE(r.names().isEmpty());
     EXPECT_FALSE(r.enabled("btnExclude"));
     EXPECT_FALSE(r.enabled("btnExcludeAll"));
@@ -202,7 +202,7 @@ TEST(ResidentialReportTab, SelectionFilesAndDefault)
     r.showTab("TPBericht");
     for (const char* block : {"Vorwort", "Nachweis"}) {
         ASSERT_TRUE(r.pick(S(block)));
-        w.IncludeBtnClick();
+        w.ReportTab->IncludeBtnClick();
     }
     QStringList titles;
     TfrmProjekt::reportFileAnswer() = [&](bool save, const QString& title, const QString& folder, const QString& filter) {
@@ -211,7 +211,7 @@ TEST(ResidentialReportTab, SelectionFilesAndDefault)
         EXPECT_EQ(filter, S("Berichtauswahl (*.sel)"));
         return r.folders.BerichtDir + (save ? "Standard.sel" : "Standard.sel");
     };
-    w.btnBerichtSpeichernClick();
+    w.ReportTab->btnBerichtSpeichernClick();
     ASSERT_TRUE(QFile::exists(r.folders.BerichtDir + "Standard.sel"));
     w.FillBerichtBausteine();
     ASSERT_EQ(w.cbBericht->count(), 1);
@@ -222,7 +222,7 @@ TEST(ResidentialReportTab, SelectionFilesAndDefault)
     r.env.boxes.clear();
     for (const char* text : {"", "Fehlt"}) {
         w.cbBericht->setEditText(S(text));
-        w.btnHoleBerichtClick();
+        w.ReportTab->btnHoleBerichtClick();
     }
     EXPECT_TRUE(r.env.questions.isEmpty());
     EXPECT_TRUE(r.env.boxes.isEmpty());
@@ -232,14 +232,14 @@ TEST(ResidentialReportTab, SelectionFilesAndDefault)
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
     outside.close();
     r.env.answerYes = true;
-    w.ExclAllBtnClick();
+    w.ReportTab->ExclAllBtnClick();
     EXPECT_TRUE(r.names().isEmpty());
     w.cbBericht->setEditText(S("../Standard"));
-    w.btnHoleBerichtClick();
+    w.ReportTab->btnHoleBerichtClick();
     EXPECT_EQ(r.env.questions.last(), S("Berichtauswahl \"Standard\" laden?"));
     EXPECT_EQ(r.names(), (QStringList{"Vorwort", "Nachweis"}));
-    w.ExclAllBtnClick();
-    w.btnBerichtLadenClick();
+    w.ReportTab->ExclAllBtnClick();
+    w.ReportTab->btnBerichtLadenClick();
     EXPECT_EQ(titles.last(), S("Bericht-Auswahl laden"));
     EXPECT_EQ(r.names(), (QStringList{"Vorwort", "Nachweis"}));
 
@@ -268,7 +268,7 @@ TEST(ResidentialReportTab, SelectionFilesAndDefault)
     EXPECT_EQ(r.names(), (QStringList{"Vorwort", "Nachweis"}));
     // a composition that has rows is left as it is
     r.env.selection[wb::project::tagBericht] = {r.ids().front()};
-    w.ExcludeBtnClick();
+    w.ReportTab->ExcludeBtnClick();
     r.showTab("TPProjekt");
     r.showTab("TPBericht");
     EXPECT_EQ(r.names(), QStringList{"Nachweis"});
@@ -284,24 +284,24 @@ TEST(ResidentialReportTab, Preview)
     r.showTab("TPBericht");
     for (const char* block : {"Inhaltsverzeichnis", "Vorwort", "Nachweis"}) {
         ASSERT_TRUE(r.pick(S(block)));
-        w.IncludeBtnClick();
+        w.ReportTab->IncludeBtnClick();
     }
     const QList<int> ids = r.ids();
     r.env.boxes.clear();
     r.env.selection[wb::project::tagBericht] = {ids[1], ids[2]};
-    w.DstVorschauClick();
+    w.ReportTab->DstVorschauClick();
     r.env.selection[wb::project::tagBericht] = {ids[0]};
-    w.DstVorschauClick();
+    w.ReportTab->DstVorschauClick();
     EXPECT_EQ(r.env.boxes, (QStringList{S("Fehler: Es muss genau ein Baustein\r\nfür die Vorschau selektiert sein!"),
                                         S("Hinweis: Dieser Baustein kann nicht als Vorschau angezeigt werden.")}));
     r.env.selection[wb::project::tagBericht] = {ids[2]};
-    w.DstVorschauClick();
+    w.ReportTab->DstVorschauClick();
     ASSERT_TRUE(r.pick("Vorwort"));
-    w.SrcVorschauClick();
+    w.ReportTab->SrcVorschauClick();
     ASSERT_TRUE(r.pick("Formulare"));
-    w.SrcVorschauClick();
+    w.ReportTab->SrcVorschauClick();
     ASSERT_TRUE(r.pick("Inhaltsverzeichnis"));
-    w.SrcVorschauClick();
+    w.ReportTab->SrcVorschauClick();
     EXPECT_EQ(r.previews, (std::vector<std::pair<int, QString>>{{0, S("Nachweis")}, {-1, S("Vorwort")}}));
     EXPECT_EQ(r.env.boxes.size(), 3);
 }
@@ -341,7 +341,7 @@ TEST(ResidentialReportTab, GridDropsAndVariantChoices)
     r.showTab("TPBericht");
     for (const char* block : {"Vorwort", "Nachweis", "Energiebilanz"}) {
         ASSERT_TRUE(r.pick(S(block)));
-        w.IncludeBtnClick();
+        w.ReportTab->IncludeBtnClick();
     }
     QTableView* grid = w.findChild<QTableView*>(QStringLiteral("cxGridBerichtDBTableView1"));
     ASSERT_TRUE(grid && grid->model());
@@ -351,27 +351,27 @@ TEST(ResidentialReportTab, GridDropsAndVariantChoices)
 
     const QList<int> ids = r.ids();
     r.env.selection[wb::project::tagBericht] = {ids[0]};
-    EXPECT_FALSE(w.BerichtGridDragOver(grid->viewport(), rowPoint(0))); // onto itself
+    EXPECT_FALSE(w.ReportTab->BerichtGridDragOver(grid->viewport(), rowPoint(0))); // onto itself
     r.env.selection[wb::project::tagBericht] = {ids[0], ids[1]};
-    EXPECT_FALSE(w.BerichtGridDragOver(grid->viewport(), rowPoint(2))); // two rows
+    EXPECT_FALSE(w.ReportTab->BerichtGridDragOver(grid->viewport(), rowPoint(2))); // two rows
     r.env.selection[wb::project::tagBericht] = {ids[0]};
-    w.BerichtGridDragDrop(grid->viewport(), rowPoint(2));
+    w.ReportTab->BerichtGridDragDrop(grid->viewport(), rowPoint(2));
     EXPECT_EQ(r.names(), (QStringList{"Nachweis", "Energiebilanz", "Vorwort"}));
 
     ASSERT_TRUE(r.pick("Grafiken"));
-    EXPECT_FALSE(w.BerichtGridDragOver(w.SrcList->viewport(), rowPoint(1)));
+    EXPECT_FALSE(w.ReportTab->BerichtGridDragOver(w.SrcList->viewport(), rowPoint(1)));
     ASSERT_TRUE(r.pick("Dach") || r.pick("V1"));
-    w.BerichtGridDragDrop(w.SrcList->viewport(), rowPoint(1));
+    w.ReportTab->BerichtGridDragDrop(w.SrcList->viewport(), rowPoint(1));
     EXPECT_EQ(r.names(), (QStringList{"Nachweis", "V1", "Energiebilanz", "Vorwort"}));
 
     // the choices by the block's validity
     using Choices = std::vector<std::pair<QString, int>>;
     const QString master = w.model().VariantNames.value(0);
-    EXPECT_EQ(w.ReportVariantChoicesAt(0), (Choices{{master, 0}, {S("V1"), v}}));
+    EXPECT_EQ(w.ReportTab->VariantChoicesAt(0), (Choices{{master, 0}, {S("V1"), v}}));
     for (const char* block : {"Nur Variante", "Nirgends"}) {
         ASSERT_TRUE(r.pick(S(block)));
-        w.IncludeBtnClick();
+        w.ReportTab->IncludeBtnClick();
     }
-    EXPECT_EQ(w.ReportVariantChoicesAt(4), (Choices{{S("V1"), v}}));
-    EXPECT_EQ(w.ReportVariantChoicesAt(5), (Choices{{master, 0}}));
+    EXPECT_EQ(w.ReportTab->VariantChoicesAt(4), (Choices{{S("V1"), v}}));
+    EXPECT_EQ(w.ReportTab->VariantChoicesAt(5), (Choices{{master, 0}}));
 }

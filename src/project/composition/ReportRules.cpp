@@ -1,4 +1,4 @@
-#include "window4108/model/ReportTab.h"
+#include "project/composition/ReportRules.h"
 
 #include "project/composition/Composition.h"
 #include "shell/data/MemTable.h"
@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace wb::window4108 {
+namespace wb::project {
 
 using wb::shell::MemTable;
 
@@ -16,7 +16,7 @@ constexpr int kVariantBlock = 4;
 
 } // namespace
 
-bool reportBlockRefused(wb::project::TProjectModel& m, const TReportNode& node)
+bool reportBlockRefused(TProjectModel& m, const TReportNode& node)
 {
     if (node.Category || node.Text.isEmpty())
         return true;
@@ -31,7 +31,7 @@ bool reportBlockRefused(wb::project::TProjectModel& m, const TReportNode& node)
     return false;
 }
 
-qint64 IncludeReportBlock(wb::project::TProjectModel& m, const TReportNode& node)
+qint64 IncludeReportBlock(TProjectModel& m, const TReportNode& node)
 {
     if (reportBlockRefused(m, node) || !m.Tables().BerichtTabelle)
         return 0;
@@ -43,10 +43,10 @@ qint64 IncludeReportBlock(wb::project::TProjectModel& m, const TReportNode& node
             return 0;
         }
     }
-    return wb::project::AddDroppedBlock(m, node.Text, node.Image, variant);
+    return AddDroppedBlock(m, node.Text, node.Image, variant);
 }
 
-int RemoveReportBlocks(wb::project::TProjectModel& m, const std::vector<qint64>& ids)
+int RemoveReportBlocks(TProjectModel& m, const std::vector<qint64>& ids)
 {
     MemTable* b = m.Tables().BerichtTabelle;
     if (!b || ids.empty())
@@ -62,12 +62,12 @@ int RemoveReportBlocks(wb::project::TProjectModel& m, const std::vector<qint64>&
     return n;
 }
 
-bool MoveReportRow(wb::project::TProjectModel& m, qint64 id, int target)
+bool MoveReportRow(TProjectModel& m, qint64 id, int target)
 {
     const QVariant saved = m.DraggedRowID;
     m.DraggedRowID = id;
-    const bool moved = wb::project::MoveGridRow(m, wb::project::tagBericht,
-                                                wb::project::CompositionIds(m, m.CurrentVariant()), target);
+    const bool moved = MoveGridRow(m, tagBericht,
+                                                CompositionIds(m, m.CurrentVariant()), target);
     m.DraggedRowID = saved;
     return moved;
 }
@@ -86,4 +86,4 @@ QString chosenSelectionFile(const QString& berichtDir, const QString& text)
     return QFileInfo(file).isFile() ? file : QString();
 }
 
-} // namespace wb::window4108
+} // namespace wb::project
