@@ -185,6 +185,12 @@ struct Plant {
     };
     std::map<const KernelObject*, std::array<UseParts, 3>> unitUses;
     std::map<const KernelObject*, Months> solarUsed; // a collector field's yield already used
+    // absorption chillers: the driving heat their cooling unit asks of the heating circuits for
+    // chillers, the share of that unit those circuits cover, and the heat the heating service
+    // delivers to them (no useful room heating)
+    std::map<QString, Months> drivingHeat;
+    std::map<QString, double> chillerCoverage;
+    Months chillerHeat{};
 
     void warn(const KernelObject& o, const QString& attr, const QString& what) const
     {
@@ -239,9 +245,16 @@ struct Plant {
     Circuit circuit(KernelObject& c, Service s, bool emits)
     {
         Circuit r;
+        const bool toChiller = c.kind().kind == QLatin1String("HeatingCircuitChiller");
         if (emits) {
             for (KernelObject* e : children(c, "Emission")) {
                 Months qb{};
+                if (toChiller)
+                    for (const CoverageLink& l : e->coverage())
+                        if (const auto it = drivingHeat.find(l.unit); it != drivingHeat.end()) {
+                            addTo(qb, it->second, l.share);
+                            addTo(chillerHeat, it->second, l.share);
+                        }
                 for (const ZoneShare& zs : e->zoneShares()) {
                     const KernelObject* z = b.tryObject(zs.zone);
                     if (!z)
@@ -252,7 +265,7 @@ struct Plant {
                     r.zoneShare[zs.zone] += zs.share * sum(q);
                 }
                 double etaCe = 1;
-                if (s == sHeating || s == sCooling) {
+                if ((s == sHeating || s == sCooling) && !toChiller) {
                     const double etaL = NUM(*e, "EtaL", 1), etaC = NUM(*e, "EtaC", 1), etaB = NUM(*e, "EtaB", 1);
                     const double fHydr = NUM(*e, "Fhydr", 1);
                     if (!GIVEN(*e, "EtaL") || !GIVEN(*e, "EtaC"))
@@ -273,6 +286,10 @@ struct Plant {
                 addTo(r.b, qb);
                 series(*e, "Delivered", qb);
             }
+            // the chillers' heat serves the zones their cold serves
+            if (toChiller && r.zoneShare.empty())
+                for (const auto& [z, w] : zoneWeight[sCooling])
+                    r.zoneShare[z] += w;
             const double total = [&] {
                 double t = 0;
                 for (const auto& [z, q] : r.zoneShare)
@@ -519,6 +536,20 @@ struct Plant {
                 e[std::size_t(i)] = q[std::size_t(i)] / seer;
             if (carrier.isEmpty())
                 carrier = kElectricity;
+            // an absorption chiller's driving heat comes from the heating circuits for chillers
+            // as far as they cover its unit; the rest stays on its own carrier
+            const bool absorption = g.kind().kind == QLatin1String("Chiller4")
+                                 || (g.kind().kind == QLatin1String("Chiller7") && NUM(g, "ResidentialKind", 0) == 1);
+            if (absorption && g.parent()) {
+                const auto cov = chillerCoverage.find(g.parent()->name());
+                const double covered = cov == chillerCoverage.end() ? 0.0 : std::min(1.0, cov->second);
+                if (covered > 0) {
+                    addTo(drivingHeat[g.parent()->name()], e);
+                    value(g, "DrivingHeat", sum(e));
+                    for (double& m : e)
+                        m *= 1 - covered;
+                }
+            }
             value(g, "ColdOutput", sum(q));
             value(g, "SEER", seer);
         } else if (m == QLatin1String("electric")) {
@@ -1143,6 +1174,8 @@ struct Plant {
                 // useful energy of the air-handling circuits: part 2 of the balance's useful energy
                 Months ownUseful = a.b;
                 addTo(ownUseful, a.airUseful, -1);
+                if (s == sHeating)
+                    addTo(ownUseful, chillerHeat, -1);
                 KernelEnergySummary& ue = b.summary(QStringLiteral("UsefulEnergy"));
                 ue.Part(name, 1).setMonths(singles(ownUseful));
                 ue.Part(name, 2).setMonths(singles(a.airUseful));
@@ -1327,10 +1360,18 @@ struct Plant {
         airZoneHeat.clear();
         airZoneCool.clear();
         airUnitZones.clear();
-        heatingPass();
-        service(sDHW, {QStringLiteral("DHWCircuit")}, QStringLiteral("DHWUnit"));
+        // cooling first: its absorption chillers ask the heating circuits for chillers for heat
+        drivingHeat.clear();
+        chillerCoverage.clear();
+        chillerHeat = Months{};
+        for (const auto& c : b.list(QStringLiteral("HeatingCircuitChiller")))
+            for (const KernelObject* e : children(*c, "Emission"))
+                for (const CoverageLink& l : e->coverage())
+                    chillerCoverage[l.unit] += l.share;
         service(sCooling, {QStringLiteral("CoolingCircuit"), QStringLiteral("CoolingCircuit2"), QStringLiteral("CoolingCircuitAir"), QStringLiteral("AirCoolingCircuit")},
                 QStringLiteral("CoolingUnit"));
+        heatingPass();
+        service(sDHW, {QStringLiteral("DHWCircuit")}, QStringLiteral("DHWUnit"));
         ventilation();
         airHandlingZones();
         lighting();

@@ -810,6 +810,64 @@ TEST(KernelPlant, ChillerPartLoadValueAndTheCoolingUnitsPumps)
     }
 }
 
+// An absorption chiller's driving heat (cold / EER, here 0.7) comes from a heating circuit for
+// chillers as far as it covers the chiller's unit: the heating unit's boiler (η 0.9) delivers it,
+// the rest stays on the chiller's own carrier; it is no useful room heating; a compression chiller
+// asks for none.
+TEST(KernelPlant, AbsorptionChillersTakeTheirDrivingHeatFromAHeatingCircuit)
+{
+    struct Case {
+        const char* what;
+        const char* kind;
+        float coverage;
+        double driven; // share of the driving heat the heating circuit delivers
+    };
+    for (const Case& c : {Case{"covered", "Chiller4", 1.0F, 1.0}, Case{"half covered", "Chiller4", 0.5F, 0.5},
+                          Case{"residential absorption", "Chiller7", 1.0F, 1.0}, Case{"compression", "Chiller1", 1.0F, 0.0}}) {
+        SCOPED_TRACE(c.what);
+        Kernel k;
+        auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
+        KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_1"), QStringLiteral("Büro"));
+        z.set(QStringLiteral("UsageProfile"), QStringLiteral("01_SingleOffice"));
+        z.set(QStringLiteral("NetFloorArea"), 100.0F);
+        z.set(QStringLiteral("NetVolume"), 300.0F);
+        z.set(QStringLiteral("Cooled"), true);
+        KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_2"), QStringLiteral("Wand"));
+        wall.set(QStringLiteral("Area"), 30.0F);
+        wall.set(QStringLiteral("U"), 0.25F);
+        wall.set(QStringLiteral("Orientation"), 1);
+        KernelObject& w = wall.create(QStringLiteral("Window"), QStringLiteral("f_3"), QStringLiteral("Fenster"));
+        w.set(QStringLiteral("Area"), 12.0F);
+        w.set(QStringLiteral("U"), 1.1F);
+        w.set(QStringLiteral("Orientation"), 1);
+        KernelObject& circuit = b->create(QStringLiteral("CoolingCircuit"), QStringLiteral("circC_10"));
+        circuit.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11")).setZoneShare(QStringLiteral("z_1"), 1.0F);
+        KernelObject& u = b->create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
+        const QString kind = QString::fromLatin1(c.kind);
+        KernelObject& ch = u.create(kind, b->schema().kind(kind)->prefix + QStringLiteral("13"));
+        if (kind == QLatin1String("Chiller7"))
+            ch.set(QStringLiteral("ResidentialKind"), 1);
+        ch.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        ch.set(QStringLiteral("EER"), 0.7F);
+        ch.set(QStringLiteral("EERGiven"), true);
+        KernelObject& hc = b->create(QStringLiteral("HeatingCircuitChiller"), QStringLiteral("circHC_20"));
+        hc.create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_21")).addCoverage(QStringLiteral("unitC_12"), c.coverage);
+        KernelObject& hu = b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_30"));
+        KernelObject& boiler = hu.create(QStringLiteral("HeatGenerator1"), QStringLiteral("hgen1_31"));
+        boiler.set(QStringLiteral("Carrier"), QStringLiteral("id_FuelOil"));
+        boiler.set(QStringLiteral("Efficiency"), 0.9F);
+        b->addCoverage(QStringLiteral("unitH_30"), QStringLiteral("circHC_20"), 1.0F);
+        k.engine().Calculate(*b);
+        const double drive = annual(z.series(QStringLiteral("QcbTotal"))) / 0.7;
+        ASSERT_GT(drive, 10);
+        near(annual(ch.series(QStringLiteral("FinalMonths"))), drive * (1 - c.driven), "the chiller's own carrier");
+        near(annual(boiler.series(QStringLiteral("HeatMonths"))), drive * c.driven, "heat of the boiler");
+        near(annual(boiler.series(QStringLiteral("FinalMonths"))), drive * c.driven / 0.9, "the boiler's fuel");
+        near(b->summary(QStringLiteral("UsefulEnergy")).Part(QStringLiteral("Heating"), 1).Annual(), 0, "no useful room heating");
+        expectInvariants(*b, *k.engine().Database());
+    }
+}
+
 // Heating generators that name a hot-water unit (`Unit`) serve it too: the heat pump of house (b)
 // at its hot-water point (55 °C, COP 2.5) in a unit without a generator of its own, booked under hot
 // water and summed in its results, its auxiliary energy counted once, its integrated heater below the
