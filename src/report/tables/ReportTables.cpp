@@ -364,6 +364,12 @@ void WriteValueTable(int officeMode, ReportDocument* richText, ReportDocument* a
     w[0] = kTextWidthCm - others;
 
     Writer wr(*doc, office);
+    // one edit block over the cells: the document updates its layout once, not after every cell
+    QTextCursor block;
+    if (doc->document() && doc->document()->body()) {
+        block = QTextCursor(doc->document()->body());
+        block.beginEditBlock();
+    }
     createTable(wr, QStringLiteral("TBL_") + name, C, rows, w);
     doc->SetRowColor(0, farbe[0]);
     for (int r = 1; r <= 3; ++r)
@@ -419,6 +425,8 @@ void WriteValueTable(int officeMode, ReportDocument* richText, ReportDocument* a
         doc->SetRowTopBorder(16, true);
     if (title.isEmpty() && title2.isEmpty())
         doc->DeleteTableRow(0);
+    if (!block.isNull())
+        block.endEditBlock();
     doc->LeaveTable(office);
     if (!office) {
         doc->SetFontSize(9);
