@@ -127,6 +127,12 @@ void FieldBinder::fillLookup(Binding& b)
     m_loading = was;
 }
 
+// A current row, or the row being inserted (also into an empty table).
+static bool hasRecord(MemTable& t)
+{
+    return t.currentRow() != nullptr || t.state() == DataSetState::Insert;
+}
+
 void FieldBinder::refresh()
 {
     for (auto& b : m_bindings)
@@ -138,7 +144,7 @@ void FieldBinder::load(Binding& b)
     QWidget* w = b.widget;
     if (!w)
         return;
-    const bool shows = m_source->showsData() && m_source->dataSet()->currentRow() != nullptr;
+    const bool shows = m_source->showsData() && hasRecord(*m_source->dataSet());
     MemTable* t = m_source->dataSet();
     Field f = shows ? t->fieldByName(b.field) : Field();
     const bool readOnly = !shows || t->readOnly() || t->fieldDef(f.index()).readOnly;
@@ -194,7 +200,7 @@ void FieldBinder::load(Binding& b)
 
 void FieldBinder::store(Binding& b)
 {
-    if (m_loading || !b.widget || !m_source->showsData() || !m_source->dataSet()->currentRow())
+    if (m_loading || !b.widget || !m_source->showsData() || !hasRecord(*m_source->dataSet()))
         return;
     MemTable* t = m_source->dataSet();
     QWidget* w = b.widget;

@@ -223,6 +223,8 @@ public:
     // After a record navigator's button (Tag of the navigator, button index): an append moves the
     // focus to the name edit of its table.
     void cxDBNavigator1ButtonsButtonClick(int tag, int index);
+    // A double-click on the construction grid opens the construction editor.
+    void cxGridAufbauDBBandedTableView1CellDblClick();
     // Only the grid of the visible page follows the data (the hidden grids do not repaint).
     void ClearGridDataSources();
     void SetGridDataSources();

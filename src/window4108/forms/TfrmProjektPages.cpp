@@ -108,6 +108,12 @@ void TfrmProjekt::cxDBNavigator1ButtonsButtonClick(int tag, int index)
                 e->setFocus();
 }
 
+void TfrmProjekt::cxGridAufbauDBBandedTableView1CellDblClick()
+{
+    // the construction's fields are always shown beside the grid: the editor opens
+    BTBearbeitenBitBtnClick();
+}
+
 void TfrmProjekt::buildPages()
 {
     m_pages = new QWidget;
@@ -133,6 +139,8 @@ void TfrmProjekt::buildPages()
             view->setObjectName(QString::fromLatin1(g.name));
             view->setModel(new wb::shell::TableModel(dataSource(QString::fromLatin1(g.source)), view));
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
+            if (view->objectName() == QLatin1String("cxGridAufbauDBBandedTableView1"))
+                connect(view, &QAbstractItemView::doubleClicked, this, [this] { cxGridAufbauDBBandedTableView1CellDblClick(); });
             layout->addWidget(view, 1);
         }
     };

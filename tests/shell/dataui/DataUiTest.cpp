@@ -317,11 +317,22 @@ TEST(DBNavigator, ButtonsFollowTheTableAndRefusalsEndSilently)
             s += nav.button(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     };
+    QWidget form;
+    auto* name = new QLineEdit(&form);
+    name->setObjectName(QStringLiteral("edtName"));
+    FieldBinder binder(&src, &form);
+    binder.bind(QStringLiteral("edtName"), QStringLiteral("Bauteilname"));
     // buttons: first, prior page, prior, next, next page, last, insert, append, delete, edit, post, cancel, refresh
     EXPECT_EQ(enabled(), QStringLiteral("0000001100001")); // empty: only adding and refresh
+    EXPECT_TRUE(name->isReadOnly());
     nav.click(TDBNavigator::Append);
     EXPECT_EQ(t.state(), DataSetState::Insert);
     EXPECT_EQ(enabled(), QStringLiteral("0000001100110"));
+    // the first row of an empty table takes what is typed
+    EXPECT_FALSE(name->isReadOnly());
+    name->setText(QStringLiteral("Erstes"));
+    emit name->editingFinished();
+    EXPECT_EQ(t.fieldByName(QStringLiteral("Bauteilname")).asString(), QStringLiteral("Erstes"));
     t.fieldByName(QStringLiteral("ID")).setAsInteger(1);
     nav.click(TDBNavigator::Post);
     addRow(t, 2, "B", 1.0);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDoubleSpinBox>
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -155,9 +156,9 @@ TEST(ResidentialWindow, HouseMatchesTheCrossCheckThroughSaveAndReopen)
     EXPECT_EQ(ids(*s.ZonenTabelle), (QList<int>{0, 1, 2, 3, 5})); // each boundary zone once
 }
 
-// A user adds a zone with the record navigator: append moves the focus to the name, typing and
-// posting make the zone, one undo entry and the modified mark.
-TEST(ResidentialWindow, NavigatorAppendsAZoneWithItsNameFocused)
+// A user adds a zone and a construction with the record navigators: append moves the focus to the name,
+// typing and posting make the record, an undo entry and the modified mark.
+TEST(ResidentialWindow, NavigatorsAddRecordsWithTheirNameFocused)
 {
     Env env;
     auto w = newWindow();
@@ -186,6 +187,36 @@ TEST(ResidentialWindow, NavigatorAppendsAZoneWithItsNameFocused)
     EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join("\n").toStdString();
     // the navigators follow the shown variant's tables
     EXPECT_EQ(nav->dataSource()->dataSet(), &z);
+
+    // a construction made the same way; a double-click on its grid opens the construction editor
+    // (not part of this test program: its notice)
+    w->RunCommand("mmPrjBauteile", 5);
+    auto* tabs = w->findChild<QTabWidget*>("PageControlBauteil");
+    ASSERT_TRUE(tabs);
+    tabs->setCurrentIndex(0);
+    auto* aufbau = w->findChild<wb::shell::TDBNavigator*>("cxDBNavigator8");
+    ASSERT_TRUE(aufbau);
+    aufbau->button(wb::shell::TDBNavigator::Append)->click();
+    auto* aname = qobject_cast<QLineEdit*>(w->control("dbedtAufbau"));
+    ASSERT_TRUE(aname);
+    EXPECT_TRUE(aname->hasFocus());
+    aufbau->button(wb::shell::TDBNavigator::Post)->click(); // without its name: refused, still adding
+    EXPECT_EQ(env.boxes, QStringList{"Fehler: Feld 'Bauteilname' muss einen Wert haben."});
+    EXPECT_EQ(w->VariantTables(0)->AufbauTabelle->state(), wb::shell::DataSetState::Insert);
+    aname->setText(QStringLiteral("Außenwand"));
+    emit aname->textEdited(aname->text());
+    emit aname->editingFinished();
+    auto* u = qobject_cast<QDoubleSpinBox*>(w->control("dbedtUWert"));
+    ASSERT_TRUE(u);
+    u->setValue(0.24);
+    emit u->editingFinished();
+    aufbau->button(wb::shell::TDBNavigator::Post)->click();
+    EXPECT_EQ(w->VariantTables(0)->AufbauTabelle->recordCount(), 1);
+    auto* grid = w->findChild<QTableView*>("cxGridAufbauDBBandedTableView1");
+    ASSERT_TRUE(grid);
+    env.boxes.clear();
+    emit grid->doubleClicked(grid->model()->index(0, 0));
+    EXPECT_EQ(env.boxes, QStringList{"Hinweis: " + wb::shell::notAvailableText("Der Aufbau-Editor")});
 }
 
 TEST(ResidentialWindow, SettingsDriveTheCalculationAndModeChangesAsk)
