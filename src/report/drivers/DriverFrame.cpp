@@ -239,6 +239,7 @@ void InstallReportDrivers()
     RegisterZoneBasics();
     RegisterPlantForms18599();
     RegisterShortResults18599();
+    RegisterZoneCalculations();
     OutputRegistry::SetDriver(1, &WriteReport4108);
     OutputRegistry::SetDriver(3, &WriteReport18599WG);
     OutputRegistry::SetDriver(2, &WriteReport18599NWG);

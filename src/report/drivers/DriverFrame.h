@@ -37,6 +37,7 @@ void RegisterShortResults18599();
 // The economy lines of both short-results forms ("Ökonomie:"), nothing for a service life under
 // one year.
 void WriteEconomyLines(TfrmAusgabe& frm, const wb::project::TVarOeko& o);
+void RegisterZoneCalculations();
 
 // The path of a text block or project file upper-cased character by character, as the
 // "Fehler" box names it.

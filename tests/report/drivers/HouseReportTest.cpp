@@ -318,3 +318,121 @@ TEST(HouseReport, HeatingDemandOfZonesMonthsAndYear)
     EXPECT_EQ(Cell(year, 1, 1), "\t" + fmt("%.0n", double(float(d.Qh))));
     EXPECT_NEAR(sum, d.Qh, 6.0); // twelve rounded months
 }
+
+TEST(HouseReport, ZoneCalculationsCarryTheZonesBalance)
+{
+    House h;
+    ASSERT_TRUE(h.calculate());
+    h.compose({{10, "Berechnungen der einzelnen Zonen"}});
+    auto f = h.run();
+    ASSERT_FALSE(f->FFailed) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+    const auto& d = h.d();
+    const auto& z = h.w->Calculation().Calc().CalcVariant(0).Zones[0];
+    const RichDocument& doc = f->TextMemo;
+    QTextTable* t0 = Table(doc, "ZBBT0_10_4");
+    QTextTable* t1 = Table(doc, "ZBBT1_10_4");
+    QTextTable* t1a = Table(doc, "ZBBT1a_10_4");
+    QTextTable* t3 = Table(doc, "ZBBT3_10_4");
+    QTextTable* t5 = Table(doc, "ZBBT5_10_4");
+    QTextTable* t6 = Table(doc, "ZBBT6_10_4");
+    ASSERT_TRUE(t0 && t1 && t1a && t3 && t5 && t6 && Table(doc, "ZBBT2a_10_4") && Table(doc, "ZBBT2b_10_4"));
+    EXPECT_EQ(Cell(t0, 1, 0), fmt("%.1n", double(float(z.An))) + " m²");
+    // the house is a light building: 15 Wh/(m³K) · V_e
+    EXPECT_EQ(Cell(t0, 1, 3), fmt("%.0n", 15.0 * double(float(z.Ve))) + " Wh/K (Standardwert leichtes Gebäude: 15 Wh/m³K)");
+
+    // the transmission list: one row per component of the zone with H > 0, "Gesamt" their ΣH
+    double sumH = 0;
+    int n = 0;
+    for (const auto& b : d.Bauteile)
+        if (b.ZoneInIdx == 4 && float(b.H) > 0) {
+            sumH += double(float(b.H));
+            ++n;
+        }
+    ASSERT_GT(n, 3);
+    double rows = 0;
+    for (int r = 3; r < 3 + n; ++r)
+        rows += number(Cell(t1, 6, r));
+    EXPECT_EQ(Cell(t1, 0, 3 + n), "Gesamt");
+    EXPECT_NEAR(number(Cell(t1, 6, 3 + n)), sumH, 0.006);
+    EXPECT_NEAR(rows, sumH, 0.005 * n);
+
+    // the monthly tables: losses, balance and heating days from the zone record
+    double qh = 0;
+    int days = 0;
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(Cell(t3, 9, m + 4), "\t" + fmt("%.0n", double(float(z.QL[std::size_t(m)])))) << m;
+        EXPECT_EQ(Cell(t6, 7, m + 4), "\t" + fmt("%.0n", double(float(z.QhMonth[std::size_t(m)])))) << m;
+        EXPECT_EQ(Cell(t5, 3, m + 4), QString::number(z.HeatingDays[std::size_t(m)])) << m;
+        qh += double(float(z.QhMonth[std::size_t(m)]));
+        days += z.HeatingDays[std::size_t(m)];
+    }
+    EXPECT_EQ(Cell(t3, 1, 5), "672");
+    EXPECT_EQ(Cell(t6, 7, 16), "\t" + fmt("%.0n", qh));
+    EXPECT_NEAR(number(Cell(t6, 7, 16)), z.Qh, 0.5);
+    EXPECT_EQ(Cell(t5, 3, 16), QString::number(days));
+}
+
+TEST(HouseReport, ZoneCalculationsThermalBridgeRowsByMode)
+{
+    struct Case {
+        const char* wbMode;
+        double kfw;
+        int mode;
+        QString text; // first row's text
+        double du;    // 0: "Keine Wärmebrücken"
+    };
+    const Case cases[] = {
+        {"1", 0, 1, "Zuschlag gem. EnEV Abs. 2.5 a)", 0.10},
+        {"4", 0, 1, "Wärmebrückenzuschlag für Altbauten", 0.15},
+        {"5", 0.07, 1, "Wärmebrückenzuschlag 0,100 W/(m²K)", 0.10},
+        {"5", 0.07, 3, "Wärmebrückenzuschlag 0,070 W/(m²K)", 0.07},
+        {"5", 0.05, 1, "Wärmebrückenzuschlag 0,050 W/(m²K)", 0.05},
+        {"3", 0, 1, "Keine Wärmebrücken", 0},
+    };
+    for (const Case& c : cases) {
+        House h;
+        h.setVariant("WBMode", c.wbMode);
+        h.setVariant("WBKfW", c.kfw);
+        wb::shell::MemTable& p = *h.w->model().Tables().ProjektTabelle;
+        p.first();
+        wb::project::TProjectModel::EnsureEditMode(p);
+        p.fieldByName("Modus").setAsInteger(c.mode);
+        p.post();
+        ASSERT_TRUE(h.calculate()) << c.wbMode;
+        h.compose({{10, "Berechnungen der einzelnen Zonen"}});
+        auto f = h.run();
+        ASSERT_FALSE(f->FFailed) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+        const auto& z = h.w->Calculation().Calc().CalcVariant(0).Zones[0];
+        QTextTable* t = Table(f->TextMemo, "ZBBT1a_10_4");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(Cell(t, 0, 3), c.text) << c.wbMode << " " << c.mode;
+        if (c.du > 0) {
+            EXPECT_EQ(Cell(t, 1, 3), "Außenluft");
+            EXPECT_EQ(Cell(t, 4, 3), fmt("%.2n", c.du * (double(float(z.AEnvelope)) - double(float(z.AWindowsWBSub))))) << c.wbMode;
+        }
+        // one row: no "Gesamt"
+        EXPECT_TRUE(Cell(t, 0, 4).isEmpty()) << c.wbMode;
+    }
+}
+
+TEST(HouseReport, ZoneCalculationsWithDetailedBridgesGetATotal)
+{
+    House h;
+    h.setVariant("WBMode", "3");
+    wb::shell::MemTable& wb = *h.w->VariantTables(0)->WbrueckenTabelle;
+    for (int i = 1; i <= 2; ++i)
+        w4test::appendRow(wb, {{"ID", i}, {"Bezeichnung", QString("Anschluss %1").arg(i)}, {"Typ1", "Laibung"}, {"Typ2", "Mauerwerk"},
+                               {"Zone", 5}, {"Anzahl", 2}, {"Länge", 3.5}, {"WBVFaktor", 0.06 * i}});
+    ASSERT_TRUE(h.calculate()) << h.w->LastOutcome.Error.toStdString();
+    h.compose({{10, "Berechnungen der einzelnen Zonen"}});
+    auto f = h.run();
+    ASSERT_FALSE(f->FFailed) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+    QTextTable* t = Table(f->TextMemo, "ZBBT1a_10_4");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(Cell(t, 0, 3), "Anschluss 1");
+    EXPECT_EQ(Cell(t, 2, 3), "7,00");
+    EXPECT_EQ(Cell(t, 3, 4), "0,120");
+    EXPECT_EQ(Cell(t, 4, 4), "0,84");
+    EXPECT_EQ(Cell(t, 0, 5), "Gesamt");
+    EXPECT_EQ(Cell(t, 4, 5), "1,26");
+}
