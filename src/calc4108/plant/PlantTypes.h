@@ -178,6 +178,17 @@ struct TCarrierData {
     double CO2Ref = 0, EinsparungQE = 0;
 };
 
+// The parts of the reference plant (per m² of A_N in kWh/(m²a), absolute values in kWh/a).
+struct TReferencePlant {
+    double QhRef = 0, qhNet = 0, qhTW = 0, qhTWd = 0, qhTWs = 0; // heating demand, net demand, hot-water credits
+    double qHce = 0, qHd = 0, qHs = 0, qHdHE = 0, qHsHE = 0, eHg = 0, qHgHE = 0;
+    double QHE = 0, QHHE = 0, QHP = 0, SumQH = 0;                 // heating energies, heat to generate
+    double qtw = 0, qTWd = 0, qTWs = 0, qTWdHE = 0, qTWsHE = 0, SumQTW = 0, QTWsol = 0, eTWg = 0;
+    double qSolHEAlpha = 0, qKHEAlpha = 0;                        // auxiliary energy of solar system and boiler
+    double QTWE = 0, QTWHE = 0, QTWP = 0, QLHE = 0, QLP = 0;
+    double fpStrom = 0;
+};
+
 // Results of steps 5 and 6 of one variant.
 struct PlantResult {
     // plant block
@@ -212,6 +223,7 @@ struct PlantResult {
     // reference plant
     double QpRef = 0, QEref = 0, QHEref = 0, QgesRef = 0, epRef = 0, qhTWGutschriftRef = 0, QTWsolRef = 0;
     double VorkettenanteilRef = 0, BilanzRef = 0;
+    TReferencePlant Ref;
     // requirement values
     double HTZul = 0, HTZulOhneZuschlag = 0, Reduktionsfaktor = 1, qpZul = 0, qpZulFall = 0, qpZulVe = 0, QpZul = 0;
     bool HTZulAusReferenz = false, AnforderungErfuellt = false, Anforderung85 = false;

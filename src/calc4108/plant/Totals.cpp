@@ -357,7 +357,8 @@ void Engine::reference()
     const double bTW = solShare * QTW / (PN * 350 * 24);
     const double eta = (std::log10(PN) + 94) / 100;
     const double eTWg = ((1 / bTW - 1) * 165 / 350 * qB + 1) / eta;
-    const double qTWgHE = (0.05 * AN + 30) * 1750 / 1000 / AN + std::pow(PN, 0.48) * bTW * 350 * 24 * 0.045 / AN * solShare;
+    const double qSolHE = (0.05 * AN + 30) * 1750 / 1000 / AN, qKHE = std::pow(PN, 0.48) * bTW * 350 * 24 * 0.045 / AN * solShare;
+    const double qTWgHE = qSolHE + qKHE;
     const double QTWE = (12.5 + qTWd + qTWs) * solShare * eTWg * AN;
     const double QTWHE = (qTWdHE + qTWsHE + qTWgHE) * AN;
     const double QTWP = QTWHE * fp + QTWE * 1.1;
@@ -381,6 +382,8 @@ void Engine::reference()
     const double QhE = (qhRef + qhd + qhce) * eHg * AN;
     const double QhHE = (qhdHE + qhgHE) * AN;
     const double QhP = QhHE * fp + QhE * 1.1;
+    r.Ref = {in.QhRef, qhRef, r.qhTWGutschriftRef, creditD, creditS, qhce, qhd, 0.0, qhdHE, 0.0, eHg, qhgHE, QhE, QhHE, QhP, Qhgen,
+             12.5, qTWd, qTWs, qTWdHE, qTWsHE, QTW, QTWsol, eTWg, qSolHE, qKHE, QTWE, QTWHE, QTWP, QLHE, QLP, fp};
     r.QgesRef = 12.5 * AN + in.QhRef;
     r.QEref = QTWE + QhE;
     r.QHEref = QTWHE + QhHE + QLHE;

@@ -240,6 +240,7 @@ void InstallReportDrivers()
     RegisterPlantForms18599();
     RegisterShortResults18599();
     RegisterZoneCalculations();
+    RegisterPlantForms();
     OutputRegistry::SetDriver(1, &WriteReport4108);
     OutputRegistry::SetDriver(3, &WriteReport18599WG);
     OutputRegistry::SetDriver(2, &WriteReport18599NWG);

@@ -38,6 +38,7 @@ void RegisterShortResults18599();
 // one year.
 void WriteEconomyLines(TfrmAusgabe& frm, const wb::project::TVarOeko& o);
 void RegisterZoneCalculations();
+void RegisterPlantForms();
 
 // The path of a text block or project file upper-cased character by character, as the
 // "Fehler" box names it.

@@ -58,6 +58,11 @@ std::shared_ptr<const RichDocument> cachedFragment(const QString& path)
 
 void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QString& stem, const QString& newName)
 {
+    InsertFragmentAs(frm, fragment, stem + QLatin1Char('x'), newName);
+}
+
+void InsertFragmentAs(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& newName)
+{
     const QString path = frm.fragmentFolder + (frm.fragmentFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + fragment
                          + QStringLiteral(".adb");
     if (frm.active()) {
@@ -66,7 +71,7 @@ void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QStrin
         else
             frm.InsertFragment(frm.FFragmentFolder + fragment); // raises the back-end's error
     }
-    frm.SelectTable(stem + QLatin1Char('x'), newName);
+    frm.SelectTable(table, newName);
 }
 
 std::optional<double> Quotient(double a, double b)

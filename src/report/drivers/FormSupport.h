@@ -20,6 +20,8 @@ namespace wb::report::drivers {
 QString TableName(const QString& stem, qint64 blockId, const QString& key = {});
 // Inserts the fragment of the run's back-end and selects its table stem + "x" as newName.
 void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QString& stem, const QString& newName);
+// The same for a table whose name is given whole ("TWTxn").
+void InsertFragmentAs(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& newName);
 
 // a / b; nullopt when b is 0 or the quotient is not finite (printed "-").
 std::optional<double> Quotient(double a, double b);

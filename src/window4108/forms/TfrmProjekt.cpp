@@ -407,11 +407,14 @@ void TfrmProjekt::FormCreate()
             addNewProjectDefaults(model(), variablen, QDateTime::currentDateTime());
             const QString sel = defaultSelectionFile(configDir, wb::resourceDir(), 1);
             if (!sel.isEmpty() && QFileInfo::exists(sel)) {
+                // the default composition is part of the new project, no change of it
+                const bool modified = model().Modified();
                 try {
                     LoadReportComposition(model(), sel, 0);
                 } catch (const EWarmbauException&) {
                     // an unreadable default composition leaves the report empty
                 }
+                model().SetModified(modified);
             }
         }
         // 7

@@ -1,4 +1,4 @@
-// The house's proof forms in the saved RTF, read back as text through the office suite (one call).
+// The house's proof forms and plant evaluation in the saved RTF, read back as text through the office suite (one call).
 #include "report/drivers/DriverFrame.h"
 
 #include "report/engine/ReportDocument.h"
@@ -16,7 +16,8 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
     drivers::InstallReportDrivers();
     wbtest::report::HouseProject h;
     ASSERT_TRUE(h.calculate());
-    h.compose({{17, "Nachweis nach EnEV 2014"}, {19, "Transmissionswärmeverluste der Bauteile"}, {42, "Sondernachweise"}});
+    h.compose({{17, "Nachweis nach EnEV 2014"}, {19, "Transmissionswärmeverluste der Bauteile"}, {42, "Sondernachweise"},
+               {16, "Anlagenbewertung nach DIN V 4701-10:2003-08"}});
     auto f = h.run();
     ASSERT_FALSE(f->FFailed);
     // a profile of this test's own, so no state of another run's office profile reaches it
@@ -38,4 +39,6 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
     EXPECT_TRUE(text.contains(FormatText("%.3n", {double(float(d.HTTotal)) / double(float(d.AEnvelope))}, false)));
     EXPECT_TRUE(text.contains(FormatText("%.1n", {double(float(d.Qp)) / double(float(d.AN))}, false)));
     EXPECT_TRUE(text.contains("(ZAM Warmbau Version 19.0.1)"));
+    const QString ep = FormatText("%.2n", {double(float(d.Anlagenaufwandszahl))}, false);
+    EXPECT_TRUE(text.contains("Gesamt-Anlagenaufwandszahl eP = " + ep)) << text.toStdString();
 }

@@ -5,6 +5,7 @@
 // the rich-text back-end.
 #include "window4108/forms/WindowFixture.h"
 
+#include "project/composition/Composition.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/ResourcePaths.h"
 #include "shell/data/CsvStream.h"
@@ -31,6 +32,7 @@ struct HouseProject {
     wb::report::TAusgabeEnv out;
     std::vector<std::pair<int, QString>> log;
     QStringList boxes;
+    std::vector<qint64> defaultBlocks;
 
     HouseProject()
     {
@@ -46,6 +48,9 @@ struct HouseProject {
         w = std::make_unique<HouseWindow>();
         w->Catalogues = {&data.BausteinTabelle(), &data.GrafikTabelle(), &data.TabellenTabelle(), &data.FormTabelle(),
                          env.dir.path() + QStringLiteral("/Text/")};
+        // the new project's default composition is kept aside; each test composes its own
+        defaultBlocks = wb::project::CompositionIds(w->model(), 0);
+        wb::project::ClearReportBlocks(w->model(), 0);
         w4test::enterHouse(*w);
         for (const char* d : {"Temp", "Text"})
             QDir(env.dir.path()).mkpath(QString::fromLatin1(d));
