@@ -405,7 +405,8 @@ void TfrmProjekt::FormCreate()
             if (!configDir.isEmpty())
                 variablen = LoadVariablenDefaults(configDir + VariablenDefaultsFileName(wb::project::ProjectKind::Din4108));
             addNewProjectDefaults(model(), variablen, QDateTime::currentDateTime());
-            const QString sel = defaultSelectionFile(configDir, wb::resourceDir(), 1);
+            const TReportFolders folders = reportFolderSet();
+            const QString sel = defaultSelectionFile(folders.ConfigDir, folders.ResourceDir, 1);
             if (!sel.isEmpty() && QFileInfo::exists(sel)) {
                 // the default composition is part of the new project, no change of it
                 const bool modified = model().Modified();
