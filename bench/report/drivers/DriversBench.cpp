@@ -3,8 +3,8 @@
 // residential cross-check grown to 200 listed components and 50 detailed thermal bridges,
 // written into a fresh rich-text report (template opened, variant tables attached, no save),
 // with and without the headings' page-break measure. The plant forms 15, 16 and 40 of the house
-// with 3 areas of 3 hot-water and 3 heating strands each; the house's whole default composition
-// into rich text and saved as RTF.
+// with 3 areas of 3 hot-water and 3 heating strands each (with and without the page-break measure);
+// the house's whole default composition into rich text and saved as RTF.
 #include "report/drivers/DriverFrame.h"
 
 #include "project/composition/Composition.h"
@@ -121,6 +121,7 @@ void BM_HousePlantForms(benchmark::State& state)
 {
     InstallReportDrivers();
     wbtest::report::HouseProject h;
+    h.out.Report.OptimizePageBreak = state.range(0) != 0;
     growPlant(*h.w->VariantTables(0)->EnergieTabelle);
     if (!h.calculate()) {
         state.SkipWithError(h.w->LastOutcome.Error.toStdString().c_str());
@@ -140,7 +141,7 @@ void BM_HousePlantForms(benchmark::State& state)
         benchmark::DoNotOptimize(frm.TextMemo.body()->characterCount());
     }
 }
-BENCHMARK(BM_HousePlantForms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HousePlantForms)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_HouseDefaultComposition(benchmark::State& state)
 {

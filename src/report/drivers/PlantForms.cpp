@@ -9,6 +9,7 @@
 
 #include "calc4108/chain/CalcChain.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
 #include "shell/base/Exceptions.h"
 
 namespace wb::report::drivers {
@@ -36,6 +37,24 @@ struct TCell {
     QVariant value;
 };
 using TCells = std::vector<TCell>;
+
+// The edit block of the form being written: the table lookup after inserting a fragment needs
+// the frame tree, so the block is suspended around it.
+wb::report::TSectionEditBlock* g_block = nullptr;
+struct TBlockScope {
+    wb::report::TSectionEditBlock block;
+    explicit TBlockScope(TfrmAusgabe& frm) : block(frm) { g_block = &block; }
+    ~TBlockScope() { g_block = nullptr; }
+};
+
+void insertSheet(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& name)
+{
+    if (g_block)
+        g_block->suspend();
+    InsertFragmentAs(frm, fragment, table, name);
+    if (g_block)
+        g_block->resume();
+}
 
 struct TSheet {
     TCells cells;
@@ -76,7 +95,7 @@ constexpr int kBold = 1;
 
 void sheet(TfrmAusgabe& frm, const char* fragment, const char* table, const QString& name, const TSheet& s, bool newPage)
 {
-    InsertFragmentAs(frm, QString::fromLatin1(fragment), QString::fromLatin1(table), name);
+    insertSheet(frm, QString::fromLatin1(fragment), QString::fromLatin1(table), name);
     fill(frm, s.cells);
     frm.LeaveTable(true);
     if (newPage)
@@ -109,7 +128,7 @@ void summarySheet(TfrmAusgabe& frm, const QString& name, const TSummary& v, cons
     s.summary(14, "|DL|D,|DE", f32(v.QLE) + f32(v.QLHE), v.AN);
     s.summary(15, "|DL|D,|DP", v.QLP, v.AN);
     s.summary(16, "|DP", v.QP, v.AN);
-    InsertFragmentAs(frm, QStringLiteral("abewz"), QStringLiteral("ABEWZx"), name);
+    insertSheet(frm, QStringLiteral("abewz"), QStringLiteral("ABEWZx"), name);
     fill(frm, s.cells);
     frm.SelectCell(0, 17);
     frm.WriteBold(FormatValues(frm, epText + QStringLiteral(" = %.2n"), {f32(v.ep)}));
@@ -157,6 +176,7 @@ const char* const kPlantKindNames[4] = {"", "Trinkwassererwärmung", "Lüftung",
 void formPlantCalculation(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
+    const TBlockScope scope(frm); // one rebuild of the document after the sheets
     if (FieldBool(frm.VariantenTabelle(), "UseEp")) {
         c.log(1, QStringLiteral("Formular \"Berechnung Anlagentechnik\" ist nicht möglich, da keine Anlage berechnet wurde."));
         return;
@@ -393,6 +413,7 @@ TSheet areaSheet(TfrmAusgabe& frm, const PlantResult& r, int a, double AN, doubl
 void formPlantEvaluation(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
+    const TBlockScope scope(frm); // one rebuild of the document after the sheets
     if (FieldBool(frm.VariantenTabelle(), "UseEp")) {
         c.log(1, CalcMode(frm) == 4 ? QStringLiteral("Formular \"Anlagenbewertung\" bei pauschalen Anlagendaten (Kurzverfahren) für den "
                                                      "Energieausweis im Bestand nicht möglich.")
@@ -442,6 +463,7 @@ void formPlantEvaluation(const TFormCall& c)
 void formReferencePlant(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
+    const TBlockScope scope(frm); // one rebuild of the document after the sheets
     const PlantResult& r = chainOf(c, "40").Plant(c.variant);
     const TReferencePlant& p = r.Ref;
     const wb::project::TVarErgebnis& e = resultsOf(c);

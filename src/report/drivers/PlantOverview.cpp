@@ -9,6 +9,7 @@
 #include "calc4108/chain/CalcChain.h"
 #include "calc4108/plant/TableRows.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
 #include "report/sections/PlantParameters.h"
 #include "shell/base/Exceptions.h"
 #include "shell/base/ResourcePaths.h"
@@ -364,6 +365,7 @@ QString functionName(int f)
 void formPlantOverview(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
+    wb::report::TSectionEditBlock block(frm);
     if (FieldBool(frm.VariantenTabelle(), "UseEp")) {
         c.log(1, QStringLiteral("Formular \"Übersicht Anlagentechnik\" ist nicht möglich, da keine Anlage berechnet wurde."));
         return;

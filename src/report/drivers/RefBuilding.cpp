@@ -8,6 +8,7 @@
 
 #include "calc4108/chain/CalcChain.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
 #include "shell/base/Exceptions.h"
 
 #include <cfenv>
@@ -38,6 +39,7 @@ struct TRefCtx {
     const TFormCall& c;
     const wb::calc4108::TVariantCalcData& d;
     const TCalcVariant& cv;
+    wb::report::TSectionEditBlock& block;
 
     QString adjacency(int out) const
     {
@@ -49,11 +51,19 @@ struct TRefCtx {
             rangeError();
         return cv.Zones[std::size_t(k)].Bezeichnung;
     }
+    // the table lookup needs the frame tree: the edit block waits meanwhile
     void insert(const char* fragment, const char* stem, const QString& name) const
     {
+        block.suspend();
         InsertFragmentTable(frm, QString::fromLatin1(fragment), QString::fromLatin1(stem), name);
+        block.resume();
     }
-    void select(const char* stem, const QString& name) const { frm.SelectTable(QString::fromLatin1(stem) + u'x', name); }
+    void select(const char* stem, const QString& name) const
+    {
+        block.suspend();
+        frm.SelectTable(QString::fromLatin1(stem) + u'x', name);
+        block.resume();
+    }
     void bold(int col, int row, const QString& fmt, double v) const
     {
         frm.SelectCell(col, row);
@@ -235,6 +245,7 @@ void monthlyTables(const TRefCtx& x)
 void formReferenceBuilding(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
+    wb::report::TSectionEditBlock block(frm); // one rebuild of the document after the tables
     const wb::project::IReportPart4108* part = frm.FProjekt ? frm.FProjekt->Part4108() : nullptr;
     wb::calc4108::TCalcChain* chain = part ? part->CalcChain() : nullptr;
     if (!chain)
@@ -278,7 +289,7 @@ void formReferenceBuilding(const TFormCall& c)
     WriteValues(frm, QStringLiteral("angesetzte Luftwechselrate n\t%.2n 1/h\r"), {f32(cv.nRef)});
     frm.NewParagraph();
 
-    const TRefCtx x{frm, c, d, cv};
+    const TRefCtx x{frm, c, d, cv, block};
     if (cv.NightSetbackAny) {
         // the night setback's coefficient (windows and ventilation) and H of January
         x.insert("zubna", "ZUBNA", TableName(QStringLiteral("ZUBNA"), c.blockId, QStringLiteral("Ref")));

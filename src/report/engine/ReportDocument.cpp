@@ -619,6 +619,12 @@ int ReportDocument::SpaceLeftOnPage()
     const int blockStart = at.block().position();
     if (m_measurePos > blockStart || m_measureChars > d->characterCount())
         m_measurePos = 0, m_measureY = 0;  // text before the last measure changed: from the top
+    // a forced page break after the last measure starts a page: measure from there
+    for (QTextBlock b = d->findBlock(blockStart); b.isValid() && b.position() > m_measurePos; b = b.previous())
+        if ((b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !QTextCursor(b).currentTable()) {
+            m_measurePos = b.position(), m_measureY = 0;
+            break;
+        }
     QTextCursor tail(d);
     tail.setPosition(m_measurePos);
     tail.setPosition(at.position(), QTextCursor::KeepAnchor);
