@@ -29,7 +29,7 @@ struct TPageRow18599 {
     const char* Source;
     std::vector<wb::shell::FieldDescriptor> Fields;
     std::vector<std::pair<const char*, const char*>> Grids; // objectName, data source
-    std::vector<std::pair<const char*, char>> Extras;       // 'b' button, 'B' debug button, 'l' label, 'p' panel, 'c' check, 'o' choice
+    std::vector<std::pair<const char*, char>> Extras;       // 'b' button, 'B' debug button, 'l' label, 'p' panel, 'c' check, 'o' choice, 'e' read-only edit
     int Kinds = (1 << 2) | (1 << 3);
 };
 const std::vector<TPageRow18599>& pageRows18599(int kind);

@@ -104,7 +104,9 @@ std::vector<TPageRow18599> rows()
                  {{"dbcbTipp1", 'o'}, {"dbcbTipp2", 'o'}, {"dbcbTippA", 'o'}, {"dbcbTippB", 'o'}, {"dbcbTippC", 'o'},
                   {"dbcbTippD", 'o'}, {"dbcbTippE", 'o'}}});
     p.push_back({"TPSommer", "sommerlicher WS", 11, "RaumDataSource", {f(T, "dbedtRaum", "Bauteilname", "Bezeichnung"), idRow("dbedtID9")},
-                 {{"GridRaumDBTableView1", "RaumDataSource"}}, {{"lblSoError", 'l'}, {"lblSoResult", 'l'}}});
+                 {{"GridRaumDBTableView1", "RaumDataSource"}},
+                 {{"lblSoWSInfo", 'l'}, {"lblSoNachweis", 'l'}, {"lblSoError", 'l'}, {"lblSvorh1", 'l'}, {"lblSvorh2", 'l'},
+                  {"edtSvorh", 'e'}, {"lblSmax1", 'l'}, {"lblSmax2", 'l'}, {"edtSmax", 'e'}, {"edtSONachweis", 'e'}}});
     p.push_back({"TPAufbauten", "Bauteilaufbauten", 13, "AufbauDataSource",
                  {f(T, "dbedtAufbau", "Bauteilname", "Bezeichnung"), f(I, "dbedtBauteiltyp", "Bauteiltyp", "Bauteiltyp", 0, 999)},
                  {{"GridAufbauDBTableView1", "AufbauDataSource"}}, {}});

@@ -7,6 +7,7 @@
 #include "project/dialogsui/VariantChoiceDialogs.h"
 #include "project/persist/ProjectFile.h"
 #include "project/persist/ProjectRecords.h"
+#include "project/services/SommerNachweis.h"
 #include "shell/app/TfrmEinstellungen.h"
 #include "project/forms/ProjectHost.h"
 #include "project/open/ProjectOpener.h"
@@ -43,6 +44,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QApplication>
 #include <QVBoxLayout>
 
 namespace wb::window18599 {
@@ -97,6 +99,12 @@ QWidget* extra(QWidget* parent, const char* name, char kind)
     case 'c': w = new QCheckBox(n, parent); break;
     case 'p': w = new QWidget(parent); break;
     case 'o': w = new QComboBox(parent); break;
+    case 'e': {
+        auto* e = new QLineEdit(parent);
+        e->setReadOnly(true);
+        w = e;
+        break;
+    }
     default: w = new QLabel(parent); break;
     }
     w->setObjectName(n);
@@ -278,6 +286,9 @@ TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, cons
 
 TfrmProjekt18599::~TfrmProjekt18599()
 {
+    // the base frees the tables later: their sources must not reach this part of the window
+    for (DataSource* ds : findChildren<DataSource*>(QString(), Qt::FindDirectChildrenOnly))
+        disconnect(ds, nullptr, this, nullptr);
     Services().KlimaComboBox = nullptr;
     for (int n = 0; n < kVariantCount; ++n)
         if (TPrjTables2* s = VariantTables(n))
@@ -559,6 +570,8 @@ void TfrmProjekt18599::buildPages()
     for (int i = 0; i < 7; ++i)
         if (auto* c = m_pages->findChild<QComboBox*>(QString::fromLatin1(kTipCombos[i])))
             connect(c, &QComboBox::activated, this, [this, i] { VarTippChange(i); });
+    if (DataSource* ds = dataSource(QStringLiteral("RaumDataSource")))
+        connect(ds, &DataSource::dataChange, this, [this] { RaumDataSourceDataChange(); });
     ModifiedTimer = new QTimer(this);
     ModifiedTimer->setSingleShot(true);
     ModifiedTimer->setInterval(40);
@@ -653,6 +666,75 @@ void TfrmProjekt18599::ProjektNotebookChange()
     QWidget* page = ProjektNotebook->currentWidget();
     if (page && page->objectName() == QLatin1String("TPEinstellungen") && Config && Config->isEnabled())
         Config->setFocus();
+    if (page && page->objectName() == QLatin1String("TPSommer"))
+        RaumDataSourceDataChange();
+}
+
+void TfrmProjekt18599::RaumDataSourceDataChange()
+{
+    QWidget* page = ProjektNotebook ? ProjektNotebook->currentWidget() : nullptr;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (BulkUpdate || !page || page->objectName() != QLatin1String("TPSommer") || !s || !s->RaumTabelle
+        || !s->RaumTabelle->active() || s->RaumTabelle->isEmpty())
+        return;
+    MemTable& r = *s->RaumTabelle;
+    const auto setText = [this](const char* n, const QString& t) {
+        QWidget* w = control(QString::fromLatin1(n));
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(t);
+    };
+    const auto verdict = [this](bool met) {
+        auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("edtSONachweis")));
+        if (!e)
+            return;
+        e->setText(met ? QStringLiteral("Nachweis erfüllt") : QStringLiteral("Nachweis nicht erfüllt"));
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, met ? QColor(51, 187, 51) : QColor(255, 68, 68));
+        e->setPalette(p);
+    };
+    try {
+        if (shell::Field sim = r.findField(QStringLiteral("bUseSimulation")); sim.isValid() && sim.asBoolean()) {
+            const double exist = r.fieldByName(QStringLiteral("OverTempExist")).asFloat();
+            const double max = r.fieldByName(QStringLiteral("OverTempMax")).asFloat();
+            setText("lblSoWSInfo", QStringLiteral("Der Nachweis des sommerlichen Wärmeschutzes wird durch eine thermische "
+                                                  "Simulation mit den Randbedingungen der DIN 4108-2:2013-02 Abs. 8.4 geführt."));
+            setText("lblSoNachweis", QStringLiteral("Nachweis durch Simulation"));
+            setText("lblSoError", QString());
+            setText("lblSvorh1", QStringLiteral("vorh. Übertemp."));
+            setText("lblSvorh2", QString());
+            setText("lblSmax1", QStringLiteral("zul. Übertemp."));
+            setText("lblSmax2", QString());
+            setText("edtSvorh", QString::asprintf("%.0f", exist));
+            setText("edtSmax", QString::asprintf("%.0f", max));
+            verdict(max >= exist);
+            return;
+        }
+        setText("lblSoWSInfo", QString());
+        const shell::Field region = Tables().ProjektTabelle->findField(QStringLiteral("Klimaregion"));
+        const TSommerNachweisErgebnis e =
+            SommerNachweisRaum(r, *s->CalcFlaechenTabelle, *s->CalcFAufbauTabelle, *s->CalcFensterTabelle, m_kind,
+                               region.isValid() ? region.asInteger() : 2);
+        setText("lblSoNachweis", QStringLiteral("Nachweis nach DIN 4108-2:2013-02"));
+        setText("lblSoError", QString());
+        setText("lblSvorh1", QStringLiteral("S"));
+        setText("lblSvorh2", QStringLiteral("vorh"));
+        setText("lblSmax1", QStringLiteral("S"));
+        setText("lblSmax2", QStringLiteral("max"));
+        setText("edtSvorh", QString::asprintf("%.3f", double(e.Svorh)));
+        setText("edtSmax", QString::asprintf("%.3f", double(e.Szul)));
+        verdict(!(e.Svorh > e.Szul));
+    } catch (const std::exception& ex) {
+        const auto* w = dynamic_cast<const EWarmbauException*>(&ex);
+        setText("lblSoError", w ? w->message() : QString::fromUtf8(ex.what()));
+        setText("edtSvorh", QString());
+        setText("edtSmax", QString());
+        if (auto* v = qobject_cast<QLineEdit*>(control(QStringLiteral("edtSONachweis")))) {
+            v->clear();
+            v->setPalette(QApplication::palette());
+        }
+    }
 }
 
 void TfrmProjekt18599::ModifiedEvent(int tag)

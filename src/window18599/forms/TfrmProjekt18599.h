@@ -88,6 +88,8 @@ public:
     // A bound control was changed or left; tag selects the extra action (the tag table).
     void ModifiedEvent(int tag);
     void ModifiedTimerTimer();
+    // The summer heat-protection result of the current room while "sommerlicher WS" is shown.
+    void RaumDataSourceDataChange() override;
     QTimer* ModifiedTimer = nullptr; // 40 ms, one recalculation for any number of field exits
     static std::function<wb::shell::MemTable*()>& plzSource();
     QWidget* control(const QString& name) const;
@@ -191,7 +193,6 @@ private:
     void ClearGridDataSources() override {}
     void SetGridDataSources() override {}
     void FillBerichtBausteine() override {}
-    void RaumDataSourceDataChange() override {}
     void ShowPage(const QString& page, const QString& subPage) override;
 
     class Log;

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -444,4 +445,60 @@ TEST(Window18599, FieldHooksAndTheRecalculationTimer)
     EXPECT_FALSE(w->ModifiedTimer->isActive());
     EXPECT_EQ(p.state(), wb::shell::DataSetState::Browse);
     TfrmProjekt18599::plzSource() = nullptr;
+}
+
+TEST(Window18599, SummerHeatProtectionDisplay)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    const auto text = [&w](const char* name) {
+        QWidget* c = w->control(QString::fromLatin1(name));
+        if (auto* l = qobject_cast<QLabel*>(c))
+            return l->text();
+        if (auto* e = qobject_cast<QLineEdit*>(c))
+            return e->text();
+        return QStringLiteral("<none>");
+    };
+    // no rooms: the fields stay as they were
+    w->PageSelectPMClick(11);
+    EXPECT_EQ(text("edtSONachweis"), QString());
+    MemTable& r = *w->VariantTables(0)->RaumTabelle;
+    for (int i = 0; i < r.fieldCount(); ++i)
+        r.field(i).setRequired(false);
+    const bool blocked = w->model().EventsBlocked;
+    w->model().EventsBlocked = true;
+    w->SetTableEvents(r, false);
+    r.append();
+    r.fieldByName("ID").setAsInteger(700);
+    r.fieldByName("Bauteilname").setAsString(QStringLiteral("Kind"));
+    r.fieldByName("bUseSimulation").setAsBoolean(true);
+    r.fieldByName("OverTempExist").setAsFloat(500);
+    r.fieldByName("OverTempMax").setAsFloat(500);
+    r.post();
+    w->SetTableEvents(r, true);
+    w->model().EventsBlocked = blocked;
+    // equal over-temperatures meet the proof
+    w->PageSelectPMClick(0);
+    w->PageSelectPMClick(11);
+    EXPECT_EQ(text("lblSoNachweis"), QStringLiteral("Nachweis durch Simulation"));
+    EXPECT_EQ(text("edtSvorh"), QStringLiteral("500"));
+    EXPECT_EQ(text("edtSONachweis"), QStringLiteral("Nachweis erfüllt"));
+    // (the values stand for a simulation's results: written past the room's post rules)
+    w->SetTableEvents(r, false);
+    r.edit();
+    r.fieldByName("OverTempExist").setAsFloat(501);
+    r.post();
+    w->RaumDataSourceDataChange();
+    EXPECT_EQ(text("edtSONachweis"), QStringLiteral("Nachweis nicht erfüllt"));
+    // by the solar input values: a room without area is refused into the error label, values emptied
+    r.edit();
+    r.fieldByName("bUseSimulation").setAsBoolean(false);
+    r.post();
+    w->SetTableEvents(r, true);
+    w->RaumDataSourceDataChange();
+    EXPECT_EQ(text("lblSoNachweis"), QStringLiteral("Nachweis durch Simulation")); // not reached
+    EXPECT_FALSE(text("lblSoError").isEmpty());
+    EXPECT_EQ(text("edtSvorh"), QString());
+    EXPECT_EQ(text("edtSONachweis"), QString());
 }
