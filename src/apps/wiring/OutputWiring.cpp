@@ -9,6 +9,7 @@
 #include "project/compositionui/PrepareOutput.h"
 #include "project/compositionui/TfrmProjektArchiv.h"
 #include "project/forms/ProjektClass.h"
+#include "report/certificate/CertificateOutput.h"
 #include "report/certificate/ResidentialCertificate.h"
 #include "report/drivers/EnvWiring.h"
 #include "report/engineui/AusgabeDialog.h"
@@ -329,7 +330,8 @@ bool showCertificate(QWidget* window)
     return c.Step == wb::project::TCertificateStep::Open && c.Number == 0;
 }
 
-// Output kind 5 of a residential project: the certificate pages of the run's variant.
+// Output kind 5 of a residential project (either procedure): the certificate pages of the run's
+// variant with the issuer of the settings and the certificate options of the project.
 void writeCertificate(wb::report::TfrmAusgabe& frm, int variant)
 {
     wb::project::IReportProject* prj = frm.FProjekt;
@@ -337,20 +339,21 @@ void writeCertificate(wb::report::TfrmAusgabe& frm, int variant)
         if (frm.Env().Log)
             frm.Env().Log(level, text);
     };
-    if (!prj || prj->ProjectKind() != 1 || !prj->Part4108()) {
+    if (!prj || prj->ProjectKind() == 2 || (prj->ProjectKind() == 1 && !prj->Part4108())) {
         log(3, QString::fromUtf8(wb::exchange::kNotInThisVersion));
         frm.FFailed = true;
         return;
     }
     wb::report::certificate::CertificateRun run;
-    run.Project = prj;
-    run.Variant = variant;
-    run.Draft = frm.FDraft;
-    run.Modus = prj->CalcMode() == 2 ? 1 : prj->CalcMode();
-    if (const wb::calc4108::TCalcSettings* s = prj->Part4108()->CalcSettings()) {
+    run.Modus = prj->CalcMode() == 2 && prj->ProjectKind() == 1 ? 1 : prj->CalcMode();
+    if (const wb::calc4108::TCalcSettings* s = prj->Part4108() ? prj->Part4108()->CalcSettings() : nullptr) {
         run.Bedarfsausweis = s->DemandCertificate;
         run.Verbrauchsausweis = s->ConsumptionCertificate;
         run.Umbau = s->Renovation40;
+    } else {
+        const wb::project::TReportFlags f = prj->ReportFlags();
+        run.Bedarfsausweis = f.DemandCertificate;
+        run.Umbau = f.ExistingBuilding;
     }
     if (wb::shell::TfrmEinstellungen* e = wb::shell::frmEinstellungen()) {
         const wb::shell::SettingsModel& s = e->model();
@@ -363,7 +366,7 @@ void writeCertificate(wb::report::TfrmAusgabe& frm, int variant)
     run.Today = QDate::currentDate();
     run.Log = log;
     try {
-        wb::report::certificate::DrawCertificateWG(frm, run);
+        wb::report::certificate::RunCertificate(frm, variant, run);
     } catch (const wb::EWarmbauException& e) {
         log(3, e.message());
         frm.FFailed = true;

@@ -178,6 +178,12 @@ public:
     void RunBlock(const QString& name, int variant, qint64 id);
     void RunPreview(const QString& blockName, int variant);
     void RunSpecialProofs(int variant);
+    // For the writers of kinds 1, 2 and 5: the variant recalculated when the project flags it
+    // (as a report block does), the project's name without folder and extension, the throttled
+    // repaint of the progress window.
+    void RecalcVariant(int variant) { recalc(variant); }
+    QString ProjectBaseName() const { return projectBaseName(); }
+    void ProcessMessages() { processMessages(); }
 
 private:
     void processMessages();

@@ -1,0 +1,43 @@
+#include "report/certificate/CertificateOutput.h"
+
+#include "report/engine/TfrmAusgabe.h"
+#include "shell/base/Exceptions.h"
+
+#include <algorithm>
+
+namespace wb::report::certificate {
+
+void RunCertificate(TfrmAusgabe& frm, int variant, const CertificateRun& base, const NonResidentialRun* nwg)
+{
+    if (variant < 0 || variant > 29)
+        throw EInternException(QStringLiteral("Variante %1 außerhalb des Bereichs 0..29").arg(variant));
+    frm.SetLabel(1, QStringLiteral("Erzeuge Energieausweis für ") + frm.ProjectBaseName());
+    frm.SetLabel(2, QString());
+    frm.ProcessMessages();
+    frm.SelectVariantTables(variant);
+    frm.FFirstBlock = true;
+    frm.RecalcVariant(variant);
+    const auto label = [&frm](const QString& t) { frm.SetLabel(2, t); };
+    if (frm.IsProjekt2()) {
+        if (!nwg)
+            throw EGUIException(QStringLiteral("Der Energieausweis für Nichtwohngebäude kann für dieses Projekt nicht erstellt werden."));
+        NonResidentialRun run = *nwg;
+        run.Project = frm.FProjekt;
+        run.Variant = variant;
+        run.Draft = frm.FDraft;
+        if (!run.SetLabel)
+            run.SetLabel = label;
+        DrawCertificateNWG(frm, run);
+    } else {
+        CertificateRun run = base;
+        run.Project = frm.FProjekt;
+        run.Variant = variant;
+        run.Draft = frm.FDraft;
+        if (!run.SetLabel)
+            run.SetLabel = label;
+        DrawCertificateWG(frm, run);
+    }
+    frm.StepProgress(10000 / std::max(1, frm.FTotalSteps));
+}
+
+} // namespace wb::report::certificate
