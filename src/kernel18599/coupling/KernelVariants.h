@@ -38,11 +38,15 @@ struct TZDatenEintrag {
     // hot water, static heating, static cooling, heating and cooling by air handling
     float NGF = 0, Beleuchtungsflaeche = 0;
     bool BedarfTW = false, BedarfH = false, BedarfK = false, BedarfWarmluft = false, BedarfKaltluft = false;
+    // lighting categories of the energy certificate (from the zone's main lighting domain)
+    qint32 LampenKategorie = 0, VerteilungsKategorie = 0;
+    quint8 LichtSteuerung1 = 0, LichtSteuerung2 = 0;
 };
 
 struct TZDaten {
     quint16 Anzahl = 0;
     std::array<TZDatenEintrag, kMaxZDaten> Zonen;
+    float HalogenFlaeche = 0; // lighting area lit by halogen or incandescent lamps or indirectly, m²
     // Appends a zone; false when the data are full.
     bool Add(qint32 id, const QString& name);
     void Clear() { *this = TZDaten(); }

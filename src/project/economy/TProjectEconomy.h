@@ -162,6 +162,31 @@ struct TVarErgebnis {
     // heating-day weights (each month's heating days weighted by the zones' Q_h, divided by Q_h)
     float ThetaIBilanzzone = 0, nBilanzzone = 0, CwirkBilanzzonen = 0;
     std::array<float, 12> HeiztageGewichtet{};
+    // ---- the take-back of a non-residential kernel run (single precision as stored)
+    // geometry set of the run (NGF, the second and third value), the envelope value; HTIst and
+    // HTZul are the envelope value times the actual and the permitted mean value, the two reserves 0
+    float NGF = 0, GeometryValue2 = 0, GeometryValue3 = 0, EnvelopeValue = 0;
+    float HTIst = 0, HTZul = 0, HTReserve1 = 0, HTReserve2 = 0;
+    // permitted primary energy per m² NGF, per geometry value 2 and for an existing building (per m²;
+    // QpZulNeubau above holds the new building's per m² in a non-residential run)
+    float QpZulProM2 = 0, QpZulProGeo2 = 0, QpZulBestand = 0;
+    float Qf = 0; // final energy, kWh/a
+    qint16 ZonenAnzahl = 0;
+    std::array<float, 12> MonatswerteEndenergie{}, MonatswerteA{}, MonatswerteB{};
+    float JahreswertEndenergie = 0;
+    float HuellSumme1 = 0, HuellSumme2 = 0, HuellSumme3 = 0, HuellFlaeche1 = 0, HuellFlaeche2 = 0;
+    float FlaechenWertA = 0;
+    qint32 FlaechenWertB = 0;
+    // energy by service (kWh/a): useful, final, auxiliary and primary
+    float QhNutz = 0, QhwNutz = 0, QhEnd = 0, QhHilf = 0, QhPrim = 0;
+    float QwEnd = 0, QwEnd2 = 0, QwPrim = 0, QcEnd = 0, QcPrim = 0, QlNutz = 0, QlEnd = 0, QlPrim = 0, QcNutz = 0;
+    std::array<float, 12> QhNutzMonat{}, QcNutzMonat{}, MonatswerteGebaeude{};
+    // final energy (kWh/a) and CO2 (t/a) by carrier code
+    PerCarrier<float> EndenergieTraeger{}, CO2Traeger{};
+    // the reference building's values (kWh/a)
+    float QhNutzRef = 0, QwNutzRef = 0, QcNutzRef = 0, QlNutzRef = 0, QfRef = 0;
+    // heat losses of the component statistics (kWh/a): windows, thermal bridges, other components
+    float VerlustFenster = 0, VerlustWaermebruecken = 0, VerlustBauteile = 0;
 };
 
 // Where the kernel's plant of a variant is asked for the carrier of a combined heat and power

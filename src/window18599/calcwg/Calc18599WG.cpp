@@ -7,7 +7,9 @@
 #include "kernel18599/coupling/KernelMessages.h"
 #include "kernel18599/transfer/ServicesTransfer.h"
 #include "project/model/PrjTables.h"
+#include "window18599/calcnwg/NwgChecks.h"
 #include "window18599/calcnwg/NwgRules.h"
+#include "window18599/calcnwg/NwgTakeBack.h"
 #include "project/services/CalcRows.h"
 #include "shell/base/Exceptions.h"
 #include "shell/data/MemTable.h"
@@ -43,6 +45,12 @@ QVariant projectField(wb::project::TProjectModel& m, const char* name)
 struct MutedEvents {
     MutedEvents() { wb::kernel::kernelFlags().KernelEventsMuted = true; }
     ~MutedEvents() { wb::kernel::kernelFlags().KernelEventsMuted = false; }
+};
+
+// Clears the kernel event sink's muting before and after a block, also by an exception.
+struct UnmutedEvents {
+    UnmutedEvents() { wb::kernel::kernelFlags().KernelEventsMuted = false; }
+    ~UnmutedEvents() { wb::kernel::kernelFlags().KernelEventsMuted = false; }
 };
 
 } // namespace
@@ -232,7 +240,9 @@ void TCalc18599WG::TransferTechnik(int v)
 
 void TCalc18599WG::setEnEVInput(KernelBuilding& b, int mode) const
 {
-    const bool kfw = mode == 6 || (mode == 1 && Settings.KfW);
+    const bool nonResidential = m_env.model->ProjectKind == 2;
+    // (the non-residential simplified procedure calculates KfW as well)
+    const bool kfw = mode == 6 || ((mode == 1 || (nonResidential && mode == 2)) && Settings.KfW);
     b.set(QStringLiteral("EnEVLevel"), Settings.AnforderungsStand >= 1 ? 1 : 0);
     b.set(QStringLiteral("KfWCalculation"), kfw);
     b.set(QStringLiteral("ExistingBuilding"), mode == 4 || Settings.Sanierung);
@@ -247,9 +257,20 @@ void TCalc18599WG::setEnEVInput(KernelBuilding& b, int mode) const
     geometry("LK", "BuildingLength", false);
     geometry("Bk", "BuildingWidth", false);
     geometry("NG", "StoreyCount", true);
-    if (Settings.Erweiterung && !kfw)
+    if (Settings.Erweiterung && !kfw && (!nonResidential || mode == 1 || mode == 2))
         for (const char* s : {"ExtensionSwitch1", "ExtensionSwitch2", "ExtensionSwitch3"})
             b.set(QString::fromLatin1(s), true);
+    if (nonResidential && mode == 1)
+        b.set(QStringLiteral("GeometryConstant"), 1000.0F);
+    if (nonResidential && (mode == 1 || mode == 2)) {
+        // requirement switches 1-4 on, 5 or 6 for a public building, factors 1.0, switch 7 on
+        for (int i = 1; i <= 7; ++i)
+            b.set(QStringLiteral("RequirementSwitch%1").arg(i), i <= 4 || i == 7);
+        if (projectField(*m_env.model, "PublicBuilding").toBool())
+            b.set(QString::fromLatin1(Settings.Sanierung ? "RequirementSwitch6" : "RequirementSwitch5"), true);
+        b.set(QStringLiteral("RequirementFactor1"), 1.0F);
+        b.set(QStringLiteral("RequirementFactor2"), 1.0F);
+    }
     if (m_env.model->ProjectKind == 2 && (mode == 2 || (mode == 4 && Settings.Vereinfacht))) {
         b.set(QStringLiteral("SimplifiedProcedure"), true);
         b.set(QStringLiteral("SimpleUsage"), projectField(*m_env.model, "NutzungSimple").toInt());
@@ -270,8 +291,10 @@ void TCalc18599WG::runKernel(int v, int mode)
     wb::kernel::kernelFlags().BuildingNotConverged = false;
     wb::kernel::kernelFlags().ReferenceNotConverged = false;
     b.set(QStringLiteral("ElectricityFactor2016"), Settings.AnforderungsStand >= 1);
-    if (mode == 5 || mode == 7)
-        return; // component procedure: no kernel calculation
+    const bool nonResidential = m_env.model->ProjectKind == 2;
+    // component procedure: no kernel calculation (a non-residential run still takes the reference data)
+    if (!nonResidential && (mode == 5 || mode == 7))
+        return;
     // reference data: the reference climate and the ground calculation on the navigator again
     namespace kc = wb::kernel::calc;
     try {
@@ -283,7 +306,7 @@ void TCalc18599WG::runKernel(int v, int mode)
     } catch (const std::exception&) {
         message(QStringLiteral("Interner Fehler: UpdateReferencesClimateData"), 2);
     }
-    const bool enev = mode == 1 || mode == 2 || mode == 4 || mode == 6;
+    const bool enev = mode == 1 || mode == 2 || mode == 4 || (mode == 6 && !nonResidential);
     try {
         if (!k.KernelDIN13370)
             throw EInternException(QStringLiteral("DIN13370"));
@@ -291,7 +314,6 @@ void TCalc18599WG::runKernel(int v, int mode)
     } catch (const std::exception&) {
         message(QStringLiteral("Interner Fehler: CalculateHeatTransferToGroundDIN13370"), 2);
     }
-    const bool nonResidential = m_env.model->ProjectKind == 2;
     const QString klima = projectField(*m_env.model, "Klima").toString();
     const wb::project::TProjektKlima noRecord;
     if (nonResidential && (mode == 1 || mode == 2 || mode == 3))
@@ -302,6 +324,8 @@ void TCalc18599WG::runKernel(int v, int mode)
         if (!k.KernelNavigator2011)
             throw EInternException(QStringLiteral("KernelNavigator2011"));
         k.KernelNavigator2011->Calculate(b);
+        if (nonResidential)
+            NormText = QStringLiteral("DIN V 18599:2011-03");
         return;
     }
     if (!enev)
@@ -309,6 +333,11 @@ void TCalc18599WG::runKernel(int v, int mode)
     if (!k.KernelEnEV13)
         throw EInternException(QStringLiteral("KernelEnEV13"));
     setEnEVInput(b, mode);
+    if (nonResidential)
+        NormText = QStringLiteral("DIN V 18599:2011-03");
+    // a requirement level other than 0 or 1 calculates nothing
+    if (nonResidential && Settings.AnforderungsStand != 0 && Settings.AnforderungsStand != 1)
+        return;
     const bool level2016 = Settings.AnforderungsStand >= 1;
     const bool kfwRun = b.getBool(QStringLiteral("KfWCalculation"));
     kv.ReferenceBuilding = kfwRun ? (level2016 ? kc::CalculateKfW2016 : kc::CalculateKfW2014)(*k.KernelEnEV13, *k.CalculationEngine, b)
@@ -319,7 +348,15 @@ void TCalc18599WG::runKernel(int v, int mode)
                                       : QStringLiteral("Berechnung nach dem vereinfachten Verfahren der EnEV konnte nicht "
                                                        "durchgeführt werden."));
     const bool kfw = b.getBool(QStringLiteral("KfWCalculation"));
-    if ((mode == 1 || mode == 2) && !kfw) {
+    if (nonResidential) {
+        // modernised buildings only when public; the kernel's warnings are not suppressed meanwhile
+        if ((mode == 1 || mode == 2) && !kfw && (!Settings.Sanierung || projectField(*m_env.model, "PublicBuilding").toBool())) {
+            if (!k.KernelSupplement2)
+                throw EInternException(QStringLiteral("Supplement2Calculator"));
+            UnmutedEvents unmuted;
+            (level2016 ? kc::Supplement2016 : kc::Supplement2014)(*k.KernelSupplement2, b);
+        }
+    } else if ((mode == 1 || mode == 2) && !kfw) {
         if (!k.KernelSupplement2)
             throw EInternException(QStringLiteral("Supplement2Calculator"));
         MutedEvents muted;
@@ -386,10 +423,29 @@ void TCalc18599WG::TransferAnlagentechnik(int v)
 {
     checkVariant(v);
     const int mode = CalcModus == 2 && m_env.model->ProjectKind != 2 ? 1 : CalcModus;
+    const bool nonResidential = m_env.model->ProjectKind == 2;
+    if (nonResidential) {
+        wb::kernel::kernelFlags().BuildingNotConverged = false;
+        wb::kernel::kernelFlags().ReferenceNotConverged = false;
+        wb::project::TPrjTables2* t = m_env.model->VariantTables(v);
+        if (t && t->CalcEnergieTabelle)
+            nwg::checkServiceRows(nwg::serviceRowsOf(*t->CalcEnergieTabelle), [this](const QString& m, int l) { message(m, l); });
+    }
     runKernel(v, mode);
+    TakeBackResults(v);
+}
+
+void TCalc18599WG::TakeBackResults(int v)
+{
+    checkVariant(v);
+    const int mode = CalcModus == 2 && m_env.model->ProjectKind != 2 ? 1 : CalcModus;
     pipeQuantities(v);
-    convergence(v, mode);
-    readResults(v, mode);
+    if (m_env.model->ProjectKind == 2)
+        nwgTakeBack(v, mode);
+    else {
+        convergence(v, mode);
+        readResults(v, mode);
+    }
 }
 
 void TCalc18599WG::CheckEEWaermeG(int v)
@@ -400,8 +456,13 @@ void TCalc18599WG::CheckEEWaermeG(int v)
     eco.StromVerbrauchsDaten = {};
     // the final-energy saving against the reference variant
     const int ref = eco.VarOeko[std::size_t(v)].RefVariante;
-    const float qe = eco.VarErgebnis[std::size_t(v)].Qe;
-    const float qeRef = ref >= 0 && ref < wb::kernel::kKernelVariants && ref != v ? eco.VarErgebnis[std::size_t(ref)].Qe : qe;
+    // (the non-residential run's final energy is Qf)
+    const auto final = [&](int x) {
+        const wb::project::TVarErgebnis& r = eco.VarErgebnis[std::size_t(x)];
+        return m_env.model->ProjectKind == 2 ? r.Qf : r.Qe;
+    };
+    const float qe = final(v);
+    const float qeRef = ref >= 0 && ref < wb::kernel::kKernelVariants && ref != v ? final(ref) : qe;
     eco.VarOeko[std::size_t(v)].Endenergieeinsparung = qeRef - qe;
     m_eewg[std::size_t(v)] = -1;
     if (m_env.model->ProjectKind == 2)
@@ -425,12 +486,11 @@ void TCalc18599WG::renewableHeat(int v)
     in.eei5 = projectField(m, "EEI5").toInt();
     in.abwaermeDeckung = projectField(m, "AbwaermeDeckung").toDouble();
     in.nfwFulfillmentRatio = projectField(m, "NFWFulfillmentRatio").toDouble();
-    in.ngf = wb::kernel::calc::envelopeFigures(b).NGF;
+    in.ngf = e.NGF;
     in.qp = e.Qp;
-    in.qpZulProM2 = in.ngf > 0.001 ? e.QpZul / in.ngf : 0.0;
-    // HTIst / HTZul: the envelope area cancels out
-    in.htIst = e.HTStrich;
-    in.htZul = e.HTStrichZul;
+    in.qpZulProM2 = e.QpZulProM2;
+    in.htIst = e.HTIst;
+    in.htZul = e.HTZul;
     // the kernel's renewable shares; what it does not compute stays 0
     const auto share = [&](const char* key) {
         const QString k = QString::fromLatin1(key);

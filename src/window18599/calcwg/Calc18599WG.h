@@ -66,6 +66,7 @@ public:
     float ElectricityPrimaryFactor = 2.4F; // 2.4, or 1.8 from 2016, set per run
     std::array<unsigned char, wb::kernel::kKernelVariants> ResultsInvalid{};
     TLiveResults Live;
+    QString NormText; // the calculation rule of the last non-residential run ("DIN V 18599:2011-03")
 
     // The chain: stages below 4 transfer and run the kernel, below 5 the renewable-heat step,
     // then the results are shown. No exception leaves it unless RaiseCalcErrors is set.
@@ -76,6 +77,8 @@ public:
     void TransferZonen(int variant);
     void TransferTechnik(int variant);
     void TransferAnlagentechnik(int variant);
+    // The part of TransferAnlagentechnik after the kernel run: quantities, take-back and checks.
+    void TakeBackResults(int variant);
     void CheckEEWaermeG(int variant);
     void ShowResults(int variant);
 
@@ -98,6 +101,7 @@ private:
     void setEnEVInput(wb::kernel::KernelBuilding& b, int mode) const;
     void runKernel(int v, int mode);
     void readResults(int v, int mode);
+    void nwgTakeBack(int v, int mode);
     void pipeQuantities(int v);
     void convergence(int v, int mode);
     void renewableHeat(int v);

@@ -6,6 +6,7 @@
 #include "shell/data/MemTable.h"
 #include "window18599/calcwg/Calc18599WG.h"
 #include "window18599/calcnwg/NwgRules.h"
+#include "window18599/calcnwg/NwgTakeBack.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -240,13 +241,6 @@ void TCalc18599WG::readResults(int v, int mode)
         e.KfWStufe = b.integer(QStringLiteral("KfWLevel"));
         e.KfWErfuellt = b.getBool(QStringLiteral("KfWCalculation")) && e.KfWStufe > 0;
     }
-    if (m_env.model->ProjectKind == 2 && (mode == 1 || mode == 2)) {
-        e.MittlereUMinus15 = nwg::CheckMeanUValues(b);
-        if (e.Qp <= e.QpZul && e.AnforderungenErfuellt)
-            e.EnEVEingehalten = true;
-        if (0.85F * e.QpZul >= e.Qp && e.MittlereUMinus15)
-            e.EnEVMinus15 = true;
-    }
     // the common results the reports read
     const wb::project::TVarErgebnis::TValidierungsWerte& g = e.Gebaeude;
     e.Qh = g.Qh;
@@ -300,6 +294,71 @@ void TCalc18599WG::readResults(int v, int mode)
                 message(x.message(), 2);
             }
         }
+}
+
+void TCalc18599WG::nwgTakeBack(int v, int mode)
+{
+    wb::project::TProjectEconomy& eco = *m_env.economy;
+    wb::project::TVarErgebnis& e = eco.VarErgebnis[std::size_t(v)];
+    wb::kernel::TKernelVariant& kv = (*m_env.kernel)[v];
+    const KernelBuilding& b = building(v);
+    const KernelBuilding* ref = kv.ReferenceBuilding.get();
+    const nwg::TWarn warn = [this](const QString& t, int l) { message(t, l); };
+    wb::shell::MemTable* p = m_env.model->Tables().ProjektTabelle;
+    const auto field = [&](const QString& name) -> QVariant {
+        if (!p || !p->active() || p->isEmpty())
+            return {};
+        const wb::shell::Field f = p->findField(name);
+        return f.isValid() ? f.value() : QVariant();
+    };
+    // the EnEV results, or the building's own in the free calculation
+    readResults(v, mode);
+    if (mode == 1 || mode == 2 || mode == 4)
+        nwg::ReadEnEVResults(b, ref, Settings.KfW && mode != 4, Settings.AnforderungsStand, e, warn);
+    else if (mode == 3)
+        nwg::ReadFreeResults(b, e);
+    // the evaluation flags are only ever set
+    if (mode == 1 || mode == 2) {
+        e.MittlereUMinus15 = nwg::CheckMeanUValues(b);
+        if (e.Qp <= e.QpZul && e.AnforderungenErfuellt)
+            e.EnEVEingehalten = true;
+        if (0.85F * e.QpZul >= e.Qp && e.MittlereUMinus15)
+            e.EnEVMinus15 = true;
+    }
+    if (mode >= 1 && mode <= 5)
+        nwg::ReadMonthlySums(b, e, 1.0);
+    convergence(v, mode);
+    // zones and windows
+    wb::kernel::TZDaten& zd = kv.ZDaten;
+    std::vector<int> zoneIds;
+    zoneIds.reserve(zd.Anzahl);
+    for (int i = 0; i < zd.Anzahl; ++i)
+        zoneIds.push_back(zd.Zonen[std::size_t(i)].ID);
+    std::vector<nwg::TWindowFactors> windows;
+    const double halogen = nwg::ReadZonesAndWindows(b, zoneIds, zd, windows);
+    if (wb::project::TPrjTables2* t = m_env.model->VariantTables(v); t && t->CalcFensterTabelle)
+        nwg::WriteWindowFactors(*t->CalcFensterTabelle, windows);
+    const bool simplified = mode == 2 || (mode == 4 && Settings.Vereinfacht);
+    if (simplified && halogen > 0.1 * double(e.NGF))
+        message(QStringLiteral("Das vereinfachte 1-Zonen-Modell kann nicht angewendet werden, weil mehr als 10% der NGF über "
+                               "Halogen-/Glühlampen oder indirekte Beleuchtung beleuchtet werden!"),
+                2);
+    nwg::checkZoneCoverage(zd, simplified, field(QStringLiteral("NutzungSimple")).toInt(), warn);
+    if (Settings.Debug)
+        message(QStringLiteral("Iteration DIN 18599: %1 Schritte").arg(b.result(QStringLiteral("IterationCount")).integer), 0);
+    // certificate entries, the reference's CO2, energy by service and carrier
+    nwg::ReadAirHandlingEntries(b, field(QStringLiteral("BJKlima")).toInt(), m_env.model->PlantLists[std::size_t(v)]);
+    nwg::TCarrierEnv carriers;
+    carriers.carrierOf = [&eco, v](const QString& id) { return eco.EnergieTraegerFromKernelId(id, v); };
+    carriers.emission = [&](int n) -> std::optional<double> {
+        const QVariant x = field(QStringLiteral("EmCO%1").arg(n));
+        return x.isValid() ? std::optional<double>(x.toDouble()) : std::nullopt;
+    };
+    carriers.factor = [](int) { return 1.0; }; // the program's carrier factors are 1.0
+    if (ref)
+        eco.VarOeko[std::size_t(v)].CO2Ref = 1000.0F * nwg::ReferenceCO2(*ref, carriers, warn); // t/a → kg/a
+    nwg::ReadEnergyResults(b, ref, carriers, e, warn);
+    e.ZonenAnzahl = qint16(zd.Anzahl);
 }
 
 void TCalc18599WG::ShowResults(int v)

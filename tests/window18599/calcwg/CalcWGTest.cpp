@@ -518,7 +518,12 @@ TEST(CalcWG, OneZoneOfficeInTheSimplifiedProcedure)
     EXPECT_TRUE(d.BedarfH);
     EXPECT_FALSE(d.BedarfK);
     EXPECT_FALSE(d.BedarfWarmluft);
-    EXPECT_TRUE(d.BedarfTW); // the zone's own hot-water demand
+    EXPECT_FALSE(d.BedarfTW); // the zone's own demand, cleared for the simplified procedure's usage 0
+    EXPECT_EQ(p.log.count(QStringLiteral("Zone \"Wohnhaus\": Die Zone hat keinen Bedarf für TW, es wurde aber eine Übergabe "
+                                         "eingegeben. (Deckung derzeit 100%)"),
+                          2),
+              1)
+        << p.log.all().toStdString();
 
     // the renewable-heat step reads the declarations and the kernel's shares of the variant
     {

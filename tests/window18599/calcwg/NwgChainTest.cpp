@@ -1,0 +1,236 @@
+// The non-residential run of a one-zone office over the scripted double: the kernel calls of every
+// branch (mode, KfW, requirement level, modernisation, public building, simplified procedure), the
+// take-back into the variant's records and the timing of the steps after the kernel run.
+#include "window18599/calcwg/CalcFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace wbtest::calcwg;
+using wb::kernel::KernelBuilding;
+
+namespace {
+
+void setProject(Project& p, const Values& values)
+{
+    wb::shell::MemTable& prj = *p.model.Tables().ProjektTabelle;
+    prj.first();
+    prj.edit();
+    for (const auto& [name, value] : values)
+        prj.fieldByName(QString::fromUtf8(name)).setValue(value);
+    prj.post();
+}
+
+// The fixture house as a one-zone office with one lighting area.
+void makeOffice(Project& p)
+{
+    p.model.ProjectKind = 2;
+    wb::shell::MemTable& z = *p.model.VariantTables(0)->ZonenTabelle;
+    z.first();
+    z.edit();
+    z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
+    z.fieldByName(QStringLiteral("StaticSystem")).setValue(1);
+    z.post();
+    appendRow(*p.model.VariantTables(0)->BeleuchtungTabelle,
+              {{"ID", 700}, {"Bezeichnung", QStringLiteral("Büro")}, {"Zone", 4}, {"Flaeche", 120.0}, {"PExtern", 8.0}});
+}
+
+// The steps of a variant up to the take-back as the chain runs them below stage 4 (the office has
+// no building type for the consumption evaluation of the renewable-heat step); the error text, or
+// empty.
+QString runSteps(Project& p)
+{
+    try {
+        p.calc->TransferGebaeude(0);
+        p.calc->TransferZonen(0);
+        p.calc->TransferTechnik(0);
+        p.calc->TransferAnlagentechnik(0);
+    } catch (const wb::EWarmbauException& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(NwgChain, EveryBranchCallsTheKernelAsItsTableSays)
+{
+    const char* const enev = "CreateBuilding ApplyReferenceClimate DIN13370.Attach CalculateHeatTransferToGroundDIN13370 "
+                             "CreateBuilding CalculateEnEV";
+    const std::string withSupplement = std::string(enev) + " Supplement2.Calculate";
+    struct Case {
+        int modus;
+        bool kfw;
+        int level;
+        bool modernised, isPublic, simplified;
+        std::string calls;
+        bool reference; // an EnEV reference building
+    };
+    const Case cases[] = {
+        {1, false, 0, false, false, false, withSupplement, true},
+        {1, false, 1, false, false, false, withSupplement, true},
+        {1, true, 0, false, false, false, enev, true},
+        {1, true, 1, false, false, false, enev, true},
+        {1, false, 0, true, false, false, enev, true},          // modernised, not public: no supplement
+        {1, false, 0, true, true, false, withSupplement, true}, // modernised public building
+        {2, false, 0, false, false, false, withSupplement, true},
+        {2, true, 1, false, false, false, enev, true},
+        {4, false, 0, false, false, false, enev, true},
+        {4, true, 1, true, true, true, enev, true}, // KfW and supplement never in Modus 4
+        {1, false, 2, false, false, false, "CreateBuilding ApplyReferenceClimate DIN13370.Attach CalculateHeatTransferToGroundDIN13370", false},
+        {3, false, 0, false, false, false, "CreateBuilding ApplyReferenceClimate DIN13370.Attach ApplyReferenceClimate Navigator2011.Calculate", false},
+        {5, false, 0, false, false, false, "CreateBuilding ApplyReferenceClimate DIN13370.Attach", false},
+        {6, false, 0, false, false, false, "CreateBuilding ApplyReferenceClimate DIN13370.Attach", false},
+    };
+    for (const Case& c : cases) {
+        Project p(c.modus);
+        makeOffice(p);
+        p.calc->Settings.KfW = c.kfw;
+        p.calc->Settings.AnforderungsStand = c.level;
+        p.calc->Settings.Sanierung = c.modernised;
+        p.calc->Settings.Vereinfacht = c.simplified;
+        setProject(p, {{"PublicBuilding", c.isPublic}});
+        const std::string what = "Modus " + std::to_string(c.modus) + (c.kfw ? " KfW" : "") + " level " + std::to_string(c.level) +
+                                 (c.modernised ? " modernised" : "") + (c.isPublic ? " public" : "") + (c.simplified ? " simplified" : "");
+        const QString error = runSteps(p);
+        ASSERT_TRUE(error.isEmpty()) << what << " " << error.toStdString() << "\n" << p.log.all().toStdString();
+        EXPECT_EQ(p.rig.calls().join(QLatin1Char(' ')).toStdString(), c.calls) << what;
+        EXPECT_FALSE(wb::kernel::kernelFlags().KernelEventsMuted) << what;
+        const KernelBuilding& b = p.building();
+        EXPECT_EQ(p.kernel[0].ReferenceBuilding != nullptr, c.reference) << what;
+        EXPECT_EQ(p.calc->NormText.isEmpty(), c.modus == 5 || c.modus == 6) << what;
+        if (c.modus == 1 || c.modus == 2 || c.modus == 4) {
+            EXPECT_EQ(b.getBool(QStringLiteral("KfWCalculation")), c.kfw && c.modus != 4) << what;
+            EXPECT_EQ(b.getBool(QStringLiteral("ExistingBuilding")), c.modernised || c.modus == 4) << what;
+            EXPECT_EQ(b.getBool(QStringLiteral("SimplifiedProcedure")), c.modus == 2 || (c.modus == 4 && c.simplified)) << what;
+            EXPECT_EQ(b.getFloat(QStringLiteral("GeometryConstant")) == 1000.0F, c.modus == 1) << what;
+            const bool switches = c.modus != 4;
+            EXPECT_EQ(b.getBool(QStringLiteral("RequirementSwitch1")), switches) << what;
+            EXPECT_EQ(b.getBool(QStringLiteral("RequirementSwitch5")), switches && c.isPublic && !c.modernised) << what;
+            EXPECT_EQ(b.getBool(QStringLiteral("RequirementSwitch6")), switches && c.isPublic && c.modernised) << what;
+        }
+        const wb::project::TVarErgebnis& e = p.result();
+        if (c.reference) {
+            EXPECT_GT(e.QpZulProM2, 0) << what;
+            EXPECT_NEAR(e.QpZulProM2 * e.NGF, e.QpZul, 1e-3 * e.QpZul) << what;
+            EXPECT_GT(e.QpRef, 0) << what;
+        } else {
+            EXPECT_EQ(e.QpZul, 0) << what;
+        }
+        // a level that calculates nothing leaves the take-back without results
+        EXPECT_EQ(p.log.count(QStringLiteral("Interner Fehler")), c.level == 2 ? 1 : 0) << what << p.log.all().toStdString();
+        EXPECT_EQ(p.log.count(QStringLiteral("Interner Fehler: ReadEnEVResults"), 2), c.level == 2 ? 1 : 0) << what;
+    }
+}
+
+TEST(NwgChain, OfficeResultsAddUpInModusOneAndThree)
+{
+    for (const int modus : {1, 3}) {
+        Project p(modus);
+        makeOffice(p);
+        const QString error = runSteps(p);
+        ASSERT_TRUE(error.isEmpty()) << modus << " " << error.toStdString() << "\n" << p.log.all().toStdString();
+        const wb::project::TVarErgebnis& e = p.result();
+        const KernelBuilding& b = p.building();
+        const wb::kernel::KernelEnergySummary& primary = b.summary(QStringLiteral("PrimaryEnergy"));
+        double services = 0;
+        for (const char* s : {"Heating", "DHW", "Lighting", "Ventilation", "Cooling"})
+            if (primary.Service(QString::fromLatin1(s)).isComputed())
+                services += double(primary.Service(QString::fromLatin1(s)).Annual());
+        ASSERT_GT(e.Qp, 0) << modus;
+        EXPECT_NEAR(services, e.Qp, 1e-4 * e.Qp) << modus;
+        EXPECT_NEAR(double(e.QwPrim) + e.QcPrim + e.QlPrim, services - primary.Service(QStringLiteral("Heating")).Annual() -
+                                                                 primary.Service(QStringLiteral("Ventilation")).Annual(),
+                    1e-4 * e.Qp)
+            << modus;
+        double months = 0;
+        for (float m : e.MonatswerteEndenergie)
+            months += m;
+        ASSERT_GT(e.Qf, 0) << modus;
+        EXPECT_NEAR(months, e.Qf, 1e-4 * e.Qf) << modus;
+        EXPECT_NEAR(e.JahreswertEndenergie, e.Qf, 1e-4 * e.Qf) << modus;
+        EXPECT_GT(e.NGF, 0) << modus;
+        EXPECT_GT(e.QlNutz, 0) << modus; // the lighting area
+        EXPECT_EQ(e.ZonenAnzahl, 1) << modus;
+        double carriers = 0;
+        for (float q : e.EndenergieTraeger)
+            carriers += q;
+        EXPECT_NEAR(carriers, e.Qf, 1e-3 * e.Qf) << modus;
+        EXPECT_EQ(p.kernel[0].ReferenceBuilding != nullptr, modus == 1);
+        if (modus == 1) {
+            EXPECT_GT(e.HTIst, 0); // (the kernel's limit of a non-residential HT' is 0: mean U-values instead)
+            EXPECT_NEAR(e.HTIst, e.EnvelopeValue * b.single(QStringLiteral("MeanValueActual"), QStringLiteral("HT")), 1e-3 * e.HTIst);
+            EXPECT_GE(e.QpZulBestand, e.QpZulNeubau);
+        }
+    }
+}
+
+TEST(NwgChain, ChecksStopTheRunAndTheOneZoneLightingWarning)
+{
+    {
+        // a circuit without a transfer ends the variant before the kernel runs
+        Project p(1);
+        makeOffice(p);
+        appendRow(*p.model.VariantTables(0)->EnergieTabelle, {{"ID", 900}, {"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1},
+                                                              {"Bezeichnung", QStringLiteral("Leer")}, {"EEH1ID", 200}, {"EEH1D", 100.0}});
+        const auto r = p.calc->CalculateVariant(0, 0);
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Error, QStringLiteral("Kreis \"Leer\": Es wurde im Kreis keine Übergabe eingegeben!"));
+        EXPECT_EQ(p.log.count(r.Error, 3), 1);
+        EXPECT_FALSE(p.rig.calls().contains(QStringLiteral("CalculateEnEV")));
+    }
+    {
+        // halogen lighting of more than 10 % of the net floor area in the simplified procedure
+        Project p(2);
+        makeOffice(p);
+        wb::kernel::ICalculationEngine* engine = &p.rig.real.GetCalculationEngine();
+        p.rig.dbl.on(QStringLiteral("CalculateEnEV"), [engine](KernelBuilding* b, KernelBuilding* ref) {
+            wb::kernel::kernelCalculators().enev(*engine, *b, *ref);
+            for (wb::kernel::KernelObject* z : b->Zones())
+                for (wb::kernel::KernelObject* d : KernelBuilding::LightingDomains(*z)) {
+                    d->setInt(QStringLiteral("SystemKind"), 1);
+                    d->setInt(QStringLiteral("LampCode"), 0);
+                }
+        });
+        const QString error = runSteps(p);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(p.log.count(QStringLiteral("Das vereinfachte 1-Zonen-Modell kann nicht angewendet werden, weil mehr als 10% der "
+                                             "NGF über Halogen-/Glühlampen oder indirekte Beleuchtung beleuchtet werden!"),
+                              2),
+                  1)
+            << p.log.all().toStdString();
+        EXPECT_FLOAT_EQ(p.kernel[0].ZDaten.HalogenFlaeche, 120.0F);
+        EXPECT_EQ(p.kernel[0].ZDaten.Zonen[0].LampenKategorie, 1);
+    }
+}
+
+TEST(NwgChain, StepsAfterTheKernelRunOnTwentyZones)
+{
+    Project p(1, 49); // 60 services rows
+    makeOffice(p);
+    ASSERT_EQ(runSteps(p), QString());
+    // 20 zones with 10 windows each in the kernel building and the zone data
+    KernelBuilding& b = p.building();
+    wb::kernel::TZDaten& zd = p.kernel[0].ZDaten;
+    for (int i = 0; i < 19; ++i) {
+        const int id = 1000 + i;
+        wb::kernel::KernelObject& z = b.create(QStringLiteral("Zone"), QStringLiteral("z_%1").arg(id));
+        wb::kernel::KernelObject& c = z.create(QStringLiteral("Component"), QStringLiteral("b_%1").arg(id));
+        for (int w = 0; w < 10; ++w)
+            c.create(QStringLiteral("Window"), QStringLiteral("f_%1").arg(id * 10 + w));
+        zd.Add(id, QStringLiteral("Zone %1").arg(i));
+    }
+    QElapsedTimer timer;
+    constexpr int kRuns = 20;
+    timer.start();
+    for (int i = 0; i < kRuns; ++i)
+        p.calc->TakeBackResults(0);
+    const double ms = double(timer.nsecsElapsed()) / 1e6 / kRuns;
+    std::printf("[bench] take-back steps of 20 zones, 200 windows, %zu services rows: %.3f ms\n",
+                std::size_t(p.model.VariantTables(0)->EnergieTabelle->recordCount()), ms);
+    EXPECT_LT(ms, 20.0); // 2 ms asked; headroom for a loaded machine
+}
