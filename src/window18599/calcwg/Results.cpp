@@ -442,30 +442,18 @@ void TCalc18599WG::ShowResults(int v)
     }
 }
 
-bool TCalc18599WG::SaveValidierung(wb::shell::MemTable& t, int v, const QString& version,
-                                   const std::function<bool(const QString&)>& ask)
+namespace {
+
+// One row of tblValidation, posted; a failure while filling it cancels the row.
+void appendValidationRow(wb::shell::MemTable& t, const QString& version, const QString& id, int kind, bool isRef,
+                         const TValues& w)
 {
-    checkVariant(v);
-    wb::shell::MemTable* p = m_env.model->Tables().ProjektTabelle;
-    const QString id = p && p->active() && !p->isEmpty() ? p->fieldByName(QStringLiteral("ID")).asString() : QString();
-    if (!t.active())
-        t.open();
-    const QString key = QStringLiteral("Version;ProjektID");
-    if (t.locate(key, QVariantList{version, id})) {
-        if (!ask || !ask(QStringLiteral("Es liegt schon ein Eintrag für Projekt ") + id +
-                         QStringLiteral(" vor. Sollen die Daten überschrieben werden?")))
-            return false;
-        while (t.locate(key, QVariantList{version, id}))
-            t.deleteRecord();
-    }
-    const wb::project::TVarErgebnis& e = m_env.economy->VarErgebnis[std::size_t(v)];
-    for (const bool isRef : {false, true}) {
-        const TValues& w = isRef ? e.Referenz : e.Gebaeude;
-        t.append();
+    t.append();
+    try {
         const auto set = [&](const char* field, const QVariant& value) { t.fieldByName(QString::fromLatin1(field)).setValue(value); };
         set("Version", version);
         set("ProjektID", id);
-        set("Typ", m_env.model->ProjectKind);
+        set("Typ", kind);
         set("Datum", QDate::currentDate());
         set("IsRef", isRef);
         const std::pair<const char*, float> values[] = {
@@ -480,6 +468,62 @@ bool TCalc18599WG::SaveValidierung(wb::shell::MemTable& t, int v, const QString&
         for (const auto& [field, value] : values)
             set(field, double(value));
         t.post();
+    } catch (...) {
+        t.cancel();
+        throw;
+    }
+}
+
+} // namespace
+
+bool TCalc18599WG::SaveValidierung(wb::shell::MemTable& t, int v, const QString& version,
+                                   const std::function<bool(const QString&)>& ask)
+{
+    checkVariant(v);
+    wb::shell::MemTable* p = m_env.model->Tables().ProjektTabelle;
+    const QString id = p && p->active() && !p->isEmpty() ? p->fieldByName(QStringLiteral("ID")).asString() : QString();
+    if (!t.active())
+        t.open();
+    const QString question =
+        QStringLiteral("Es liegt schon ein Eintrag für Projekt ") + id + QStringLiteral(" vor. Sollen die Daten überschrieben werden?");
+    const wb::project::TVarErgebnis& e = m_env.economy->VarErgebnis[std::size_t(v)];
+    if (m_env.model->ProjectKind == 2) {
+        // a row is keyed by version, project and IsRef; only the reference row's presence asks
+        const QString key = QStringLiteral("Version;ProjektID;IsRef");
+        if (t.locate(key, QVariantList{version, id, true})) {
+            if (!ask || !ask(question))
+                return false;
+            t.deleteRecord();
+            if (t.locate(key, QVariantList{version, id, false}))
+                t.deleteRecord();
+        }
+        message(QStringLiteral("Validierung Gebäude ") + id + QStringLiteral(" eingetragen."), 0);
+        appendValidationRow(t, version, id, 2, false, e.Gebaeude);
+        // the reference row: the building's geometry, hot water per m² on the building's area, no
+        // generation values
+        const TValues& g = e.Gebaeude;
+        TValues r = e.Referenz;
+        r.Qtw = e.Referenz.An > 0.001F ? e.Referenz.Qtw / e.Referenz.An * g.An : e.Referenz.Qtw;
+        r.Ve = g.Ve;
+        r.V = g.V;
+        r.An = g.An;
+        r.AHuelle = g.AHuelle;
+        r.Aw = g.Aw;
+        r.Af = g.Af;
+        r.Qh_outg = r.Qtw_outg = r.Qc_outg = 0;
+        message(QStringLiteral("Validierung Referenzgebäude ") + id + QStringLiteral(" eingetragen."), 0);
+        appendValidationRow(t, version, id, 2, true, r);
+        return true;
+    }
+    const QString key = QStringLiteral("Version;ProjektID");
+    if (t.locate(key, QVariantList{version, id})) {
+        if (!ask || !ask(question))
+            return false;
+        while (t.locate(key, QVariantList{version, id}))
+            t.deleteRecord();
+    }
+    for (const bool isRef : {false, true}) {
+        appendValidationRow(t, version, id, m_env.model->ProjectKind, isRef, isRef ? e.Referenz : e.Gebaeude);
         message((isRef ? QStringLiteral("Validierung Referenzgebäude ") : QStringLiteral("Validierung Gebäude ")) + id +
                     QStringLiteral(" eingetragen."),
                 0);

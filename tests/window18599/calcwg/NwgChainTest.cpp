@@ -3,6 +3,8 @@
 // take-back into the variant's records and the timing of the steps after the kernel run.
 #include "window18599/calcwg/CalcFixture.h"
 
+#include "shell/data/Schema.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -233,4 +235,51 @@ TEST(NwgChain, StepsAfterTheKernelRunOnTwentyZones)
     std::printf("[bench] take-back steps of 20 zones, 200 windows, %zu services rows: %.3f ms\n",
                 std::size_t(p.model.VariantTables(0)->EnergieTabelle->recordCount()), ms);
     EXPECT_LT(ms, 20.0); // 2 ms asked; headroom for a loaded machine
+}
+
+TEST(NwgChain, ValidationRowsOfTheBuildingAndItsReference)
+{
+    Project p(1);
+    makeOffice(p);
+    ASSERT_EQ(runSteps(p), QString());
+    static const wb::shell::SchemaCatalog catalog = wb::shell::SchemaCatalog::load(QStringLiteral(WB_SCHEMA_DIR));
+    wb::shell::MemTable t(catalog.schema(QStringLiteral("tblValidation")));
+    t.setReadOnly(false);
+    t.open();
+    int asked = 0;
+    const auto yes = [&](const QString&) { return ++asked, true; };
+    ASSERT_TRUE(p.calc->SaveValidierung(t, 0, QStringLiteral("1.0"), yes));
+    EXPECT_EQ(asked, 0);
+    ASSERT_EQ(t.recordCount(), 2);
+    const wb::project::TVarErgebnis& e = p.result();
+    ASSERT_TRUE(t.locate(QStringLiteral("IsRef"), QVariant(true)));
+    EXPECT_EQ(t.fieldByName(QStringLiteral("Typ")).asInteger(), 2);
+    EXPECT_NEAR(t.fieldByName(QStringLiteral("Qp")).asFloat(), e.Referenz.Qp, 1e-2);
+    EXPECT_NEAR(t.fieldByName(QStringLiteral("Ht")).asFloat(), e.Referenz.Ht, 1e-3);
+    EXPECT_NEAR(t.fieldByName(QStringLiteral("AHuelle")).asFloat(), e.Gebaeude.AHuelle, 1e-3); // the building's geometry
+    EXPECT_EQ(t.fieldByName(QStringLiteral("Qh_outg")).asFloat(), 0.0);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("Qtw_outg")).asFloat(), 0.0);
+    ASSERT_TRUE(t.locate(QStringLiteral("IsRef"), QVariant(false)));
+    EXPECT_NEAR(t.fieldByName(QStringLiteral("Qp")).asFloat(), e.Gebaeude.Qp, 1e-2);
+    EXPECT_NEAR(t.fieldByName(QStringLiteral("Qh_outg")).asFloat(), e.Gebaeude.Qh_outg, 1e-2);
+    EXPECT_EQ(p.log.count(QStringLiteral("Validierung Gebäude P18599 eingetragen."), 0), 1);
+    EXPECT_EQ(p.log.count(QStringLiteral("Validierung Referenzgebäude P18599 eingetragen."), 0), 1);
+
+    // re-entering asks only because of the reference row; No keeps both, Yes replaces both
+    EXPECT_FALSE(p.calc->SaveValidierung(t, 0, QStringLiteral("1.0"), [](const QString&) { return false; }));
+    EXPECT_EQ(t.recordCount(), 2);
+    ASSERT_TRUE(p.calc->SaveValidierung(t, 0, QStringLiteral("1.0"), yes));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(t.recordCount(), 2);
+    // the key is case-sensitive: another spelling of the version is another entry
+    ASSERT_TRUE(p.calc->SaveValidierung(t, 0, QStringLiteral("1.0a"), yes));
+    ASSERT_TRUE(p.calc->SaveValidierung(t, 0, QStringLiteral("1.0A"), yes));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(t.recordCount(), 6);
+    // a building row without its reference row does not ask: a second building row is appended
+    ASSERT_TRUE(t.locate(QStringLiteral("Version;IsRef"), QVariantList{QStringLiteral("1.0A"), true}));
+    t.deleteRecord();
+    ASSERT_TRUE(p.calc->SaveValidierung(t, 0, QStringLiteral("1.0A"), yes));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(t.recordCount(), 7);
 }
