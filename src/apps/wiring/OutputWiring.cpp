@@ -15,6 +15,7 @@
 #include "report/engineui/AusgabeDialog.h"
 #include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/MessageBoxes.h"
+#include "shell/app/ShellHooks.h"
 #include "shell/app/TfrmMain.h"
 #include "shell/base/Exceptions.h"
 #include "shell/base/ResourcePaths.h"
@@ -124,6 +125,10 @@ void fillHost(TPrepareHost& h, TProjektClass& p)
         env.ProgramFileVersion = {quint16(v->fileVersion[0]), quint16(v->fileVersion[1]), quint16(v->fileVersion[2])};
         env.ProgramVersion = v->fileVersionText;
     }
+    // the calculation library's version (report variable 991) while the kernel runs
+    if (wb::shell::TfrmMain* m = wb::shell::frmMain())
+        if (wb::shell::shellHooks().kernelVersion)
+            env.KernelVersion = wb::shell::shellHooks().kernelVersion(*m);
     env.Log = [](int level, const QString& text) {
         if (wb::shell::TfrmMain* m = wb::shell::frmMain())
             m->AddMessage(level, text);
