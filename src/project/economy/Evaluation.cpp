@@ -79,6 +79,10 @@ void TProjectEconomy::CalcVergleichswerte(int v)
     checkRange(v);
     MemTable& p = projekt();
     TVarErgebnis& e = VarErgebnis[std::size_t(v)];
+    // a catalogue without any building type leaves no type to choose: no comparison values,
+    // the calculation goes on
+    if (m_nwgTyp && m_nwgTyp->active() && m_nwgTyp->isEmpty())
+        return;
     const int share[3] = {int(num(p, QStringLiteral("GTypAnteil1"))), int(num(p, QStringLiteral("GTypAnteil2"))),
                           int(num(p, QStringLiteral("GTypAnteil3")))};
     if (share[0] + share[1] + share[2] != 100)

@@ -287,6 +287,21 @@ TEST_F(Evaluation, ComparisonValuesOfNonResidentialProjects)
     }
 }
 
+TEST_F(Evaluation, WithoutAnyBuildingTypeTheComparisonValuesStayEmpty)
+{
+    // the shipped type catalogue holds no rows: the evaluation must not stop every calculation
+    model.ProjectKind = 2;
+    set({{"VGes1", 0}, {"Gebaeudetyp", ""}, {"GTypAnteil1", 0}});
+    std::unique_ptr<MemTable> none = MemTable::create(QStringLiteral("NWGTypTabelle"));
+    none->open();
+    economy.SetNWGTypTabelle(none.get());
+    balance(0, 20000, 3000);
+    EXPECT_EQ(refusal(0), QString());
+    EXPECT_FLOAT_EQ(e0.VergleichWaerme, 0.0F);
+    EXPECT_FLOAT_EQ(e0.VergleichStrom, 0.0F);
+    economy.SetNWGTypTabelle(types.get());
+}
+
 TEST_F(Evaluation, ElectricityRowsOfNonResidentialProjects)
 {
     model.ProjectKind = 2;
