@@ -1,6 +1,7 @@
 // Both building-services trees of a variant with 200 rows: 10 circuits and 10 generation units,
 // each circuit with 17 rows under it and covered by two units, one generator per unit.
 #include "window18599/model/Technik18599.h"
+#include "window18599/model/TechnikWizard18599.h"
 
 #include "project/model/ProjectModel.h"
 #include "shell/data/MemTable.h"
@@ -48,5 +49,34 @@ void BM_BuildETree200Rows(benchmark::State& state)
     state.counters["rows"] = double(e.recordCount());
 }
 BENCHMARK(BM_BuildETree200Rows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The wizard's rows of a full heating area: unit, improved condensing boiler, buffer storage,
+// circuit, free heating surfaces in 20 zones, distribution and pump (26 rows), into an empty table.
+void BM_WizardHeatingArea(benchmark::State& state)
+{
+    wb::w18599::WizardAnswers a;
+    a.unit = a.circuit = true;
+    a.bufferStorage = true;
+    a.EEHZone = 3;
+    for (int z = 0; z < 20; ++z)
+        a.zonesH.push_back({QStringLiteral("Zone %1").arg(z), 4 + z});
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        wb::project::TProjectModel m{QString(), QString(), false};
+        m.ProjectKind = 3;
+        m.NewProject();
+        wb::shell::MemTable& e = *m.VariantTables(0)->EnergieTabelle;
+        int next = 100;
+        state.ResumeTiming();
+        rows = std::size_t(wb::window18599::BuildTechnikWizardRows(3, a, e, [&] { return next++; }).added.size());
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_WizardHeatingArea)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shell/data/CsvStream.h"
 #include "shell/data/MemTable.h"
 #include "shell/data/Schema.h"
+#include "support/ShippedTable.h"
 #include "shell/dataui/ParameterPanel.h"
 
 #include <QFile>
@@ -22,19 +23,10 @@ using wb::shell::MemTable;
 
 namespace {
 
-std::unique_ptr<MemTable> shipped(const char* table, const char* file)
-{
-    auto t = std::make_unique<MemTable>(wb::shell::SchemaCatalog::shipped().schema(QString::fromLatin1(table)));
-    t->open();
-    QFile f(wb::resourceFile(QString::fromLatin1(file)));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
-    wb::shell::loadTableStream(*t, f.readAll(), wb::shell::CsvStreamFormat{});
-    return t;
-}
 
 std::unique_ptr<MemTable> catalogue()
 {
-    return shipped("Anlagen2Tabelle", "Anlagen2.adb");
+    return wbtest::shippedTable("Anlagen2Tabelle", "Anlagen2.adb");
 }
 
 using Values = std::initializer_list<std::pair<const char*, QVariant>>;
@@ -298,7 +290,7 @@ TEST(Technik18599, InputRowsGiveEveryCodeAndSwitchItsControl)
     Model md;
     MemTable& energie = md.energie();
     auto cat = catalogue();
-    auto inputs = shipped("EnergieInputTabelle2", "anlagen2input.adb");
+    auto inputs = wbtest::shippedTable("EnergieInputTabelle2", "anlagen2input.adb");
     std::map<QString, QStringList> fieldsOf;
     for (inputs->first(); !inputs->eof(); inputs->next())
         fieldsOf[inputs->fieldByName(QStringLiteral("DataPage")).asString()]
