@@ -1,0 +1,776 @@
+#include "window18599/technik/TechnikPage18599.h"
+
+#include "window18599/model/Technik18599.h"
+#include "window18599/model/TechnikWizard18599.h"
+#include "window18599/dialogsui/WizardDialog.h"
+
+#include "shell/base/Exceptions.h"
+#include "shell/core/FormNames.h"
+#include "shell/core/FormRegistry.h"
+
+#include "project/dialogsui/SmallDialogs.h"
+#include "project/model/PrjTables.h"
+#include "shell/data/MemTable.h"
+#include "shell/dataext/DataSource.h"
+#include "shell/dataui/FieldBinder.h"
+#include "shell/dataui/ParameterPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace wb::window18599 {
+
+using wb::shell::MemTable;
+
+namespace {
+
+struct Busy {
+    bool& b;
+    bool was;
+    explicit Busy(bool& flag) : b(flag), was(flag) { b = true; }
+    ~Busy() { b = was; }
+};
+
+template <class W>
+W* named(QWidget* parent, const char* name)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// A row is shown: the current one, or the buffer of one being inserted.
+bool hasRow(MemTable& t)
+{
+    return t.active() && (t.state() == wb::shell::DataSetState::Insert || t.currentRow());
+}
+
+int intOf(MemTable* t, const char* f)
+{
+    if (!t || !hasRow(*t))
+        return 0;
+    const wb::shell::Field x = t->findField(QString::fromLatin1(f));
+    return x.isValid() && !x.isNull() ? x.asInteger() : 0;
+}
+
+void fillTree(QTreeWidget& tree, const std::vector<TTreeNode>& nodes)
+{
+    const std::function<void(QTreeWidgetItem*, const TTreeNode&)> add = [&](QTreeWidgetItem* parent, const TTreeNode& n) {
+        auto* it = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
+        it->setText(0, n.Text);
+        it->setText(1, n.Cells.value(QStringLiteral("Typ")));
+        it->setText(2, n.Cells.value(QStringLiteral("Anteil")));
+        it->setText(5, n.Cells.value(QStringLiteral("5")));
+        it->setData(0, Qt::UserRole, n.Data);
+        if (n.Grey)
+            it->setForeground(0, Qt::gray);
+        for (const TTreeNode& c : n.Children)
+            add(it, c);
+    };
+    tree.clear();
+    for (const TTreeNode& n : nodes)
+        add(nullptr, n);
+    tree.expandAll();
+}
+
+QTreeWidget* makeTree(QWidget* parent, const char* name)
+{
+    auto* t = named<QTreeWidget>(parent, name);
+    t->setColumnCount(6);
+    t->setHeaderLabels({QStringLiteral("Bezeichnung"), QStringLiteral("Art"), QStringLiteral("Anteil"), QString(),
+                        QString(), QStringLiteral("ID")});
+    t->setColumnHidden(3, true);
+    t->setColumnHidden(4, true);
+    t->setColumnHidden(5, true);
+    return t;
+}
+
+} // namespace
+
+TTechnikPage18599::TTechnikPage18599(int kind, TTechnikSources sources, QWidget* parent)
+    : QWidget(parent), m_kind(kind == 2 ? 2 : 3), m_src(std::move(sources))
+{
+    setObjectName(QStringLiteral("TPTechnik"));
+    build();
+}
+
+TTechnikPage18599::~TTechnikPage18599()
+{
+    // no reaction while going; the binders let go of the source before it goes
+    m_busy = true;
+    if (m_source)
+        disconnect(m_source.get(), nullptr, this, nullptr);
+    delete inputPanel;
+    inputPanel = nullptr;
+    m_posBinder.reset();
+    m_binder.reset();
+}
+
+void TTechnikPage18599::build()
+{
+    auto* top = new QHBoxLayout(this);
+    // left: filter, trees
+    auto* left = new QVBoxLayout;
+    cbEFilter = named<QComboBox>(this, "cbEFilter");
+    cbEFilter->addItems(TechnikFilterItems(m_kind));
+    connect(cbEFilter, &QComboBox::activated, this, [this] { eFilterChange(); });
+    left->addWidget(cbEFilter);
+    pcEnergie = named<QTabWidget>(this, "pcEnergie");
+    cxTreeListKreis = makeTree(pcEnergie, "cxTreeListKreis");
+    cxTreeListErzeuger = makeTree(pcEnergie, "cxTreeListErzeuger");
+    pcEnergie->addTab(cxTreeListKreis, QStringLiteral("Kreise"));
+    pcEnergie->addTab(cxTreeListErzeuger, QStringLiteral("Erzeugungseinheiten"));
+    for (QTreeWidget* t : {cxTreeListKreis, cxTreeListErzeuger})
+        connect(t, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it) {
+            if (!it || m_busy || !m_set)
+                return;
+            MemTable& e = *m_set->EnergieTabelle;
+            if (e.state() == wb::shell::DataSetState::Browse)
+                e.locate(QStringLiteral("ID"), it->data(0, Qt::UserRole));
+        });
+    left->addWidget(pcEnergie, 1);
+    auto* buttons = new QHBoxLayout;
+    // the page's buttons: name, caption, handler
+    const struct {
+        const char* name;
+        const char* caption;
+        std::function<void()> click;
+    } kButtons[] = {
+        {"btnTechAss", "Assistent für Anlagentechnik", [this] { btnTechAssClick(); }},
+        {"btnVerbrauch", "Verbrauchswerte", [this] { if (m_src.Verbrauch) m_src.Verbrauch(); }},
+        {"btnRegEnergy", "Anrechnung regenerativer Strom", [this] { if (m_src.RegEnergy) m_src.RegEnergy(); }},
+        {"btnEnergieGeometrie", "Geometrie", [this] { btnEnergieGeometrieClick(); }},
+        {"btnEnergieSync", "Synchronisieren ...", [this] { if (m_src.Sync) m_src.Sync(); }},
+    };
+    for (const auto& b : kButtons) {
+        auto* w = named<QPushButton>(this, b.name);
+        w->setText(QString::fromUtf8(b.caption));
+        if (b.click)
+            connect(w, &QPushButton::clicked, this, b.click);
+        buttons->addWidget(w);
+    }
+    left->addLayout(buttons);
+    lblEnergieSynchron = named<QLabel>(this, "lblEnergieSynchron");
+    lblEnergieVari = named<QLabel>(this, "lblEnergieVari");
+    left->addWidget(lblEnergieSynchron);
+    left->addWidget(lblEnergieVari);
+    top->addLayout(left, 1);
+
+    // right: the editor
+    auto* editor = named<QWidget>(this, "DataEnergiePanel");
+    editor->setMinimumSize(760, 720);
+    top->addWidget(editor, 2);
+    const auto place = [editor](QWidget* w, int x, int y, int wd, int h = 22) {
+        w->setParent(editor);
+        w->setGeometry(x, y, wd, h);
+    };
+    const auto caption = [&](const char* name, const char* text, int x, int y, int wd) {
+        auto* l = named<QLabel>(editor, name);
+        l->setText(QString::fromUtf8(text));
+        place(l, x, y, wd, 18);
+        return l;
+    };
+    caption("lblTyp", "Anlagentyp", 8, 2, 100);
+    cbTyp = named<QComboBox>(editor, "cbTyp");
+    cbTyp->addItems(TechnikTypItems(m_kind));
+    place(cbTyp, 8, 20, 100);
+    caption("lblFunktion", "Funktion", 116, 2, 140);
+    cbFunktion = named<QComboBox>(editor, "cbFunktion");
+    cbFunktion->addItems(TechnikFunktionItems());
+    place(cbFunktion, 116, 20, 140);
+    caption("lblEH", "Art der Komponente", 264, 2, 200);
+    dblcbEH = named<QComboBox>(editor, "dblcbEH");
+    place(dblcbEH, 264, 20, 300);
+    cbTyp->setEnabled(false);
+    cbFunktion->setEnabled(false);
+    connect(cbTyp, &QComboBox::activated, this, [this] { selectorChanged(cbTyp); });
+    connect(cbFunktion, &QComboBox::activated, this, [this] { selectorChanged(cbFunktion); });
+    connect(dblcbEH, &QComboBox::activated, this, [this] { kindChosen(); });
+
+    caption("lblBezeichnung", "Bezeichnung", 8, 48, 200);
+    dbedtBezeichnung = named<QLineEdit>(editor, "dbedtBezeichnung");
+    place(dbedtBezeichnung, 8, 66, 300);
+    caption("lblStrKreis", "zugeordnet zu", 316, 48, 200);
+    dblcbStrKreis = named<QComboBox>(editor, "dblcbStrKreis");
+    dblcbStrKreis->setEditable(false);
+    place(dblcbStrKreis, 316, 66, 220);
+    caption("lblEnergieInvest", "Investition [€]", 544, 48, 120);
+    dbceEnergieInvest = named<QLineEdit>(editor, "dbceEnergieInvest");
+    dbceEnergieInvest->setProperty("tag", 14);
+    place(dbceEnergieInvest, 544, 66, 100);
+
+    nbTyp = named<QStackedWidget>(editor, "nbTyp");
+    place(nbTyp, 8, 94, 740, 164);
+    auto* fixed = named<QWidget>(nbTyp, "00");
+    nbTyp->addWidget(fixed);
+    // the fixed controls sit on the editor; the kind table shows those its kind reads
+    caption("lblZone", "Zone / Ort", 8, 96, 200);
+    dblcbZone = named<QComboBox>(editor, "dblcbZone");
+    place(dblcbZone, 8, 114, 220);
+    caption("lblUDeckung", "Deckungsanteil [%]", 236, 96, 140);
+    dbedtUDeckung = named<QLineEdit>(editor, "dbedtUDeckung");
+    place(dbedtUDeckung, 236, 114, 80);
+    caption("lblUID", "versorgte TW-Erzeugungseinheit", 324, 96, 220);
+    dblcbUID = named<QComboBox>(editor, "dblcbUID");
+    place(dblcbUID, 324, 114, 220);
+    caption("lblBaujahr", "Baujahr", 552, 96, 80);
+    dbedtBaujahr = named<QLineEdit>(editor, "dbedtBaujahr");
+    place(dbedtBaujahr, 552, 114, 60);
+    for (int i = 0; i < 3; ++i) {
+        auto* l = named<QLabel>(editor, QStringLiteral("lblEEH%1").arg(i + 1).toLatin1().constData());
+        l->setText(QStringLiteral("Erzeugungseinheit %1 / Anteil [%]").arg(i + 1));
+        place(l, 8 + i * 250, 142, 240, 18);
+        dblcbEEH[std::size_t(i)] = named<QComboBox>(editor, QStringLiteral("dblcbEEH%1").arg(i + 1).toLatin1().constData());
+        place(dblcbEEH[std::size_t(i)], 8 + i * 250, 160, 170);
+        dbedtEEHD[std::size_t(i)] = named<QLineEdit>(editor, QStringLiteral("dbedtEEH%1D").arg(i + 1).toLatin1().constData());
+        place(dbedtEEHD[std::size_t(i)], 182 + i * 250, 160, 60);
+    }
+    dbcbUseGeometry = named<QCheckBox>(editor, "dbcbUseGeometry");
+    dbcbUseGeometry->setText(QStringLiteral("eigene Geometrie"));
+    place(dbcbUseGeometry, 8, 188, 130);
+    const char* geoFields[] = {"L", "B", "hg", "ng", "Angf"};
+    const char* geoCaptions[] = {"L [m]", "B [m]", "hg [m]", "ng", "ANGF [m²]"};
+    for (int i = 0; i < 5; ++i) {
+        caption(QStringLiteral("lblGeo%1").arg(geoFields[i]).toLatin1().constData(), geoCaptions[i], 146 + i * 90, 186, 80);
+        auto* e = named<QLineEdit>(editor, QStringLiteral("dbedt%1").arg(geoFields[i]).toLatin1().constData());
+        place(e, 146 + i * 90, 204, 80);
+    }
+    dbcbUseWPData = named<QCheckBox>(editor, "dbcbUseWPData");
+    dbcbUseWPData->setText(QStringLiteral("eigene Leistungsdaten der Wärmepumpe"));
+    place(dbcbUseWPData, 8, 232, 300);
+    caption("lblZoneList", "Lage der Leitungen", 600, 186, 150);
+    cxDBCheckListBoxZones = named<QListWidget>(editor, "cxDBCheckListBoxZones");
+    place(cxDBCheckListBoxZones, 600, 204, 148, 56);
+    connect(cxDBCheckListBoxZones, &QListWidget::itemChanged, this, [this] { zonesTicked(); });
+
+    // twelve value positions in two columns
+    for (int i = 0; i < 12; ++i) {
+        Position& p = pos[std::size_t(i)];
+        p.pnl = named<QWidget>(editor, QStringLiteral("pnlPos%1").arg(i + 1).toLatin1().constData());
+        place(p.pnl, 8 + (i / 6) * 372, 268 + (i % 6) * 26, 364, 24);
+        p.lbl = named<QLabel>(p.pnl, QStringLiteral("wplblPos%1").arg(i + 1).toLatin1().constData());
+        p.lbl->setGeometry(0, 2, 200, 20);
+        p.edt = named<QLineEdit>(p.pnl, QStringLiteral("dbedtPos%1").arg(i + 1).toLatin1().constData());
+        p.edt->setGeometry(204, 0, 80, 22);
+        p.kernel = named<QLabel>(p.pnl, QStringLiteral("lblKernelPos%1").arg(i + 1).toLatin1().constData());
+        p.kernel->setGeometry(290, 2, 74, 20);
+        p.values = named<QPushButton>(p.pnl, QStringLiteral("btnWerte%1").arg(i + 1).toLatin1().constData());
+        p.values->setGeometry(204, 0, 80, 22);
+        p.values->hide();
+        connect(p.values, &QPushButton::clicked, this, [this, i] { MonthlyValuesClick(i); });
+        p.pnl->hide();
+    }
+    lblInfoText = named<QLabel>(editor, "lblInfoText");
+    lblInfoText->setWordWrap(true);
+    place(lblInfoText, 8, 428, 740, 36);
+}
+
+QWidget* TTechnikPage18599::control(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}
+
+QString TTechnikPage18599::CurrentPage() const
+{
+    QWidget* w = nbTyp->currentWidget();
+    return w ? w->objectName() : QString();
+}
+
+int TTechnikPage18599::field(const char* name) const
+{
+    return intOf(m_set ? m_set->EnergieTabelle : nullptr, name);
+}
+
+void TTechnikPage18599::BindVariant(wb::project::TPrjTables2* set)
+{
+    Busy busy(m_busy);
+    if (m_source)
+        disconnect(m_source.get(), nullptr, this, nullptr);
+    delete inputPanel;
+    inputPanel = nullptr;
+    m_posBinder.reset();
+    m_binder.reset();
+    m_source.reset();
+    m_shownKind.clear();
+    m_set = set;
+    if (!set)
+        return;
+    m_source = std::make_unique<wb::shell::DataSource>(set->EnergieTabelle);
+    fillLookups();
+    QWidget* editor = findChild<QWidget*>(QStringLiteral("DataEnergiePanel"));
+    m_binder = std::make_unique<wb::shell::FieldBinder>(m_source.get(), editor);
+    const std::pair<const char*, const char*> binds[] = {
+        {"dbedtBezeichnung", "Bezeichnung"}, {"dblcbStrKreis", "SBNr"}, {"dbceEnergieInvest", "Investition"},
+        {"dblcbZone", "Zone"}, {"dbedtUDeckung", "UDeckung"}, {"dblcbUID", "UID"}, {"dbedtBaujahr", "Baujahr"},
+        {"dblcbEEH1", "EEH1ID"}, {"dblcbEEH2", "EEH2ID"}, {"dblcbEEH3", "EEH3ID"}, {"dbedtEEH1D", "EEH1D"},
+        {"dbedtEEH2D", "EEH2D"}, {"dbedtEEH3D", "EEH3D"}, {"dbcbUseGeometry", "UseGeometry"}, {"dbedtL", "L"},
+        {"dbedtB", "B"}, {"dbedthg", "hg"}, {"dbedtng", "ng"}, {"dbedtAngf", "Angf"}, {"dbcbUseWPData", "UseWPData"},
+    };
+    for (const auto& [w, f] : binds)
+        m_binder->bind(QString::fromLatin1(w), QString::fromLatin1(f));
+    connect(m_source.get(), &wb::shell::DataSource::dataChange, this, [this] {
+        if (!m_busy)
+            cbKomponentenChange(nullptr);
+    });
+    FillZoneList();
+    busy.b = busy.was;
+    cbKomponentenChange(nullptr);
+    BuildETree();
+}
+
+void TTechnikPage18599::fillLookups()
+{
+    // parents and units from the lookup cursor, so the shown cursor never moves
+    MemTable& l = *m_set->EnergieLookup;
+    const quint64 bm = l.active() ? l.bookmark() : 0;
+    QList<std::pair<QString, int>> parents, units;
+    if (l.active())
+        for (l.first(); !l.eof(); l.next()) {
+            const int id = l.fieldByName(QStringLiteral("ID")).asInteger();
+            const int f = l.fieldByName(QStringLiteral("Funktion")).asInteger();
+            const QString name = l.fieldByName(QStringLiteral("Bezeichnung")).asString();
+            if (f == 1 || f == 2 || f == 4)
+                parents << std::pair{name, id};
+            if (f == 2)
+                units << std::pair{name, id};
+        }
+    if (bm)
+        l.gotoBookmark(bm);
+    // refilling must not read as a choice
+    const QSignalBlocker b1(dblcbStrKreis), b2(dblcbUID), b3(dblcbEEH[0]), b4(dblcbEEH[1]), b5(dblcbEEH[2]);
+    dblcbStrKreis->clear();
+    dblcbStrKreis->addItem(QString(), 0);
+    for (const auto& [n, id] : parents)
+        dblcbStrKreis->addItem(n, id);
+    dblcbUID->clear();
+    dblcbUID->addItem(QString(), QString());
+    for (const auto& [n, id] : units)
+        dblcbUID->addItem(n, QString::number(id));
+    for (QComboBox* c : dblcbEEH) {
+        c->clear();
+        c->addItem(QString(), 0);
+        for (const auto& [n, id] : units)
+            c->addItem(n, id);
+    }
+}
+
+void TTechnikPage18599::FillZoneList()
+{
+    if (!m_set)
+        return;
+    Busy busy(m_busy);
+    const std::vector<TZoneListItem> items = wb::window18599::FillZoneList(*m_set->ZonenLookup1);
+    cxDBCheckListBoxZones->clear();
+    const QSignalBlocker block(dblcbZone);
+    dblcbZone->clear();
+    dblcbZone->addItem(QString(), 0);
+    for (const TZoneListItem& z : items) {
+        auto* it = new QListWidgetItem(z.text, cxDBCheckListBoxZones);
+        it->setData(Qt::UserRole, z.tag);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+        // the location codes of a row: 2 unheated, 3 heated outside, else the zone
+        const int code = z.tag == 1 ? 3 : z.tag == 2 ? 2 : z.tag;
+        dblcbZone->addItem(z.text, code);
+    }
+    if (m_binder)
+        m_binder->refresh();
+    showZoneTicks();
+}
+
+void TTechnikPage18599::showZoneTicks()
+{
+    if (!m_set)
+        return;
+    Busy busy(m_busy);
+    MemTable& e = *m_set->EnergieTabelle;
+    const QList<int> ticked = hasRow(e)
+                                  ? ZoneListTags(e.fieldByName(QStringLiteral("ZoneList")).asString())
+                                  : QList<int>{};
+    for (int i = 0; i < cxDBCheckListBoxZones->count(); ++i) {
+        QListWidgetItem* it = cxDBCheckListBoxZones->item(i);
+        it->setCheckState(ticked.contains(it->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TTechnikPage18599::zonesTicked()
+{
+    if (m_busy || !m_source)
+        return;
+    QList<int> tags;
+    for (int i = 0; i < cxDBCheckListBoxZones->count(); ++i)
+        if (cxDBCheckListBoxZones->item(i)->checkState() == Qt::Checked)
+            tags << cxDBCheckListBoxZones->item(i)->data(Qt::UserRole).toInt();
+    Busy busy(m_busy);
+    m_source->ensureEditMode();
+    m_set->EnergieTabelle->fieldByName(QStringLiteral("ZoneList")).setValue(ZoneListText(tags));
+}
+
+void TTechnikPage18599::NewRecord()
+{
+    cbTyp->setEnabled(true);
+    cbFunktion->setEnabled(true);
+    nbTyp->setCurrentIndex(0);
+}
+
+void TTechnikPage18599::CloseSelectors()
+{
+    cbTyp->setEnabled(false);
+    cbFunktion->setEnabled(false);
+}
+
+void TTechnikPage18599::selectorChanged(QObject* sender)
+{
+    if (m_busy || !m_source)
+        return;
+    {
+        Busy busy(m_busy);
+        m_source->ensureEditMode();
+        MemTable& e = *m_set->EnergieTabelle;
+        if (sender == cbTyp)
+            e.fieldByName(QStringLiteral("Typ")).setValue(cbTyp->currentIndex() + 1);
+        else
+            e.fieldByName(QStringLiteral("Funktion")).setValue(cbFunktion->currentIndex() + 1);
+        e.fieldByName(QStringLiteral("SubTyp")).setValue(0);
+    }
+    cbKomponentenChange(sender);
+}
+
+void TTechnikPage18599::kindChosen()
+{
+    if (m_busy || !m_source || dblcbEH->currentIndex() < 0)
+        return;
+    {
+        Busy busy(m_busy);
+        m_source->ensureEditMode();
+        MemTable& e = *m_set->EnergieTabelle;
+        const int subTyp = dblcbEH->currentData().toInt();
+        e.fieldByName(QStringLiteral("SubTyp")).setValue(subTyp);
+        for (int n = 1; n <= 12; ++n)
+            if (wb::shell::Field w = e.findField(QStringLiteral("W%1").arg(n)); w.isValid())
+                w.clear();
+        // the kind's defaults of its codes and switches
+        MemTable* cat = m_src.Catalogue;
+        const QString key = QStringLiteral("%1%2").arg(TechnikPageName(field("Typ"), field("Funktion"))).arg(subTyp);
+        if (cat && cat->active() && cat->locate(QStringLiteral("Name"), key, {.caseInsensitive = true}))
+            for (const char* prefix : {"I", "B"})
+                for (int n = 1; n <= 6; ++n) {
+                    const QString f = QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n);
+                    const wb::shell::Field d = cat->findField(f);
+                    wb::shell::Field target = e.findField(f);
+                    if (d.isValid() && target.isValid() && !d.isNull() && !d.asString().isEmpty())
+                        target.setValue(d.value());
+                }
+    }
+    cbKomponentenChange(dblcbEH);
+}
+
+void TTechnikPage18599::cbKomponentenChange(QObject* sender)
+{
+    if (m_busy || !m_set || !m_src.Catalogue)
+        return;
+    Busy busy(m_busy);
+    MemTable& e = *m_set->EnergieTabelle;
+    if (!sender) { // rows may have come or gone: the parent and unit lists again
+        fillLookups();
+        m_binder->refresh();
+    }
+    const bool row = hasRow(e);
+    const int typ = row ? field("Typ") : 0, funktion = row ? field("Funktion") : 0, subTyp = row ? field("SubTyp") : 0;
+    if (!sender || sender == dblcbEH) {
+        cbTyp->setCurrentIndex(typ >= 1 && typ <= 5 ? typ - 1 : -1);
+        cbFunktion->setCurrentIndex(funktion >= 1 && funktion <= 6 ? funktion - 1 : -1);
+    }
+    wb::kernel::KernelComponentResults results;
+    const bool haveResults = row && m_src.Results;
+    if (haveResults)
+        results = m_src.Results(wb::kernel::componentRowOf(e));
+    const TTechnikRowState s = TechnikRowState(*m_src.Catalogue, m_kind, typ, funktion, subTyp, haveResults ? &results : nullptr);
+
+    // the notebook page, made when first asked for
+    QWidget* page = nullptr;
+    for (int i = 0; i < nbTyp->count(); ++i)
+        if (nbTyp->widget(i)->objectName() == s.page)
+            page = nbTyp->widget(i);
+    if (!page) {
+        page = new QWidget(nbTyp);
+        page->setObjectName(s.page);
+        nbTyp->addWidget(page);
+    }
+    nbTyp->setCurrentWidget(page);
+
+    // the kind list of the system and function, replaced only when its filter differs
+    const QSignalBlocker blockKinds(dblcbEH);
+    if (dblcbEH->property("filter").toString() != s.lookupFilter) {
+        dblcbEH->clear();
+        std::vector<std::tuple<int, QString, int>> kinds;
+        MemTable& cat = *m_src.Catalogue;
+        const quint64 bm = cat.bookmark();
+        for (cat.first(); !cat.eof(); cat.next()) {
+            if (cat.fieldByName(QStringLiteral("Typ")).asInteger() != typ ||
+                cat.fieldByName(QStringLiteral("Funktion")).asInteger() != funktion ||
+                !cat.fieldByName(m_kind == 2 ? QStringLiteral("bForNWG") : QStringLiteral("bForWG")).asBoolean())
+                continue;
+            kinds.emplace_back(cat.fieldByName(QStringLiteral("OrderNr")).asInteger(),
+                               cat.fieldByName(QStringLiteral("Text")).asString(),
+                               cat.fieldByName(QStringLiteral("SubTyp")).asInteger());
+        }
+        if (bm)
+            cat.gotoBookmark(bm);
+        std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+        for (const auto& [order, text, sub] : kinds)
+            dblcbEH->addItem(text, sub);
+        dblcbEH->setProperty("filter", s.lookupFilter);
+    }
+    dblcbEH->setCurrentIndex(dblcbEH->findData(subTyp));
+
+    // the fixed controls of the kind
+    const auto shows = [&](TTechnikControl c) { return std::find(s.controls.begin(), s.controls.end(), c) != s.controls.end(); };
+    const auto showNamed = [&](std::initializer_list<const char*> names, bool on) {
+        for (const char* n : names)
+            if (QWidget* w = control(QString::fromLatin1(n)))
+                w->setVisible(on);
+    };
+    showNamed({"lblZone", "dblcbZone"}, shows(TTechnikControl::Zone));
+    showNamed({"lblUDeckung", "dbedtUDeckung"}, shows(TTechnikControl::UDeckung));
+    showNamed({"lblUID", "dblcbUID"}, shows(TTechnikControl::UID));
+    showNamed({"lblBaujahr", "dbedtBaujahr"}, shows(TTechnikControl::Baujahr));
+    showNamed({"lblEEH1", "lblEEH2", "lblEEH3", "dblcbEEH1", "dblcbEEH2", "dblcbEEH3", "dbedtEEH1D", "dbedtEEH2D", "dbedtEEH3D"},
+              shows(TTechnikControl::Coverage));
+    showNamed({"dbcbUseGeometry", "lblGeoL", "lblGeoB", "lblGeohg", "lblGeong", "lblGeoAngf", "dbedtL", "dbedtB", "dbedthg",
+               "dbedtng", "dbedtAngf"},
+              shows(TTechnikControl::Geometry));
+    showNamed({"dbcbUseWPData"}, shows(TTechnikControl::WPData));
+    showNamed({"lblZoneList", "cxDBCheckListBoxZones"}, shows(TTechnikControl::ZoneList));
+    const bool ownGeometry = row && e.fieldByName(QStringLiteral("UseGeometry")).asBoolean();
+    for (const char* n : {"dbedtL", "dbedtB", "dbedthg", "dbedtng", "dbedtAngf"})
+        if (QWidget* w = control(QString::fromLatin1(n)))
+            w->setEnabled(ownGeometry);
+
+    // positions and input rows follow the kind; the kernel's values every time
+    const QString shownKind = s.kindName.isEmpty() ? QString() : s.kindName + u'/' + QString::number(quintptr(m_set));
+    if (shownKind != m_shownKind) {
+        m_shownKind = shownKind;
+        m_posBinder.reset();
+        QWidget* editor = control(QStringLiteral("DataEnergiePanel"));
+        m_posBinder = std::make_unique<wb::shell::FieldBinder>(m_source.get(), editor);
+        for (std::size_t i = 0; i < 12; ++i) {
+            Position& p = pos[i];
+            const TTechnikPosition& sp = s.positions[i];
+            p.param = sp.used ? sp.parameter : 0;
+            p.pnl->setVisible(sp.used);
+            if (!sp.used)
+                continue;
+            p.lbl->setText(sp.label);
+            p.lbl->setToolTip(sp.hint);
+            p.edt->setToolTip(sp.hint);
+            const bool monthly = MonthlyParameter(typ, funktion, subTyp, sp.parameter);
+            p.edt->setVisible(!monthly);
+            p.values->setVisible(monthly);
+            if (!monthly)
+                m_posBinder->bind(p.edt->objectName(), QStringLiteral("W%1").arg(sp.parameter));
+        }
+        delete inputPanel;
+        inputPanel = nullptr;
+        if (!s.inputPage.isEmpty() && m_src.InputRows) {
+            MemTable& rows = *m_src.InputRows;
+            const QString keep = rows.filter();
+            const bool wasFiltered = rows.filtered();
+            rows.setFilter(QStringLiteral("DataPage='%1'").arg(s.inputPage));
+            rows.setFiltered(true);
+            const std::vector<wb::shell::ParameterDefinition> defs = wb::shell::readParameterDefinitions(rows);
+            rows.setFilter(keep);
+            rows.setFiltered(wasFiltered);
+            wb::shell::ParameterPanelOptions o;
+            o.carrierHint = QStringLiteral("verwendeter Energieträger");
+            inputPanel = wb::shell::BuildParameterPanel(editor, m_source.get(), defs, {s.comboData, s.useE, s.etr},
+                                                        QRect(8, 470, 740, 260), o, QStringLiteral("inputPanel"));
+        }
+    }
+    for (std::size_t i = 0; i < 12; ++i)
+        if (s.positions[i].used) {
+            pos[i].kernel->setText(s.positions[i].kernelValue);
+            if (!pos[i].values->isHidden()) {
+                const wb::shell::Field w = e.findField(QStringLiteral("W%1").arg(pos[i].param));
+                pos[i].values->setText(row && w.isValid() && !w.isNull() ? QStringLiteral("Werte...") : QString());
+            }
+        }
+    lblInfoText->setText(s.globalHint.isEmpty() ? s.kindText : s.globalHint);
+    showZoneTicks();
+}
+
+std::function<int(QDialog&)>& TTechnikPage18599::geometryRun()
+{
+    static std::function<int(QDialog&)> f;
+    return f;
+}
+
+void TTechnikPage18599::btnEnergieGeometrieClick()
+{
+    if (!m_set || !m_source)
+        return;
+    MemTable& e = *m_set->EnergieTabelle;
+    const std::vector<TTechnikControl> fixed = TechnikFixedControls(field("Typ"), field("Funktion"), field("SubTyp"));
+    if (!hasRow(e) || std::find(fixed.begin(), fixed.end(), TTechnikControl::Geometry) == fixed.end())
+        return;
+    namespace f = wb::shell::forms;
+    const QStringList lines = e.fieldByName(QStringLiteral("GeoMemo")).asString().split(u'\n', Qt::SkipEmptyParts);
+    QVariantMap args{{QLatin1String(f::kArgLines), lines}};
+    if (wb::shell::MemTable* p = m_src.Project ? m_src.Project() : nullptr)
+        args.insert(QLatin1String(f::kArgTable), QVariant::fromValue(p));
+    std::unique_ptr<QDialog> d(wb::shell::formRegistry().createAs<QDialog>(QString::fromLatin1(f::kCalcGeo), window(), args));
+    if (!d) {
+        if (m_src.Message)
+            m_src.Message(wb::shell::notAvailableText(QStringLiteral("Berechnung charakteristische Länge und Beite")));
+        return;
+    }
+    const int result = geometryRun() ? geometryRun()(*d) : d->exec();
+    if (result != QDialog::Accepted)
+        return;
+    Busy busy(m_busy);
+    m_source->ensureEditMode();
+    e.fieldByName(QStringLiteral("GeoMemo")).setValue(d->property("lines").toStringList().join(u'\n'));
+    e.fieldByName(QStringLiteral("GeoMemoUsed")).setValue(true);
+    e.fieldByName(QStringLiteral("UseGeometry")).setValue(true);
+    e.fieldByName(QStringLiteral("L")).setValue(d->property("L").toDouble());
+    e.fieldByName(QStringLiteral("B")).setValue(d->property("B").toDouble());
+    m_binder->refresh();
+    busy.b = busy.was;
+    cbKomponentenChange(nullptr);
+}
+
+bool TTechnikPage18599::MonthlyParameter(int typ, int funktion, int subTyp, int parameter)
+{
+    // the solar pump's monthly operating hours of the hot-water and the combi solar system
+    return parameter == 4 && funktion == 6 && ((typ == 1 && subTyp == 4) || (typ == 3 && subTyp == 5));
+}
+
+std::function<int(QDialog&)>& TTechnikPage18599::monthlyRun()
+{
+    static std::function<int(QDialog&)> f;
+    return f;
+}
+
+void TTechnikPage18599::MonthlyValuesClick(int position)
+{
+    if (!m_set || position < 0 || position > 11 || !pos[std::size_t(position)].param)
+        return;
+    Position& p = pos[std::size_t(position)];
+    MemTable& e = *m_set->EnergieTabelle;
+    QString caption;
+    if (MemTable* cat = m_src.Catalogue; cat && cat->active()
+        && cat->locate(QStringLiteral("Name"), QStringLiteral("%1%2").arg(TechnikPageName(field("Typ"), field("Funktion"))).arg(field("SubTyp")),
+                       {.caseInsensitive = true}))
+        caption = cat->fieldByName(QStringLiteral("W%1text").arg(p.param)).asString();
+    wb::project::TDialogHooks hooks;
+    if (monthlyRun())
+        hooks.Exec = [](QDialog* d) { return monthlyRun()(*d); };
+    Busy busy(m_busy);
+    p.values->setText(wb::project::RunMonthlyValues(e, p.param, caption, p.values->text(), hooks, window()));
+}
+
+std::function<int(QDialog&)>& TTechnikPage18599::wizardRun()
+{
+    static std::function<int(QDialog&)> f;
+    return f;
+}
+
+void TTechnikPage18599::btnTechAssClick()
+{
+    if (!m_set)
+        return;
+    MemTable& calc = *m_set->CalcEnergieTabelle;
+    const TTechnikWizardPrep prep = PrepareTechnikWizard(m_kind, calc, *m_set->ZonenLookup2, m_src.Modus ? m_src.Modus() : 1,
+                                                         m_src.OneZone && m_src.OneZone());
+    wb::w18599::TfrmAnlagenAssistent2 d(window());
+    d.NoDataTW = prep.noDataTW;
+    d.NoDataH = prep.noDataH;
+    d.NoDataRLT = prep.noDataRLT;
+    d.NoDataK = prep.noDataK;
+    d.EnergieDataSource = &calc;
+    d.ZonenDataSource = m_set->ZonenLookup2;
+    d.fillZoneLists();
+    // the lists offer the real zones only, not the boundary zones below ID 4
+    for (const char* n : {"cxCheckListBoxTW", "cxCheckListBoxH", "cxCheckListBoxRLT", "cxCheckListBoxK"})
+        if (auto* l = d.findChild<QListWidget*>(QString::fromLatin1(n)))
+            for (int i = l->count() - 1; i >= 0; --i)
+                if (l->item(i)->data(Qt::UserRole).toInt() < 4)
+                    delete l->takeItem(i);
+    if (m_kind == 3)
+        d.adaptResidential();
+    else
+        d.setCoolingExcluded(!prep.showModeK);
+    const int result = wizardRun() ? wizardRun()(d) : d.exec();
+    if (result != 1)
+        return;
+    const wb::w18599::WizardAnswers a = d.answers();
+    const QString refusal = TechnikWizardRefusal(m_kind, a, calc);
+    if (!refusal.isEmpty()) {
+        if (m_src.Message)
+            m_src.Message(refusal);
+        return;
+    }
+    // the rows go into the shown variant only, in one bulk update with one undo entry
+    int next = 0;
+    for (calc.first(); !calc.eof(); calc.next())
+        next = std::max(next, calc.fieldByName(QStringLiteral("ID")).asInteger());
+    const std::function<int()> nextId = m_src.NextId ? m_src.NextId : std::function<int()>([next]() mutable { return ++next; });
+    TTechnikWizardResult r;
+    const auto build = [&] { r = BuildTechnikWizardRows(m_kind, a, *m_set->EnergieTabelle, nextId); };
+    try {
+        if (m_src.Bulk)
+            m_src.Bulk(build);
+        else
+            build();
+    } catch (const wb::EGUIException& e) {
+        if (m_src.Message)
+            m_src.Message(e.message());
+    }
+    if (!r.undoText.isEmpty() && m_src.Undo)
+        m_src.Undo(r.undoText);
+    BuildETree();
+    cbKomponentenChange(nullptr);
+}
+
+void TTechnikPage18599::eFilterChange()
+{
+    if (!m_set)
+        return;
+    MemTable& e = *m_set->EnergieTabelle;
+    const QString f = TechnikFilterText(cbEFilter->currentIndex());
+    {
+        Busy busy(m_busy);
+        e.setFilter(f);
+        e.setFiltered(!f.isEmpty());
+    }
+    cbKomponentenChange(nullptr);
+    BuildETree();
+}
+
+void TTechnikPage18599::BuildETree()
+{
+    if (!m_set)
+        return;
+    Busy busy(m_busy);
+    MemTable& calc = *m_set->CalcEnergieTabelle;
+    const TTechnikTrees t = wb::window18599::BuildETree(calc);
+    fillTree(*cxTreeListKreis, t.circuits);
+    fillTree(*cxTreeListErzeuger, t.units);
+    fillLookups();
+    if (m_binder)
+        m_binder->refresh();
+}
+
+} // namespace wb::window18599
