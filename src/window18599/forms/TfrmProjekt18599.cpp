@@ -1,4 +1,9 @@
 #include "window18599/forms/TfrmProjekt18599.h"
+#include "window18599/technik/TechnikPage18599.h"
+#include "project/dialogs/DialogOwner.h"
+#include "project/dialogsui/EnergyDialogs.h"
+#include "project/dialogsui/SmallDialogs.h"
+#include "kernel18599/coupling/KernelComponentResults.h"
 
 #include "project/composition/Composition.h"
 #include "project/dialogs/Variablen.h"
@@ -170,6 +175,12 @@ std::function<MemTable*()>& TfrmProjekt18599::bauteilTypSource()
 }
 
 std::function<MemTable*()>& TfrmProjekt18599::catalogueSource()
+{
+    static std::function<MemTable*()> f;
+    return f;
+}
+
+std::function<MemTable*()>& TfrmProjekt18599::inputRowsSource()
 {
     static std::function<MemTable*()> f;
     return f;
@@ -528,6 +539,44 @@ void TfrmProjekt18599::buildPages()
             m_tree = new TCheckTree(Config, ConfigTree, this);
             m_tree->onItemChange = [this](int pos) { ConfigItemChange(pos); };
         }
+        if (row.Tag == 8) { // the building-services page
+            TTechnikSources src;
+#ifdef WB_HAVE_DATAMODULE
+            if (wb::shell::TData* d = wb::shell::dataModuleInstance()) {
+                src.Catalogue = &d->Anlagen2Tabelle();
+                src.InputRows = &d->EnergieInputTabelle2();
+            }
+#endif
+            if (catalogueSource())
+                src.Catalogue = catalogueSource()();
+            if (inputRowsSource())
+                src.InputRows = inputRowsSource()();
+            src.Results = [this](const wb::kernel::KernelComponentRow& r) {
+                return wb::kernel::GetKernelComponentResults(m_kernel, CurrentVariant(), r, m_kind);
+            };
+            src.NextId = [this] { return model().GetNextID(); };
+            src.Modus = [this] { return modus(); };
+            src.OneZone = [this] { return m_kind == 2 && ConfigTree.checked(10); };
+            src.Bulk = [this](const std::function<void()>& f) {
+                model().BeginUpdate();
+                try {
+                    f();
+                } catch (...) {
+                    model().EndUpdate();
+                    throw;
+                }
+                model().EndUpdate();
+                CalculateVariant(CurrentVariant(), 0);
+            };
+            src.Undo = [this](const QString& text) { CreateUndoStream(text); };
+            src.Message = [this](const QString& text) { box(QStringLiteral("Assistent für Anlagentechnik"), text); };
+            src.Verbrauch = [this] { btnVerbrauchClick(); };
+            src.RegEnergy = [this] { btnRegEnergyClick(); };
+            src.Sync = [this] { VarSyncClick(4); };
+            src.Project = [this] { return Tables().ProjektTabelle; };
+            m_technik = new TTechnikPage18599(m_kind, std::move(src), page);
+            layout->addWidget(m_technik, 1);
+        }
         if (row.Tag == 2) { // the climate and the synchronisation choice
             auto* l = new QLabel(QStringLiteral("Klimatabelle"), page);
             l->setObjectName(QStringLiteral("lblKlimatabelle"));
@@ -854,6 +903,90 @@ void TfrmProjekt18599::BindDataSources(int n)
     if (DataSource* ds = dataSource(QStringLiteral("VariantenDataSource")); ds && !ds->dataSet())
         ds->setDataSet(Tables().VariantenTabelle);
     buildForms();
+    if (m_technik)
+        m_technik->BindVariant(s);
+}
+
+std::function<int(QDialog&)>& TfrmProjekt18599::dialogRun()
+{
+    static std::function<int(QDialog&)> f;
+    return f;
+}
+
+void TfrmProjekt18599::btnVerbrauchClick()
+{
+    // no measured consumption in the component procedures
+    const int m = modus();
+    if ((m_kind == 3 && (m == 5 || m == 7)) || (m_kind == 2 && m == 5)) {
+        box(QStringLiteral("Verbrauchswerte"), QStringLiteral("Im Bauteilverfahren können keine Verbrauchswerte eingegeben werden."));
+        return;
+    }
+    MemTable& p = *Tables().ProjektTabelle;
+    wb::project::TModelDialogOwner owner(model());
+    {
+        wb::project::TfrmVerbrauch d(owner, p, this);
+        d.HideForKind(m_kind == 2 ? wb::project::ProjectKind::NonResidential18599 : wb::project::ProjectKind::Residential18599);
+        d.Wohnflaeche = Economy().VarErgebnis[std::size_t(CurrentVariant())].Wohnflaeche;
+        if (dialogRun())
+            dialogRun()(d);
+        else
+            d.exec();
+    }
+    SetModified(true);
+    CreateUndoStream(QStringLiteral("Verbrauchswerte: Änderung;0"));
+    CalculateVariant(CurrentVariant(), 0);
+}
+
+void TfrmProjekt18599::btnRegEnergyClick()
+{
+    MemTable& v = *Tables().VariantenTabelle;
+    TProjectModel::EnsureEditMode(v);
+    {
+        wb::project::TfrmRegEnergy2 d(v, this);
+        if (dialogRun())
+            dialogRun()(d);
+        else
+            d.exec();
+    }
+    CalculateVariant(CurrentVariant(), 0);
+    SetModified(true);
+}
+
+void TfrmProjekt18599::BuildETree()
+{
+    if (m_technik)
+        m_technik->BuildETree();
+}
+
+void TfrmProjekt18599::SetTypSelectorsEnabled(bool on)
+{
+    if (!m_technik)
+        return;
+    if (on)
+        m_technik->NewRecord();
+    else
+        m_technik->CloseSelectors();
+}
+
+void TfrmProjekt18599::ShowTypPage(const QString&)
+{
+    // the page follows the row's system and function
+    if (m_technik)
+        m_technik->cbKomponentenChange(nullptr);
+}
+
+void TfrmProjekt18599::ResetEnergieFilter()
+{
+    if (!m_technik)
+        return;
+    m_technik->cbEFilter->setCurrentIndex(0);
+    m_technik->eFilterChange();
+}
+
+void TfrmProjekt18599::KomponentenChange()
+{
+    if (m_technik)
+        m_technik->cbKomponentenChange(nullptr);
 }
 
 void TfrmProjekt18599::EnableStammdatenControls(bool isMaster)

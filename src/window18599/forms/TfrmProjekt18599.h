@@ -19,6 +19,7 @@
 #include <optional>
 
 class QComboBox;
+class QDialog;
 class QTabWidget;
 class QTreeWidget;
 class QRadioButton;
@@ -35,6 +36,8 @@ struct TKernelObjects;
 }
 
 namespace wb::window18599 {
+
+class TTechnikPage18599;
 
 class TfrmProjekt18599 : public wb::project::TProjektWindow, private IRulesWindow, private IVariantWindow {
     Q_OBJECT
@@ -147,6 +150,15 @@ public:
     static std::function<wb::kernel::TKernelObjects*()>& kernelSource();
     static std::function<wb::shell::MemTable*()>& bauteilTypSource();
     static std::function<wb::shell::MemTable*()>& catalogueSource();
+    // The input rows of the building-services kinds (EnergieInputTabelle2); unset: the data module's.
+    static std::function<wb::shell::MemTable*()>& inputRowsSource();
+    // The building-services page of the tab "Technik".
+    TTechnikPage18599* TechnikPage() const { return m_technik; }
+    // "Verbrauchswerte" and the renewable-electricity dialog of the page.
+    void btnVerbrauchClick();
+    void btnRegEnergyClick();
+    // Runs a dialog of the window modally (tests answer it); unset: exec().
+    static std::function<int(QDialog&)>& dialogRun();
     // A Yes/No question (true: Yes); unset: the box.
     static std::function<bool(const QString& text)>& questionAnswer();
     static std::function<int(wb::project::TfrmModusChange&)>& modusChangeAnswer();
@@ -166,17 +178,17 @@ private:
     void SuspendGrid(int, bool) override {}
     QString VisibleTab() override;
     void BuildZonenTree() override {}
-    void BuildETree() override {}
+    void BuildETree() override;
     void BuildETreeB() override {}
     void ShowEnergiePage(int) override {}
-    void SetTypSelectorsEnabled(bool) override {}
-    void ShowTypPage(const QString&) override {}
-    void ResetEnergieFilter() override {}
+    void SetTypSelectorsEnabled(bool on) override;
+    void ShowTypPage(const QString& page) override;
+    void ResetEnergieFilter() override;
     void ResetBeleuchtungFilter() override {}
     void TabelleAfterScroll(wb::shell::MemTable&) override {}
     void SonnenschutzChange(int) override {}
     std::pair<bool, double> RunSummerSimulation(int) override { return {false, 0.0}; }
-    void KomponentenChange() override {}
+    void KomponentenChange() override;
     void WbrueckenTabelleChange(wb::shell::MemTable&) override {}
     void AddMessage(const QString& text, int level) override;
     void CreateUndoStream(const QString& text) override { TProjektWindow::CreateUndoStream(text); }
@@ -220,6 +232,7 @@ private:
     std::unique_ptr<TVariantWindow18599> m_variant;
     wb::project::TCheckTree* m_tree = nullptr;
     QWidget* m_pages = nullptr;
+    TTechnikPage18599* m_technik = nullptr;
     struct PendingForm {
         QWidget* box;
         const char* source;

@@ -1,6 +1,11 @@
 // The DIN V 18599 windows offscreen: a new project, the settings tree, editing, calculating with
 // the fixture house's plant rows, saving and reopening, the main-window binding.
 #include "window18599/forms/TfrmProjekt18599.h"
+#include "window18599/technik/TechnikPage18599.h"
+#include "window18599/dialogsui/WizardDialog.h"
+#include "shell/base/ResourcePaths.h"
+#include "shell/data/CsvStream.h"
+#include "support/ShippedTable.h"
 
 #include "window18599/calcwg/CalcFixture.h"
 
@@ -19,6 +24,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -501,4 +512,124 @@ TEST(Window18599, SummerHeatProtectionDisplay)
     EXPECT_FALSE(text("lblSoError").isEmpty());
     EXPECT_EQ(text("edtSvorh"), QString());
     EXPECT_EQ(text("edtSONachweis"), QString());
+}
+
+TEST(Window18599, APlantEnteredThroughTheTechnikPageWizardCalculates)
+{
+    for (int kind : {3, 2}) {
+        SCOPED_TRACE(kind);
+        Env env;
+        auto catalogue = wbtest::shippedTable("Anlagen2Tabelle", "Anlagen2.adb");
+        auto inputs = wbtest::shippedTable("EnergieInputTabelle2", "anlagen2input.adb");
+        TfrmProjekt18599::catalogueSource() = [&] { return catalogue.get(); };
+        TfrmProjekt18599::inputRowsSource() = [&] { return inputs.get(); };
+        wbtest::calcwg::Project house;
+        auto w = window(kind);
+        ASSERT_TRUE(w);
+        enterHouse(*w, house);
+        auto types = MemTable::create(QStringLiteral("NWGTypTabelle")); // the shipped catalogue: no types
+        types->open();
+        w->Economy().SetNWGTypTabelle(types.get());
+        if (kind == 2) { // the house's zone as a group office
+            MemTable& z = *w->VariantTables(0)->ZonenTabelle;
+            ASSERT_TRUE(z.locate(QStringLiteral("ID"), 4));
+            z.edit();
+            z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
+            z.fieldByName(QStringLiteral("StaticSystem")).setValue(1);
+            z.post();
+        }
+        // the house without its plant rows: the plant comes from the wizard
+        MemTable& e = *w->VariantTables(0)->EnergieTabelle;
+        w->model().EventsBlocked = true;
+        w->SetTableEvents(e, false);
+        e.first();
+        while (!e.isEmpty())
+            e.deleteRecord();
+        w->SetTableEvents(e, true);
+        w->model().EventsBlocked = false;
+
+        TTechnikPage18599* page = w->TechnikPage();
+        ASSERT_NE(page, nullptr);
+        w->PageSelectPMClick(8);
+        const auto answer = [](const char* mode, const char* zoneList) {
+            return [mode, zoneList](QDialog& d) {
+                d.findChild<QRadioButton*>(QString::fromLatin1(mode))->setChecked(true);
+                for (const char* box : {"cbErzeugungseinheit", "cbKreis"})
+                    d.findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
+                QListWidget* zones = d.findChild<QListWidget*>(QString::fromLatin1(zoneList));
+                for (int i = 0; i < zones->count(); ++i)
+                    zones->item(i)->setCheckState(Qt::Checked);
+                return 1;
+            };
+        };
+        TTechnikPage18599::wizardRun() = answer("rbModeH", "cxCheckListBoxH");
+        page->btnTechAssClick();
+        // hot water by the new boiler, chosen in the generator's lookup
+        e.first();
+        while (!e.eof() && !(e.fieldByName(QStringLiteral("Typ")).asInteger() == 3 && e.fieldByName(QStringLiteral("Funktion")).asInteger() == 6))
+            e.next();
+        ASSERT_FALSE(e.eof());
+        const int boiler = e.fieldByName(QStringLiteral("ID")).asInteger();
+        TTechnikPage18599::wizardRun() = [&](QDialog& d) {
+            wb::w18599::setAnswer(static_cast<wb::w18599::TfrmAnlagenAssistent2&>(d).DummyTabelle(), QStringLiteral("IDErzeugerTW"), boiler);
+            return answer("rbModeTW", "cxCheckListBoxTW")(d);
+        };
+        page->btnTechAssClick();
+        TTechnikPage18599::wizardRun() = {};
+        EXPECT_GE(e.recordCount(), 10);
+        EXPECT_GE(page->cxTreeListKreis->topLevelItemCount(), 2);
+
+        w->CalcBauteile(0);
+        w->CalculateVariant(0, 0);
+        EXPECT_TRUE(w->LastOutcome.Ok) << w->LastOutcome.Error.toStdString() << w->Messages.join('\n').toStdString();
+        EXPECT_GT(w->Economy().VarErgebnis[0].Qp, 0);
+        TfrmProjekt18599::catalogueSource() = {};
+        TfrmProjekt18599::inputRowsSource() = {};
+    }
+}
+
+TEST(Window18599, ConsumptionAndRenewableElectricityFromTheTechnikPage)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    int shown = 0;
+    TfrmProjekt18599::dialogRun() = [&](QDialog&) { return ++shown, 1; };
+    // the component procedure has no measured consumption
+    MemTable& p = *w->Tables().ProjektTabelle;
+    p.edit();
+    p.fieldByName(QStringLiteral("Modus")).setValue(5);
+    p.post();
+    env.boxes.clear();
+    w->btnVerbrauchClick();
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(env.boxes.size(), 1);
+    EXPECT_TRUE(env.boxes[0].endsWith(QStringLiteral("Im Bauteilverfahren können keine Verbrauchswerte eingegeben werden.")));
+    p.edit();
+    p.fieldByName(QStringLiteral("Modus")).setValue(4);
+    p.post();
+    const int before = w->CalculationCount;
+    w->btnVerbrauchClick();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(w->model().Modified());
+    EXPECT_GT(w->CalculationCount, before);
+    w->TechnikPage()->findChild<QPushButton*>(QStringLiteral("btnRegEnergy"))->click();
+    EXPECT_EQ(shown, 2);
+    TfrmProjekt18599::dialogRun() = {};
+}
+
+TEST(Window18599, NonResidentialWindowHasItsTechnikPage)
+{
+    Env env;
+    auto w = window(2);
+    ASSERT_TRUE(w);
+    TTechnikPage18599* page = w->TechnikPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->cbTyp->itemText(1), QStringLiteral("RLT"));
+    // the rules' hooks reach the page: a new row opens the selectors
+    MemTable& e = *w->VariantTables(0)->EnergieTabelle;
+    w->PageSelectPMClick(8);
+    e.append();
+    EXPECT_TRUE(page->cbTyp->isEnabled());
+    e.cancel();
 }
