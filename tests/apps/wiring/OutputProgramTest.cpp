@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -89,6 +90,29 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
         EXPECT_TRUE(preview.contains("Ergebnisse für das Referenzgebäude:")) << preview.toStdString();
         EXPECT_FALSE(preview.contains("Nachweis nach EnEV 2014 für Wohngebäude")) << preview.toStdString();
         h.env.selection.clear();
+
+        // the component calculation: nothing off the components tab; on "Flächen" the construction of
+        // the shown component is calculated
+        ASSERT_TRUE(component);
+        {
+            w.RunCommand(QStringLiteral("mmAusBauteil"), 0);
+            EXPECT_TRUE(editorText().isEmpty());
+            w.RunCommand(QStringLiteral("mmPrjBauteile"), 5);
+            auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("PageControlBauteil"));
+            ASSERT_TRUE(tabs);
+            tabs->setCurrentIndex(1);
+            wb::project::TPrjTables2& set = *w.VariantTables(0);
+            set.FlaechenTabelle->last();
+            const QVariant aufbau = set.FlaechenTabelle->fieldByName(QStringLiteral("AufbauID")).value();
+            set.AufbauTabelle->first();
+            w.RunCommand(QStringLiteral("mmAusBauteil"), 0);
+            ASSERT_TRUE(set.AufbauTabelle->locate(QStringLiteral("ID"), aufbau));
+            const QString physics = editorText();
+            EXPECT_TRUE(physics.contains(QStringLiteral("Bauphysikalische Berechnungen"))) << physics.toStdString();
+            EXPECT_TRUE(physics.contains(set.AufbauTabelle->fieldByName(QStringLiteral("Bauteilname")).asString()))
+                << physics.toStdString();
+            w.RunCommand(QStringLiteral("mmPrjDaten"), 0);
+        }
 
         // the certificate checks refuse a house without address, then the window opens with its draft
         boxes.clear();
