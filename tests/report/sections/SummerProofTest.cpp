@@ -25,7 +25,10 @@ struct Win {
 // with their g, and the room 7 "Kind 1" holding up to four of the windows.
 struct SummerRoom {
     PhysSec s;
-    explicit SummerRoom(int kind = 1) : s(kind) { s.prj.sunProtection = {"ohne Sonnenschutz", "freie Eingabe Fc"}; }
+    explicit SummerRoom(int kind = 1, wb::report::Flavour flavour = wb::report::Flavour::RichText) : s(kind, flavour)
+    {
+        s.prj.sunProtection = {"ohne Sonnenschutz", "freie Eingabe Fc"};
+    }
     void windows(const std::vector<Win>& ws, QVariantMap room)
     {
         auto& t = s.tables();
@@ -189,8 +192,10 @@ TEST(SummerProof, SimulationReport)
           {"RR_3_7", 1, 2, "Kühlleistung von 1,50 kW wurde angesetzt"}, {"RE_3_7", 2, 5, "1201"}},
          false},
     };
+    // the second case in the office flavour: the charts follow the table there
     for (const C& c : cases) {
-        SummerRoom r(1);
+        const bool office = &c == &cases[1];
+        SummerRoom r(1, office ? wb::report::Flavour::Office : wb::report::Flavour::RichText);
         QVariantMap room = c.room;
         room.insert("bUseSimulation", true);
         room.insert("Flaeche", 20.0);
@@ -222,9 +227,21 @@ TEST(SummerProof, SimulationReport)
         EXPECT_TRUE(r.s.frm->tablesNamed("RE_3_7").size() == 1);
         EXPECT_EQ(t.contains("Übertemperaturgradstunden wurde nicht erfüllt!"), !c.fulfilled);
         EXPECT_EQ(t.contains("Übertemperaturgradstunden wurde erfüllt."), c.fulfilled);
-        // both charts went into the document (an inserted picture file is removed)
+        // both charts went into the document (an inserted picture file is removed): into the
+        // table's last cells, or below it
         EXPECT_FALSE(QFile::exists(r.s.temp.path() + "/NKT/C1.png"));
         EXPECT_FALSE(QFile::exists(r.s.temp.path() + "/NKT/C2.png"));
+        QTextTable* re = r.s.table("RE_3_7");
+        ASSERT_NE(re, nullptr);
+        const auto hasImage = [](const QTextTableCell& cell) {
+            for (auto it = cell.begin(); !it.atEnd(); ++it)
+                for (auto f = it.currentBlock().begin(); !f.atEnd(); ++f)
+                    if (f.fragment().charFormat().isImageFormat())
+                        return true;
+            return false;
+        };
+        EXPECT_EQ(hasImage(re->cellAt(7, 0)), !office);
+        EXPECT_EQ(hasImage(re->cellAt(8, 0)), !office);
     }
 }
 
