@@ -454,7 +454,7 @@ void TReportTab::SrcVorschauClick()
     }
     if (category)
         return;
-    previewBlock(-1, it->text(0));
+    previewBlock(m_host.TreePreviewShownVariant ? m_model.CurrentVariant() : -1, it->text(0));
 }
 
 std::vector<std::pair<QString, int>> TReportTab::VariantChoicesAt(int row)

@@ -42,6 +42,8 @@ struct TReportTabHost {
     std::function<bool()> Shown;
     // The digit of the default file of the master data and of a variant ("bervor" + digit + ".sel").
     int MasterLevel = 1, VariantLevel = 0;
+    // A block of the tree is previewed for the shown variant (else for none).
+    bool TreePreviewShownVariant = false;
 };
 
 class TReportTab : public QObject {
@@ -84,6 +86,8 @@ public:
     void SaveBerichtVorgabe();
     // Entering the tab: an empty composition takes the default, then the tree is rebuilt.
     void Enter();
+    // The host's answers (tests change them).
+    TReportTabHost& Host() { return m_host; }
 
     // The standard forms of the host's answers.
     static std::vector<qint64> gridSelection(QTableView* grid);

@@ -531,6 +531,8 @@ void TfrmProjekt18599::buildPages()
             layout->addWidget(strip);
         }
         ProjektNotebook->addTab(page, QString::fromUtf8(row.Caption));
+        if (QLatin1String(row.Name) == QLatin1String("TPBericht"))
+            makeReportPage(page, layout);
         if (row.Tag == 1) { // the settings tree
             Config = new QTreeWidget(page);
             Config->setObjectName(QStringLiteral("Config"));
@@ -701,7 +703,54 @@ bool TfrmProjekt18599::ProjektNotebookChanging()
     } catch (const wb::shell::EAbort&) {
         return false; // a check refused the record (its box is shown)
     }
+    // a post refused by its checks leaves its table editing (the box is shown)
+    std::vector<MemTable*> tables{Tables().ProjektTabelle, Tables().VariantenTabelle};
+    if (TPrjTables2* s = VariantTables(CurrentVariant()))
+        for (MemTable* t : s->mainTables())
+            tables.push_back(t);
+    for (MemTable* t : tables)
+        if (t && (t->state() == shell::DataSetState::Edit || t->state() == shell::DataSetState::Insert))
+            return false;
+    if (ReportTab)
+        ReportTab->SaveBerichtVorgabe(); // only when the page left is the report's
     return true;
+}
+
+void TfrmProjekt18599::makeReportPage(QWidget* page, QVBoxLayout* layout)
+{
+    wb::project::TReportTabHost h;
+    h.Owner = this;
+    h.Catalogues = [this] { return ReportCatalogues(); };
+    h.Context = [this] { return ReportContext(); };
+    h.Folders = [] {
+        wb::project::TReportFolders f;
+        if (wb::shell::TfrmMain* m = wb::shell::frmMain()) {
+            f.BerichtDir = m->BerichtDir();
+            f.ConfigDir = m->ConfigDir();
+        }
+        f.ResourceDir = wb::resourceDir();
+        for (QString* d : {&f.BerichtDir, &f.ConfigDir, &f.ResourceDir})
+            if (!d->isEmpty() && !d->endsWith(QLatin1Char('/')))
+                *d += QLatin1Char('/');
+        return f;
+    };
+    h.Message = [this](const QString& caption, const QString& text) { box(caption, text); };
+    h.Confirm = [this](const QString& text) { return ask(text); };
+    h.Shown = [this] {
+        QWidget* shown = ProjektNotebook ? ProjektNotebook->widget(m_lastPage) : nullptr;
+        return shown && shown->objectName() == QLatin1String("TPBericht");
+    };
+    h.MasterLevel = m_kind == 2 ? 4 : 5;
+    h.VariantLevel = m_kind == 2 ? 3 : 4;
+    h.TreePreviewShownVariant = true;
+    ReportTab = new wb::project::TReportTab(model(), page, layout,
+                                            page->findChild<QTableView*>(QStringLiteral("GridBerichtDBTableView1")), std::move(h));
+}
+
+void TfrmProjekt18599::FillBerichtBausteine()
+{
+    if (ReportTab)
+        ReportTab->FillBerichtBausteine();
 }
 
 void TfrmProjekt18599::ProjektNotebookChange()
@@ -717,6 +766,13 @@ void TfrmProjekt18599::ProjektNotebookChange()
         Config->setFocus();
     if (page && page->objectName() == QLatin1String("TPSommer"))
         RaumDataSourceDataChange();
+    if (page && page->objectName() == QLatin1String("TPBericht") && ReportTab) {
+        try {
+            ReportTab->Enter();
+        } catch (const EWarmbauException& e) {
+            box(QStringLiteral("Fehler"), QString::fromLocal8Bit(e.what()));
+        }
+    }
 }
 
 void TfrmProjekt18599::RaumDataSourceDataChange()
@@ -1458,9 +1514,13 @@ bool TfrmProjekt18599::postPending()
 
 void TfrmProjekt18599::showVariant(int nr)
 {
+    if (ReportTab)
+        ReportTab->SaveBerichtVorgabe();
     UpdateVariantCombo();
     SwitchVariant(nr);
     TippDropDown();
+    if (ProjektNotebook)
+        ProjektNotebookChange();
 }
 
 void TfrmProjekt18599::EinschaltenVarClick()

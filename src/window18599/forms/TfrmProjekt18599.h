@@ -4,6 +4,7 @@
 // pages from descriptor rows, bind the table rules and the variant display to the shown variant,
 // keep the settings tree, read and write the kinds' project file and snapshots, calculate through
 // the DIN V 18599 chain and bind the main window's commands while active (a table of rows).
+#include "project/compositionui/ReportTab.h"
 #include "project/forms/CheckTree.h"
 #include "project/open/ProjektWindow.h"
 #include "window18599/calcwg/Calc18599WG.h"
@@ -24,6 +25,7 @@ class QTabWidget;
 class QTreeWidget;
 class QRadioButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace wb::shell {
 class FieldBinder;
@@ -97,6 +99,8 @@ public:
     static std::function<wb::shell::MemTable*()>& plzSource();
     QWidget* control(const QString& name) const;
     QTabWidget* ProjektNotebook = nullptr;
+    // The report tab "Bericht" over the composition grid.
+    wb::project::TReportTab* ReportTab = nullptr;
     QTreeWidget* Config = nullptr;
     QComboBox* KlimaDBComboBox = nullptr;
     QRadioButton *rbSync1 = nullptr, *rbSync2 = nullptr, *rbSync3 = nullptr;
@@ -204,13 +208,14 @@ private:
     void ResetUndo() override { UndoList.clear(); }
     void ClearGridDataSources() override {}
     void SetGridDataSources() override {}
-    void FillBerichtBausteine() override {}
+    void FillBerichtBausteine() override;
     void ShowPage(const QString& page, const QString& subPage) override;
 
     class Log;
     class KlimaCombo;
     void FormCreate(bool startCadImport);
     void buildPages();
+    void makeReportPage(QWidget* page, QVBoxLayout* layout);
     void buildForms();
     void newProject();
     void selectStoredClimate();
