@@ -283,3 +283,29 @@ TEST(NwgChain, ValidationRowsOfTheBuildingAndItsReference)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(t.recordCount(), 7);
 }
+
+TEST(NwgChain, TheOfficeRunsBothStepsThroughTheChain)
+{
+    Project p(1);
+    makeOffice(p);
+    // a building type of the consumption comparison for the renewable-heat step's evaluation
+    const std::unique_ptr<wb::shell::MemTable> types = wb::shell::MemTable::create(QStringLiteral("NWGTypTabelle"));
+    types->open();
+    types->append();
+    types->fieldByName(QStringLiteral("ID")).setValue(1);
+    types->fieldByName(QStringLiteral("EVKH2")).setValue(100);
+    types->fieldByName(QStringLiteral("EVKS2")).setValue(30);
+    types->post();
+    p.economy.SetNWGTypTabelle(types.get());
+    setProject(p, {{"Gebaeudetyp", QStringLiteral("1")}, {"GTypAnteil1", 100}});
+    p.calc->Settings.Debug = true;
+    const auto r = p.calc->CalculateVariant(0, 0);
+    ASSERT_TRUE(r.Ok) << r.Error.toStdString() << "\n" << p.log.all().toStdString();
+    EXPECT_EQ(r.LastStep, 6);
+    for (const char* step : {"Calc 1: ", "Calc 5: ", "Calc 6: "})
+        EXPECT_EQ(p.log.count(QString::fromLatin1(step), 0), 1) << step;
+    EXPECT_EQ(p.log.count(QStringLiteral("Iteration DIN 18599: "), 0), 1);
+    EXPECT_GT(p.result().Qp, 0);
+    EXPECT_GT(p.result().VergleichWaerme, 0);
+    EXPECT_GE(p.calc->EEWaermeGShare(0), 0.0F);
+}
