@@ -162,6 +162,7 @@ struct Plant {
         std::map<QString, Months> carriers;
         Months aux{}, b{}, ce{}, d{}, s{}, outg{}, reg{}, credit{};
         Months air{}, airUseful{}; // final and useful energy of air-handling circuits (part 2)
+        std::map<QString, Months> airCarriers; // the air-handling final energy by carrier
     };
     std::array<Account, kServiceCount> acc;
     std::array<std::map<QString, double>, kServiceCount> zoneWeight; // per service: the zones' useful energy served
@@ -575,8 +576,10 @@ struct Plant {
         for (int i = 0; i < 12; ++i)
             aux[std::size_t(i)] = q[std::size_t(i)] > 0 ? P * hours[std::size_t(i)] / 1000 : 0;
         book(s, carrier, e, g);
-        if (!carrier.isEmpty())
+        if (!carrier.isEmpty()) {
             addTo(acc[std::size_t(s)].air, e, airFraction);
+            addTo(acc[std::size_t(s)].airCarriers[carrier], e, airFraction);
+        }
         addTo(acc[std::size_t(s)].aux, aux);
         GeneratorTotals& t = generated[&g];
         addTo(t.q, q);
@@ -1162,9 +1165,23 @@ struct Plant {
             fe.Part(name, 4).setMonths(singles(credit));
             pe.Service(name).setMonths(singles(prim));
             co2.Service(name).setMonths(singles(emitted));
-            Months auxP{};
+            // primary energy in the same parts: air handling by its carriers, auxiliary and the
+            // credited electricity by the electricity factor, part 1 the rest
+            Months auxP{}, airP{}, creditP{};
             addTo(auxP, a.aux, primaryFactor(db, b, kElectricity));
+            for (const auto& [c, m] : a.airCarriers)
+                addTo(airP, m, primaryFactor(db, b, c));
+            addTo(creditP, a.credit, primaryFactor(db, b, kElectricity));
+            Months prim1 = prim;
+            addTo(prim1, auxP, -1);
+            addTo(prim1, airP, -1);
+            addTo(prim1, creditP);
+            Months primCredit{};
+            addTo(primCredit, creditP, -1);
+            pe.Part(name, 1).setMonths(singles(prim1));
+            pe.Part(name, 2).setMonths(singles(airP));
             pe.Part(name, 3).setMonths(singles(auxP));
+            pe.Part(name, 4).setMonths(singles(primCredit));
             const double qb = sum(a.b);
             const auto chain = [&](const char* k, double v) {
                 b.setSingle(QStringLiteral("ChainFactor"), float(v), name + QLatin1Char('/') + QString::fromLatin1(k));

@@ -195,6 +195,10 @@ void expectInvariants(const KernelBuilding& b, const KernelDatabase& db)
                  + fe.Part(QString::fromLatin1(svc), 3).Annual()
                  + fe.Part(QString::fromLatin1(svc), 4).Annual(),
              fe.Service(QString::fromLatin1(svc)).Annual(), std::string("parts of ") + svc, 1e-5);
+        double primaryParts = 0;
+        for (int k = 1; k <= 4; ++k)
+            primaryParts += pe.Part(QString::fromLatin1(svc), k).Annual();
+        near(primaryParts, pe.Service(QString::fromLatin1(svc)).Annual(), std::string("primary parts of ") + svc, 1e-5);
     }
     near(carriers, fe.Total().Annual(), "carriers to total", 1e-5);
     near(primary, pe.Total().Annual(), "primary carriers to total", 1e-5);
@@ -417,6 +421,11 @@ TEST(KernelPlant, CoolingByEerAndFanEnergyOfTheAirHandlingUnit)
     near(fe.Part(QStringLiteral("Cooling"), 2).Annual(), cold / 3.0, "air-handling part", 1e-5);
     EXPECT_NEAR(fe.Part(QStringLiteral("Cooling"), 1).Annual(), 0.0, 1e-3);
     near(b->summary(QStringLiteral("UsefulEnergy")).Part(QStringLiteral("Cooling"), 2).Annual(), cold, "air-handling useful", 1e-5);
+    // primary energy in the same parts
+    const KernelEnergySummary& pe = b->summary(QStringLiteral("PrimaryEnergy"));
+    const double fpElectricity = calc::primaryFactor(*k.engine().Database(), *b, QStringLiteral("id_Electrical"));
+    near(pe.Part(QStringLiteral("Cooling"), 2).Annual(), cold / 3.0 * fpElectricity, "air-handling primary", 1e-5);
+    EXPECT_NEAR(pe.Part(QStringLiteral("Cooling"), 1).Annual(), 0.0, 1e-3);
     expectInvariants(*b, *k.engine().Database());
 }
 
