@@ -2,7 +2,7 @@
 // the open rich-text report); and forms 17, 19, 20, 34 and 42 of the detached house of the
 // residential cross-check grown to 200 listed components and 50 detailed thermal bridges,
 // written into a fresh rich-text report (template opened, variant tables attached, no save),
-// with and without the headings' page-break measure. The plant forms 15, 16 and 40 of the house
+// with and without the headings' page-break measure; form 10 of that house. The plant forms 15, 16 and 40 of the house
 // with 3 areas of 3 hot-water and 3 heating strands each (with and without the page-break measure);
 // the house's whole default composition into rich text and saved as RTF.
 #include "report/drivers/DriverFrame.h"
@@ -85,6 +85,40 @@ void BM_HouseProofForms(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HouseProofForms)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Form 10 of the same grown house (one heated zone, 200 listed components, 50 detailed bridges).
+void BM_HouseZoneCalculation(benchmark::State& state)
+{
+    InstallReportDrivers();
+    wbtest::report::HouseProject h;
+    h.setVariant("WBMode", "3");
+    h.out.Report.OptimizePageBreak = state.range(0) != 0;
+    wb::shell::MemTable& wb = *h.w->VariantTables(0)->WbrueckenTabelle;
+    for (int i = 1; i <= 50; ++i)
+        w4test::appendRow(wb, {{"ID", i}, {"Bezeichnung", QStringLiteral("Wärmebrücke %1").arg(i)}, {"Typ1", "Anschluss"},
+                               {"Typ2", "Außenwand"}, {"Zone", 5}, {"Anzahl", 1 + i % 3}, {"Länge", 1.5 + i * 0.1},
+                               {"WBVFaktor", 0.01 * (i % 9)}});
+    if (!h.calculate()) {
+        state.SkipWithError("the house does not calculate");
+        return;
+    }
+    auto& list = const_cast<wb::calc4108::TVariantCalcData&>(h.w->Calculation().Calc().VariantData(0)).Bauteile;
+    const auto base = list;
+    list.clear();
+    for (int i = 0; list.size() < 200; ++i) {
+        auto b = base[std::size_t(i) % base.size()];
+        b.Name += QStringLiteral(" %1").arg(i);
+        list.push_back(b);
+    }
+    for (auto _ : state) {
+        TfrmAusgabe frm(0, h.w.get(), QString(), "B_", 0, 0, h.out);
+        frm.OpenDocument(frm.OutputName());
+        frm.SelectVariantTables(0);
+        RunDriverBlock(frm, TDriver::R4108, QStringLiteral("Berechnungen der einzelnen Zonen"), 0, 0, 10);
+        benchmark::DoNotOptimize(frm.TextMemo.body()->characterCount());
+    }
+}
+BENCHMARK(BM_HouseZoneCalculation)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Areas 1..3 of a third each, per area 3 hot-water strands (distribution, store, condensing
 // boiler) and 3 heating strands (radiators, network, condensing boiler) of the house's values.

@@ -8,6 +8,7 @@
 #include "kernel18599/model/KernelObject.h"
 #include "project/persist/Pictures.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
 #include "report/sections/DimensionCalculation.h"
 #include "shell/base/Exceptions.h"
 
@@ -135,6 +136,7 @@ void formTransmission(const TFormCall& c)
     const TVarErgebnis& e = resultsOf(c);
     const int mode = CalcMode(frm);
     InsertFragmentTable(frm, QStringLiteral("ht"), QStringLiteral("WSNUT1"), TableName(QStringLiteral("WSNUT1"), c.blockId));
+    wb::report::TSectionEditBlock block(frm); // one rebuild of the document after the rows
     constexpr int kPrepared = 35;
     int n = 0;
     auto nextRow = [&] {

@@ -122,7 +122,8 @@ void formZoneBasics(const TFormCall& c)
             if (zone.NightSetback) {
                 InsertFragmentTable(frm, QStringLiteral("zubna"), QStringLiteral("ZUBNA"), TableName(QStringLiteral("ZUBNA"), c.blockId, key));
                 CellValues(frm, 1, 2, QStringLiteral("%.1n W/K"), {4.0 * f32(zone.An) / 0.13});
-                CellValues(frm, 1, 3, QStringLiteral("%.1n W/K"), {QVariant()}); // H_NA is not kept by the calculation
+                // the night setback's coefficient: windows and ventilation of January
+                CellValues(frm, 1, 3, QStringLiteral("%.1n W/K"), {f32(zone.HWindows + zone.HV[0])});
                 CellValues(frm, 1, 4, QStringLiteral("%.0n W"), {1.5 * f32(zone.Htot[0]) * 31});
                 frm.LeaveTable(false);
             }

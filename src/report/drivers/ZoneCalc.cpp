@@ -7,6 +7,7 @@
 
 #include "calc4108/chain/CalcChain.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
 #include "shell/base/Exceptions.h"
 
 namespace wb::report::drivers {
@@ -36,6 +37,7 @@ struct TZoneCtx {
     const wb::calc4108::TVariantCalcData& d;
     const wb::calc4108::TCalcVariant& cv;
     QString key;
+    wb::report::TSectionEditBlock* block = nullptr; // waits while a fragment's table is looked up
     const TCalcZone& zone(int idx) const
     {
         if (idx < wb::calc4108::kFirstZoneIndex || idx >= wb::calc4108::kFirstZoneIndex + d.ZoneCount)
@@ -52,12 +54,20 @@ struct TZoneCtx {
     void select(const char* stem) const
     {
         const QString s = QString::fromLatin1(stem);
+        if (block)
+            block->suspend();
         frm.SelectTable(s + u'x', TableName(s, c.blockId, key));
+        if (block)
+            block->resume();
     }
     void insert(const char* fragment, const char* stem) const
     {
         const QString s = QString::fromLatin1(stem);
+        if (block)
+            block->suspend();
         InsertFragmentTable(frm, QString::fromLatin1(fragment), s, TableName(s, c.blockId, key));
+        if (block)
+            block->resume();
     }
     void bold(int col, int row, const QString& fmt, double v) const
     {
@@ -408,10 +418,11 @@ void formZoneCalculations(const TFormCall& c)
         rangeError();
     const int step = 10000 / std::max(1, frm.FTotalSteps);
     c.writeHeading();
+    wb::report::TSectionEditBlock block(frm); // one rebuild of the document per zone's tables
     bool written = false;
     for (int k = 0; k < d.ZoneCount; ++k) {
         const int zi = wb::calc4108::kFirstZoneIndex + k;
-        const TZoneCtx x{frm, c, d, cv, QString::number(zi)};
+        const TZoneCtx x{frm, c, d, cv, QString::number(zi), &block};
         const TCalcZone& z = cv.Zones.at(std::size_t(k));
         if (!z.Unheated && !z.Sunspace) {
             zoneTitle(frm, z.Bezeichnung);

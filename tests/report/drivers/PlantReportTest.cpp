@@ -400,3 +400,31 @@ TEST(ReferenceBuildingReport, WindowShareRoundsHalfToEven)
     for (const auto& [af, aw, at, share] : cases)
         EXPECT_EQ(drivers::WindowSharePercent(af, aw, at), share) << af << " " << aw << " " << at;
 }
+
+TEST(ReferenceBuildingReport, NightSetbackOfTheZoneAndTheReferenceBuilding)
+{
+    House h;
+    wb::shell::MemTable& z = *h.w->VariantTables(0)->ZonenTabelle;
+    ASSERT_TRUE(z.locate(QStringLiteral("ID"), 5));
+    wb::project::TProjectModel::EnsureEditMode(z);
+    z.fieldByName("NAMode").setValue(true);
+    z.post();
+    ASSERT_TRUE(h.calculate()) << h.w->LastOutcome.Error.toStdString();
+    const auto& cv = h.w->Calculation().Calc().CalcVariant(0);
+    const auto& zone = cv.Zones[0];
+    ASSERT_TRUE(zone.NightSetback && cv.NightSetbackAny);
+    h.compose({{13, "Übersicht der Grundlagen der Zonen"}, {41, "Berechnung des Referenzgebäudes"}});
+    auto f = h.runOk();
+    QTextTable* own = Table(f->TextMemo, "ZUBNA_13_4");
+    QTextTable* ref = Table(f->TextMemo, "ZUBNA_41_Ref");
+    ASSERT_TRUE(own && ref);
+    EXPECT_EQ(Cell(own, 1, 2), fmt("%.1n", 4.0 * f32(zone.An) / 0.13) + " W/K");
+    EXPECT_EQ(Cell(own, 1, 3), fmt("%.1n", f32(zone.HWindows + zone.HV[0])) + " W/K");
+    EXPECT_EQ(Cell(own, 1, 4), fmt("%.0n", 1.5 * f32(zone.Htot[0]) * 31) + " W");
+    EXPECT_EQ(Cell(ref, 1, 3), fmt("%.1n", f32(cv.HWindowsRef + cv.HVRef[0])) + " W/K");
+    EXPECT_EQ(Cell(ref, 1, 4), fmt("%.0n", 1.5 * f32(cv.HRef[0]) * 31) + " W");
+    // the reduction enters the reference building's losses
+    QTextTable* t3 = Table(f->TextMemo, "REFZBBT3_41_1");
+    ASSERT_TRUE(t3);
+    EXPECT_EQ(Cell(t3, 6, 4), "\t" + fmt("%.0n", -f32(cv.QNARef[0])));
+}
