@@ -113,6 +113,23 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
                 << physics.toStdString();
             w.RunCommand(QStringLiteral("mmPrjDaten"), 0);
         }
+        // the summer proof of the room shown on its tab
+        ASSERT_TRUE(summer);
+        {
+            wb::project::TPrjTables2& set = *w.VariantTables(0);
+            w.RunCommand(QStringLiteral("mmPrjSommer"), 11);
+            w.RunCommand(QStringLiteral("mmAusSommer"), 0); // no room yet: nothing
+            EXPECT_TRUE(editorText().isEmpty());
+            set.FensterTabelle->first();
+            w4test::appendRow(*set.RaumTabelle, {{"ID", 900}, {"Bauteilname", "Wohnen"}, {"Flaeche", 20.0},
+                                                 {"FID1", set.FensterTabelle->fieldByName(QStringLiteral("ID")).value()},
+                                                 {"Aw1", 2.0}});
+            w.RunCommand(QStringLiteral("mmAusSommer"), 0);
+            const QString proof = editorText();
+            EXPECT_TRUE(proof.contains(QStringLiteral("Nachweis des sommerlichen Wärmeschutzes"))) << proof.toStdString();
+            EXPECT_TRUE(proof.contains(QStringLiteral("Raum: Wohnen"))) << proof.toStdString();
+            w.RunCommand(QStringLiteral("mmPrjDaten"), 0);
+        }
 
         // the certificate checks refuse a house without address, then the window opens with its draft
         boxes.clear();
