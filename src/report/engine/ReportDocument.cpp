@@ -524,6 +524,16 @@ void ReportDocument::InsertFragment(const QString& fileName)
     InsertFragmentDocument(frag);
 }
 
+void ReportDocument::InsertTextFragment(const QTextDocumentFragment& fragment)
+{
+    if (!active())
+        return;
+    touch();
+    SetFontSize(9);
+    SetBold(false);
+    m_cursor.insertFragment(fragment);
+}
+
 void ReportDocument::InsertFragmentDocument(const RichDocument& fragment)
 {
     if (!active())

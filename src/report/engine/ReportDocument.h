@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QVariant>
 #include <functional>
 #include <vector>
@@ -126,6 +127,8 @@ public:
     // pictures get new ids. A missing or damaged file raises EGUIException.
     void InsertFragment(const QString& fileName);
     void InsertFragmentDocument(const wb::shell::richtext::RichDocument& fragment);
+    // A prepared fragment without pictures (the callers keep it across insertions).
+    void InsertTextFragment(const QTextDocumentFragment& fragment);
     // Rich text only: a new page when less than needed twips are left on the current page
     // (page height − margins − cursor y on its page − 720, from the live layout).
     void OptimizePageBreak(int needed);

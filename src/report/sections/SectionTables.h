@@ -59,6 +59,7 @@ inline void InsertCachedFragment(ReportDocument& doc, const QString& name)
         QDateTime modified;
         qint64 size = -1;
         std::shared_ptr<wb::shell::richtext::RichDocument> doc;
+        QTextDocumentFragment text; // the body, prepared once when it holds no pictures
     };
     static QHash<QString, Entry> cache;
     const QString path = QDir(doc.fragmentFolder).filePath(name + QStringLiteral(".adb"));
@@ -69,9 +70,14 @@ inline void InsertCachedFragment(ReportDocument& doc, const QString& name)
         wb::shell::richtext::RtfReader reader;
         if (!reader.readFile(path, *fresh))
             throw EGUIException(QStringLiteral("Der Baustein \"%1\" kann nicht geladen werden: %2").arg(name, reader.errorString()));
-        e = {info.lastModified(), info.size(), std::move(fresh)};
+        e = {info.lastModified(), info.size(), std::move(fresh), {}};
+        if (e.doc->pictures.isEmpty())
+            e.text = QTextDocumentFragment(e.doc->body());
     }
-    doc.InsertFragmentDocument(*e.doc);
+    if (!e.text.isEmpty())
+        doc.InsertTextFragment(e.text);
+    else
+        doc.InsertFragmentDocument(*e.doc);
 }
 
 // One edit block over a section's writing: the document rebuilds its frame structure once at the
