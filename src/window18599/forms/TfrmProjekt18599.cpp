@@ -23,6 +23,7 @@
 #include "shell/dataui/DescriptorForm.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
+#include "shell/mainwin/StartupWindows.h"
 
 #ifdef WB_HAVE_DATAMODULE
 #include "shell/app/DatabaseHooks.h"
@@ -42,6 +43,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -190,6 +193,37 @@ std::function<bool(const QString&)>& TfrmProjekt18599::questionAnswer()
 {
     static std::function<bool(const QString&)> f;
     return f;
+}
+
+std::function<TSimulationOutcome(MemTable&)>& TfrmProjekt18599::simulationAnswer()
+{
+    static std::function<TSimulationOutcome(MemTable&)> f;
+    return f;
+}
+
+std::pair<double, double> TfrmProjekt18599::RunSummerSimulation(int variant)
+{
+    TPrjTables2* s = VariantTables(variant);
+    if (!s || !s->RaumTabelle)
+        return {0.0, 0.0};
+    MemTable& room = *s->RaumTabelle;
+    const std::pair<double, double> kept{room.fieldByName(QStringLiteral("OverTempExist")).asFloat(),
+                                         room.fieldByName(QStringLiteral("OverTempMax")).asFloat()};
+    TSimulationOutcome outcome;
+    try {
+        if (simulationAnswer()) {
+            outcome = simulationAnswer()(room);
+        } else {
+            PrepareSoWSSimulation(room);
+            outcome = RunThermalSimulation({});
+        }
+    } catch (const EGUIException& e) {
+        box(QStringLiteral("Fehler"), e.message());
+        return kept;
+    }
+    if (!outcome.Ran)
+        return kept; // the program is missing or did not start: the results stay
+    return {outcome.Existing, outcome.Maximum};
 }
 
 std::function<MemTable*()>& TfrmProjekt18599::plzSource()
@@ -1103,6 +1137,27 @@ void TfrmProjekt18599::LoadProjektFile()
     ui.box = [this](const QString& title, const QString& text) { box(title, text); };
     ui.askOpenOlder = [this](const QString& text) { return ask(text); };
     ui.log = [this](const QString& text, int level) { m_log->AddMessage(text, level); };
+    // the main window's progress window follows the reading
+    QPointer<wb::shell::TfrmPrjOpen> progress;
+    if (wb::shell::TfrmMain* m = wb::shell::frmMain(); m && m->prjOpenForm) {
+        progress = m->prjOpenForm;
+        progress->ProgressBar->setMaximum(100);
+        progress->show();
+    }
+    Finally closeProgress{[progress] {
+        if (progress)
+            progress->close();
+    }};
+    ui.advance = [progress](double share) {
+        if (progress)
+            progress->AddProgress(share * 100);
+    };
+    ui.labels = [progress](const QString& first, const QString& second) {
+        if (progress) {
+            progress->Label1->setText(first);
+            progress->setStep(second);
+        }
+    };
     LastLoad = loadProjectStreams18599(model(), *PakS, FileState, m_kind, &Pictures, ui, OpenErrorShown);
     CalcModus = LastLoad.CalcModus > 0 ? LastLoad.CalcModus : modus();
     ShowConfigItems();

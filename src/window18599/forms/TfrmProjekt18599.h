@@ -166,6 +166,8 @@ public:
     // A Yes/No question (true: Yes); unset: the box.
     static std::function<bool(const QString& text)>& questionAnswer();
     static std::function<int(wb::project::TfrmModusChange&)>& modusChangeAnswer();
+    // The thermal simulation of a room (tests); unset: the simulation program.
+    static std::function<wb::project::TSimulationOutcome(wb::shell::MemTable& room)>& simulationAnswer();
 
 protected:
     std::vector<wb::project::TVariantStream> VariantStreamKinds() const override;
@@ -191,7 +193,7 @@ private:
     void ResetBeleuchtungFilter() override {}
     void TabelleAfterScroll(wb::shell::MemTable&) override {}
     void SonnenschutzChange(int) override {}
-    std::pair<bool, double> RunSummerSimulation(int) override { return {false, 0.0}; }
+    std::pair<double, double> RunSummerSimulation(int variant) override;
     void KomponentenChange() override;
     void WbrueckenTabelleChange(wb::shell::MemTable&) override {}
     void AddMessage(const QString& text, int level) override;

@@ -493,8 +493,8 @@ void TTableRules18599::checkBeforePost(MemTable& t, bool main)
         for (int i = 1; i <= 4; ++i)
             m_window.SonnenschutzChange(i);
         if (t.fieldByName(QStringLiteral("bUseSimulation")).asBoolean()) {
-            const auto [over, max] = m_window.RunSummerSimulation(shownVariant());
-            setf(t, "OverTempExist", over);
+            const auto [existing, max] = m_window.RunSummerSimulation(shownVariant());
+            setf(t, "OverTempExist", existing);
             setf(t, "OverTempMax", max);
         }
         break;

@@ -51,8 +51,9 @@ public:
     virtual void ResetBeleuchtungFilter() = 0; // cbFilterBeleuchtung to "(kein)" and its handler
     virtual void TabelleAfterScroll(MemTable& table) = 0;
     virtual void SonnenschutzChange(int selector) = 0; // rxdbcbSonnenschutz1..4
-    // The summer simulation of the variant's rooms: over-temperature flag and maximum.
-    virtual std::pair<bool, double> RunSummerSimulation(int variant) = 0;
+    // The summer simulation of the current room of the variant: the existing and the maximum
+    // over-temperature degree hours (the room's values as they are when it did not run).
+    virtual std::pair<double, double> RunSummerSimulation(int variant) = 0;
     virtual void BuildRoomComponents(int roomId, int variant) = 0;
     virtual void KomponentenChange() = 0; // cbKomponentenChange
     virtual void WbrueckenTabelleChange(MemTable& table) = 0;

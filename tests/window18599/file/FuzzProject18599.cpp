@@ -31,7 +31,7 @@ public:
     void ResetBeleuchtungFilter() override {}
     void TabelleAfterScroll(wb::shell::MemTable&) override {}
     void SonnenschutzChange(int) override {}
-    std::pair<bool, double> RunSummerSimulation(int) override { return {false, 0}; }
+    std::pair<double, double> RunSummerSimulation(int) override { return {0, 0}; }
     void BuildRoomComponents(int, int) override {}
     void KomponentenChange() override {}
     void WbrueckenTabelleChange(wb::shell::MemTable&) override {}

@@ -633,3 +633,39 @@ TEST(Window18599, NonResidentialWindowHasItsTechnikPage)
     EXPECT_TRUE(page->cbTyp->isEnabled());
     e.cancel();
 }
+
+TEST(Window18599, PostedRoomTakesTheSimulationResults)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    MemTable& r = *w->VariantTables(0)->RaumTabelle;
+    for (int i = 0; i < r.fieldCount(); ++i)
+        r.field(i).setRequired(false);
+    int runs = 0;
+    wb::project::TSimulationOutcome outcome;
+    outcome.Existing = 812;
+    outcome.Maximum = 1200;
+    outcome.Ran = true;
+    TfrmProjekt18599::simulationAnswer() = [&](MemTable&) {
+        ++runs;
+        return outcome;
+    };
+    r.append();
+    r.fieldByName("ID").setAsInteger(700);
+    r.fieldByName("Bauteilname").setAsString(QStringLiteral("Kind"));
+    r.fieldByName("bUseSimulation").setAsBoolean(true);
+    r.post();
+    EXPECT_EQ(runs, 1);
+    EXPECT_NEAR(r.fieldByName("OverTempExist").asFloat(), 812, 1e-9);
+    EXPECT_NEAR(r.fieldByName("OverTempMax").asFloat(), 1200, 1e-9);
+    // a program that did not run keeps the results
+    outcome.Ran = false;
+    outcome.Existing = outcome.Maximum = 0;
+    r.edit();
+    r.fieldByName("Bauteilname").setAsString(QStringLiteral("Kind 2"));
+    r.post();
+    EXPECT_EQ(runs, 2);
+    EXPECT_NEAR(r.fieldByName("OverTempExist").asFloat(), 812, 1e-9);
+    TfrmProjekt18599::simulationAnswer() = nullptr;
+}

@@ -58,7 +58,7 @@ public:
     int EFilterResets = 0, BFilterResets = 0, Bridges = 0;
     QList<std::pair<int, int>> RoomComponents;
     QMap<int, int> HandlerCalls; // by TFieldHandler
-    std::pair<bool, double> Simulation{true, 31.5};
+    std::pair<double, double> Simulation{12.0, 31.5};
 
     bool Ask(const QString& text, const QString& title) override
     {
@@ -97,7 +97,7 @@ public:
     void ResetBeleuchtungFilter() override { ++BFilterResets; }
     void TabelleAfterScroll(MemTable&) override { ++AfterScrolls; }
     void SonnenschutzChange(int selector) override { Sonnenschutz << selector; }
-    std::pair<bool, double> RunSummerSimulation(int) override
+    std::pair<double, double> RunSummerSimulation(int) override
     {
         ++Simulations;
         return Simulation;

@@ -326,7 +326,7 @@ TEST(Rules18599Post, ReferencesZonesAndDerivedValuesAreCompleted)
     EXPECT_EQ(p.w.Sonnenschutz, (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(p.w.Simulations, 1);
     EXPECT_NEAR(at(*s.RaumTabelle, 600, "OverTempMax").toDouble(), 31.5, 1e-9);
-    EXPECT_NEAR(at(*s.RaumTabelle, 600, "OverTempExist").toDouble(), 1.0, 1e-9);
+    EXPECT_NEAR(at(*s.RaumTabelle, 600, "OverTempExist").toDouble(), 12.0, 1e-9);
 }
 
 // ------------------------------------------------------------------ after post and transfer
