@@ -226,6 +226,52 @@ std::pair<double, double> TfrmProjekt18599::RunSummerSimulation(int variant)
     return {outcome.Existing, outcome.Maximum};
 }
 
+std::function<int(QDialog&)>& TfrmProjekt18599::dialogAnswer()
+{
+    static std::function<int(QDialog&)> f;
+    return f;
+}
+
+void TfrmProjekt18599::tbVarKurztextClick()
+{
+    const int v = CurrentVariant();
+    MemTable& t = v == 0 ? *Tables().ProjektTabelle2 : *Tables().VariantenTabelle;
+    if (!t.active() || (v > 0 && !t.locate(QStringLiteral("Nr"), v)))
+        return;
+    if (t.state() == shell::DataSetState::Edit || t.state() == shell::DataSetState::Insert) {
+        t.post();
+        SetModified(true);
+    }
+    TModelDialogOwner owner(model());
+    std::unique_ptr<TRecordDialog> dlg;
+    if (v == 0)
+        dlg = std::make_unique<TfrmStammKurz>(owner, t, this);
+    else
+        dlg = std::make_unique<TfrmVarKurz>(owner, t, this);
+    TProjectModel::EnsureEditMode(t);
+    const int result = dialogAnswer() ? dialogAnswer()(*dlg) : dlg->exec();
+    if (t.state() != shell::DataSetState::Edit && t.state() != shell::DataSetState::Insert)
+        return; // the dialog posted or cancelled itself
+    if (result != 1) {
+        t.cancel();
+        return;
+    }
+    t.post();
+    SetModified(true);
+    if (v > 0)
+        CalculateVariant(v, 0);
+}
+
+void TfrmProjekt18599::btnBVariablenClick()
+{
+    TModelDialogOwner owner(model());
+    TfrmBVariablen d(owner, this);
+    MemTable& p = *Tables().ProjektTabelle;
+    LoadVariablen(d, p);
+    if ((dialogAnswer() ? dialogAnswer()(d) : d.exec()) == 1)
+        ApplyVariablen(d, owner, p);
+}
+
 std::function<MemTable*()>& TfrmProjekt18599::plzSource()
 {
     static std::function<MemTable*()> f;
@@ -652,6 +698,8 @@ void TfrmProjekt18599::buildPages()
             layout->addWidget(sync);
         }
     }
+    if (auto* b = m_pages->findChild<QPushButton*>(QStringLiteral("btnBVariablen")))
+        connect(b, &QPushButton::clicked, this, [this] { btnBVariablenClick(); });
     for (int i = 0; i < 7; ++i)
         if (auto* c = m_pages->findChild<QComboBox*>(QString::fromLatin1(kTipCombos[i])))
             connect(c, &QComboBox::activated, this, [this, i] { VarTippChange(i); });

@@ -21,6 +21,7 @@
 
 class QComboBox;
 class QDialog;
+class QDialog;
 class QTabWidget;
 class QTreeWidget;
 class QRadioButton;
@@ -126,6 +127,13 @@ public:
     static std::function<std::optional<TVarSyncAnswer>()>& varSyncAnswer();
     // The close question's answer (QMessageBox::Yes/No/Cancel); unset: the box.
     static std::function<int(const QString& text)>& closeAnswer();
+
+    // "Info" of the variant bar: the short texts of the master data or of the variant.
+    void tbVarKurztextClick();
+    // "Benutzervariablen": the user variables of the memo "Variablen" in their dialog.
+    void btnBVariablenClick();
+    // The modal result of the window's record dialogs (tests); unset: exec.
+    static std::function<int(QDialog&)>& dialogAnswer();
 
     // ---- validation run (kind 3)
     void LoadValidierung(const QString& fileName) override;

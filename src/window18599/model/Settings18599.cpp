@@ -124,9 +124,9 @@ std::vector<TCheckTreeRow> nonResidentialRows()
         /*12*/ row(4, E, "", false, ""),
         /*13*/ row(-1, H, "Nachweis EnEV", false, ""),
         /*14*/ row(13, C, "Berechnung für KfW-Effizienzhaus durchführen", false, ""),
-        /*15*/ row(13, C, "das bestehende Gebäude wird umgebaut/saniert (es werden um 40% erhöhte zulässige Werte gem. §9 Abs. 1 EnEV angesetzt)",
+        /*15*/ row(13, C, "Erweiterung oder Ausbau eines bestehenden Gebäudes nach EnEV §9 (5)", false, ""),
+        /*16*/ row(13, C, "das bestehende Gebäude wird umgebaut/saniert (es werden um 40% erhöhte zulässige Werte gem. §9 Abs. 1 EnEV angesetzt)",
                    false, ""),
-        /*16*/ row(13, C, "Erweiterung oder Ausbau eines bestehenden Gebäudes nach EnEV §9 (5)", false, ""),
         /*17*/ row(13, E, "", false, ""),
         /*18*/ row(-1, H, "Geometrie", false, ""),
         /*19*/ row(18, C, "NGF wird bei den Zonen angegeben", false, ""),
@@ -309,8 +309,8 @@ void readNonResidential(TCheckTreeState& t, TConfig18599& c, int& modus, int syn
     c.setFlag(O::oBedarfsAusweis, modus == 4 && t.checked(9));
     c.setFlag(O::oOneZone, modus == 2 || (modus == 4 && t.checked(10)));
     c.setFlag(O::oKfW, t.checked(14) && (modus == 1 || modus == 2));
-    c.setFlag(O::oSanierung, t.checked(15));
-    c.setFlag(O::oErweiterung, t.checked(16));
+    c.setFlag(O::oSanierung, t.checked(16)); // BestandUmbau
+    c.setFlag(O::oErweiterung, t.checked(15));
     c.setFlag(O::oNoGroundAllZones, !t.checked(20));
     c.setFlag(O::oApplied1, true);
     c.setFlag(O::oApplied2, true);
@@ -339,8 +339,8 @@ void showTree18599(int kind, TCheckTreeState& t, const TConfig18599& c, int& mod
         t.setChecked(9, c.flag(O::oBedarfsAusweis) || !c.flag(O::oOneZone));
         t.setChecked(10, modus == 4 && c.flag(O::oOneZone));
         t.setChecked(14, c.flag(O::oKfW));
-        t.setChecked(15, c.flag(O::oSanierung));
-        t.setChecked(16, c.flag(O::oErweiterung));
+        t.setChecked(16, c.flag(O::oSanierung));
+        t.setChecked(15, c.flag(O::oErweiterung));
         t.setChecked(20, !c.flag(O::oNoGroundAllZones));
         return;
     }

@@ -669,3 +669,29 @@ TEST(Window18599, PostedRoomTakesTheSimulationResults)
     EXPECT_NEAR(r.fieldByName("OverTempExist").asFloat(), 812, 1e-9);
     TfrmProjekt18599::simulationAnswer() = nullptr;
 }
+
+TEST(Window18599, ShortTextsOfMasterDataAndVariant)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    MemTable& p2 = *w->Tables().ProjektTabelle2;
+    // cancelled: nothing kept, nothing marked
+    TfrmProjekt18599::dialogAnswer() = [&p2](QDialog&) {
+        p2.fieldByName("iSFPGeneralText").setAsString(QStringLiteral("verworfen"));
+        return 2;
+    };
+    w->tbVarKurztextClick();
+    EXPECT_EQ(p2.state(), wb::shell::DataSetState::Browse);
+    EXPECT_NE(p2.fieldByName("iSFPGeneralText").asString(), QStringLiteral("verworfen"));
+    EXPECT_FALSE(w->model().Modified());
+    // confirmed: posted and marked
+    TfrmProjekt18599::dialogAnswer() = [&p2](QDialog&) {
+        p2.fieldByName("iSFPGeneralText").setAsString(QStringLiteral("Bestand 1970"));
+        return 1;
+    };
+    w->tbVarKurztextClick();
+    EXPECT_EQ(p2.fieldByName("iSFPGeneralText").asString(), QStringLiteral("Bestand 1970"));
+    EXPECT_TRUE(w->model().Modified());
+    TfrmProjekt18599::dialogAnswer() = nullptr;
+}

@@ -1,6 +1,7 @@
 // The settings tree of the DIN V 18599 windows without widgets: reading it into the settings record,
 // showing the record, the mode rules and the mode-dependent controls.
 #include "window18599/model/Settings18599.h"
+#include "window18599/model/VariantWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +254,10 @@ TEST(Settings18599, NonResidentialTree)
     t.setChecked(8, true);
     t.setChecked(10, true);
     t.setChecked(14, true); // KfW only in modes 1 and 2
+    t.setChecked(16, true); // the existing building converted: the rules' BestandUmbau
     c = applied(2, t, modus);
+    EXPECT_TRUE(rulesSettingsOf(c, 2).BestandUmbau);
+    EXPECT_FALSE(c.flag(O::oErweiterung));
     EXPECT_EQ(modus, 4);
     EXPECT_TRUE(c.OneZoneModel());
     EXPECT_FALSE(c.flag(O::oKfW));
@@ -262,4 +266,6 @@ TEST(Settings18599, NonResidentialTree)
     showTree18599(2, shown, c, modus);
     EXPECT_TRUE(shown.checked(8));
     EXPECT_TRUE(shown.checked(10));
+    EXPECT_TRUE(shown.checked(16));
+    EXPECT_FALSE(shown.checked(15));
 }
