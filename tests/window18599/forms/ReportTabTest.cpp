@@ -118,6 +118,10 @@ TEST(ReportTab18599, ComposesAndKeepsTheWindowsDefaults)
     ReportEnv r;
     ASSERT_TRUE(r.w && r.w->ReportTab);
     TfrmProjekt18599& w = *r.w;
+    // a new residential project starts with the shipped default composition; composing starts empty
+    EXPECT_EQ(r.names().value(0), QStringLiteral("Inhaltsverzeichnis"));
+    EXPECT_TRUE(r.names().contains(QStringLiteral("Berechnung der Anlage")));
+    wb::project::ClearReportBlocks(w.model(), 0);
     r.showTab("TPBericht");
     EXPECT_FALSE(r.pick("Nur Wohngebäude 4108")); // not valid for this procedure
     for (const char* block : {"Inhaltsverzeichnis", "Nachweis", "Inhaltsverzeichnis"}) {
