@@ -490,6 +490,7 @@ void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
         OpenFailed = false;
         TippDropDown();
         ProjektNotebook->setCurrentIndex(0);
+        SetGridDataSources();
     } catch (const wb::shell::EAbort&) {
     } catch (const std::exception& e) {
         if (!OpenErrorShown)
@@ -835,8 +836,32 @@ void TfrmProjekt18599::FillBerichtBausteine()
         ReportTab->FillBerichtBausteine();
 }
 
+void TfrmProjekt18599::ClearGridDataSources()
+{
+    if (!m_pages)
+        return;
+    for (QTableView* v : m_pages->findChildren<QTableView*>()) {
+        v->setProperty("wbAttached", false);
+        v->setUpdatesEnabled(false);
+    }
+}
+
+void TfrmProjekt18599::SetGridDataSources()
+{
+    ClearGridDataSources();
+    QWidget* page = ProjektNotebook ? ProjektNotebook->currentWidget() : nullptr;
+    if (!page)
+        return;
+    // only the grids of the visible page follow their data
+    for (QTableView* v : page->findChildren<QTableView*>()) {
+        v->setProperty("wbAttached", true);
+        v->setUpdatesEnabled(true);
+    }
+}
+
 void TfrmProjekt18599::ProjektNotebookChange()
 {
+    SetGridDataSources();
     try {
         if (TProjektWindow::settings().backup != QLatin1String("keine Sicherung"))
             SaveBackup(); // writes when one is due

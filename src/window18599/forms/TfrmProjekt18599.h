@@ -216,8 +216,8 @@ private:
     void SetN50Enabled(bool) override {}
     void ApplyProjectLock() override {}
     void ResetUndo() override { UndoList.clear(); }
-    void ClearGridDataSources() override {}
-    void SetGridDataSources() override {}
+    void ClearGridDataSources() override;
+    void SetGridDataSources() override;
     void FillBerichtBausteine() override;
     void ShowPage(const QString& page, const QString& subPage) override;
 

@@ -300,6 +300,9 @@ TEST(Window18599, BindingFollowsTheActiveWindow)
     EXPECT_FALSE(a->HandlesCommand("mmPrjBeleuchtung"));
     a->RunCommand("mmPrjZonen", 3);
     EXPECT_EQ(a->ProjektNotebook->currentWidget()->objectName(), QStringLiteral("TPZonen"));
+    // only the grids of the visible page are attached
+    EXPECT_TRUE(a->control("GridZonenDBTableView1")->property("wbAttached").toBool());
+    EXPECT_FALSE(a->control("GridFensterDBTableView1")->property("wbAttached").toBool());
     a->WMMDIActivate(false);
     b->WMMDIActivate(true);
     EXPECT_EQ(a->ItemState("btnPSave"), 'D');
