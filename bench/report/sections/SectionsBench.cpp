@@ -226,8 +226,8 @@ void BM_SummerProofRooms(benchmark::State& state)
         s.reselect();
         MemTable* rooms = s.frm->RaumTabelle();
         state.ResumeTiming();
-        for (rooms->first(); !rooms->eof(); rooms->next())
-            WriteSummerHeatProtection(*s.frm, 24, 0, 0);
+        benchmark::DoNotOptimize(rooms);
+        WriteSummerHeatProtectionRooms(*s.frm, 24, {});
         state.PauseTiming();
         s.frm.reset();
         state.ResumeTiming();

@@ -236,19 +236,9 @@ void formSummerProof(const TFormCall& c)
     frm.WriteBold(frm.FProjekt->ProjectKind() == 2 ? QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude\r")
                                                   : QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Wohngebäude\r"));
     frm.NewParagraph();
-    wb::shell::MemTable* rooms = frm.RaumTabelle();
-    if (!rooms || !rooms->active())
-        return;
-    bool first = true;
-    for (rooms->first(); !rooms->eof(); rooms->next()) {
-        if (!first)
-            frm.NewPage();
-        first = false;
-        double existing = 0, permitted = 0;
-        if (rooms->fieldByName(QStringLiteral("bUseSimulation")).asBoolean())
-            frm.FProjekt->SimulateRoom(c.variant, rooms->fieldByName(QStringLiteral("ID")).asInteger(), existing, permitted);
-        WriteSummerHeatProtection(frm, c.blockId, existing, permitted);
-    }
+    WriteSummerHeatProtectionRooms(frm, c.blockId, [&c](int roomId, double& existing, double& permitted) {
+        c.frm.FProjekt->SimulateRoom(c.variant, roomId, existing, permitted);
+    });
 }
 
 void formComponentProof(const TFormCall& c)

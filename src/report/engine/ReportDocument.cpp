@@ -524,6 +524,29 @@ void ReportDocument::InsertFragment(const QString& fileName)
     InsertFragmentDocument(frag);
 }
 
+void ReportDocument::BeginSideDocument(RichDocument* side)
+{
+    m_saved.push_back({m_doc, m_cursor, m_format, m_table, m_measurePos, m_measureY, m_measureChars});
+    const QTextCharFormat format = m_format;
+    attach(side, m_flavour);
+    m_format = format;
+}
+
+void ReportDocument::EndSideDocument()
+{
+    if (m_saved.empty())
+        return;
+    const Saved s = m_saved.back();
+    m_saved.pop_back();
+    m_doc = s.doc;
+    m_cursor = s.cursor;
+    m_format = s.format;
+    m_table = s.table;
+    m_measurePos = s.measurePos;
+    m_measureY = s.measureY;
+    m_measureChars = s.measureChars;
+}
+
 void ReportDocument::InsertTextFragment(const QTextDocumentFragment& fragment)
 {
     if (!active())

@@ -129,6 +129,12 @@ public:
     void InsertFragmentDocument(const wb::shell::richtext::RichDocument& fragment);
     // A prepared fragment without pictures (the callers keep it across insertions).
     void InsertTextFragment(const QTextDocumentFragment& fragment);
+    // Writes go into side (same flavour and settings) until EndSideDocument puts the write
+    // position back where it was; the caller inserts side later with InsertFragmentDocument. A
+    // long form written in pieces and joined in one edit block: every insertion into a large
+    // document makes it rebuild its whole frame tree.
+    void BeginSideDocument(wb::shell::richtext::RichDocument* side);
+    void EndSideDocument();
     // Rich text only: a new page when less than needed twips are left on the current page
     // (page height − margins − cursor y on its page − 720, from the live layout).
     void OptimizePageBreak(int needed);
@@ -200,6 +206,16 @@ protected:
     int m_measurePos = 0;
     double m_measureY = 0;
     int m_measureChars = 0;
+    struct Saved {
+        wb::shell::richtext::RichDocument* doc;
+        QTextCursor cursor;
+        QTextCharFormat format;
+        QTextTable* table;
+        int measurePos;
+        double measureY;
+        int measureChars;
+    };
+    std::vector<Saved> m_saved; // the documents BeginSideDocument left
 };
 
 } // namespace wb::report

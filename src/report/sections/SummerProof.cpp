@@ -8,6 +8,9 @@
 #include "shell/base/Exceptions.h"
 #include "shell/data/MemTable.h"
 
+#include <memory>
+#include <vector>
+
 namespace wb::report {
 
 namespace {
@@ -406,6 +409,39 @@ void WriteSummerHeatProtection(TfrmAusgabe& frm, qint64 block, double existing, 
         simulationReport(frm, r, block, existing, permitted);
     else
         solarInputMethod(frm, r, block);
+}
+
+void WriteSummerHeatProtectionRooms(TfrmAusgabe& frm, qint64 block,
+                                    const std::function<void(int roomId, double& existing, double& permitted)>& simulate)
+{
+    MemTable* rooms = frm.RaumTabelle();
+    if (!rooms || !rooms->active())
+        return;
+    std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> parts;
+    const auto join = [&] {
+        TSectionEditBlock edit(frm);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                frm.NewPage();
+            frm.InsertFragmentDocument(*parts[i]);
+        }
+    };
+    for (rooms->first(); !rooms->eof(); rooms->next()) {
+        double existing = 0, permitted = 0;
+        if (FieldValue(rooms, "bUseSimulation").toBool() && simulate)
+            simulate(FieldValue(rooms, "ID").toInt(), existing, permitted);
+        parts.push_back(std::make_unique<wb::shell::richtext::RichDocument>());
+        frm.BeginSideDocument(parts.back().get());
+        try {
+            WriteSummerHeatProtection(frm, block, existing, permitted);
+        } catch (...) {
+            frm.EndSideDocument();
+            join();
+            throw;
+        }
+        frm.EndSideDocument();
+    }
+    join();
 }
 
 void RunSummerProof(TfrmAusgabe& frm, int variant)

@@ -264,3 +264,44 @@ TEST(SummerProof, RunOfTheCurrentRoom)
         EXPECT_TRUE(r.s.frm->tablesNamed("RF_9999999_7").empty());
     }
 }
+
+TEST(SummerProof, EveryRoomOfTheFormOnItsOwnPage)
+{
+    SummerRoom r(1);
+    r.windows({{1, 90, 5, 4, 0.6, 1, 1}}, {{"Flaeche", 20.0}});
+    addRow(*r.s.tables().RaumTabelle, {{"ID", 8}, {"Bauteilname", "Kind 2"}, {"Flaeche", 15.0}, {"FID1", 1}, {"Aw1", 2.0},
+                                       {"bUseSimulation", true}});
+    r.s.reselect();
+    r.s.frm->WritePlain("Vorher");
+    std::vector<int> simulated;
+    WriteSummerHeatProtectionRooms(*r.s.frm, 24, [&](int id, double& existing, double& permitted) {
+        simulated.push_back(id);
+        existing = 1300;
+        permitted = 1200;
+    });
+    const QString t = r.flat();
+    SCOPED_TRACE(t.toStdString());
+    EXPECT_EQ(simulated, std::vector<int>{8});
+    EXPECT_TRUE(t.startsWith("Vorher"));
+    // the page break: a block that starts a page, after the first room and up to the second's heading
+    QTextDocument* d = r.s.frm->TextMemo.body();
+    int page = -1;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            page = b.position();
+    const int one = d->find("Raum: Kind 1").position(), two = d->find("Raum: Kind 2").position();
+    EXPECT_TRUE(one > 0 && one < page && page <= two) << one << " " << page << " " << two;
+    EXPECT_EQ(r.cell("RF_24_7", 3, 1), "4,0");
+    EXPECT_EQ(r.cell("RE_24_8", 2, 5), "1300");
+    EXPECT_TRUE(t.contains("Übertemperaturgradstunden wurde nicht erfüllt!"));
+
+    // a refused room: the rooms before it stay in the document
+    SummerRoom bad(1);
+    bad.windows({{1, 90, 5, 4, 0.6, 1, 1}}, {{"Flaeche", 20.0}});
+    addRow(*bad.s.tables().RaumTabelle, {{"ID", 8}, {"Bauteilname", "Kind 2"}, {"Flaeche", 0.0}});
+    bad.s.reselect();
+    EXPECT_THROW(WriteSummerHeatProtectionRooms(*bad.s.frm, 24, {}), wb::EGUIException);
+    EXPECT_EQ(bad.cell("RF_24_7", 3, 1), "4,0");
+    bad.s.frm->WritePlain("danach");
+    EXPECT_TRUE(bad.flat().endsWith("danach"));
+}
