@@ -332,9 +332,15 @@ void writeLines(const QString& member, const std::vector<const Line*>& list, Rep
 {
     if (!call.component)
         throw wb::EInternException(QStringLiteral("Anlagenabsatz \"%1\" ohne Komponente").arg(member));
+    // the lines in one edit block; the tables (which leave through a frame lookup) outside it
+    TSectionEditBlock block(doc);
     for (const Line* l : list) {
         if (!condition(l->condition, call))
             continue;
+        if (l->kind == LineKind::Cop || l->kind == LineKind::Table)
+            block.suspend();
+        else
+            block.resume();
         const QString text = QString::fromUtf8(l->text);
         switch (l->kind) {
         case LineKind::Value:
