@@ -23,6 +23,9 @@
 #include "shell/dataui/DescriptorForm.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
+#include "shell/core/FormNames.h"
+#include "shell/core/FormRegistry.h"
+#include "window4108/model/FieldRules.h"
 #include "shell/mainwin/StartupWindows.h"
 
 #ifdef WB_HAVE_DATAMODULE
@@ -73,6 +76,44 @@ struct Finally {
 };
 
 constexpr const char* kReferenzKlima = "Referenzklima EnEV 2014";
+
+// The import and export commands: the program's entry point of each (issue 58's exchange library);
+// imports are refused while variants exist. The building-data exports have no format here.
+struct TExchangeCommand {
+    const char* Name;
+    int Import; // ImportKind + 1, 0 none
+    const char* Hook;
+};
+const TExchangeCommand kExchangeCommands[] = {
+    {"mmGedatrans", 0, "ExportGeDaTransWG"},
+    {"mmImpLumeta", int(wb::window4108::ImportKind::Lumeta) + 1, "ImportLumetaXml"},
+    {"mmImpPlanora", int(wb::window4108::ImportKind::Gebaeudemodell) + 1, "ImportCadProject"},
+    {"mmImpTessaro", int(wb::window4108::ImportKind::Tessaro) + 1, "ImportTessaroXml"},
+    {"mmExpKfW", 0, "ExportKfWOnlineConfirmation"},
+    {"mmExpSFPBW", 0, "StartSfpBwExport"},
+    {"mmExpISFP", 0, wb::shell::forms::kProjectIsfpExport},
+    {"mmELCA", 0, "ExportELCAFile"},
+    {"mmExpNKT", 0, ""},
+    {"mmKernelXML", 0, ""},
+    {"mmKernelINI", 0, ""},
+};
+
+bool runExchangeHook(const char* name, QWidget* owner)
+{
+    if (!*name)
+        return false;
+    auto& reg = wb::shell::formRegistry();
+    const QString n = QString::fromLatin1(name);
+    if (const auto h = reg.hook<void(QWidget*)>(n)) {
+        h(owner);
+        return true;
+    }
+    if (const auto h = reg.hook<bool(QWidget*)>(n)) {
+        h(owner);
+        return true;
+    }
+    return false;
+}
 
 // The recommendation combos and the project field behind each ("VTipp" + the name's end).
 const char* const kTipCombos[] = {"dbcbTipp1", "dbcbTipp2", "dbcbTippA", "dbcbTippB", "dbcbTippC", "dbcbTippD", "dbcbTippE"};
@@ -1466,6 +1507,9 @@ bool TfrmProjekt18599::HandlesCommand(const QString& command) const
             if (command.startsWith(QLatin1String("mmPrj")) && command != QLatin1String("mmPrjBaustoffErsetzen")
                 && command != QLatin1String("mmPrjArchivEAW") && command != QLatin1String("mmPrjEAWLoeschen"))
                 return true; // the pages
+            for (const TExchangeCommand& x : kExchangeCommands)
+                if (command == QLatin1String(x.Name))
+                    return true;
             for (const char* c : {"btnSave", "btnSaveAs", "mmVarNeu", "mmVarLoeschen", "mmVarKombination", "mmVarEin",
                                   "btnVarEin", "mmVarAus", "btnStammEin", "mmVarAlsProjekt"})
                 if (command == QLatin1String(c))
@@ -1500,6 +1544,21 @@ void TfrmProjekt18599::RunCommand(const QString& command, int tag)
         }
     if (command == QLatin1String("mmVarAlsProjekt"))
         return VarSaveAsClick();
+    for (const TExchangeCommand& c : kExchangeCommands) {
+        if (command != QLatin1String(c.Name))
+            continue;
+        if (c.Import > 0) {
+            const QString refusal =
+                wb::window4108::importRefusal(wb::window4108::ImportKind(c.Import - 1), int(model().VariantNames.size()));
+            if (!refusal.isEmpty()) {
+                box(QStringLiteral("Fehler"), refusal);
+                return;
+            }
+        }
+        if (!runExchangeHook(c.Hook, this))
+            box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Dieser Import oder Export")));
+        return;
+    }
     if (command == QLatin1String("btnSave"))
         return SaveProject();
     if (command == QLatin1String("btnSaveAs"))

@@ -311,6 +311,20 @@ TEST(Window18599, BindingFollowsTheActiveWindow)
     EXPECT_EQ(b->ItemState("mmISBImport"), 'D');
     EXPECT_TRUE(b->HandlesCommand("mmPrjBeleuchtung"));
     EXPECT_TRUE(b->HandlesCommand("mmPrjRaeume"));
+    // exports without a format here show the notice; imports are refused while variants exist
+    env.boxes.clear();
+    b->RunCommand("mmExpNKT", 0);
+    ASSERT_EQ(env.boxes.size(), 1);
+    EXPECT_TRUE(env.boxes.first().startsWith(QStringLiteral("Hinweis")));
+    TfrmProjekt18599::newVariantAnswer() = [] {
+        return std::optional<wb::project::TNewVariantAnswer>({QStringLiteral("V1"), 0, QStringLiteral("V1"), {}, {}});
+    };
+    b->RunCommand("mmVarNeu", 0);
+    TfrmProjekt18599::newVariantAnswer() = nullptr;
+    env.boxes.clear();
+    b->RunCommand("mmImpPlanora", 0);
+    ASSERT_EQ(env.boxes.size(), 1);
+    EXPECT_TRUE(env.boxes.first().startsWith(QStringLiteral("Fehler"))) << env.boxes.first().toStdString();
 }
 
 TEST(Window18599, VariantCommandsThroughTheWindow)
