@@ -8,6 +8,7 @@
 #include "project/composition/Composition.h"
 #include "project/dialogs/Variablen.h"
 #include "project/dialogs/DialogOwner.h"
+#include "project/dialogsui/CertificateDialogs.h"
 #include "project/dialogsui/InfoDialogs.h"
 #include "project/dialogsui/VariantChoiceDialogs.h"
 #include "project/persist/ProjectFile.h"
@@ -311,6 +312,32 @@ void TfrmProjekt18599::btnBVariablenClick()
     LoadVariablen(d, p);
     if ((dialogAnswer() ? dialogAnswer()(d) : d.exec()) == 1)
         ApplyVariablen(d, owner, p);
+}
+
+void TfrmProjekt18599::btnEAWInfoClick()
+{
+    MemTable& p = *Tables().ProjektTabelle;
+    TModelDialogOwner owner(model());
+    {
+        TfrmEAWInfo d(owner, p, this);
+        if (m_kind == 3)
+            d.HideNonResidential();
+        for (const char* f : {"EAW_Date", "EAW_Date_Jur"}) {
+            shell::Field x = p.findField(QString::fromLatin1(f));
+            if (x.isValid() && x.isNull()) {
+                TProjectModel::EnsureEditMode(p);
+                x.setValue(QDateTime::currentDateTime());
+            }
+        }
+        if (dialogAnswer())
+            dialogAnswer()(d);
+        else
+            d.exec();
+        SetModified(true);
+    }
+    if (p.state() == shell::DataSetState::Edit || p.state() == shell::DataSetState::Insert)
+        p.post();
+    CalculateVariant(CurrentVariant(), 0);
 }
 
 std::function<MemTable*()>& TfrmProjekt18599::plzSource()
@@ -742,6 +769,8 @@ void TfrmProjekt18599::buildPages()
     }
     if (auto* b = m_pages->findChild<QPushButton*>(QStringLiteral("btnBVariablen")))
         connect(b, &QPushButton::clicked, this, [this] { btnBVariablenClick(); });
+    if (auto* b = m_pages->findChild<QPushButton*>(QStringLiteral("btnEAWInfo")))
+        connect(b, &QPushButton::clicked, this, [this] { btnEAWInfoClick(); });
     for (int i = 0; i < 7; ++i)
         if (auto* c = m_pages->findChild<QComboBox*>(QString::fromLatin1(kTipCombos[i])))
             connect(c, &QComboBox::activated, this, [this, i] { VarTippChange(i); });

@@ -132,6 +132,8 @@ public:
     void tbVarKurztextClick();
     // "Benutzervariablen": the user variables of the memo "Variablen" in their dialog.
     void btnBVariablenClick();
+    // "Angaben zum Energieausweis...": the certificate data (the non-residential parts in kind 2 only).
+    void btnEAWInfoClick();
     // The modal result of the window's record dialogs (tests); unset: exec.
     static std::function<int(QDialog&)>& dialogAnswer();
 

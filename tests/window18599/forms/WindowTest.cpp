@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QPushButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -710,5 +711,25 @@ TEST(Window18599, ShortTextsOfMasterDataAndVariant)
     w->tbVarKurztextClick();
     EXPECT_EQ(p2.fieldByName("iSFPGeneralText").asString(), QStringLiteral("Bestand 1970"));
     EXPECT_TRUE(w->model().Modified());
+    TfrmProjekt18599::dialogAnswer() = nullptr;
+}
+
+TEST(Window18599, CertificateDataDialog)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    MemTable& p = *w->Tables().ProjektTabelle;
+    int shown = 0;
+    TfrmProjekt18599::dialogAnswer() = [&shown](QDialog&) { return ++shown, 1; };
+    const int calcs = w->CalculationCount;
+    auto* button = qobject_cast<QPushButton*>(w->control("btnEAWInfo"));
+    ASSERT_TRUE(button);
+    button->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(p.fieldByName("EAW_Date").isNull()); // dated today when empty
+    EXPECT_TRUE(w->model().Modified());
+    EXPECT_EQ(w->CalculationCount, calcs + 1);
+    EXPECT_EQ(p.state(), wb::shell::DataSetState::Browse);
     TfrmProjekt18599::dialogAnswer() = nullptr;
 }
