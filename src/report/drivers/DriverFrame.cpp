@@ -237,6 +237,7 @@ void InstallReportDrivers()
     RegisterLossForms();
     RegisterShortResults();
     RegisterZoneBasics();
+    RegisterLightingForms();
     RegisterPlantForms18599();
     RegisterShortResults18599();
     RegisterZoneCalculations();

@@ -30,6 +30,8 @@ void RegisterProofForms();
 void RegisterLossForms();
 void RegisterShortResults();
 void RegisterZoneBasics();
+// Forms 36 to 38 of the non-residential driver (lighting areas, rooms, lighting calculation).
+void RegisterLightingForms();
 // Forms 11 and 15 of the DIN V 18599 drivers (plant overview and plant calculation).
 void RegisterPlantForms18599();
 // Form 26 of the residential DIN V 18599 driver (short results).
