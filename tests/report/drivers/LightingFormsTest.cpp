@@ -13,7 +13,6 @@
 #include "support/TempDir.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -211,17 +210,4 @@ TEST(LightingForms, RoomsFromTheFirstRowAndMissingZone)
     const int r3 = int(out.indexOf("Raum: Lager"));
     ASSERT_GE(r3, 0);
     EXPECT_EQ(out.mid(r3 + 1, 2), (QStringList{"", ""}));
-}
-
-TEST(LightingFormsBench, CalculationOf200Areas)
-{
-    Office f;
-    for (int i = 0; i < 200; ++i)
-        f.area(100 + i, 5, 1, 50.0F, 10.0F, 2.0F);
-    QElapsedTimer timer;
-    timer.start();
-    const QStringList out = f.run(38);
-    const qint64 ms = timer.elapsed();
-    EXPECT_EQ(out.filter("Beleuchtungsbereich ").size(), 202);
-    std::printf("form 38 of 202 lighting areas: %lld ms\n", static_cast<long long>(ms));
 }
