@@ -238,6 +238,7 @@ void InstallReportDrivers()
     RegisterShortResults();
     RegisterZoneBasics();
     RegisterLightingForms();
+    RegisterUsefulEnergyForm();
     RegisterPlantForms18599();
     RegisterShortResults18599();
     RegisterZoneCalculations();

@@ -32,6 +32,8 @@ void RegisterShortResults();
 void RegisterZoneBasics();
 // Forms 36 to 38 of the non-residential driver (lighting areas, rooms, lighting calculation).
 void RegisterLightingForms();
+// Form 35 of the non-residential driver (useful energy of the zones and their total).
+void RegisterUsefulEnergyForm();
 // Forms 11 and 15 of the DIN V 18599 drivers (plant overview and plant calculation).
 void RegisterPlantForms18599();
 // Form 26 of the residential DIN V 18599 driver (short results).

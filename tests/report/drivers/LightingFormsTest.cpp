@@ -211,3 +211,31 @@ TEST(LightingForms, RoomsFromTheFirstRowAndMissingZone)
     ASSERT_GE(r3, 0);
     EXPECT_EQ(out.mid(r3 + 1, 2), (QStringList{"", ""}));
 }
+
+TEST(LightingForms, UsefulEnergyOfTheZonesAndTotal)
+{
+    Office f;
+    // Büro heated and cooled; Flur heated only (its cooling prints 0 and is not summed)
+    const auto services = [&](const char* zone, float h, float c, float w, float l) {
+        wb::kernel::KernelEnergySummary& s = f.kb.building().object(zone).summary("UsefulEnergy");
+        std::array<float, 12> m{};
+        for (auto [key, v] : {std::pair{"Heating", h}, {"Cooling", c}, {"DHW", w}, {"Lighting", l}}) {
+            m.fill(v);
+            s.Service(key).setMonths(m);
+        }
+        m.fill(h + c + w + l);
+        s.Total().setMonths(m);
+    };
+    services("z_5", 100, 10, 5, 20);
+    services("z_6", 50, 1, 0, 0);
+    f.kb.set("z_5", "Heated", true).set("z_5", "Cooled", true).set("z_6", "Heated", true).set("z_6", "Cooled", false);
+    f.run(35);
+    QTextTable* t = Table(f.frm->TextMemo, "NET0_5");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->rows(), 7);
+    EXPECT_EQ((QStringList{Cell(t, 0, 4), Cell(t, 1, 4), Cell(t, 2, 4), Cell(t, 3, 4), Cell(t, 4, 4)}),
+              (QStringList{"Büro", "1200", "120", "60", "240"}));
+    EXPECT_EQ((QStringList{Cell(t, 0, 5), Cell(t, 1, 5), Cell(t, 2, 5)}), (QStringList{"Flur", "600", "0"}));
+    EXPECT_EQ((QStringList{Cell(t, 0, 6), Cell(t, 1, 6), Cell(t, 2, 6), Cell(t, 3, 6), Cell(t, 4, 6)}),
+              (QStringList{"Gesamt", "1800", "120", "60", "240"}));
+}
