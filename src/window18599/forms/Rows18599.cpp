@@ -153,7 +153,7 @@ const std::vector<TCommandRow18599>& commandRows18599()
         {"mmChangeBST", "mmPrjBaustoffErsetzen", 'E', 'D', KB},
         {"mmChangeBSTV", "mmVarBaustoffErsetzen", 'E', 'D', KB},
         {"mmProjektArchiv", "mmPrjArchivEAW", 'E', 'D', KB},
-        {"mmKernelINI", "mmKernelINI", 'E', 'D', K3},
+        {"mmKernelINI", "mmKernelINI", 'E', 'D', KB},
         {"mmKfWExport", "mmExpKfW", 'E', 'D', KB},
         {"mmeLCAExport", "mmELCA", 'E', 'D', KB},
         {"mmGedatrans", "mmGedatrans", 'E', 'D', KB},

@@ -1,5 +1,6 @@
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window18599/technik/TechnikPage18599.h"
+#include "window18599/calcnwg/KernelIniExport.h"
 #include "project/dialogs/DialogOwner.h"
 #include "project/dialogsui/EnergyDialogs.h"
 #include "project/dialogsui/SmallDialogs.h"
@@ -35,6 +36,8 @@
 #endif
 
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -1540,7 +1543,7 @@ bool TfrmProjekt18599::HandlesCommand(const QString& command) const
                 if (command == QLatin1String(x.Name))
                     return true;
             for (const char* c : {"btnSave", "btnSaveAs", "mmVarNeu", "mmVarLoeschen", "mmVarKombination", "mmVarEin",
-                                  "btnVarEin", "mmVarAus", "btnStammEin", "mmVarAlsProjekt"})
+                                  "btnVarEin", "mmVarAus", "btnStammEin", "mmVarAlsProjekt", "mmKernelINI"})
                 if (command == QLatin1String(c))
                     return true;
         }
@@ -1573,6 +1576,8 @@ void TfrmProjekt18599::RunCommand(const QString& command, int tag)
         }
     if (command == QLatin1String("mmVarAlsProjekt"))
         return VarSaveAsClick();
+    if (command == QLatin1String("mmKernelINI"))
+        return ExportKernelIniClick();
     for (const TExchangeCommand& c : kExchangeCommands) {
         if (command != QLatin1String(c.Name))
             continue;
@@ -1971,9 +1976,40 @@ bool TfrmProjekt18599::CloseQuery()
     return true;
 }
 
+std::function<QString()>& TfrmProjekt18599::kernelIniFile()
+{
+    static std::function<QString()> f;
+    return f;
+}
+
+void TfrmProjekt18599::ExportKernelIniClick()
+{
+    // the kernel's zone results of position 0 into "KernelExport.ini" of the data folder
+    QString file;
+    if (kernelIniFile())
+        file = kernelIniFile()();
+    else if (wb::shell::TfrmMain* main = wb::shell::frmMain())
+        file = QDir(main->DataDir()).filePath(QStringLiteral("KernelExport.ini"));
+    TPrjTables2* set = VariantTables(0);
+    if (file.isEmpty() || !set || !m_kernel[0].Building) {
+        box(QStringLiteral("INI Export"), QStringLiteral("Es liegen keine Berechnungsergebnisse vor."));
+        return;
+    }
+    nwg::TKernelIniInput in;
+    in.building = m_kernel[0].Building.get();
+    in.zones = set->CalcZonenTabelle;
+    in.lighting = set->CalcBeleuchtungTabelle;
+    in.date = QDate::currentDate();
+    try {
+        nwg::ExportKernelIni(in, file);
+    } catch (const std::exception& e) {
+        box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+    }
+}
+
 void TfrmProjekt18599::LoadValidierung(const QString& fileName)
 {
-    if (m_kind != 3 || fileName.isEmpty() || !QFileInfo(fileName).isFile())
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return;
     model().BeginUpdate();
     Finally end{[this] { model().EndUpdate(); }};
@@ -2001,8 +2037,6 @@ void TfrmProjekt18599::LoadValidierung(const QString& fileName)
 
 bool TfrmProjekt18599::SaveValidierung(MemTable& validation)
 {
-    if (m_kind != 3)
-        return false;
     const bool written = m_calc->SaveValidierung(validation, 0, programVersionText(ownProgramVersionNumber()),
                                                  [this](const QString& q) { return ask(q); });
     if (written)

@@ -173,6 +173,10 @@ public:
     void btnRegEnergyClick();
     // Runs a dialog of the window modally (tests answer it); unset: exec().
     static std::function<int(QDialog&)>& dialogRun();
+    // "INI Export": the kernel's zone results of position 0 into the data folder's
+    // "KernelExport.ini" (tests give their own file).
+    void ExportKernelIniClick();
+    static std::function<QString()>& kernelIniFile();
     // A Yes/No question (true: Yes); unset: the box.
     static std::function<bool(const QString& text)>& questionAnswer();
     static std::function<int(wb::project::TfrmModusChange&)>& modusChangeAnswer();

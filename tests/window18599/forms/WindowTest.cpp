@@ -733,3 +733,49 @@ TEST(Window18599, CertificateDataDialog)
     EXPECT_EQ(p.state(), wb::shell::DataSetState::Browse);
     TfrmProjekt18599::dialogAnswer() = nullptr;
 }
+
+TEST(Window18599, NonResidentialValidationRunAndKernelIniExport)
+{
+    Env env;
+    wbtest::calcwg::Project house;
+    const QString file = env.dir.file("Buero.prj");
+    {
+        auto w = window(2);
+        ASSERT_TRUE(w);
+        enterHouse(*w, house);
+        auto types = MemTable::create(QStringLiteral("NWGTypTabelle"));
+        types->open();
+        w->Economy().SetNWGTypTabelle(types.get());
+        MemTable& z = *w->VariantTables(0)->ZonenTabelle;
+        ASSERT_TRUE(z.locate(QStringLiteral("ID"), 4));
+        z.edit();
+        z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
+        z.post();
+        w->CalcBauteile(0);
+        w->CalculateVariant(0, 0);
+        ASSERT_TRUE(w->LastOutcome.Ok) << w->LastOutcome.Error.toStdString();
+        // "INI Export" writes the kernel's zone results of position 0
+        const QString ini = env.dir.file("KernelExport.ini");
+        TfrmProjekt18599::kernelIniFile() = [ini] { return ini; };
+        EXPECT_TRUE(w->HandlesCommand("mmKernelINI"));
+        w->RunCommand("mmKernelINI", 0);
+        TfrmProjekt18599::kernelIniFile() = {};
+        // what the kernel computes is written, also when it lacks a result (its message is shown)
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << env.boxes.join('\n').toStdString();
+        const QByteArray text = f.readAll();
+        EXPECT_TRUE(text.contains("[Info]"));
+        EXPECT_TRUE(text.contains("Stand vom "));
+        w->model().FileName = file;
+        w->SaveProject();
+    }
+    // the validation run opens the file in an empty window of the kind
+    auto r = window(2);
+    ASSERT_TRUE(r);
+    r->LoadValidierung(file);
+    EXPECT_EQ(QFileInfo(r->model().FileName).fileName(), QStringLiteral("Buero.prj"));
+    MemTable& z = *r->VariantTables(0)->ZonenTabelle;
+    ASSERT_TRUE(z.locate(QStringLiteral("ID"), 4));
+    EXPECT_EQ(z.fieldByName(QStringLiteral("UserProfile")).asString(), QStringLiteral("n02_GroupOffice"));
+    EXPECT_FALSE(r->model().Modified());
+}
