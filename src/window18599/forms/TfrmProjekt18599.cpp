@@ -99,7 +99,6 @@ const TExchangeCommand kExchangeCommands[] = {
     {"mmELCA", 0, "ExportELCAFile"},
     {"mmExpNKT", 0, ""},
     {"mmKernelXML", 0, ""},
-    {"mmKernelINI", 0, ""},
 };
 
 bool runExchangeHook(const char* name, QWidget* owner)
