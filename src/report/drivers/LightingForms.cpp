@@ -9,9 +9,12 @@
 #include "report/engine/TfrmAusgabe.h"
 #include "report/pictures/IndexText.h"
 #include "report/sections/DimensionCalculation.h"
+#include "report/sections/SectionTables.h"
 #include "shell/base/Exceptions.h"
 
 #include <QRegularExpression>
+#include <memory>
+#include <vector>
 
 namespace wb::report::drivers {
 
@@ -102,7 +105,9 @@ QVariant maintenanceFactor(const KernelObject&, MemTable* row)
 using TAreaWriter = void (*)(const TFormCall& c, MemTable* lt, const KernelObject& zone, const KernelObject& area);
 
 // The walk of forms 36 and 38: the zones after the four boundary rows, per zone with lighting
-// areas its title and its areas in the order of the area table.
+// areas its title and its areas in the order of the area table. Each area is written into a
+// side document of its own and the pieces are joined in one edit block at the end: every
+// fragment inserted into the growing report would make it rebuild its whole frame tree.
 void zoneWalk(const TFormCall& c, TAreaWriter write)
 {
     TfrmAusgabe& frm = c.frm;
@@ -112,29 +117,55 @@ void zoneWalk(const TFormCall& c, TAreaWriter write)
         return;
     const KernelObject& building = KernelBuildingOf(frm, c.variant);
     const int step = 10000 / std::max(1, frm.FTotalSteps);
-    zt->first();
-    for (int i = 0; i < 4; ++i)
-        zt->next();
-    for (; !zt->eof(); zt->next()) {
-        const QString id = FieldText(zt, "ID");
-        const KernelObject& zone = KernelLookup(building, QStringLiteral("z_") + id);
-        if (!wb::kernel::KernelBuilding::LightingDomains(zone).empty()) {
-            frm.WriteFmtStyled(11, 1, QStringLiteral("Zone: %s\r"), {FieldText(zt, "Bezeichnung")});
-            frm.NewParagraph();
-            if (lt && lt->active()) {
-                const int zoneId = FieldInt(zt, "ID");
-                for (lt->first(); !lt->eof(); lt->next()) {
-                    if (FieldInt(lt, "Zone") != zoneId)
-                        continue;
-                    if (const KernelObject* area = KernelTryLookup(zone, QStringLiteral("ld_") + FieldText(lt, "ID")))
-                        write(c, lt, zone, *area);
-                    frm.StepProgress(step);
+    std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> parts;
+    const auto piece = [&] {
+        if (!parts.empty())
+            frm.EndSideDocument();
+        parts.push_back(std::make_unique<wb::shell::richtext::RichDocument>());
+        frm.BeginSideDocument(parts.back().get());
+    };
+    const auto join = [&] {
+        if (parts.empty())
+            return;
+        frm.EndSideDocument();
+        TSectionEditBlock edit(frm);
+        for (const auto& p : parts)
+            frm.InsertFragmentDocument(*p);
+        parts.clear();
+    };
+    try {
+        piece();
+        zt->first();
+        for (int i = 0; i < 4; ++i)
+            zt->next();
+        for (; !zt->eof(); zt->next()) {
+            const QString id = FieldText(zt, "ID");
+            const KernelObject& zone = KernelLookup(building, QStringLiteral("z_") + id);
+            if (!wb::kernel::KernelBuilding::LightingDomains(zone).empty()) {
+                frm.WriteFmtStyled(11, 1, QStringLiteral("Zone: %s\r"), {FieldText(zt, "Bezeichnung")});
+                frm.NewParagraph();
+                if (lt && lt->active()) {
+                    const int zoneId = FieldInt(zt, "ID");
+                    for (lt->first(); !lt->eof(); lt->next()) {
+                        if (FieldInt(lt, "Zone") != zoneId)
+                            continue;
+                        if (const KernelObject* area = KernelTryLookup(zone, QStringLiteral("ld_") + FieldText(lt, "ID"))) {
+                            piece();
+                            write(c, lt, zone, *area);
+                            piece();
+                        }
+                        frm.StepProgress(step);
+                    }
                 }
             }
+            frm.NewParagraph();
+            frm.NewParagraph();
         }
-        frm.NewParagraph();
-        frm.NewParagraph();
+    } catch (...) {
+        join(); // what was written before stays
+        throw;
     }
+    join();
 }
 
 void areaTitle(TfrmAusgabe& frm, const KernelObject& area)
