@@ -10,6 +10,8 @@
 #include <memory>
 
 #include <QMutex>
+#include <QTextDocumentFragment>
+#include <optional>
 #include <cmath>
 #include <map>
 
@@ -28,29 +30,38 @@ QString TableName(const QString& stem, qint64 blockId, const QString& key)
 
 namespace {
 
-// Built fragments read once: the parsed document by path, kept while the file is unchanged.
+// Built fragments read once: the parsed document by path, kept while the file is unchanged; one
+// without pictures also as a prepared text fragment (no copy of the document per insertion).
 struct TCachedFragment {
     QDateTime modified;
     qint64 size = -1;
     std::shared_ptr<const RichDocument> doc;
+    std::optional<QTextDocumentFragment> prepared;
 };
 
-std::shared_ptr<const RichDocument> cachedFragment(const QString& path)
+std::shared_ptr<const RichDocument> cachedFragment(const QString& path, std::optional<QTextDocumentFragment>* prepared = nullptr)
 {
     static QMutex mutex;
     static QHash<QString, TCachedFragment> cache;
     const QFileInfo info(path);
     QMutexLocker lock(&mutex);
     TCachedFragment& c = cache[path];
-    if (c.doc && info.exists() && c.modified == info.lastModified() && c.size == info.size())
+    if (c.doc && info.exists() && c.modified == info.lastModified() && c.size == info.size()) {
+        if (prepared)
+            *prepared = c.prepared;
         return c.doc;
+    }
     auto doc = std::make_shared<RichDocument>();
     wb::shell::richtext::RtfReader reader;
     if (!reader.readFile(path, *doc)) {
         cache.remove(path);
         return nullptr;
     }
-    c = {info.lastModified(), info.size(), doc};
+    c = {info.lastModified(), info.size(), doc, std::nullopt};
+    if (doc->pictures.isEmpty())
+        c.prepared = QTextDocumentFragment(doc->body());
+    if (prepared)
+        *prepared = c.prepared;
     return doc;
 }
 
@@ -66,8 +77,13 @@ void InsertFragmentAs(TfrmAusgabe& frm, const QString& fragment, const QString& 
     const QString path = frm.fragmentFolder + (frm.fragmentFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + fragment
                          + QStringLiteral(".adb");
     if (frm.active()) {
-        if (const auto doc = cachedFragment(path))
-            frm.InsertFragmentDocument(*doc);
+        std::optional<QTextDocumentFragment> prepared;
+        if (const auto doc = cachedFragment(path, &prepared)) {
+            if (prepared)
+                frm.InsertTextFragment(*prepared);
+            else
+                frm.InsertFragmentDocument(*doc);
+        }
         else
             frm.InsertFragment(frm.FFragmentFolder + fragment); // raises the back-end's error
     }
