@@ -31,6 +31,9 @@
 #ifdef WB_HAVE_WINDOW4108
 #include "window4108/forms/TfrmProjekt.h"
 #endif
+#ifdef WB_HAVE_WINDOW18599
+#include "window18599/forms/TfrmProjekt18599.h"
+#endif
 
 #include <QDate>
 #include <QPointer>
@@ -274,13 +277,23 @@ struct TCertificateSession {
 
 bool showCertificate(QWidget* window)
 {
-#ifdef WB_HAVE_WINDOW4108
-    auto* p = qobject_cast<wb::window4108::TfrmProjekt*>(window);
-#else
+    // the certificate checks read a residential window or a DIN V 18599 window
     TProjektClass* p = nullptr;
+    std::function<wb::project::TCertificateInput()> certificateInput;
+#ifdef WB_HAVE_WINDOW4108
+    if (auto* w = qobject_cast<wb::window4108::TfrmProjekt*>(window)) {
+        p = w;
+        certificateInput = [w] { return w->CertificateInput(); };
+    }
+#endif
+#ifdef WB_HAVE_WINDOW18599
+    if (auto* w = qobject_cast<wb::window18599::TfrmProjekt18599*>(window)) {
+        p = w;
+        certificateInput = [w] { return w->CertificateInput(); };
+    }
 #endif
     if (!p)
-        return false; // the certificate checks read the residential window
+        return false;
     auto s = std::make_unique<TCertificateSession>();
     fillHost(s->Prepare, *p);
     s->Input = inputOf(*p);
@@ -331,7 +344,7 @@ bool showCertificate(QWidget* window)
         }
     } unset{owner};
     p->model().PostAllTables();
-    const wb::project::TCertificateCheck c = wb::project::ShowCertificate(ch, p->CertificateInput());
+    const wb::project::TCertificateCheck c = wb::project::ShowCertificate(ch, certificateInput());
     return c.Step == wb::project::TCertificateStep::Open && c.Number == 0;
 }
 

@@ -316,6 +316,60 @@ void TfrmProjekt18599::btnBVariablenClick()
         ApplyVariablen(d, owner, p);
 }
 
+wb::project::TCertificateInput TfrmProjekt18599::CertificateInput()
+{
+    wb::project::TCertificateInput in;
+    MemTable& p = *Tables().ProjektTabelle;
+    const auto value = [&p](const char* f) {
+        const QString n = QString::fromUtf8(f);
+        return p.findField(n).isValid() && !p.fieldByName(n).isNull() ? p.fieldByName(n).value() : QVariant();
+    };
+    const auto text = [&value](const char* f) { return value(f).toString(); };
+    in.Strasse = text("Straße");
+    in.PLZ = text("PLZ");
+    in.Ort = text("Ort");
+    in.BJGebaeude = text("BJGebaeude");
+    in.BjWaermeerzeuger = text("BjWaermeerzeuger");
+    in.Baujahr = value("Baujahr");
+    in.BjAnlage = value("BjAnlage");
+    in.Anlass = value("Anlass").toInt();
+    if (const QVariant d = value("EAW_Date"); d.isValid())
+        in.EAWDate = d.toDateTime().date();
+    in.NoEEG = value("NoEEG").toBool();
+    in.EAWValid = value("EAWValid").toBool();
+    in.EAWCreated = value("EAWCreated").toBool();
+    const int m = modus();
+    in.Modus = m == 2 && m_kind == 3 ? 1 : m;
+    in.ProjectKind = m_kind;
+    const TConfig18599& c = FileState.Config;
+    in.Bedarfsausweis = c.flag(TConfig18599::oBedarfsAusweis);
+    in.Verbrauchsausweis = c.flag(TConfig18599::oVerbrauchsAusweis);
+    in.Umbau = c.flag(TConfig18599::oSanierung);
+    in.KfWEffizienzhaus = m_kind == 3 ? m == 6 : c.flag(TConfig18599::oKfW);
+    in.CurrentVariant = CurrentVariant();
+    in.VariantName = model().VBezeichnungOf(CurrentVariant());
+    const TVarErgebnis& e = Economy().VarErgebnis[std::size_t(CurrentVariant())];
+    in.Qe = e.Qe;
+    in.EEWaermeGErfuellung = e.EEWaermeGErfuellung;
+    in.VerbrauchGesamt = e.VerbrauchGesamt;
+    in.EnEVErfuellt = e.EnEVErfuellt;
+    in.PostcodeKnown = [](int code) {
+        MemTable* plz = plzSource() ? plzSource()() : nullptr;
+#ifdef WB_HAVE_DATAMODULE
+        if (!plz)
+            if (wb::shell::TData* d = wb::shell::dataModuleInstance())
+                plz = &d->PLZTabelle();
+#endif
+        if (code < 0 || !plz || !plz->active() || plz->fieldIndex(QStringLiteral("Postleitzahl")) < 0)
+            return false;
+        const QVariant town = plz->lookup(QStringLiteral("Postleitzahl"),
+                                          {QStringLiteral("%1").arg(code, 5, 10, QLatin1Char('0'))},
+                                          QStringLiteral("Postleitzahl"));
+        return town.isValid() && !town.isNull();
+    };
+    return in;
+}
+
 void TfrmProjekt18599::btnEAWInfoClick()
 {
     MemTable& p = *Tables().ProjektTabelle;
@@ -1541,8 +1595,8 @@ bool TfrmProjekt18599::HandlesCommand(const QString& command) const
             for (const TExchangeCommand& x : kExchangeCommands)
                 if (command == QLatin1String(x.Name))
                     return true;
-            for (const char* c : {"btnSave", "btnSaveAs", "mmVarNeu", "mmVarLoeschen", "mmVarKombination", "mmVarEin",
-                                  "btnVarEin", "mmVarAus", "btnStammEin", "mmVarAlsProjekt", "mmKernelINI"})
+            for (const char* c : {"btnSave", "btnSaveAs", "mmAusEAW", "mmVarNeu", "mmVarLoeschen", "mmVarKombination",
+                                  "mmVarEin", "btnVarEin", "mmVarAus", "btnStammEin", "mmVarAlsProjekt", "mmKernelINI"})
                 if (command == QLatin1String(c))
                     return true;
         }
@@ -1577,6 +1631,11 @@ void TfrmProjekt18599::RunCommand(const QString& command, int tag)
         return VarSaveAsClick();
     if (command == QLatin1String("mmKernelINI"))
         return ExportKernelIniClick();
+    if (command == QLatin1String("mmAusEAW")) { // the certificate checks and window of the program
+        if (!runExchangeHook(wb::shell::forms::kProjectCertificate, this))
+            box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Der Energieausweis")));
+        return;
+    }
     for (const TExchangeCommand& c : kExchangeCommands) {
         if (command != QLatin1String(c.Name))
             continue;

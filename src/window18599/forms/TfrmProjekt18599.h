@@ -5,6 +5,7 @@
 // keep the settings tree, read and write the kinds' project file and snapshots, calculate through
 // the DIN V 18599 chain and bind the main window's commands while active (a table of rows).
 #include "project/compositionui/ReportTab.h"
+#include "project/composition/Certificate.h"
 #include "project/forms/CheckTree.h"
 #include "project/open/ProjektWindow.h"
 #include "window18599/calcwg/Calc18599WG.h"
@@ -136,6 +137,9 @@ public:
     void btnEAWInfoClick();
     // The modal result of the window's record dialogs (tests); unset: exec.
     static std::function<int(QDialog&)>& dialogAnswer();
+
+    // What the certificate checks read of the project, the settings and the current variant.
+    wb::project::TCertificateInput CertificateInput();
 
     // ---- validation run (kind 3)
     void LoadValidierung(const QString& fileName) override;

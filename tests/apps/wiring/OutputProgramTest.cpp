@@ -10,8 +10,11 @@
 #include "shell/app/MessageBoxes.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/editor/EditMDIForm.h"
+#include "window18599/forms/TfrmProjekt18599.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -184,4 +187,40 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
     }
     wb::apps::uninstallWiring();
     EXPECT_FALSE(wb::shell::formRegistry().hook<bool(QWidget*)>(QStringLiteral("ProjectCertificate")));
+}
+
+TEST(OutputProgram, CertificateChecksOfTheDin18599Windows)
+{
+    wb::apps::installWiring();
+    {
+        QStringList boxes;
+        wb::shell::setInteractive(false);
+        wb::shell::setBoxRecorder([&boxes](const QString& title, const QString& text) { boxes << title + ": " + text; });
+        const QString white = QDir::temp().filePath(QStringLiteral("wb_output18599_white.jpg"));
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        img.save(white, "JPG");
+        wb::project::TProjektClass::setDefaultPicturePath(white);
+        wb::project::TPersistSettings s;
+        s.blankPicture = white;
+        wb::project::TProjektWindow::setSettingsProvider([s] { return s; });
+        for (int kind : {3, 2}) {
+            std::unique_ptr<wb::project::TProjektClass> w(
+                kind == 3 ? wb::window18599::TfrmProjekt3::Create(nullptr, QString(), QString(), false)
+                          : wb::window18599::TfrmProjekt2::Create(nullptr, QString(), QString(), false));
+            ASSERT_TRUE(w) << boxes.join('\n').toStdString();
+            boxes.clear();
+            // the program's certificate checks read the window: a project without address is refused
+            ASSERT_TRUE(w->HandlesCommand(QStringLiteral("mmAusEAW")));
+            w->RunCommand(QStringLiteral("mmAusEAW"), 0);
+            EXPECT_EQ(boxes, QStringList{"Fehler: Für den Energieausweis muss die Gebäudeadresse und die Baujahre für "
+                                         "Gebäude und Technik eingegeben werden."})
+                << kind;
+            EXPECT_FALSE(w->property(wb::exchange::kCertificateHostProperty).isValid());
+            w->SetModified(false);
+        }
+        wb::shell::setBoxRecorder({});
+        wb::project::TProjektWindow::setSettingsProvider({});
+    }
+    wb::apps::uninstallWiring();
 }
