@@ -1,4 +1,5 @@
 #include "window18599/forms/TfrmProjekt18599.h"
+#include "window18599/forms/StateApplier.h"
 #include "window18599/technik/TechnikPage18599.h"
 #include "window18599/calcnwg/KernelIniExport.h"
 #include "project/dialogs/DialogOwner.h"
@@ -493,6 +494,8 @@ TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, cons
         env.catalogue = catalogueSource()();
     m_calc = std::make_unique<TCalc18599WG>(env);
     m_rules = std::make_unique<TTableRules18599>(model(), static_cast<IRulesWindow&>(*this), &Services());
+    m_stateHost = std::make_unique<StateHost>(*this);
+    m_state = std::make_unique<TWindowState18599>(model(), *m_stateHost);
     m_variant = std::make_unique<TVariantWindow18599>(model(), *m_rules, static_cast<IRulesWindow&>(*this),
                                                       static_cast<IVariantWindow&>(*this), FileState);
     buildPages();
@@ -745,6 +748,12 @@ void TfrmProjekt18599::buildPages()
             layout->addWidget(Config, 1);
             m_tree = new TCheckTree(Config, ConfigTree, this);
             m_tree->onItemChange = [this](int pos) { ConfigItemChange(pos); };
+        }
+        if (row.Tag == 3 || row.Tag == 7) { // the zone tree, the lighting tree
+            auto* tree = new QTreeWidget(page);
+            tree->setObjectName(row.Tag == 3 ? QStringLiteral("cxTreeListZonen") : QStringLiteral("eltreeBeleuchtung"));
+            tree->setColumnCount(2);
+            layout->addWidget(tree, 1);
         }
         if (row.Tag == 8) { // the building-services page
             TTechnikSources src;
@@ -1239,6 +1248,58 @@ void TfrmProjekt18599::btnRegEnergyClick()
     }
     CalculateVariant(CurrentVariant(), 0);
     SetModified(true);
+}
+
+// What the window state reads of the window: its page handlers and settings.
+class TfrmProjekt18599::StateHost : public IStateWindow {
+public:
+    explicit StateHost(TfrmProjekt18599& w) : m_w(w) {}
+    void ZoneConditionChange() override {}
+    void KomponentenChange() override { m_w.KomponentenChange(); }
+    void SonnenschutzChange(int) override {}
+    void RaumDataSourceDataChange() override {}
+    void ArtificialLightingModeChange() override {}
+    void VerglasungChange() override {}
+    bool ConfigItemChecked(int index) override { return m_w.ConfigTree.checked(index); }
+    int LuftvolumenModus() override { return m_w.FileState.Config.int32(TConfig18599::oLuftvolumenModus); }
+    QString UsageProfileName(const QString& id) override
+    {
+#ifdef WB_HAVE_DATAMODULE
+        if (wb::shell::TData* d = wb::shell::dataModuleInstance()) {
+            const QVariant v = d->ADOTableUserProfiles2011().lookup(QStringLiteral("strObjectID"), {id}, QStringLiteral("strName"));
+            return v.isValid() ? v.toString() : QString();
+        }
+#endif
+        return {};
+    }
+    bool DebugSwitch() override { return TProjektWindow::settings().debugMode; }
+    void AddMessage(const QString& text, int level) override { m_w.AddMessage(text, level); }
+
+private:
+    TfrmProjekt18599& m_w;
+};
+
+void TfrmProjekt18599::TabelleAfterScroll(MemTable& table)
+{
+    if (Creating || BulkUpdate || !m_pages || !m_state)
+        return;
+    try {
+        ApplyViewState(*m_pages, m_state->TabelleAfterScroll(table));
+    } catch (const std::exception& e) {
+        AddMessage(QString::fromUtf8(e.what()), 3);
+    }
+}
+
+void TfrmProjekt18599::BuildZonenTree()
+{
+    if (auto* t = m_pages ? m_pages->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen")) : nullptr)
+        FillTree(*t, m_state->BuildZonenTree(), {QStringLiteral("tlInfo")});
+}
+
+void TfrmProjekt18599::BuildETreeB()
+{
+    if (auto* t = m_pages ? m_pages->findChild<QTreeWidget*>(QStringLiteral("eltreeBeleuchtung")) : nullptr)
+        FillTree(*t, m_state->BuildETreeB(), {QStringLiteral("1")});
 }
 
 void TfrmProjekt18599::BuildETree()

@@ -15,6 +15,7 @@
 #include "window18599/model/TableRules.h"
 #include "window18599/model/VarSync.h"
 #include "window18599/model/VariantWindow.h"
+#include "window18599/model/WindowState.h"
 
 #include <functional>
 #include <memory>
@@ -170,6 +171,9 @@ public:
     static std::function<wb::shell::MemTable*()>& catalogueSource();
     // The input rows of the building-services kinds (EnergieInputTabelle2); unset: the data module's.
     static std::function<wb::shell::MemTable*()>& inputRowsSource();
+    // The record-dependent state of the pages (marks, comparison, formula values, texts), computed
+    // after each scroll of a main table and put on the widgets.
+    TWindowState18599* WindowState() const { return m_state.get(); }
     // The building-services page of the tab "Technik".
     TTechnikPage18599* TechnikPage() const { return m_technik; }
     // "Verbrauchswerte" and the renewable-electricity dialog of the page.
@@ -201,15 +205,15 @@ private:
     void ClearSelection(int) override {}
     void SuspendGrid(int, bool) override {}
     QString VisibleTab() override;
-    void BuildZonenTree() override {}
+    void BuildZonenTree() override;
     void BuildETree() override;
-    void BuildETreeB() override {}
+    void BuildETreeB() override;
     void ShowEnergiePage(int) override {}
     void SetTypSelectorsEnabled(bool on) override;
     void ShowTypPage(const QString& page) override;
     void ResetEnergieFilter() override;
     void ResetBeleuchtungFilter() override {}
-    void TabelleAfterScroll(wb::shell::MemTable&) override {}
+    void TabelleAfterScroll(wb::shell::MemTable& table) override;
     void SonnenschutzChange(int) override {}
     std::pair<double, double> RunSummerSimulation(int variant) override;
     void KomponentenChange() override;
@@ -232,6 +236,7 @@ private:
     void ShowPage(const QString& page, const QString& subPage) override;
 
     class Log;
+    class StateHost;
     class KlimaCombo;
     void FormCreate(bool startCadImport);
     void buildPages();
@@ -255,6 +260,8 @@ private:
     std::unique_ptr<TCalc18599WG> m_calc;
     std::unique_ptr<TTableRules18599> m_rules;
     std::unique_ptr<TVariantWindow18599> m_variant;
+    std::unique_ptr<StateHost> m_stateHost;
+    std::unique_ptr<TWindowState18599> m_state;
     wb::project::TCheckTree* m_tree = nullptr;
     QWidget* m_pages = nullptr;
     TTechnikPage18599* m_technik = nullptr;

@@ -1,6 +1,7 @@
 // The DIN V 18599 windows offscreen: a new project, the settings tree, editing, calculating with
 // the fixture house's plant rows, saving and reopening, the main-window binding.
 #include "window18599/forms/TfrmProjekt18599.h"
+#include "window18599/forms/StateApplier.h"
 #include "window18599/technik/TechnikPage18599.h"
 #include "window18599/dialogsui/WizardDialog.h"
 #include "shell/base/ResourcePaths.h"
@@ -778,4 +779,36 @@ TEST(Window18599, NonResidentialValidationRunAndKernelIniExport)
     ASSERT_TRUE(z.locate(QStringLiteral("ID"), 4));
     EXPECT_EQ(z.fieldByName(QStringLiteral("UserProfile")).asString(), QStringLiteral("n02_GroupOffice"));
     EXPECT_FALSE(r->model().Modified());
+}
+
+TEST(Window18599, AVariantsChangedFieldIsMarkedOnItsPage)
+{
+    Env env;
+    auto w = window(3); // a new project: one zone "Wohnbereich" (ID 5)
+    ASSERT_TRUE(w);
+    TfrmProjekt18599::newVariantAnswer() = [] {
+        return std::optional<wb::project::TNewVariantAnswer>({QStringLiteral("V1"), 0, QStringLiteral("V1"), {}, {}});
+    };
+    w->RunCommand("mmVarNeu", 0);
+    TfrmProjekt18599::newVariantAnswer() = nullptr;
+    const int v = w->CurrentVariant();
+    ASSERT_GT(v, 0) << env.boxes.join('\n').toStdString() << w->Messages.join('\n').toStdString();
+    w->PageSelectPMClick(3);
+    MemTable& z = *w->VariantTables(v)->ZonenTabelle;
+    ASSERT_TRUE(z.locate(QStringLiteral("ID"), 5));
+    auto* name = qobject_cast<QLineEdit*>(w->control("dbedtZonen"));
+    ASSERT_TRUE(name);
+    const QColor plain = name->palette().color(QPalette::Base);
+    EXPECT_NE(plain, MarkColour());
+    // the variant's own name differs from the master data's: its edit is marked after the scroll
+    z.edit();
+    z.fieldByName(QStringLiteral("Bezeichnung")).setValue(QStringLiteral("Anbau"));
+    z.post();
+    z.first();
+    z.locate(QStringLiteral("ID"), 5);
+    EXPECT_EQ(name->palette().color(QPalette::Base), MarkColour());
+    // and the zone tree of the page, rebuilt by the rules after the post, lists the zone
+    auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen"));
+    ASSERT_TRUE(tree);
+    EXPECT_GE(tree->topLevelItemCount(), 1);
 }
