@@ -1,5 +1,6 @@
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window18599/forms/StateApplier.h"
+#include "project/forms/WindowHelpers.h"
 #include "window18599/technik/TechnikPage18599.h"
 #include "window18599/calcnwg/KernelIniExport.h"
 #include "project/dialogs/DialogOwner.h"
@@ -166,47 +167,6 @@ QWidget* extra(QWidget* parent, const char* name, char kind)
 
 } // namespace
 
-// The calculation's lines: into the window's list and the main window's log.
-class TfrmProjekt18599::Log final : public ICalcLog {
-public:
-    explicit Log(TfrmProjekt18599& w) : m_w(w) {}
-    void AddMessage(const QString& text, int level) override
-    {
-        m_w.Messages << QStringLiteral("%1 %2").arg(level).arg(text);
-        projectHost().AddMessageLine(level, text);
-    }
-    void ClearMessages() override
-    {
-        m_w.Messages.clear();
-        projectHost().ClearMessages();
-    }
-
-private:
-    TfrmProjekt18599& m_w;
-};
-
-// KlimaDBComboBox for the services' climate handler.
-class TfrmProjekt18599::KlimaCombo final : public IKlimaComboBox {
-public:
-    explicit KlimaCombo(QComboBox* c) : m_c(c) {}
-    QString Text() const override { return m_c->currentText(); }
-    int ItemIndex() const override { return m_c->currentIndex(); }
-    void SetItems(const QStringList& items) override
-    {
-        const QSignalBlocker b(m_c);
-        m_c->clear();
-        m_c->addItems(items);
-    }
-    void SelectText(const QString& text) override
-    {
-        const QSignalBlocker b(m_c);
-        m_c->setCurrentIndex(m_c->findText(text));
-    }
-    void SetHandlerAttached(bool attached) override { m_c->blockSignals(!attached); }
-
-private:
-    QComboBox* m_c;
-};
 
 // ------------------------------------------------------------------ surroundings
 
@@ -476,7 +436,7 @@ TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, cons
     setWindowTitle(TProjectOpener::kindCaption(m_kind));
     setMinimumSize(890, 684);
     model().ProjectKind = m_kind;
-    m_log = std::make_unique<Log>(*this);
+    m_log = std::make_unique<wb::project::TWindowCalcLog>(Messages);
     TCalcEnv18599 env;
     env.model = &model();
     env.economy = &Economy();
@@ -800,7 +760,7 @@ void TfrmProjekt18599::buildPages()
             KlimaDBComboBox->setObjectName(QStringLiteral("KlimaDBComboBox"));
             layout->insertWidget(0, KlimaDBComboBox);
             layout->insertWidget(0, l);
-            m_klima = std::make_unique<KlimaCombo>(KlimaDBComboBox);
+            m_klima = std::make_unique<wb::project::TKlimaComboBox>(KlimaDBComboBox);
             Services().KlimaComboBox = m_klima.get();
             connect(KlimaDBComboBox, &QComboBox::currentIndexChanged, this, [this] {
                 if (Creating)
@@ -1024,64 +984,9 @@ void TfrmProjekt18599::RaumDataSourceDataChange()
     if (BulkUpdate || !page || page->objectName() != QLatin1String("TPSommer") || !s || !s->RaumTabelle
         || !s->RaumTabelle->active() || s->RaumTabelle->isEmpty())
         return;
-    MemTable& r = *s->RaumTabelle;
-    const auto setText = [this](const char* n, const QString& t) {
-        QWidget* w = control(QString::fromLatin1(n));
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(t);
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setText(t);
-    };
-    const auto verdict = [this](bool met) {
-        auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("edtSONachweis")));
-        if (!e)
-            return;
-        e->setText(met ? QStringLiteral("Nachweis erfüllt") : QStringLiteral("Nachweis nicht erfüllt"));
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, met ? QColor(51, 187, 51) : QColor(255, 68, 68));
-        e->setPalette(p);
-    };
-    try {
-        if (shell::Field sim = r.findField(QStringLiteral("bUseSimulation")); sim.isValid() && sim.asBoolean()) {
-            const double exist = r.fieldByName(QStringLiteral("OverTempExist")).asFloat();
-            const double max = r.fieldByName(QStringLiteral("OverTempMax")).asFloat();
-            setText("lblSoWSInfo", QStringLiteral("Der Nachweis des sommerlichen Wärmeschutzes wird durch eine thermische "
-                                                  "Simulation mit den Randbedingungen der DIN 4108-2:2013-02 Abs. 8.4 geführt."));
-            setText("lblSoNachweis", QStringLiteral("Nachweis durch Simulation"));
-            setText("lblSoError", QString());
-            setText("lblSvorh1", QStringLiteral("vorh. Übertemp."));
-            setText("lblSvorh2", QString());
-            setText("lblSmax1", QStringLiteral("zul. Übertemp."));
-            setText("lblSmax2", QString());
-            setText("edtSvorh", QString::asprintf("%.0f", exist));
-            setText("edtSmax", QString::asprintf("%.0f", max));
-            verdict(max >= exist);
-            return;
-        }
-        setText("lblSoWSInfo", QString());
-        const shell::Field region = Tables().ProjektTabelle->findField(QStringLiteral("Klimaregion"));
-        const TSommerNachweisErgebnis e =
-            SommerNachweisRaum(r, *s->CalcFlaechenTabelle, *s->CalcFAufbauTabelle, *s->CalcFensterTabelle, m_kind,
-                               region.isValid() ? region.asInteger() : 2);
-        setText("lblSoNachweis", QStringLiteral("Nachweis nach DIN 4108-2:2013-02"));
-        setText("lblSoError", QString());
-        setText("lblSvorh1", QStringLiteral("S"));
-        setText("lblSvorh2", QStringLiteral("vorh"));
-        setText("lblSmax1", QStringLiteral("S"));
-        setText("lblSmax2", QStringLiteral("max"));
-        setText("edtSvorh", QString::asprintf("%.3f", double(e.Svorh)));
-        setText("edtSmax", QString::asprintf("%.3f", double(e.Szul)));
-        verdict(!(e.Svorh > e.Szul));
-    } catch (const std::exception& ex) {
-        const auto* w = dynamic_cast<const EWarmbauException*>(&ex);
-        setText("lblSoError", w ? w->message() : QString::fromUtf8(ex.what()));
-        setText("edtSvorh", QString());
-        setText("edtSmax", QString());
-        if (auto* v = qobject_cast<QLineEdit*>(control(QStringLiteral("edtSONachweis")))) {
-            v->clear();
-            v->setPalette(QApplication::palette());
-        }
-    }
+    const shell::Field region = Tables().ProjektTabelle->findField(QStringLiteral("Klimaregion"));
+    ShowSummerProofOfRoom([this](const QString& n) { return control(n); }, *s, m_kind,
+                          region.isValid() ? region.asInteger() : 2);
 }
 
 void TfrmProjekt18599::ModifiedEvent(int tag)

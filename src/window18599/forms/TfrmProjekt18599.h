@@ -4,6 +4,7 @@
 // pages from descriptor rows, bind the table rules and the variant display to the shown variant,
 // keep the settings tree, read and write the kinds' project file and snapshots, calculate through
 // the DIN V 18599 chain and bind the main window's commands while active (a table of rows).
+#include "project/forms/WindowHelpers.h"
 #include "project/compositionui/ReportTab.h"
 #include "project/composition/Certificate.h"
 #include "project/forms/CheckTree.h"
@@ -235,9 +236,7 @@ private:
     void FillBerichtBausteine() override;
     void ShowPage(const QString& page, const QString& subPage) override;
 
-    class Log;
     class StateHost;
-    class KlimaCombo;
     void FormCreate(bool startCadImport);
     void buildPages();
     void makeReportPage(QWidget* page, QVBoxLayout* layout);
@@ -254,8 +253,8 @@ private:
     void showVariant(int nr);
 
     const int m_kind;
-    std::unique_ptr<Log> m_log;
-    std::unique_ptr<KlimaCombo> m_klima;
+    std::unique_ptr<wb::project::TWindowCalcLog> m_log;
+    std::unique_ptr<wb::project::TKlimaComboBox> m_klima;
     wb::kernel::TKernelVariants m_kernel;
     std::unique_ptr<TCalc18599WG> m_calc;
     std::unique_ptr<TTableRules18599> m_rules;

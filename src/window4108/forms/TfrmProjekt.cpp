@@ -64,47 +64,6 @@ using wb::shell::MemTable;
 
 // ------------------------------------------------------------------ helpers
 
-// The calculation's lines: into the window's list and the main window's log.
-class TfrmProjekt::Log final : public wb::calc4108::ICalcLog {
-public:
-    explicit Log(TfrmProjekt& w) : m_w(w) {}
-    void AddMessage(const QString& text, int level) override
-    {
-        m_w.Messages << QStringLiteral("%1 %2").arg(level).arg(text);
-        projectHost().AddMessageLine(level, text);
-    }
-    void ClearMessages() override
-    {
-        m_w.Messages.clear();
-        projectHost().ClearMessages();
-    }
-
-private:
-    TfrmProjekt& m_w;
-};
-
-// KlimaDBComboBox for the services' climate handler.
-class TfrmProjekt::KlimaCombo final : public IKlimaComboBox {
-public:
-    explicit KlimaCombo(QComboBox* c) : m_c(c) {}
-    QString Text() const override { return m_c->currentText(); }
-    int ItemIndex() const override { return m_c->currentIndex(); }
-    void SetItems(const QStringList& items) override
-    {
-        const QSignalBlocker b(m_c);
-        m_c->clear();
-        m_c->addItems(items);
-    }
-    void SelectText(const QString& text) override
-    {
-        const QSignalBlocker b(m_c);
-        m_c->setCurrentIndex(m_c->findText(text));
-    }
-    void SetHandlerAttached(bool attached) override { m_c->blockSignals(!attached); }
-
-private:
-    QComboBox* m_c;
-};
 
 std::function<int(TfrmModusChange&)>& TfrmProjekt::modusChangeAnswer()
 {
@@ -245,7 +204,7 @@ TfrmProjekt::TfrmProjekt(QWidget* owner, const QString& fileName, const QString&
     setObjectName(QStringLiteral("frmProjekt"));
     setWindowTitle(TProjectOpener::kindCaption(1));
     setMinimumSize(890, 684);
-    m_log = std::make_unique<Log>(*this);
+    m_log = std::make_unique<wb::project::TWindowCalcLog>(Messages);
     m_calc = std::make_unique<TResidentialCalc>(model(), Services(), Economy(), *m_log);
 #ifdef WB_HAVE_DATAMODULE
     if (wb::shell::TData* d = wb::shell::dataModuleInstance())
@@ -312,7 +271,7 @@ const wb::project::TPBerechnungsDaten4108* TfrmProjekt::BerechnungsDaten(int var
 
 void TfrmProjekt::makeKlimaCombo()
 {
-    m_klima = std::make_unique<KlimaCombo>(KlimaDBComboBox);
+    m_klima = std::make_unique<wb::project::TKlimaComboBox>(KlimaDBComboBox);
     Services().KlimaComboBox = m_klima.get();
 }
 

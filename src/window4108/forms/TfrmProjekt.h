@@ -4,6 +4,7 @@
 // descriptor rows, keeps the settings tree and the state block, writes and reads its streams,
 // shows a variant, binds the main window's commands while it is active and calculates through
 // the residential chain.
+#include "project/forms/WindowHelpers.h"
 #include "project/forms/CheckTree.h"
 #include "shell/dataui/DescriptorForm.h"
 #include "project/open/ProjektWindow.h"
@@ -334,8 +335,6 @@ private:
     QWidget* cachedControl(const QString& name); // the labels and hints ooChange colours
     QHash<QString, QPointer<QWidget>> m_cachedControls;
     int runModal(QDialog& d);
-    class Log;
-    class KlimaCombo;
     void FormCreate();
     void buildPages();
     void buildCompareControls();
@@ -371,9 +370,9 @@ private:
     void enterTab(); // the steps of the tab shown (also after a variant switch)
     int m_shownTab = 0;
 
-    std::unique_ptr<Log> m_log;
+    std::unique_ptr<wb::project::TWindowCalcLog> m_log;
     std::unique_ptr<TResidentialCalc> m_calc;
-    std::unique_ptr<KlimaCombo> m_klima;
+    std::unique_ptr<wb::project::TKlimaComboBox> m_klima;
     wb::project::TCheckTree* m_tree = nullptr;
     std::vector<wb::shell::FieldBinder*> m_binders;
     struct PendingForm {

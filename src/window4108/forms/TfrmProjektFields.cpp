@@ -1357,62 +1357,8 @@ void TfrmProjekt::RaumDataSourceDataChange()
     TPrjTables2* s = VariantTables(CurrentVariant());
     if (!s || !s->RaumTabelle->active() || s->RaumTabelle->isEmpty())
         return;
-    MemTable& r = *s->RaumTabelle;
-    const auto setText = [this](const char* n, const QString& t) {
-        QWidget* w = control(QString::fromLatin1(n));
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(t);
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setText(t);
-    };
-    const auto verdict = [this](bool met) {
-        auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("edtSONachweis")));
-        if (!e)
-            return;
-        e->setText(met ? U("Nachweis erfüllt") : U("Nachweis nicht erfüllt"));
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, met ? QColor(51, 187, 51) : QColor(255, 68, 68));
-        e->setPalette(p);
-    };
-    try {
-        if (r.fieldByName(QStringLiteral("bUseSimulation")).asBoolean()) {
-            const double exist = r.fieldByName(QStringLiteral("OverTempExist")).asFloat();
-            const double max = r.fieldByName(QStringLiteral("OverTempMax")).asFloat();
-            setText("lblSoWSInfo", U("Der Nachweis des sommerlichen Wärmeschutzes wird durch eine thermische Simulation mit den "
-                                     "Randbedingungen der DIN 4108-2:2013-02 Abs. 8.4 geführt."));
-            setText("lblSoNachweis", QStringLiteral("Nachweis durch Simulation"));
-            setText("lblSoError", QString());
-            setText("lblSvorh1", U("vorh. Übertemp."));
-            setText("lblSvorh2", QString());
-            setText("lblSmax1", U("zul. Übertemp."));
-            setText("lblSmax2", QString());
-            setText("edtSvorh", QString::asprintf("%.0f", exist));
-            setText("edtSmax", QString::asprintf("%.0f", max));
-            verdict(max >= exist);
-            return;
-        }
-        setText("lblSoWSInfo", QString());
-        const TSommerNachweisErgebnis e =
-            SommerNachweisRaum(r, *s->CalcFlaechenTabelle, *s->CalcFAufbauTabelle, *s->CalcFensterTabelle, 1,
-                               Tables().ProjektTabelle->fieldByName(QStringLiteral("Klimaregion")).asInteger());
-        setText("lblSoNachweis", QStringLiteral("Nachweis nach DIN 4108-2:2013-02"));
-        setText("lblSoError", QString());
-        setText("lblSvorh1", QStringLiteral("S"));
-        setText("lblSvorh2", QStringLiteral("vorh"));
-        setText("lblSmax1", QStringLiteral("S"));
-        setText("lblSmax2", QStringLiteral("max"));
-        setText("edtSvorh", QString::asprintf("%.3f", double(e.Svorh)));
-        setText("edtSmax", QString::asprintf("%.3f", double(e.Szul)));
-        verdict(!(e.Svorh > e.Szul));
-    } catch (const wb::EWarmbauException& ex) {
-        setText("lblSoError", ex.message());
-        setText("edtSvorh", QString());
-        setText("edtSmax", QString());
-        if (auto* v = qobject_cast<QLineEdit*>(control(QStringLiteral("edtSONachweis")))) {
-            v->clear();
-            v->setPalette(QApplication::palette());
-        }
-    }
+    ShowSummerProofOfRoom([this](const QString& n) { return control(n); }, *s, 1,
+                          Tables().ProjektTabelle->fieldByName(QStringLiteral("Klimaregion")).asInteger());
 }
 
 // ------------------------------------------------------------------ lock
