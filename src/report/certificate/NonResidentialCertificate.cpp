@@ -463,34 +463,6 @@ void page3(CertificatePage& page, Run& run)
         page.DrawCheckCross(6.2, 89, 3.2);
 }
 
-int recommendationVariant(const Run& run, const QString& name, bool combination)
-{
-    wb::project::IReportProject& p = *run.in.Project;
-    try {
-        const int v = p.VNrOf(name);
-        if (v <= 0)
-            return 0;
-        if (p.NeedsCalc(v)) {
-            if (combination) {
-                p.SetOutputCalc(true);
-                try {
-                    p.CalcBauteile(v);
-                    p.CalculateVariant(v, 0);
-                } catch (...) {
-                    p.SetOutputCalc(false);
-                    throw;
-                }
-                p.SetOutputCalc(false);
-            } else {
-                p.CalculateVariant(v, 4);
-            }
-        }
-        return v;
-    } catch (...) {
-        return 0;
-    }
-}
-
 void page4(CertificatePage& page, Run& run)
 {
     DrawPageItems(page, NonResidentialPageItems(4), run.context());
@@ -498,67 +470,8 @@ void page4(CertificatePage& page, Run& run)
     page.DrawTextInRect(run.pt.text("EAWMemo").trimmed(), Font::Normal, QRectF(3, 200, 163, 39));
     int n = 0;
     if (run.in.Modus == 4) {
-        wb::project::IReportProject& p = *run.in.Project;
-        const char* combiNames[2] = {"VTipp1", "VTipp2"};
-        const char* tipNames[5] = {"VTippA", "VTippB", "VTippC", "VTippD", "VTippE"};
-        int combi[2], tip[5];
-        for (int i = 0; i < 2; ++i)
-            combi[i] = recommendationVariant(run, run.pt.text(combiNames[i]), true);
-        for (int i = 0; i < 5; ++i)
-            tip[i] = recommendationVariant(run, run.pt.text(tipNames[i]), false);
-        const auto figures = [&](int v) {
-            const TVarOeko* o = p.Economics(v);
-            return o ? FormatRecommendationFigures(o->Amortisation, o->KostenProKWh) : RecommendationFigures{};
-        };
-        const auto texts = [&](int v, int i) {
-            const TVarErgebnis* e = p.CommonResults(v);
-            return e ? e->KBesch[std::size_t(i)] : QString();
-        };
         // tips and combinations only on a demand-based certificate
-        if (run.in.Bedarfsausweis) {
-            QString lists[2];
-            for (int i = 0; i < 5; ++i) {
-                if (tip[i] <= 0)
-                    continue;
-                ++n;
-                if (!p.VNrIsActive(tip[i]))
-                    run.log(2, QStringLiteral("Der angegebene Modernisierungstipp %1 \"%2\" ist ausgeschaltet!")
-                                   .arg(i + 1)
-                                   .arg(run.pt.text(tipNames[i])));
-                const RecommendationFigures f = figures(tip[i]);
-                page.DrawRecommendationRow(n, texts(tip[i], 0), texts(tip[i], 1), f.Years, f.Cost, false);
-                for (int c = 0; c < 2; ++c) {
-                    if (run.pt.on(QStringLiteral("Kombi%1%2").arg(c + 1).arg(QChar(u'A' + i)).toLatin1().constData())) {
-                        if (!lists[c].isEmpty())
-                            lists[c] += QStringLiteral(", ");
-                        lists[c] += QString::number(n);
-                    }
-                }
-            }
-            for (int c = 0; c < 2; ++c) {
-                if (combi[c] <= 0)
-                    continue;
-                ++n;
-                if (!p.VNrIsActive(combi[c]))
-                    run.log(2, QStringLiteral("Die angegebene Modernisierungskombination %1 \"%2\" ist ausgeschaltet!")
-                                   .arg(c + 1)
-                                   .arg(run.pt.text(combiNames[c])));
-                QString measure = texts(combi[c], 1).trimmed();
-                if (measure.isEmpty())
-                    measure = QStringLiteral("Kombination aus Nr. ") + lists[c];
-                const RecommendationFigures f = figures(combi[c]);
-                page.DrawRecommendationRow(n, texts(combi[c], 0), measure, f.Years, f.Cost, true);
-            }
-        }
-        for (int k = 1; k <= 3; ++k) {
-            const QString component = run.pt.text(QStringLiteral("ModBau%1").arg(k).toLatin1().constData()).trimmed();
-            const QString measure = run.pt.text(QStringLiteral("ModBesch%1").arg(k).toLatin1().constData()).trimmed();
-            if (component.isEmpty() || measure.isEmpty())
-                continue;
-            ++n;
-            page.DrawRecommendationRow(n, component, measure, {}, {},
-                                       run.pt.on(QStringLiteral("ModKombi%1").arg(k).toLatin1().constData()));
-        }
+        n = DrawRecommendationRows(page, run.in, run.pt, run.in.Bedarfsausweis);
         run.reread();
     }
     page.DrawCheckCross(n > 0 ? 122 : 149, 44, 3.2);

@@ -261,10 +261,30 @@ void page3(CertificatePage& page, const Run& run)
                        .arg(lost));
 }
 
-// Looks a recommendation variant up and recalculates it when needed; 0 when it cannot be used.
-int recommendationVariant(Run& run, const QString& name, bool combination)
+void page4(CertificatePage& page, Run& run)
 {
-    wb::project::IReportProject& p = *run.in.Project;
+    DrawPageItems(page, ResidentialPageItems(4), run.context({}));
+    page.DrawTextInRect(run.pt.text("EAWMemo2").trimmed(), Font::Normal, QRectF(74, 169, 96, 19));
+    page.DrawTextInRect(run.pt.text("EAWMemo").trimmed(), Font::Normal, QRectF(3, 200, 163, 39));
+    int n = 0;
+    if (run.in.Modus == 4) {
+        n = DrawRecommendationRows(page, run.in, run.pt, true);
+        // the recalculations may have changed the project's records
+        run.reread();
+    }
+    if (n > 0)
+        page.DrawCheckCross(122, 44, 3.2);
+    else
+        page.DrawCheckCross(149, 44, 3.2);
+}
+
+} // namespace
+
+namespace {
+
+// Looks a recommendation variant up and recalculates it when needed; 0 when it cannot be used.
+int recommendationVariant(wb::project::IReportProject& p, const QString& name, bool combination)
+{
     try {
         const int v = p.VNrOf(name);
         if (v <= 0)
@@ -290,42 +310,43 @@ int recommendationVariant(Run& run, const QString& name, bool combination)
     }
 }
 
-void page4(CertificatePage& page, Run& run)
+} // namespace
+
+int DrawRecommendationRows(CertificatePage& page, const CertificateRun& in, const ProjectFields& pt, bool tipsAndCombinations)
 {
-    DrawPageItems(page, ResidentialPageItems(4), run.context({}));
-    page.DrawTextInRect(run.pt.text("EAWMemo2").trimmed(), Font::Normal, QRectF(74, 169, 96, 19));
-    page.DrawTextInRect(run.pt.text("EAWMemo").trimmed(), Font::Normal, QRectF(3, 200, 163, 39));
+    wb::project::IReportProject& p = *in.Project;
+    const auto log = [&](const QString& text) {
+        if (in.Log)
+            in.Log(2, text);
+    };
+    const char* combiNames[2] = {"VTipp1", "VTipp2"};
+    const char* tipNames[5] = {"VTippA", "VTippB", "VTippC", "VTippD", "VTippE"};
+    int combi[2], tip[5];
+    for (int i = 0; i < 2; ++i)
+        combi[i] = recommendationVariant(p, pt.text(combiNames[i]), true);
+    for (int i = 0; i < 5; ++i)
+        tip[i] = recommendationVariant(p, pt.text(tipNames[i]), false);
+    const auto figures = [&](int v) {
+        const TVarOeko* o = p.Economics(v);
+        return o ? FormatRecommendationFigures(o->Amortisation, o->KostenProKWh) : RecommendationFigures{};
+    };
+    const auto texts = [&](int v, int i) {
+        const TVarErgebnis* e = p.CommonResults(v);
+        return e ? e->KBesch[std::size_t(i)] : QString();
+    };
     int n = 0;
-    if (run.in.Modus == 4) {
-        wb::project::IReportProject& p = *run.in.Project;
-        const char* combiNames[2] = {"VTipp1", "VTipp2"};
-        const char* tipNames[5] = {"VTippA", "VTippB", "VTippC", "VTippD", "VTippE"};
-        int combi[2], tip[5];
-        for (int i = 0; i < 2; ++i)
-            combi[i] = recommendationVariant(run, run.pt.text(combiNames[i]), true);
-        for (int i = 0; i < 5; ++i)
-            tip[i] = recommendationVariant(run, run.pt.text(tipNames[i]), false);
+    if (tipsAndCombinations) {
         QString lists[2];
-        const auto figures = [&](int v) {
-            const TVarOeko* o = p.Economics(v);
-            return o ? FormatRecommendationFigures(o->Amortisation, o->KostenProKWh) : RecommendationFigures{};
-        };
-        const auto texts = [&](int v, int i) {
-            const TVarErgebnis* e = p.CommonResults(v);
-            return e ? e->KBesch[std::size_t(i)] : QString();
-        };
         for (int i = 0; i < 5; ++i) {
             if (tip[i] <= 0)
                 continue;
             ++n;
-            const QString name = run.pt.text(tipNames[i]);
             if (!p.VNrIsActive(tip[i]))
-                run.log(2, QStringLiteral("Der angegebene Modernisierungstipp %1 \"%2\" ist ausgeschaltet!").arg(i + 1).arg(name));
+                log(QStringLiteral("Der angegebene Modernisierungstipp %1 \"%2\" ist ausgeschaltet!").arg(i + 1).arg(pt.text(tipNames[i])));
             const RecommendationFigures f = figures(tip[i]);
             page.DrawRecommendationRow(n, texts(tip[i], 0), texts(tip[i], 1), f.Years, f.Cost, false);
-            const QChar letter(u'A' + i);
             for (int c = 0; c < 2; ++c) {
-                if (run.pt.on(QStringLiteral("Kombi%1%2").arg(c + 1).arg(letter).toLatin1().constData())) {
+                if (pt.on(QStringLiteral("Kombi%1%2").arg(c + 1).arg(QChar(u'A' + i)).toLatin1().constData())) {
                     if (!lists[c].isEmpty())
                         lists[c] += QStringLiteral(", ");
                     lists[c] += QString::number(n);
@@ -336,34 +357,25 @@ void page4(CertificatePage& page, Run& run)
             if (combi[c] <= 0)
                 continue;
             ++n;
-            const QString name = run.pt.text(combiNames[c]);
             if (!p.VNrIsActive(combi[c]))
-                run.log(2, QStringLiteral("Die angegebene Modernisierungskombination %1 \"%2\" ist ausgeschaltet!").arg(c + 1).arg(name));
+                log(QStringLiteral("Die angegebene Modernisierungskombination %1 \"%2\" ist ausgeschaltet!").arg(c + 1).arg(pt.text(combiNames[c])));
             QString measure = texts(combi[c], 1).trimmed();
             if (measure.isEmpty())
                 measure = QStringLiteral("Kombination aus Nr. ") + lists[c];
             const RecommendationFigures f = figures(combi[c]);
             page.DrawRecommendationRow(n, texts(combi[c], 0), measure, f.Years, f.Cost, true);
         }
-        for (int k = 1; k <= 3; ++k) {
-            const QString component = run.pt.text(QStringLiteral("ModBau%1").arg(k).toLatin1().constData()).trimmed();
-            const QString measure = run.pt.text(QStringLiteral("ModBesch%1").arg(k).toLatin1().constData()).trimmed();
-            if (component.isEmpty() || measure.isEmpty())
-                continue;
-            ++n;
-            page.DrawRecommendationRow(n, component, measure, {}, {},
-                                       run.pt.on(QStringLiteral("ModKombi%1").arg(k).toLatin1().constData()));
-        }
-        // the recalculations may have changed the project's records
-        run.reread();
     }
-    if (n > 0)
-        page.DrawCheckCross(122, 44, 3.2);
-    else
-        page.DrawCheckCross(149, 44, 3.2);
+    for (int k = 1; k <= 3; ++k) {
+        const QString component = pt.text(QStringLiteral("ModBau%1").arg(k).toLatin1().constData()).trimmed();
+        const QString measure = pt.text(QStringLiteral("ModBesch%1").arg(k).toLatin1().constData()).trimmed();
+        if (component.isEmpty() || measure.isEmpty())
+            continue;
+        ++n;
+        page.DrawRecommendationRow(n, component, measure, {}, {}, pt.on(QStringLiteral("ModKombi%1").arg(k).toLatin1().constData()));
+    }
+    return n;
 }
-
-} // namespace
 
 void DrawCertificateWG(const CertificateRun& in, const std::function<void(const PagePicture&)>& insert)
 {

@@ -41,4 +41,10 @@ void DrawCertificateWG(const CertificateRun& run, const std::function<void(const
 // The pages into the document at 17 cm width.
 void DrawCertificateWG(ReportDocument& doc, const CertificateRun& run);
 
+class ProjectFields;
+// The rows of the page "Empfehlungen" of mode 4 (in.Modus): the tip and combination variants looked
+// up and recalculated when the project flags them, their rows (tipsAndCombinations false: none)
+// with the warnings of switched-off variants, then the three free rows; the number of rows.
+int DrawRecommendationRows(CertificatePage& page, const CertificateRun& in, const ProjectFields& pt, bool tipsAndCombinations);
+
 } // namespace wb::report::certificate
