@@ -341,8 +341,8 @@ double eta(double gamma, double a)
 }
 
 // The zone results of one day type and month, by role.
-enum BalanceRole { rInsideTemperature, rQTSink, rQTSource, rQTSinkCooling, rQTSourceCooling, rQVSink, rQVSource, rQVSinkCooling, rQVSourceCooling, rQS, rQSOpaqueSource, rQSOpaqueSink, rQIPersons, rQIEquipment, rQIEquipmentSink, rQIGoodsSink, rQIGoodsSource, rQILighting, rHVInfiltration, rHVWindow, rHVMechanical, rTau, rEtaHeating, rEtaCooling, rStoredHeat, rQsink, rQsource, rGamma, rQhb, rQcb, rHeatingHours, rDays, kRoleCount };
-constexpr const char* kRoleNames[] = {"InsideTemperature", "QTSink", "QTSource", "QTSinkCooling", "QTSourceCooling", "QVSink", "QVSource", "QVSinkCooling", "QVSourceCooling", "QS", "QSOpaqueSource", "QSOpaqueSink", "QIPersons", "QIEquipment", "QIEquipmentSink", "QIGoodsSink", "QIGoodsSource", "QILighting", "HVInfiltration", "HVWindow", "HVMechanical", "Tau", "EtaHeating", "EtaCooling", "StoredHeat", "Qsink", "Qsource", "Gamma", "Qhb", "Qcb", "HeatingHours", "Days"};
+enum BalanceRole { rInsideTemperature, rQTSink, rQTSource, rQTSinkCooling, rQTSourceCooling, rQVSink, rQVSource, rQVSinkCooling, rQVSourceCooling, rQS, rQSOpaqueSource, rQSOpaqueSink, rQIPersons, rQIEquipment, rQIEquipmentSink, rQIGoodsSink, rQIGoodsSource, rQILighting, rHVInfiltration, rHVWindow, rHVMechanical, rTau, rEtaHeating, rEtaCooling, rStoredHeat, rQsink, rQsource, rGamma, rQhb, rQcb, rHeatingHours, rDays, rQsinkCooling, rQsourceCooling, rGammaCooling, kRoleCount };
+constexpr const char* kRoleNames[] = {"InsideTemperature", "QTSink", "QTSource", "QTSinkCooling", "QTSourceCooling", "QVSink", "QVSource", "QVSinkCooling", "QVSourceCooling", "QS", "QSOpaqueSource", "QSOpaqueSink", "QIPersons", "QIEquipment", "QIEquipmentSink", "QIGoodsSink", "QIGoodsSource", "QILighting", "HVInfiltration", "HVWindow", "HVMechanical", "Tau", "EtaHeating", "EtaCooling", "StoredHeat", "Qsink", "Qsource", "Gamma", "Qhb", "Qcb", "HeatingHours", "Days", "QsinkCooling", "QsourceCooling", "GammaCooling"};
 
 const std::array<QString, kRoleCount>& roleNames()
 {
@@ -546,16 +546,18 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
     // transmission
     ZoneTerms t;
     const bool ground13370 = attr(b, "CalculateHeatTransferToGroundDIN13370", 0) != 0;
-    double envelope = 0, dUWB = 0.05;
+    double envelope = 0, dUWB = 0.05, wallArea = 0, zoneWindowArea = 0;
     for (const auto& c : z.list(*cache.componentKind)) {
         const double A = attr(*c, "Area", 0), U = attr(*c, "U", 0);
         const int kind = int(attr(*c, "BoundaryKind", 0));
         dUWB = attr(*c, "ThermalBridge", dUWB);
-        double windowArea = 0;
+        double windowArea = 0, windowH = 0;
         for (const auto& w : c->list(*cache.windowKind)) {
             const double Aw = attr(*w, "Area", 0) * attr(*w, "Count", 1);
             windowArea += Aw;
+            windowH += Aw * attr(*w, "U", 0);
             t.HTD += Aw * attr(*w, "U", 0);
+            w->setSingle(QStringLiteral("GEff"), float(attr(*w, "g", 0.6) * attr(*w, "Fw", 0.9) * attr(*w, "Fs", 0.9) * attr(*w, "Fc", 1.0)));
             // kWh/d per W/m² of irradiance
             t.windows.push_back({attr(*w, "FrameFactor", 0.7) * Aw * attr(*w, "g", 0.6) * attr(*w, "Fw", 0.9) * attr(*w, "Fs", 0.9)
                                      * attr(*w, "Fc", 1.0) * 24 / 1000,
@@ -563,6 +565,21 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
         }
         const double Ao = std::max(0.0, A - windowArea);
         envelope += A;
+        // what the reports read of an element: its H before the temperature correction (with its
+        // windows), the correction's kind (1 outside air, 2 unheated, 3 ground, 4 another zone) and
+        // the irradiance on its plane
+        c->setSingle(QStringLiteral("HeatTransfer"), float(Ao * U + windowH));
+        c->setInt(QStringLiteral("FxKind"), kind == 0 ? 1 : kind == 2 ? 2 : kind == 1 ? 3 : 4);
+        {
+            const std::array<double, 12>& I = irradiance.of(climate, int(attr(*c, "Orientation", 9)), attr(*c, "Tilt", 90));
+            std::array<float, 12> months{};
+            for (int m = 0; m < 12; ++m)
+                months[std::size_t(m)] = float(I[std::size_t(m)]);
+            c->series(QStringLiteral("Irradiance")).setMonths(months);
+        }
+        zoneWindowArea += windowArea;
+        if (kind == 0 && attr(*c, "Tilt", 90) > 60)
+            wallArea += Ao;
         switch (kind) {
         case 0: {
             t.HTD += Ao * U;
@@ -596,6 +613,8 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
         }
         }
     }
+    z.setSingle(QStringLiteral("WallArea"), float(wallArea));
+    z.setSingle(QStringLiteral("WindowArea"), float(zoneWindowArea));
     t.HTDgains = dUWB * envelope;
     t.HTD += t.HTDgains;
     // ventilation
@@ -854,6 +873,9 @@ void balanceZone(const ZoneInputs& in, const RoleKeys& keys, KernelObject& z, co
             put(rQcb, qcb);
             put(rHeatingHours, qhb > 0 ? 24 : 0);
             put(rDays, d);
+            put(rQsinkCooling, sinkC);
+            put(rQsourceCooling, sourceC);
+            put(rGammaCooling, gammaC);
             heating[std::size_t(month)] += qhb * d;
             cooling[std::size_t(month)] += qcb * d;
         }

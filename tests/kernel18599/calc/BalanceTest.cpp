@@ -136,6 +136,46 @@ TEST(ZoneBalance, ClimateSelectionAndUnusableZones)
 }
 
 // July cooling of a south-glazed office on its profile's usage and non-usage days.
+TEST(ZoneBalance, WhatTheReportsReadOfElementsWindowsAndTheCoolingCase)
+{
+    Kernel k;
+    auto b = k.engine().CreateBuilding(QStringLiteral("Haus"));
+    houseZone(*b);
+    k.engine().Calculate(*b);
+    const KernelObject& z = b->object(QStringLiteral("z_4"));
+    const KernelObject& wall = b->object(QStringLiteral("b_1"));
+    // H before the temperature correction with the windows: 0.3 · 80 + 1.3 · 20
+    EXPECT_NEAR(wall.single(QStringLiteral("HeatTransfer")), 50.0, 1e-4);
+    EXPECT_NEAR(b->object(QStringLiteral("b_5")).single(QStringLiteral("HeatTransfer")), 0.35 * 80, 1e-4);
+    EXPECT_EQ(wall.integer(QStringLiteral("FxKind")), 1);
+    EXPECT_EQ(b->object(QStringLiteral("b_5")).integer(QStringLiteral("FxKind")), 3);
+    // the irradiance on each element's plane: the south wall against the roof
+    const calc::KernelClimate climate = calc::buildingClimate(*k.engine().Database(), *b);
+    for (int m : {0, 6}) {
+        EXPECT_FLOAT_EQ(wall.series(QStringLiteral("Irradiance")).Month(m), climate.irradiance(1, m, 90)) << m;
+        EXPECT_FLOAT_EQ(b->object(QStringLiteral("b_3")).series(QStringLiteral("Irradiance")).Month(m), climate.irradiance(0, m, 0)) << m;
+    }
+    EXPECT_NE(wall.series(QStringLiteral("Irradiance")).Month(6), b->object(QStringLiteral("b_3")).series(QStringLiteral("Irradiance")).Month(6));
+    // g_eff = g · F_W · F_S · F_C with the standards 0.6, 0.9, 0.9, 1
+    EXPECT_NEAR(b->object(QStringLiteral("f_2")).single(QStringLiteral("GEff")), 0.486, 1e-5);
+    // walls to outside air without their windows (not the floor, not the roof); the windows
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("WallArea")), 80.0F);
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("WindowArea")), 20.0F);
+    // the cooling case's sinks and sources add up as the heating case's do
+    const QString u = QStringLiteral("Usage");
+    const auto v = [&](const char* role, int m) { return double(z.series(QString::fromLatin1(role), u).Month(m)); };
+    for (int m : {0, 6}) {
+        EXPECT_NEAR(v("QsinkCooling", m), v("QTSinkCooling", m) + v("QVSinkCooling", m) + v("QSOpaqueSink", m), 1e-3) << m;
+        EXPECT_NEAR(v("QsourceCooling", m),
+                    v("QTSourceCooling", m) + v("QVSourceCooling", m) + v("QSOpaqueSource", m) + v("QS", m) + v("QIPersons", m)
+                        + v("QIEquipment", m) + v("QILighting", m),
+                    1e-3)
+            << m;
+        EXPECT_NEAR(v("GammaCooling", m), v("QsourceCooling", m) / v("QsinkCooling", m), 1e-3 * v("GammaCooling", m)) << m;
+    }
+    EXPECT_GT(v("QsinkCooling", 0), v("Qsink", 0)); // at the higher cooling set point
+}
+
 TEST(ZoneBalance, JulyCoolingOfAnOfficeWithTwoDayTypes)
 {
     QFile f(QStringLiteral(WB_TEST_DATA_DIR "/reference.json"));
