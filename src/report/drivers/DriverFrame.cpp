@@ -241,6 +241,7 @@ void InstallReportDrivers()
     RegisterUsefulEnergyForm();
     RegisterPlantForms18599();
     RegisterShortResults18599();
+    RegisterZoneReport18599WG();
     RegisterZoneCalculations();
     RegisterPlantForms();
     OutputRegistry::SetDriver(1, &WriteReport4108);

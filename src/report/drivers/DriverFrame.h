@@ -36,6 +36,9 @@ void RegisterLightingForms();
 void RegisterUsefulEnergyForm();
 // Forms 11 and 15 of the DIN V 18599 drivers (plant overview and plant calculation).
 void RegisterPlantForms18599();
+// Forms 10 and 41 of the residential DIN V 18599 driver (zone calculations of the building and of
+// its reference building).
+void RegisterZoneReport18599WG();
 // Form 26 of the residential DIN V 18599 driver (short results).
 void RegisterShortResults18599();
 // The economy lines of both short-results forms ("Ökonomie:"), nothing for a service life under

@@ -47,7 +47,49 @@ const wb::kernel::KernelSeries& seriesOf(const KernelObject& o, const QString& r
     }
 }
 
+const wb::kernel::KernelResultValue& resultOf(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    try {
+        const wb::kernel::KernelResultValue& r = o.result(role, qualifier);
+        if (!r.computed)
+            fail(o, qualifier.isEmpty() ? role : role + QLatin1Char('|') + qualifier);
+        return r;
+    } catch (const EKernelException&) {
+        throw;
+    } catch (...) {
+        fail(o, role);
+    }
+}
+
 } // namespace
+
+double KernelSingle(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    const double v = resultOf(o, role, qualifier).single;
+    if (!std::isfinite(v))
+        fail(o, role);
+    return v;
+}
+
+int KernelInteger(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    return resultOf(o, role, qualifier).integer;
+}
+
+bool KernelFlag(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    return resultOf(o, role, qualifier).flag;
+}
+
+bool KernelHasSeries(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    try {
+        const wb::kernel::KernelResultValue& r = o.result(role, qualifier);
+        return r.computed || r.series.isComputed();
+    } catch (...) {
+        return false;
+    }
+}
 
 const wb::kernel::KernelBuilding& KernelBuildingOf(const TfrmAusgabe& frm, int variant, bool reference)
 {

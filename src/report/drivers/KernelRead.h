@@ -32,6 +32,12 @@ std::vector<const wb::kernel::KernelObject*> KernelItems(const wb::kernel::Kerne
 double KernelFloat(const wb::kernel::KernelObject& o, const QString& attr);
 int KernelInt(const wb::kernel::KernelObject& o, const QString& attr);
 bool KernelBool(const wb::kernel::KernelObject& o, const QString& attr);
+// A single, a whole-number and a flag result (raising while not computed).
+double KernelSingle(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
+int KernelInteger(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
+bool KernelFlag(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
+// Whether a series result is computed (a day type the zone's balance does not have is not).
+bool KernelHasSeries(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
 // A series result: the annual value and months 0 (January) .. 11.
 double KernelAnnual(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
 std::array<double, 12> KernelMonths(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
