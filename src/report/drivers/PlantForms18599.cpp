@@ -5,6 +5,7 @@
 #include "report/drivers/Forms18599.h"
 #include "report/drivers/FormSupport.h"
 #include "report/drivers/KernelRead.h"
+#include "report/drivers/PlantRows18599.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/sections/PlantMonthlyTables.h"
 #include "report/sections/PlantParagraphs.h"
@@ -106,29 +107,8 @@ const std::vector<Line>& valueLines()
     return l;
 }
 
-// One lookup of a row: key prefix + number on an owner. owner -1 the building, else an earlier
-// lookup; number 'I' the row's "ID", 'S' its "SBNr", 'U' its "UID". "%k" in the prefix is the kind
-// number. The prefixes "?DHW" and "?H" are the distribution searches over "SBNr".
-struct TFind {
-    const char* prefix;
-    int owner;
-    char number;
-};
-
-// One kind of plant row: "Typ", "Funktion", the kinds ("SubTyp") it covers, the lookups, the
-// title, and the content: value lines (a group of valueLines(), "-" for the no-further-calculation
-// line) and/or a plant paragraph with the lookups it gets as component and context. nwg: the
-// non-residential driver writes the row too (its own kinds are not in this table yet).
-struct TRowKind {
-    int typ, funktion;
-    std::vector<int> kinds;
-    std::vector<TFind> finds;
-    const char* title;
-    const char* values;
-    const char* member;
-    int component, context;
-    bool nwg = false;
-};
+using TFind = TPlantFind;
+using TRowKind = TPlantRowKind;
 
 constexpr int B = -1;
 
@@ -136,13 +116,13 @@ const std::vector<TRowKind>& rowKinds()
 {
     static const std::vector<TRowKind> r = {
         // hot water
-        {1, 1, {1}, {{"circDHW_", B, 'I'}, {"distDHW_", 0, 'I'}}, "#FTrinkwarmwasser Kreis zentral: ", "", "WriteDHWCircuit", 0, 1, true},
-        {1, 1, {2}, {{"circDHW_", B, 'I'}, {"distDHW_", 0, 'I'}}, "#FTrinkwarmwasser Kreis dezentral: ", "", "WriteDHWCircuit", 0, 1, true},
-        {1, 2, {1}, {{"unitDHW_", B, 'I'}}, "#FTrinkwarmwasser Erzeugungseinheit: ", "", "WriteDHWUnit", 0, -1, true},
-        {1, 3, {1}, {{"circDHW_", B, 'S'}, {"emisDHW_", 0, 'I'}}, "#FTrinkwarmwasser Übergabe: ", "", "WriteDHWEmission", 1, -1, true},
-        {1, 4, {1}, {{"?DHW", B, 'S'}, {"pipeDHWV_", 0, 'I'}}, "#FTrinkwarmwasser Verteilerleitungen: ", "", "WriteDHWPipes", 1, 0, true},
-        {1, 4, {2}, {{"?DHW", B, 'S'}, {"pipeDHWS_", 0, 'I'}}, "#FTrinkwarmwasser Strangleitungen: ", "", "WriteDHWPipes", 1, 0, true},
-        {1, 4, {3}, {{"?DHW", B, 'S'}, {"pipeDHWA_", 0, 'I'}}, "#FTrinkwarmwasser Stichleitungen: ", "", "WriteDHWPipes", 1, 0, true},
+        {1, 1, {1}, {{"circDHW_", B, 'I'}, {"distDHW_", 0, 'I'}}, "#FTrinkwarmwasser Kreis zentral: ", "", "WriteDHWCircuit", 0, 1},
+        {1, 1, {2}, {{"circDHW_", B, 'I'}, {"distDHW_", 0, 'I'}}, "#FTrinkwarmwasser Kreis dezentral: ", "", "WriteDHWCircuit", 0, 1},
+        {1, 2, {1}, {{"unitDHW_", B, 'I'}}, "#FTrinkwarmwasser Erzeugungseinheit: ", "", "WriteDHWUnit", 0, -1},
+        {1, 3, {1}, {{"circDHW_", B, 'S'}, {"emisDHW_", 0, 'I'}}, "#FTrinkwarmwasser Übergabe: ", "", "WriteDHWEmission", 1, -1},
+        {1, 4, {1}, {{"?DHW", B, 'S'}, {"pipeDHWV_", 0, 'I'}}, "#FTrinkwarmwasser Verteilerleitungen: ", "", "WriteDHWPipes", 1, 0},
+        {1, 4, {2}, {{"?DHW", B, 'S'}, {"pipeDHWS_", 0, 'I'}}, "#FTrinkwarmwasser Strangleitungen: ", "", "WriteDHWPipes", 1, 0},
+        {1, 4, {3}, {{"?DHW", B, 'S'}, {"pipeDHWA_", 0, 'I'}}, "#FTrinkwarmwasser Stichleitungen: ", "", "WriteDHWPipes", 1, 0},
         {1, 4, {4}, {{"?DHW", B, 'S'}, {"pumpDHW_", 0, 'I'}}, "#FTrinkwarmwasser Zirkulationspumpe: ", "", "WriteDHWCirculationPump", 1, -1},
         {1, 5, {1}, {{"unitDHW_", B, 'S'}, {"wstor_", 0, 'I'}, {"wstorType_", B, 'I'}}, "#FTrinkwarmwasser indirekt beheizter TW-Speicher: ", "", "WriteDHWStorage", 1, 2},
         {1, 5, {2}, {{"unitDHW_", B, 'S'}, {"wstor_", 0, 'I'}, {"wstorType_", B, 'I'}}, "#FTrinkwarmwasser bivalenter TW-Speicher: ", "", "WriteDHWStorage", 1, 2},
@@ -214,17 +194,17 @@ const std::vector<TRowKind>& rowKinds()
         {3, 6, {23}, {{"unitH_", B, 'S'}, {"hgen23_", 0, 'I'}, {"hgen23Type_", B, 'I'}}, "#FSorptions-Gaswärmepumpe: ", "", "WriteSorptionGasHeatPump", 1, 2},
 
         // cooling
-        {4, 1, {3}, {{"circC_", B, 'I'}}, "#FKühlung Kältekreis: ", "", "WriteResidentialCoolingCircuit", 0, -1},
+        {4, 1, {3}, {{"circC_", B, 'I'}}, "#FKühlung Kältekreis: ", "", "WriteResidentialCoolingCircuit", 0, -1, true},
         {4, 2, {1}, {{"unitC_", B, 'I'}}, "#FKühlung Erzeugungseinheit: ", "", "WriteCoolingUnit", 0, -1},
-        {4, 3, {4, 5, 6}, {{"circC_", B, 'S'}, {"emisC_", 0, 'I'}, {"emisCType_", B, 'I'}}, "#FKühlung Übergabe Wohnungskühlung: ", "L", nullptr, 1, 2},
+        {4, 3, {4, 5, 6}, {{"circC_", B, 'S'}, {"emisC_", 0, 'I'}, {"emisCType_", B, 'I'}}, "#FKühlung Übergabe Wohnungskühlung: ", "L", nullptr, 1, 2, true},
         {4, 4, {1}, {{"circCAC_", B, 'S'}, {"cdistAC_", 0, 'I'}}, "#FKühlung Verteilung an RLT-Systemeinheit: ", "-", nullptr, 1, -1},
         {4, 4, {2}, {{"circC_", B, 'S'}, {"cdist_", 0, 'I'}}, "#FKühlung Verteilung (direkt): ", "", "WriteCoolingCircuit", 0, -1},
         // a pump's distribution carries the row's "UID"
         {4, 4, {3}, {{"circCAC_", B, 'S'}, {"cdistAC_", 0, 'U'}, {"cpumpAC_", 1, 'I'}, {"cpumpACType_", B, 'I'}}, "#FKühlung Pumpe für RLT-Systemeinheit: ", "", "WriteCoolingPump", 2, 3},
         {4, 4, {4}, {{"circC_", B, 'S'}, {"cdist_", 0, 'U'}, {"cpump_", 1, 'I'}, {"cpumpType_", B, 'I'}}, "#FKühlung Pumpe (direkt): ", "", "WriteCoolingPump", 2, 3},
-        {4, 6, {7}, {{"unitC_", B, 'S'}, {"cgen7_", 0, 'I'}, {"cgen7Type_", B, 'I'}}, "#FKühlung Kälteerzeuger Kompressionskältemaschine Wohungskühlung: ", "", "WriteResidentialChiller", 1, 2},
-        {4, 6, {8}, {{"unitC_", B, 'S'}, {"cgen7_", 0, 'I'}, {"cgen7Type_", B, 'I'}}, "#FKühlung Kälteerzeuger Absorptionskältemaschine Wohungskühlung: ", "", "WriteResidentialChiller", 1, 2},
-        {4, 6, {9}, {{"unitC_", B, 'S'}, {"cgen7_", 0, 'I'}, {"cgen7Type_", B, 'I'}}, "#Fpassive Wohungskühlung: ", "", "WriteResidentialChiller", 1, 2},
+        {4, 6, {7}, {{"unitC_", B, 'S'}, {"cgen7_", 0, 'I'}, {"cgen7Type_", B, 'I'}}, "#FKühlung Kälteerzeuger Kompressionskältemaschine Wohungskühlung: ", "", "WriteResidentialChiller", 1, 2, true},
+        {4, 6, {8}, {{"unitC_", B, 'S'}, {"cgen7_", 0, 'I'}, {"cgen7Type_", B, 'I'}}, "#FKühlung Kälteerzeuger Absorptionskältemaschine Wohungskühlung: ", "", "WriteResidentialChiller", 1, 2, true},
+        {4, 6, {9}, {{"unitC_", B, 'S'}, {"cgen7_", 0, 'I'}, {"cgen7Type_", B, 'I'}}, "#Fpassive Wohungskühlung: ", "", "WriteResidentialChiller", 1, 2, true},
 
         // electricity from renewable sources
         {5, 6, {1}, {{"PV_", B, 'I'}}, "#FStrom aus regenerativer Energie - PV-Anlage: ", "", "WritePVSystem", 0, -1},
@@ -233,16 +213,34 @@ const std::vector<TRowKind>& rowKinds()
     return r;
 }
 
-const TRowKind* rowKindOf(int typ, int funktion, int kind)
+quint64 rowKey(int typ, int funktion, int kind)
 {
-    static const QHash<quint64, const TRowKind*> byKey = [] {
-        QHash<quint64, const TRowKind*> h;
-        for (const TRowKind& r : rowKinds())
-            for (int k : r.kinds)
-                h.insert((quint64(quint32(r.typ)) << 40) | (quint64(quint32(r.funktion)) << 20) | quint32(k), &r);
-        return h;
-    }();
-    return byKey.value((quint64(quint32(typ)) << 40) | (quint64(quint32(funktion)) << 20) | quint32(kind), nullptr);
+    return (quint64(quint32(typ)) << 40) | (quint64(quint32(funktion)) << 20) | quint32(kind);
+}
+
+QHash<quint64, const TRowKind*> keyed(const std::vector<TRowKind>& rows)
+{
+    QHash<quint64, const TRowKind*> h;
+    for (const TRowKind& r : rows)
+        for (int k : r.kinds)
+            h.insert(rowKey(r.typ, r.funktion, k), &r);
+    return h;
+}
+
+// The row kind of a driver: the non-residential driver's own kinds first, then the shared ones
+// that are not residential only.
+const TRowKind* rowKindOf(TDriver driver, int typ, int funktion, int kind)
+{
+    static const QHash<quint64, const TRowKind*> shared = keyed(rowKinds());
+    static const QHash<quint64, const TRowKind*> nwg = keyed(NonResidentialPlantRows());
+    const quint64 key = rowKey(typ, funktion, kind);
+    if (driver == TDriver::NWG) {
+        if (const TRowKind* k = nwg.value(key, nullptr))
+            return k;
+        const TRowKind* k = shared.value(key, nullptr);
+        return k && !k->wgOnly ? k : nullptr;
+    }
+    return shared.value(key, nullptr);
 }
 
 struct TPlantRow {
@@ -276,8 +274,10 @@ const KernelObject* searchDistribution(const wb::kernel::KernelBuilding& b, cons
     return found;
 }
 
-// The objects of one row (non-owning, held while the row is written).
-std::vector<const KernelObject*> lookUp(const wb::kernel::KernelBuilding& b, const TRowKind& k, const TPlantRow& row)
+// The objects of one row (non-owning, held while the row is written). A distribution search that
+// finds nothing raises, or with noDistribution given sets it and returns what was found so far.
+std::vector<const KernelObject*> lookUp(const wb::kernel::KernelBuilding& b, const TRowKind& k, const TPlantRow& row,
+                                        bool* noDistribution = nullptr)
 {
     std::vector<const KernelObject*> objects;
     for (const TFind& f : k.finds) {
@@ -285,6 +285,10 @@ std::vector<const KernelObject*> lookUp(const wb::kernel::KernelBuilding& b, con
         QString prefix = QString::fromLatin1(f.prefix);
         if (prefix.startsWith(QLatin1Char('?'))) {
             const KernelObject* d = searchDistribution(b, prefix, row.SBNr);
+            if (!d && noDistribution) {
+                *noDistribution = true;
+                return objects;
+            }
             if (!d)
                 throw wb::EKernelException(
                     QStringLiteral("Kernel: zu \"%1\" gibt es keine Verteilung %2.").arg(row.Bezeichnung).arg(row.SBNr));
@@ -312,10 +316,19 @@ TPlantRow readRow(MemTable* t)
     return r;
 }
 
-void writeRow(TfrmAusgabe& frm, const wb::kernel::KernelBuilding& b, const TRowKind* k, const TPlantRow& row, int variant)
+// A row's paragraph. The non-residential driver writes a hot-water pipe row whose distribution
+// search finds nothing with its title only.
+void writeRow(TfrmAusgabe& frm, TDriver driver, const wb::kernel::KernelBuilding& b, const TRowKind* k, const TPlantRow& row, int variant)
 {
-    const std::vector<const KernelObject*> objects = lookUp(b, *k, row);
+    bool noDistribution = false;
+    const bool titleOnly = driver == TDriver::NWG && k->typ == 1 && k->funktion == 4 && k->member
+                           && QLatin1String(k->member) == QLatin1String("WriteDHWPipes");
+    const std::vector<const KernelObject*> objects = lookUp(b, *k, row, titleOnly ? &noDistribution : nullptr);
     frm.WriteMarkedText(QString::fromUtf8(k->title) + row.Bezeichnung + QStringLiteral("\r"));
+    if (noDistribution) {
+        frm.NewParagraph();
+        return;
+    }
     wb::report::TPlantCall call;
     call.building = &b;
     call.component = k->component >= 0 ? objects[std::size_t(k->component)] : nullptr;
@@ -349,11 +362,10 @@ void formPlantCalculation(const TFormCall& c)
     const wb::kernel::KernelBuilding* b = nullptr;
     for (t->first(); !t->eof(); t->next()) {
         const TPlantRow row = readRow(t);
-        const TRowKind* k = rowKindOf(row.Typ, row.Funktion, row.SubTyp);
-        if (k && (c.driver == TDriver::WG || k->nwg)) {
+        if (const TRowKind* k = rowKindOf(c.driver, row.Typ, row.Funktion, row.SubTyp)) {
             if (!b)
                 b = &KernelBuildingOf(frm, c.variant);
-            writeRow(frm, *b, k, row, c.variant);
+            writeRow(frm, c.driver, *b, k, row, c.variant);
         }
         frm.StepProgress(step);
     }

@@ -214,8 +214,8 @@ TEST(PlantCalculation, RowKindsInSortOrderWithTheirLookups)
     // kinds without a paragraph
     f.row(20, 1, 6, 0, 1, "nichts 1");
     f.row(21, 1, 2, 2, 1, "nichts 2");
-    f.row(22, 3, 6, 14, 3, "nichts 3");
-    f.row(23, 4, 1, 1, 1, "nichts 4");
+    f.row(22, 3, 6, 30, 3, "nichts 3");
+    f.row(23, 4, 1, 9, 1, "nichts 4");
     f.row(24, 5, 4, 1, 1, "nichts 5");
     out = f.write(TDriver::WG, 15);
 
@@ -243,14 +243,115 @@ TEST(PlantCalculation, RowKindsInSortOrderWithTheirLookups)
     EXPECT_EQ(paragraphOf(out, "Heizung Übergabe freie Heizflächen: Heizkörper").filter("je Ventilator").size(), 0);
     EXPECT_TRUE(paragraphOf(out, "Heizung Übergabe freie Heizflächen: Heizkörper").filter("Strahlungseinfluss").size() == 1);
 
-    // the non-residential driver writes the hot-water circuit, unit, transfer and pipe rows only
+    // the non-residential driver writes the shared kinds as the residential one
     f.prj.kind = 2;
     const QStringList nwg = f.write(TDriver::NWG, 15);
-    EXPECT_EQ(paragraphOf(nwg, "Trinkwarmwasser Verteilerleitungen: Verteilung"),
-              paragraphOf(out, "Trinkwarmwasser Verteilerleitungen: Verteilung"));
-    EXPECT_TRUE(nwg.filter("WP TW").isEmpty());
-    EXPECT_TRUE(nwg.filter("Kanal").isEmpty());
-    EXPECT_TRUE(nwg.filter("Heizkörper").isEmpty());
+    for (const char* title : {"Trinkwarmwasser Verteilerleitungen: Verteilung", "Elektrowärmepumpe TW: WP TW", "Lüftung Warmluftkanal: Kanal",
+                              "Heizung Übergabe freie Heizflächen: Heizkörper"})
+        EXPECT_EQ(paragraphOf(nwg, QString::fromUtf8(title)), paragraphOf(out, QString::fromUtf8(title))) << title;
+    EXPECT_TRUE(nwg.filter("nichts").isEmpty());
+}
+
+TEST(PlantCalculation, NonResidentialKinds)
+{
+    struct Case {
+        int typ, fn, sub, sbnr;
+        const char* title;    // the row's title line
+        const char* line;     // the start of a line of its paragraph
+        const char* ending;   // that line's end
+    };
+    // each row on the objects the transfer makes for it
+    const Case cases[] = {
+        {2, 1, 1, 0, "Lüftung Warmluftkreis: K", "Verteilungsverluste Heizen Q", "\t1200 kWh/a"},
+        {2, 1, 2, 0, "Lüftung Kaltluftkreis: K", "Nutzenergiebedarf Kühlung Q", "\t1200 kWh/a"},
+        {2, 2, 1, 0, "Lüftung RLT-Erzeugungseinheit: K", "(keine weitere Berechnungen)", ""},
+        {3, 1, 2, 0, "Heizung Heizkreis für RLT-Erzeugungseinheit: K", "Hilfsenergiebedarf Wh*", "\t1200 kWh/a"},
+        {3, 3, 6, 4, "Heizung Übergabe dezentrale Warmluftheizung Halle: K", "Nutzenergieabgabe an die Zone Q", "\t1200 kWh/a"},
+        {3, 3, 8, 4, "Heizung Übergabe an RLT-Heizregister: K", "Nutzenergieabgabe an die Zone Q", "\t1200 kWh/a"},
+        {3, 6, 14, 4, "dezentrale Hallenheizung: K", "Nennleistung Hallenheizung Q", "\t35,0 kW"},
+        {4, 1, 2, 0, "Kühlung Kältekreis für RLT-Systemeinheit: K", "Nutzenergiebedarf Q", "\t1200 kWh/a"},
+        {4, 4, 6, 4, "Kühlung Rückkühlkreispumpe: K", "Hilfsenergie Pumpe W", "\t1200,0 kWh/a"},
+        {4, 6, 2, 4, "Kühlung Kälteerzeuger Kompressionskältemaschine luftgekühlt: K", "Erzeugernutzkälteabgabe Kälte Q", "\t1200 kWh/a"},
+    };
+    for (const Case& c : cases) {
+        Plant f;
+        f.prj.kind = 2;
+        KernelBuilder kb;
+        std::array<float, 12> m{};
+        m.fill(100);
+        const auto obj = [&](const char* kind, const char* name, const char* owner = nullptr) {
+            kb.object(QString::fromLatin1(kind), QString::fromLatin1(name), owner ? QString::fromLatin1(owner) : QString());
+            const wb::kernel::KernelObject& o = kb.building().object(QString::fromLatin1(name));
+            if (o.kind().result(QStringLiteral("UseEnergy")))
+                for (const char* key : {"1/b", "1/d", "1/ce", "1/outg", "1/W"})
+                    kb.series(QString::fromLatin1(name), QStringLiteral("UseEnergy"), m, QString::fromLatin1(key));
+            if (o.kind().result(QStringLiteral("ComponentSeries")))
+                for (const char* key : {"Delivered", "TransferLoss", "TransferAuxiliary", "HeatCovered", "HeatCoveredC", "AuxiliaryEnergy",
+                                        "Humidification", "HumidificationAuxiliary"})
+                    yearly(kb, name, key, 1200);
+        };
+        obj("AirHeatingCircuitNonRes", "circACH_7");
+        obj("AirCoolingCircuit", "circACC_7");
+        obj("AirHandlingUnitNonRes", "unitAC_7");
+        obj("HeatingCircuitAirNonRes", "circHAC_7");
+        obj("HeatingDistributionAir", "distHAC_7", "circHAC_7");
+        obj("HeatingCircuit", "circH_4");
+        obj("HeatEmission6", "emisH6_7", "circH_4");
+        obj("HeatingCircuitAirNonRes", "circHAC_4");
+        obj("HeatEmission8", "emisH8_7", "circHAC_4");
+        obj("HeatingUnit", "unitH_4");
+        obj("HeatGenerator14", "hgen14_7", "unitH_4");
+        obj("HeatGeneratorType14", "hgen14Type_7");
+        obj("CoolingCircuitAir", "circCAC_7");
+        obj("CoolingUnit", "unitC_4");
+        obj("CoolingPumpRecooling", "cpumpRKK_7", "unitC_4");
+        obj("CoolingPumpTypeRecooling", "cpumptypeRKK_7");
+        obj("Chiller2", "cgen2_7", "unitC_4");
+        for (const char* key : {"DesignFlowTemperature", "DesignReturnTemperature"})
+            value(kb, "circHAC_7", key, 50);
+        for (const char* key : {"MaxPipeLength", "FlowRate", "CoolingPower", "DeltaTheta", "PressureHead", "HydraulicPower", "Fe"})
+            value(kb, "cpumpRKK_7", key, 2);
+        given(kb, "hgen14Type_7", {{"Output", 35.0}});
+        value(kb, "hgen14Type_7", "PowerControlFactor", 1.0F);
+        kb.set("hgen14_7", "Carrier", "id_Electrical").single(QString(), "PrimaryFactor", 1.8F, "id_Electrical");
+        f.building(kb);
+        f.row(7, c.typ, c.fn, c.sub, c.sbnr, "K");
+        QStringList out;
+        try {
+            out = f.write(TDriver::NWG, 15);
+        } catch (const wb::EWarmbauException& e) {
+            ADD_FAILURE() << c.title << ": " << e.message().toStdString();
+            continue;
+        }
+        const QStringList p = paragraphOf(out, QString::fromUtf8(c.title));
+        ASSERT_FALSE(p.isEmpty()) << c.title << " | " << out.join('|').toStdString();
+        const QStringList lines = p.filter(QString::fromUtf8(c.line));
+        ASSERT_FALSE(lines.isEmpty()) << c.title << " | " << p.join('|').toStdString();
+        EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8(c.ending))) << c.title << " | " << lines[0].toStdString();
+        // the residential driver has no paragraph of these kinds or writes its own
+        if (c.typ == 3 && c.sub != 2) {
+            f.prj.kind = 3;
+            EXPECT_TRUE(f.write(TDriver::WG, 15).filter(QString::fromUtf8(c.title)).isEmpty()) << c.title;
+        }
+    }
+}
+
+TEST(PlantCalculation, NonResidentialPipeWithoutDistributionAndResidentialKinds)
+{
+    Plant f;
+    f.prj.kind = 2;
+    KernelBuilder kb;
+    kb.object("CoolingUnit", "unitC_4").object("Chiller7", "cgen7_8", "unitC_4").object("ChillerType7", "cgen7Type_8");
+    f.building(kb);
+    f.row(5, 1, 4, 2, 3, "Strang"); // no circuit or unit 3
+    f.row(8, 4, 6, 7, 4, "Wohnungskühlung");
+    QStringList out = f.write(TDriver::NWG, 15);
+    // the pipe's title and the paragraph end; the residential chiller not written
+    EXPECT_EQ(paragraphOf(out, "Trinkwarmwasser Strangleitungen: Strang"), QStringList{"Trinkwarmwasser Strangleitungen: Strang"});
+    EXPECT_TRUE(out.filter("Wohnungskühlung").isEmpty()) << out.join('|').toStdString();
+    // the residential driver still refuses the pipe without a distribution
+    f.prj.kind = 3;
+    EXPECT_THROW(f.write(TDriver::WG, 15), wb::EKernelException);
 }
 
 TEST(PlantCalculation, KeysByKindNumberAndPumpsByTheirDistribution)
