@@ -114,6 +114,8 @@ void fillHost(TPrepareHost& h, TProjektClass& p)
             t.Grafiken = &d->GrafikTabelle();
         if (!t.Tabellen)
             t.Tabellen = &d->TabellenTabelle();
+        env.UserProfiles = &d->ADOTableUserProfiles2011();
+        env.DHWProfiles = &d->ADOTableDHWProfiles2011();
     }
 #endif
     wb::report::drivers::WireCatalogues(env, t);

@@ -66,6 +66,10 @@ public:
     virtual const wb::kernel::TKernelVariants& KernelVariants() const = 0;
     // The setting "bedarfsorientierter Ausweis" (non-residential).
     virtual bool BedarfsorientierterAusweis() const { return false; }
+    // The settings-tree options of the non-residential window "vereinfachtes Verfahren
+    // (1-Zonen-Modell) verwenden" and "NGF wird bei den Zonen angegeben".
+    virtual bool OneZoneModelOption() const { return false; }
+    virtual bool AreaAtZonesOption() const { return false; }
 };
 
 // The project's climate data as the climate section lists them.

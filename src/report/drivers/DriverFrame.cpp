@@ -237,6 +237,7 @@ void InstallReportDrivers()
     RegisterLossForms();
     RegisterShortResults();
     RegisterZoneBasics();
+    RegisterZoneBasicsNWG();
     RegisterLightingForms();
     RegisterUsefulEnergyForm();
     RegisterPlantForms18599();

@@ -30,6 +30,8 @@ void RegisterProofForms();
 void RegisterLossForms();
 void RegisterShortResults();
 void RegisterZoneBasics();
+// Form 13 of the non-residential driver (zone basics).
+void RegisterZoneBasicsNWG();
 // Forms 36 to 38 of the non-residential driver (lighting areas, rooms, lighting calculation).
 void RegisterLightingForms();
 // Form 35 of the non-residential driver (useful energy of the zones and their total).

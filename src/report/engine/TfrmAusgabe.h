@@ -87,6 +87,10 @@ struct TAusgabeEnv {
     // The definitions of the DIN V 18599 plant parameter lists (Anlagen2Tabelle); none: the
     // plant overview writes no parameter lists.
     wb::shell::MemTable* Anlagen2Tabelle = nullptr;
+    // The usage and hot-water profile tables of the data module ("strObjectID", "strName");
+    // none: the profile names stay empty.
+    wb::shell::MemTable* UserProfiles = nullptr;
+    wb::shell::MemTable* DHWProfiles = nullptr;
     // Settings of the built-in forms: a new page after each construction of the physics form
     // (eixBTNewPage), pictures without frame (eixOutputGraphicWithoutBorder) and the colour of
     // the energy-flow diagram ("Farbe9" of "Farben", Windows colour).
