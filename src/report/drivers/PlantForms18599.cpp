@@ -1,12 +1,14 @@
-// Forms 11 and 15 of the DIN V 18599 drivers: the plant overview (the transfer's five protocol
-// lists, component references replaced by their parameter lists) and the plant calculation (one
-// paragraph per plant row, looked up and written through one table of row kinds).
+// Forms 11, 15 and 44-47 of the DIN V 18599 drivers: the plant overview (the transfer's five
+// protocol lists, component references replaced by their parameter lists), the plant calculation
+// (one paragraph per plant row, looked up and written through one table of row kinds) and the
+// plant diagrams of the four areas.
 #include "report/drivers/DriverFrame.h"
 #include "report/drivers/Forms18599.h"
 #include "report/drivers/FormSupport.h"
 #include "report/drivers/KernelRead.h"
 #include "report/drivers/PlantRows18599.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/pictures/PlantDiagramContent.h"
 #include "report/sections/PlantMonthlyTables.h"
 #include "report/sections/PlantParagraphs.h"
 #include "report/sections/PlantParameters.h"
@@ -445,6 +447,19 @@ void formPlantOverview(const TFormCall& c)
     }
 }
 
+// Forms 44-47: the plant diagram of one area, inserted at 17 cm from the temp folder.
+void formPlantDiagram(const TFormCall& c, int area)
+{
+    TfrmAusgabe& frm = c.frm;
+    if (!frm.FProjekt)
+        throw wb::EKernelException(QStringLiteral("Kernel: das Projekt hat keine Berechnung nach DIN V 18599."));
+    DrawPlantDiagram(*frm.FProjekt, area, c.variant, frm.Env().TempDir, frm.settings().UseThousandSeparator);
+    frm.InsertPicture(QStringLiteral("temp.png"), true, CmToTwips(17.0), 0);
+}
+
+// The plant area each diagram form draws.
+constexpr std::pair<int, int> kDiagramForms[] = {{44, 3}, {45, 1}, {46, 2}, {47, 4}};
+
 } // namespace
 
 const std::vector<Line>& PlantValueLines18599()
@@ -457,6 +472,8 @@ void RegisterPlantForms18599()
     for (TDriver d : {TDriver::WG, TDriver::NWG}) {
         RegisterFormHandler(d, 11, &formPlantOverview);
         RegisterFormHandler(d, 15, &formPlantCalculation);
+        for (const auto& [form, area] : kDiagramForms)
+            RegisterFormHandler(d, form, [area](const TFormCall& c) { formPlantDiagram(c, area); });
     }
 }
 
