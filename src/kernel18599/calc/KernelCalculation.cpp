@@ -530,6 +530,44 @@ struct ZoneInputs {
     std::array<double, 12> solarWindows{}, solarOpaque{};
 };
 
+// What the zone reports read of a zone's inputs as the balance takes them: areas, hot water per
+// day, the share of its heating the residential warm-air systems cover (Σ of their room
+// transfers' shares, at most 1), its air changes and its usage data.
+void zoneReportValues(KernelObject& z, const KernelBuilding& b, const UsageData& u, double ANGF, double V, double Vmech, double nAir)
+{
+    z.setSingle(QStringLiteral("LivingArea"), float(attr(z, "LivingArea", 0)));
+    z.setSingle(QStringLiteral("EnEVFloorArea"), float(0.32 * attr(z, "Volume", 0)));
+    z.setSingle(QStringLiteral("DHWDemandPerDay"), float(std::max(0.0, attr(z, "DHWDemand", 0)) * ANGF / 1000));
+    double share = 0;
+    for (const QString& kind : b.listKinds()) {
+        if (kind != QLatin1String("AirHeatingCircuitRes"))
+            continue;
+        for (const auto& circuit : b.list(kind))
+            for (const QString& ek : circuit->listKinds())
+                if (ek == QLatin1String("AirHeatingEmission"))
+                    for (const auto& e : circuit->list(ek))
+                        for (const ZoneShare& zs : e->zoneShares())
+                            if (zs.zone == z.name())
+                                share += zs.share;
+    }
+    share = std::clamp(share, 0.0, 1.0);
+    z.setFlag(QStringLiteral("AirHeated"), share > 0);
+    z.setSingle(QStringLiteral("AirHeatingShare"), float(share));
+    z.setSingle(QStringLiteral("AirChangeMechanical"), float(V > 0 ? Vmech / V : 0));
+    z.setSingle(QStringLiteral("AirChangeWindow"), float(nAir));
+    const struct {
+        const char* key;
+        double value;
+    } usage[] = {
+        {"UsageHours", u.hoursDay},           {"UsageDays", u.annualDays},          {"VentilationHours", u.hoursDay},
+        {"VentilationDays", u.annualDays},     {"HeatingHours", u.heatingHours},     {"HeatingSetPoint", u.thetaHeating},
+        {"Setback", u.deltaThetaReduced},      {"InternalGains", u.qPersons + u.qEquipment},
+        {"CooledArea", z.getBool(QStringLiteral("Cooled")) ? ANGF : 0.0},
+    };
+    for (const auto& v : usage)
+        z.setSingle(QStringLiteral("UsageData"), float(v.value), QString::fromLatin1(v.key));
+}
+
 ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& b, const KernelDatabase& db, KernelEventSource& events,
                        const KernelClimate& climate)
 {
@@ -676,6 +714,7 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
             z.setDerived(QStringLiteral("DHWDemand"), float(q));
     }
     const double designTemp = attr(z, "DesignTemperature", -1e9);
+    zoneReportValues(z, b, u, ANGF, V, Vmech, nTotal >= 0 ? nTotal : nInf + nWin);
 
     // the outside temperature's annual mean, amplitude and coldest month for the ground after
     // DIN EN ISO 13370 (the ground's answer lags one month)

@@ -123,6 +123,8 @@ void TransferZonen(const TZoneTransferInput& in, KernelBuilding& b, wb::kernel::
         if (const QVariant dhw = fieldOf(*zt, "UPDHWValueArea"); dhw.isValid() && fieldOf(*zt, "UseDHWProfile").toBool())
             z.set(QStringLiteral("DHWDemand"), dhw.toFloat());
         z.set(QStringLiteral("NetFloorArea"), float(angf));
+        if (const wb::shell::Field living = zt->findField(QStringLiteral("Wohnfläche")); living.isValid() && !living.isNull())
+            z.set(QStringLiteral("LivingArea"), float(living.asFloat()));
         z.set(QStringLiteral("Volume"), float(ve));
         z.set(QStringLiteral("NetVolume"), float(v));
         // air tightness: category 0 is the measured n50

@@ -141,9 +141,25 @@ TEST(ZoneBalance, WhatTheReportsReadOfElementsWindowsAndTheCoolingCase)
     Kernel k;
     auto b = k.engine().CreateBuilding(QStringLiteral("Haus"));
     houseZone(*b);
+    b->object(QStringLiteral("z_4")).set(QStringLiteral("LivingArea"), 140.0F);
+    b->object(QStringLiteral("z_4")).set(QStringLiteral("Volume"), 500.0F);
+    // a warm-air room transfer covers 60 % of the zone's heating
+    KernelObject& air = b->create(QStringLiteral("AirHeatingCircuitRes"), QStringLiteral("circACH_1"));
+    air.create(QStringLiteral("AirHeatingEmission"), QStringLiteral("emisACH_1")).setZoneShare(QStringLiteral("z_4"), 0.6F);
     k.engine().Calculate(*b);
     const KernelObject& z = b->object(QStringLiteral("z_4"));
     const KernelObject& wall = b->object(QStringLiteral("b_1"));
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("LivingArea")), 140.0F);
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("EnEVFloorArea")), 160.0F); // 0.32 · V_e
+    EXPECT_TRUE(z.flag(QStringLiteral("AirHeated")));
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("AirHeatingShare")), 0.6F);
+    EXPECT_NEAR(z.single(QStringLiteral("DHWDemandPerDay")), z.getFloat(QStringLiteral("DHWDemand")) * 150 / 1000, 1e-5);
+    EXPECT_GT(z.single(QStringLiteral("DHWDemandPerDay")), 0.0F);
+    EXPECT_NEAR(z.single(QStringLiteral("AirChangeWindow")), 0.6, 1e-6); // the zone's own air change
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("AirChangeMechanical")), 0.0F);
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("UsageData"), QStringLiteral("HeatingSetPoint")), 20.0F);
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("UsageData"), QStringLiteral("UsageDays")), 365.0F);
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("UsageData"), QStringLiteral("CooledArea")), 0.0F);
     // H before the temperature correction with the windows: 0.3 · 80 + 1.3 · 20
     EXPECT_NEAR(wall.single(QStringLiteral("HeatTransfer")), 50.0, 1e-4);
     EXPECT_NEAR(b->object(QStringLiteral("b_5")).single(QStringLiteral("HeatTransfer")), 0.35 * 80, 1e-4);
