@@ -70,6 +70,9 @@ public:
     // (1-Zonen-Modell) verwenden" and "NGF wird bei den Zonen angegeben".
     virtual bool OneZoneModelOption() const { return false; }
     virtual bool AreaAtZonesOption() const { return false; }
+    // The project's air-volume method: 1 approximation 0.76 · V_e, 2 approximation 0.80 · V_e,
+    // 3 separate determination, 4 calculated (0: none).
+    virtual int AirVolumeMethod() const { return 0; }
 };
 
 // The project's climate data as the climate section lists them.

@@ -243,6 +243,7 @@ void InstallReportDrivers()
     RegisterPlantForms18599();
     RegisterShortResults18599();
     RegisterZoneReport18599WG();
+    RegisterZoneBasics18599WG();
     RegisterZoneCalculations();
     RegisterPlantForms();
     OutputRegistry::SetDriver(1, &WriteReport4108);

@@ -41,6 +41,8 @@ void RegisterPlantForms18599();
 // Forms 10 and 41 of the residential DIN V 18599 driver (zone calculations of the building and of
 // its reference building).
 void RegisterZoneReport18599WG();
+// Form 13 of the residential DIN V 18599 driver (zone basics).
+void RegisterZoneBasics18599WG();
 // Form 26 of the residential DIN V 18599 driver (short results).
 void RegisterShortResults18599();
 // The economy lines of both short-results forms ("Ökonomie:"), nothing for a service life under

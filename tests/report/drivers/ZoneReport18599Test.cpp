@@ -11,6 +11,7 @@
 #include "report/engine/FakeProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/ReportReader.h"
+#include "shell/base/Exceptions.h"
 #include "shell/base/ResourcePaths.h"
 #include "support/TempDir.h"
 
@@ -42,7 +43,9 @@ std::array<float, 12> all(float v)
 class Part18599 : public wb::project::IReportPart18599 {
 public:
     wb::kernel::TKernelVariants kernel;
+    int airMethod = 1;
     const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
+    int AirVolumeMethod() const override { return airMethod; }
 };
 
 class HouseProject : public wbtest::FakeProject {
@@ -389,4 +392,141 @@ TEST(ZoneReport18599, ZoneEndByThePageSetting)
     const QStringList out = h.run(10);
     EXPECT_TRUE(out.filter(QRegularExpression("^Zone: ")).isEmpty());
     EXPECT_FALSE(out.filter("Berechnungen der einzelnen Zonen").isEmpty());
+}
+
+namespace {
+
+// The zone-basics inputs: the zone rows' coded fields and memos, the kernel zones' values.
+void basics(House& h)
+{
+    wb::shell::MemTable& zones = *h.prj.p.m.VariantTables(0)->ZonenTabelle;
+    ASSERT_TRUE(zones.locate("ID", 5));
+    zones.edit();
+    const std::pair<const char*, QVariant> living[] = {
+        {"WBZuschlag", 5},  {"CWMode", 3},   {"UserProfile", "w01_ResidentialBuilding_EFH"}, {"StaticSystem", 3},
+        {"AirConditioning", 1}, {"ModeOpTime", 2}, {"VentilationType", 1}, {"WRGType", 1}, {"bRVIsRunningContinuous", true},
+        {"VMemoUsed", true}, {"VMemo", "10;12;2,5;1\n2;3;2,5;1"}, {"LMemoUsed", true}, {"LMemo", "1;1;1;1"},
+    };
+    for (const auto& [f, v] : living)
+        zones.fieldByName(QString::fromUtf8(f)).setValue(v);
+    zones.post();
+    ASSERT_TRUE(zones.locate("ID", 6));
+    zones.edit();
+    for (const auto& [f, v] : {std::pair<const char*, QVariant>{"WBZuschlag", 1}, {"CWMode", 1}, {"StaticSystem", 0}, {"AirConditioning", 0}})
+        zones.fieldByName(QString::fromUtf8(f)).setValue(v);
+    zones.post();
+    wb::shell::MemTable& variants = *h.prj.p.m.Tables().VariantenTabelle;
+    variants.first();
+    variants.edit();
+    variants.fieldByName("WBKfW").setValue(0.035);
+    variants.post();
+    for (const char* zn : {"z_5", "z_6"}) {
+        KernelObject& z = h.kb.building().object(zn);
+        for (const auto& [role, v] : {std::pair<const char*, float>{"Volume", 500}, {"NetVolume", 390}, {"EnEVFloorArea", 160},
+                                      {"LivingArea", 120}, {"NetFloorArea", 150}, {"DHWDemandPerDay", 6}, {"AirHeatingShare", 0.4F},
+                                      {"AirChangeMechanical", 0.45F}, {"AirChangeWindow", 0.6F}})
+            z.setSingle(role, v);
+        z.setFlag("AirHeated", true);
+        for (const auto& [key, v] : {std::pair<const char*, float>{"UsageHours", 24}, {"UsageDays", 365}, {"VentilationHours", 24},
+                                     {"VentilationDays", 365}, {"HeatingHours", 17}, {"HeatingSetPoint", 20}, {"Setback", 4},
+                                     {"InternalGains", 45}, {"CooledArea", 80}})
+            z.setSingle("UsageData", v, key);
+        z.set("HeatRecovery", 0.8F);
+        z.set("n50", 1.5F);
+    }
+    h.kb.building().object("z_5").set("Cooled", true);
+}
+
+} // namespace
+
+TEST(ZoneBasics18599, RowsByTheZoneAndItsLists)
+{
+    House h;
+    basics(h);
+    const QStringList out = h.run(13);
+    QTextTable* living = h.table("ZU2T0_5_5");
+    ASSERT_NE(living, nullptr) << out.join('|').toStdString();
+    const struct {
+        int row;
+        const char* text;
+    } rows[] = {
+        {2, "500,0 m³"},
+        {3, "380,0 m³ (näherungsweise 0,76 * Ve)"}, // method 1 although a separate volume exists
+        {4, "160,0 m²"},
+        {5, "120,0 m²"},
+        {6, "150,0 m²"},
+        {7, "WB-Zuschlag nach KfW (Zuschlag 0,035 W/(m²K))"},
+        {8, "mittel 90 Wh/(m²K)"},
+        {10, "Einfamilienhaus"},
+        {11, "14,6 kWh/(m²a)"}, // 6 kWh/d · 365 / 150 m²
+        {12, "außen"},
+        {16, "Zone wird beheizt und gekühlt"},
+        {17, "einfaches Lüftungssystem mit ungeregeltem/ohne Wärmetauscher"},
+        {18, "Nachtabsenkung"}, // mode 1, whatever the operating mode holds
+        {19, "80,0 m²"},        // the cooled zone's extra row
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(Cell(living, 1, r.row), QString::fromUtf8(r.text)) << r.row;
+    EXPECT_EQ(Cell(living, 0, 6), "Nettogrundfläche ANGF");
+    EXPECT_EQ(Cell(living, 0, 19), "gekühlte Fläche der Zone");
+    QTextTable* vent = h.table("ZU2awgT0_5_5");
+    ASSERT_NE(vent, nullptr);
+    EXPECT_EQ(Cell(vent, 1, 2), "Zu-/Abluftanlage ohne Heizfunktion");
+    EXPECT_EQ(Cell(vent, 1, 4), "0,80");
+    EXPECT_EQ(Cell(vent, 1, 5), "0,45 1/h");
+    EXPECT_EQ(Cell(vent, 1, 9), "Ja");
+    QTextTable* use = h.table("ZU3T0_5_5");
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(Cell(use, 1, 6), "17,0 h/d");
+    EXPECT_EQ(Cell(use, 1, 9), "4 K");
+    EXPECT_EQ(Cell(use, 1, 13), "40 %");
+    // the dimension calculations: the volume's, not the air volume's (method 1)
+    EXPECT_NE(h.table("ZVE_5_5"), nullptr);
+    EXPECT_EQ(h.table("ZVL_5_5"), nullptr);
+    // the cellar, neither ventilated nor heated: its basic table only, no cooled row
+    EXPECT_NE(h.table("ZU2T0_5_6"), nullptr);
+    EXPECT_EQ(h.table("ZU2awgT0_5_6"), nullptr);
+    EXPECT_EQ(h.table("ZU3T0_5_6"), nullptr);
+    EXPECT_EQ(Cell(h.table("ZU2T0_5_6"), 1, 7), "0,10 W/m²K");
+    EXPECT_EQ(Cell(h.table("ZU2T0_5_6"), 1, 16), "keine Beheizung/Kühlung");
+    EXPECT_EQ(h.table("ZU2T0_5_6")->rows(), 19);
+}
+
+TEST(ZoneBasics18599, MethodModeAndZeroFloorArea)
+{
+    House h;
+    basics(h);
+    h.prj.part.airMethod = 3;
+    wb::shell::MemTable& p = *h.prj.ProjektTabelle();
+    p.first();
+    p.edit();
+    p.fieldByName("Modus").setValue(3);
+    p.post();
+    h.kb.building().object("z_5").setSingle("NetFloorArea", 0);
+    h.run(13);
+    QTextTable* living = h.table("ZU2T0_5_5");
+    ASSERT_NE(living, nullptr);
+    EXPECT_EQ(Cell(living, 1, 3), "390,0 m³ (gesonderte Ermittlung)");
+    EXPECT_EQ(Cell(living, 1, 11), "- kWh/(m²a)");
+    EXPECT_EQ(Cell(living, 1, 18), "Nachtabschaltung");
+    EXPECT_NE(h.table("ZVL_5_5"), nullptr);
+}
+
+TEST(ZoneBasics18599, CodedFieldWithoutAnItemEndsTheBlock)
+{
+    for (const auto& [field, value] : {std::pair<const char*, int>{"WBZuschlag", 0}, {"WBZuschlag", 6}, {"AirConditioning", 3}, {"CWMode", 5}}) {
+        House h;
+        basics(h);
+        wb::shell::MemTable& zones = *h.prj.p.m.VariantTables(0)->ZonenTabelle;
+        ASSERT_TRUE(zones.locate("ID", 5));
+        zones.edit();
+        zones.fieldByName(field).setValue(value);
+        zones.post();
+        try {
+            h.run(13);
+            ADD_FAILURE() << field << " " << value;
+        } catch (const wb::EInternException& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("\"%1\" hat den Wert %2").arg(field).arg(value))) << e.what();
+        }
+    }
 }
