@@ -82,6 +82,48 @@ Qt::Alignment alignmentOf(int code, bool& ok)
     }
 }
 
+// Where the end of a written piece lands when laid out behind a spacer of spacerY px: the top of
+// its last block and the y of its last line (px from the top of the first page).
+struct TailPlace {
+    double top = 0;
+    double y = 0;
+};
+
+TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& firstFormat, double spacerY,
+                  const QFont& font, QSizeF page)
+{
+    QTextDocument scratch;
+    scratch.setUndoRedoEnabled(false);
+    scratch.setDocumentMargin(0);
+    scratch.setDefaultFont(font);
+    scratch.setPageSize(page);
+    // laid out while empty: the piece is then laid out in one pass as it goes in (a layout made
+    // afterwards works in steps, and each step reaching into a table lays the table out again)
+    QAbstractTextDocumentLayout* layout = scratch.documentLayout();
+    layout->documentSize();
+    QTextCursor sc(&scratch);
+    if (spacerY > 0.5) {
+        QTextBlockFormat spacer;
+        spacer.setLineHeight(spacerY, QTextBlockFormat::FixedHeight);
+        sc.setBlockFormat(spacer);
+        sc.insertBlock(firstFormat);
+    } else {
+        sc.setBlockFormat(firstFormat);
+    }
+    sc.insertFragment(piece);
+    sc.movePosition(QTextCursor::End);
+    const QTextBlock b = sc.block();
+    TailPlace out;
+    out.top = layout->blockBoundingRect(b).top();
+    out.y = out.top;
+    if (const QTextLayout* tl = b.layout(); tl && tl->lineCount() > 0) {
+        const QTextLine line = tl->lineForTextPosition(sc.positionInBlock());
+        if (line.isValid())
+            out.y += line.y();
+    }
+    return out;
+}
+
 } // namespace
 
 int CmToTwips(double cm)
@@ -662,30 +704,8 @@ int ReportDocument::SpaceLeftOnPage()
     tail.setPosition(m_measurePos);
     tail.setPosition(at.position(), QTextCursor::KeepAnchor);
     const QTextBlockFormat firstFormat = d->findBlock(m_measurePos).blockFormat();
-    QTextDocument scratch;
-    scratch.setDocumentMargin(0);
-    scratch.setDefaultFont(d->defaultFont());
-    scratch.setPageSize(page);
-    QTextCursor sc(&scratch);
-    if (m_measureY > 0.5) {
-        QTextBlockFormat spacer;
-        spacer.setLineHeight(m_measureY, QTextBlockFormat::FixedHeight);
-        sc.setBlockFormat(spacer);
-        sc.insertBlock(firstFormat);
-    } else {
-        sc.setBlockFormat(firstFormat);
-    }
-    sc.insertFragment(QTextDocumentFragment(tail));
-    sc.movePosition(QTextCursor::End);
-    QAbstractTextDocumentLayout* layout = scratch.documentLayout();
-    const QTextBlock b = sc.block();
-    const double top = layout->blockBoundingRect(b).top();
-    double y = top;
-    if (const QTextLayout* tl = b.layout(); tl && tl->lineCount() > 0) {
-        const QTextLine line = tl->lineForTextPosition(sc.positionInBlock());
-        if (line.isValid())
-            y += line.y();
-    }
+    const TailPlace place = layTail(QTextDocumentFragment(tail), firstFormat, m_measureY, d->defaultFont(), page);
+    const double top = place.top, y = place.y;
     // the layout rounds positions to 1/64 px: a block at a page top may sit a hair above it
     auto onPage = [pageH](double v) { return std::max(0.0, v - std::floor((v + 0.1) / pageH) * pageH); };
     m_measurePos = blockStart;

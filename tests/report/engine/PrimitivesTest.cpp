@@ -8,6 +8,7 @@
 #include "shell/richtext/RtfWriter.h"
 #include "support/TempDir.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -297,6 +299,69 @@ TEST(OptimizePageBreak, PieceWiseMeasureAgreesWithTheWholeLayout)
     // the whole document laid out by the paginator has the page breaks the measures made
     QImage device(794, 1123, QImage::Format_RGB32);
     EXPECT_GE(wb::shell::richtext::Paginator(d.rich, &device).pageCount(), 3);
+}
+
+// Bordered tables of 14 to 41 rows crossing pages, a merged title row, wrapped cell text and a
+// forced page break: the heading measures keep the page breaks they made before, and a measure
+// equals Qt's own layout of the text since the last forced break, laid out after it was inserted.
+TEST(OptimizePageBreak, TablesCrossingPagesKeepTheirBreaks)
+{
+    Doc d;
+    std::vector<bool> breaks;
+    for (int s = 0; s < 10; ++s) {
+        const int before = d.rich.body()->blockCount();
+        d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
+        QTextBlock heading = d.rich.body()->findBlockByNumber(before - 1);
+        breaks.push_back(heading.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        for (int l = 0; l < 3 + s % 4; ++l)
+            d.w.WriteFmt("Zeile %d des Abschnitts %d\r", {l, s});
+        const int rows = 14 + (s * 9) % 28;
+        d.w.CreateTable(QStringLiteral("T%1").arg(s), 4, rows, {3, 5, 4.5, 4.5}, s % 2 == 0);
+        d.w.MergeRow(0);
+        d.w.WriteMarkedText(QStringLiteral("#FTabelle %1").arg(s));
+        for (int r = 1; r < rows; ++r)
+            for (int c = 0; c < 4; ++c) {
+                d.w.SelectCell(c, r);
+                d.w.WriteFmt(c == 1 && r % 5 == 0 ? "Zelle %d/%d mit einem Text, der in der Spalte umbricht" : "%d,%d", {r, c});
+                d.w.SetCellBorder(c, r, false);
+            }
+        d.w.LeaveTable(true);
+        if (s == 6)
+            d.w.NewPage();
+        // a fresh measure goes from the last forced break; Qt's layout of that text made after it
+        // was inserted puts the write position at the same place
+        ReportDocument fresh(&d.rich, Flavour::RichText);
+        QTextDocument* body = d.rich.body();
+        QTextCursor end(body);
+        end.movePosition(QTextCursor::End);
+        int from = 0;
+        for (QTextBlock b = end.block(); b.isValid(); b = b.previous())
+            if ((b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !QTextCursor(b).currentTable()) {
+                from = b.position();
+                break;
+            }
+        QTextCursor piece(body);
+        piece.setPosition(from);
+        piece.setPosition(end.block().position(), QTextCursor::KeepAnchor);
+        QTextDocument scratch;
+        scratch.setDocumentMargin(0);
+        scratch.setDefaultFont(body->defaultFont());
+        const auto& p = d.rich.page;
+        const double pageH = wb::shell::richtext::twipsToPx(p.paperHeight - p.marginTop - p.marginBottom);
+        scratch.setPageSize(QSizeF(wb::shell::richtext::twipsToPx(p.paperWidth - p.marginLeft - p.marginRight), pageH));
+        QTextCursor sc(&scratch);
+        sc.setBlockFormat(body->findBlock(from).blockFormat());
+        sc.insertFragment(QTextDocumentFragment(piece));
+        sc.movePosition(QTextCursor::End);
+        const double y = scratch.documentLayout()->blockBoundingRect(sc.block()).top();
+        const double onPage = std::max(0.0, y - std::floor((y + 0.1) / pageH) * pageH);
+        EXPECT_EQ(fresh.SpaceLeftOnPage(), p.paperHeight - p.marginTop - p.marginBottom - wb::shell::richtext::pxToTwips(onPage) - 720) << s;
+    }
+    // sections 2 and 6 start a page (677 and 1622 twips were left), section 7 behind the forced break
+    const std::vector<bool> before = {false, false, true, false, false, false, true, true, false, false};
+    EXPECT_EQ(breaks, before);
+    QImage device(794, 1123, QImage::Format_RGB32);
+    EXPECT_GE(wb::shell::richtext::Paginator(d.rich, &device).pageCount(), 6);
 }
 
 TEST(InsertPicture, SizesByFlavour)
