@@ -53,6 +53,7 @@
 #include <QTreeWidget>
 #include <QKeyEvent>
 #include <QPainter>
+#include "shell/app/GridPrint.h"
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QAbstractItemView>
@@ -1666,25 +1667,10 @@ std::function<bool(QPrinter&)>& TfrmProjekt::printAnswer()
 
 void TfrmProjekt::gridPrint(const char* grid)
 {
-    QWidget* view = control(QString::fromLatin1(grid));
+    auto* view = qobject_cast<QAbstractItemView*>(control(QString::fromLatin1(grid)));
     if (!view)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    bool go = false;
-    if (printAnswer()) {
-        go = printAnswer()(printer);
-    } else {
-        QPrintDialog dialog(&printer, this);
-        go = dialog.exec() == QDialog::Accepted;
-    }
-    if (!go)
-        return;
-    QPainter painter(&printer);
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSize size = view->size().isEmpty() ? view->sizeHint() : view->size();
-    const double scale = std::min(page.width() / double(std::max(1, size.width())), page.height() / double(std::max(1, size.height())));
-    painter.scale(scale, scale);
-    view->render(&painter);
+    wb::shell::PrintItemViewWithDialog(*view, windowTitle(), this, printAnswer());
 }
 
 // ------------------------------------------------------------------ construction editor, simulation, look-ups
