@@ -73,9 +73,11 @@ std::vector<TPageRow18599> rows()
                   labelled(f(D, "dbceZoneVolumen", "Volumen", "Ve [m³]", 0, 99999999, 2), "ZVolLabel"),
                   labelled(f(D, "dbceZoneLVolumen", "LVolumen", "&V [m³]", 0, 99999999, 2), "lblZoneVl"),
                   labelled(f(D, "dbceZoneANGF", "ANGF", "An [m²]", 0, 99999999, 2), "lblZoneAn"),
-                  f(C, "dbcbNAMode", "NAMode", "Nachtabsenkung"), idRow("dbedtID2")},
+                  f(C, "dbcbNAMode", "NAMode", "Nachtabsenkung"),
+                  f(C, "cxDBCheckBoxRVDemandDependent", "bRVIsDemandDepending", "Lüftungsanlage ist bedarfsgeführt", 0, 0, 2, 4),
+                  f(C, "cxDBCheckBox3", "bRVIsRunningContinuous", "Betriebszeit der WLA ganzjährig", 0, 0, 2, 4), idRow("dbedtID2")},
                  {{"GridZonenDBTableView1", "ZonenDataSource"}},
-                 {{"cbedtV", 'l'}, {"lblOpTimeModus", 'l'}, {"rxdbcbOpTimeModus", 'p'}}});
+                 {{"cbedtV", 'l'}, {"lblOpTimeModus", 'l'}, {"rxdbcbOpTimeModus", 'p'}, {"edtnmech", 'e'}}});
     p.push_back({"TPRaeume", "Räume", 4, "RoomDataSource", {f(T, "dbedtRoom", "Bezeichnung", "Bezeichnung")},
                  {{"GridRoomsDBTableView1", "RoomDataSource"}}, {}, K2});
     p.push_back({"TPBauteile", "Bauteile", 5, "FlaechenDataSource",
@@ -83,7 +85,7 @@ std::vector<TPageRow18599> rows()
                   f(I, "dbedtZoneInnen", "Zone innen", "Zone innen", 0, 10000000), f(I, "dbedtZoneAussen", "Zone aussen", "Zone außen", 0, 10000000),
                   f(I, "dbedtAusrichtung", "Ausrichtung", "Ausrichtung", 0, 9), f(D, "dbedtNeigung", "Neigung", "Neigung [°]", 0, 180, 1),
                   f(I, "dbedtAufbauID", "AufbauID", "Bauteilaufbau", 0, 100000000), idRow("dbedtID3")},
-                 {{"GridFlaechenDBTableView1", "FlaechenDataSource"}},
+                 {{"gridFlaechenDBTableView1", "FlaechenDataSource"}},
                  {{"cxDBlcbBauteilnachweis", 'p'}, {"lblBauteilnachweis", 'l'}}});
     p.push_back({"TPFenster", "Fenster", 6, "FensterDataSource",
                  {f(T, "dbedtFenster", "Bauteilname", "Bezeichnung"), f(D, "dbceFFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),
@@ -107,13 +109,13 @@ std::vector<TPageRow18599> rows()
                  {{"GridRaumDBTableView1", "RaumDataSource"}},
                  {{"lblSoWSInfo", 'l'}, {"lblSoNachweis", 'l'}, {"lblSoError", 'l'}, {"lblSvorh1", 'l'}, {"lblSvorh2", 'l'},
                   {"edtSvorh", 'e'}, {"lblSmax1", 'l'}, {"lblSmax2", 'l'}, {"edtSmax", 'e'}, {"edtSONachweis", 'e'}}});
-    p.push_back({"TPAufbauten", "Bauteilaufbauten", 13, "AufbauDataSource",
+    p.push_back({"BTTabAufbau", "Aufbauten", 13, "AufbauDataSource",
                  {f(T, "dbedtAufbau", "Bauteilname", "Bezeichnung"), f(I, "dbedtBauteiltyp", "Bauteiltyp", "Bauteiltyp", 0, 999)},
-                 {{"GridAufbauDBTableView1", "AufbauDataSource"}}, {}});
-    p.push_back({"TPFAufbauten", "Fensteraufbauten", 14, "FAufbauDataSource",
+                 {{"cxGridAufbauDBBandedTableView1", "AufbauDataSource"}}, {}});
+    p.push_back({"FTabAufbau", "Aufbauten", 14, "FAufbauDataSource",
                  {f(T, "dbedtFAufbau", "Bauteilname", "Bezeichnung"), f(D, "dbedtFUw", "Uw", "Uw [W/(m²K)]", 0, 99, 3),
                   f(D, "dbedtG", "G", "g [-]", 0, 1, 2)},
-                 {{"GridFAufbauDBTableView1", "FAufbauDataSource"}}, {}});
+                 {{"cxGridFAufbauDBBandedTableView1", "FAufbauDataSource"}}, {}});
     p.push_back({"TPBericht", "Bericht", 12, "", {}, {{"GridBerichtDBTableView1", "BerichtDataSource"}}, {}});
     return p;
 }

@@ -1,5 +1,6 @@
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window18599/forms/StateApplier.h"
+#include "window18599/forms/Tabs18599.h"
 #include "project/forms/WindowHelpers.h"
 #include "window18599/technik/TechnikPage18599.h"
 #include "window18599/calcnwg/KernelIniExport.h"
@@ -173,6 +174,18 @@ QWidget* extra(QWidget* parent, const char* name, char kind)
 std::function<wb::kernel::TKernelObjects*()>& TfrmProjekt18599::kernelSource()
 {
     static std::function<wb::kernel::TKernelObjects*()> f;
+    return f;
+}
+
+std::function<MemTable*()>& TfrmProjekt18599::windowCatalogueSource()
+{
+    static std::function<MemTable*()> f;
+    return f;
+}
+
+std::function<MemTable*()>& TfrmProjekt18599::bridgeCatalogueSource()
+{
+    static std::function<MemTable*()> f;
     return f;
 }
 
@@ -459,6 +472,8 @@ TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, cons
     m_variant = std::make_unique<TVariantWindow18599>(model(), *m_rules, static_cast<IRulesWindow&>(*this),
                                                       static_cast<IVariantWindow&>(*this), FileState);
     buildPages();
+    m_tabs = new TTabs18599(*this);
+    m_tabs->Install();
     FormCreate(startCadImport);
 }
 
@@ -852,6 +867,8 @@ void TfrmProjekt18599::buildForms()
         m_binders.push_back(binder);
     }
     m_pendingForms.clear();
+    if (m_tabs)
+        m_tabs->FormsBuilt();
     const bool debug = TProjektWindow::settings().debugMode;
     for (const char* n : {"dbedtID", "dbedtID2", "dbedtID3", "dbedtID5", "dbedtID6", "dbedtID8", "dbedtID9",
                           "btnKontrollXML", "btnGeDaTransExport"})
@@ -1197,8 +1214,12 @@ void TfrmProjekt18599::TabelleAfterScroll(MemTable& table)
 
 void TfrmProjekt18599::BuildZonenTree()
 {
-    if (auto* t = m_pages ? m_pages->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen")) : nullptr)
-        FillTree(*t, m_state->BuildZonenTree(), {QStringLiteral("tlInfo")});
+    if (auto* t = m_pages ? m_pages->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen")) : nullptr) {
+        const std::vector<TTreeNode> nodes = m_state->BuildZonenTree();
+        FillTree(*t, nodes, {QStringLiteral("tlInfo")});
+        if (m_tabs)
+            m_tabs->ZoneTreeBuilt(nodes);
+    }
 }
 
 void TfrmProjekt18599::BuildETreeB()
@@ -1246,7 +1267,8 @@ void TfrmProjekt18599::KomponentenChange()
 
 void TfrmProjekt18599::EnableStammdatenControls(bool isMaster)
 {
-    enable(KlimaDBComboBox, isMaster && modus() == 3);
+    if (m_tabs)
+        m_tabs->EnableStammdatenControls(isMaster);
 }
 
 // ------------------------------------------------------------------ variants and tables
@@ -1551,6 +1573,8 @@ bool TfrmProjekt18599::HandlesCommand(const QString& command) const
 {
     if (OpenFailed)
         return false;
+    if (m_tabs && m_tabs->HandlesCommand(command))
+        return true;
     for (const TCommandRow18599& r : commandRows18599(m_kind))
         if (command == QLatin1String(r.Command)) {
             if (r.OnActivation == 'D')
@@ -1571,6 +1595,8 @@ bool TfrmProjekt18599::HandlesCommand(const QString& command) const
 
 void TfrmProjekt18599::RunCommand(const QString& command, int tag)
 {
+    if (m_tabs && m_tabs->RunCommand(command))
+        return;
     if (command.startsWith(QLatin1String("mmPrj"))) {
         static const std::pair<const char*, int> pages[] = {
             {"mmPrjDaten", 0},    {"mmPrjEinstellungen", 1}, {"mmPrjGrundlagen", 2}, {"mmPrjZonen", 3},

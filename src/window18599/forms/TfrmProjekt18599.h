@@ -44,6 +44,7 @@ struct TKernelObjects;
 namespace wb::window18599 {
 
 class TTechnikPage18599;
+class TTabs18599;
 
 class TfrmProjekt18599 : public wb::project::TProjektWindow, private IRulesWindow, private IVariantWindow {
     Q_OBJECT
@@ -191,6 +192,12 @@ public:
     static std::function<int(wb::project::TfrmModusChange&)>& modusChangeAnswer();
     // The thermal simulation of a room (tests); unset: the simulation program.
     static std::function<wb::project::TSimulationOutcome(wb::shell::MemTable& room)>& simulationAnswer();
+    // The window catalogue of the glazing copy and the thermal-bridge catalogue of the pick
+    // (tests give their own); unset: the data module's.
+    static std::function<wb::shell::MemTable*()>& windowCatalogueSource();
+    static std::function<wb::shell::MemTable*()>& bridgeCatalogueSource();
+    // The tab pages' handlers: marks, panels, printing, trees, enabling, outputs, launchers.
+    TTabs18599* Tabs() const { return m_tabs; }
 
 protected:
     std::vector<wb::project::TVariantStream> VariantStreamKinds() const override;
@@ -236,6 +243,7 @@ private:
     void FillBerichtBausteine() override;
     void ShowPage(const QString& page, const QString& subPage) override;
 
+    friend class TTabs18599;
     class StateHost;
     void FormCreate(bool startCadImport);
     void buildPages();
@@ -264,6 +272,7 @@ private:
     wb::project::TCheckTree* m_tree = nullptr;
     QWidget* m_pages = nullptr;
     TTechnikPage18599* m_technik = nullptr;
+    TTabs18599* m_tabs = nullptr;
     struct PendingForm {
         QWidget* box;
         const char* source;

@@ -1,4 +1,5 @@
 #include "window18599/technik/TechnikPage18599.h"
+#include "window18599/model/TabRules18599.h"
 
 #include "window18599/model/Technik18599.h"
 #include "window18599/model/TechnikWizard18599.h"
@@ -396,26 +397,31 @@ void TTechnikPage18599::showZoneTicks()
         return;
     Busy busy(m_busy);
     MemTable& e = *m_set->EnergieTabelle;
-    const QList<int> ticked = hasRow(e)
-                                  ? ZoneListTags(e.fieldByName(QStringLiteral("ZoneList")).asString())
-                                  : QList<int>{};
-    for (int i = 0; i < cxDBCheckListBoxZones->count(); ++i) {
-        QListWidgetItem* it = cxDBCheckListBoxZones->item(i);
-        it->setCheckState(ticked.contains(it->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
-    }
+    QList<int> tags;
+    for (int i = 0; i < cxDBCheckListBoxZones->count(); ++i)
+        tags << cxDBCheckListBoxZones->item(i)->data(Qt::UserRole).toInt();
+    // a null list changes no tick; without a row nothing is ticked
+    const std::optional<std::vector<bool>> ticked =
+        hasRow(e) ? ZoneChecksOfList(e.fieldByName(QStringLiteral("ZoneList")).value(), tags)
+                  : std::optional<std::vector<bool>>(std::vector<bool>(std::size_t(tags.size()), false));
+    if (!ticked)
+        return;
+    for (int i = 0; i < cxDBCheckListBoxZones->count(); ++i)
+        cxDBCheckListBoxZones->item(i)->setCheckState((*ticked)[std::size_t(i)] ? Qt::Checked : Qt::Unchecked);
 }
 
 void TTechnikPage18599::zonesTicked()
 {
     if (m_busy || !m_source)
         return;
-    QList<int> tags;
+    std::vector<std::pair<int, bool>> items;
     for (int i = 0; i < cxDBCheckListBoxZones->count(); ++i)
-        if (cxDBCheckListBoxZones->item(i)->checkState() == Qt::Checked)
-            tags << cxDBCheckListBoxZones->item(i)->data(Qt::UserRole).toInt();
+        items.emplace_back(cxDBCheckListBoxZones->item(i)->data(Qt::UserRole).toInt(),
+                           cxDBCheckListBoxZones->item(i)->checkState() == Qt::Checked);
     Busy busy(m_busy);
     m_source->ensureEditMode();
-    m_set->EnergieTabelle->fieldByName(QStringLiteral("ZoneList")).setValue(ZoneListText(tags));
+    m_set->EnergieTabelle->fieldByName(QStringLiteral("ZoneList"))
+        .setValue(ZoneListOfChecks(!cxDBCheckListBoxZones->isHidden(), items));
 }
 
 void TTechnikPage18599::NewRecord()

@@ -163,7 +163,9 @@ TEST(Window18599, NewResidentialProject)
     EXPECT_FALSE(pages.contains("TPRaeume"));
     EXPECT_FALSE(pages.contains("TPBeleuchtung"));
     for (const TPageRow18599& p : pageRows18599(3)) {
-        EXPECT_TRUE(pages.contains(QString::fromLatin1(p.Name))) << p.Name;
+        // tags 13 and 14 are the construction tabs of "Bauteile" and "Fenster"
+        EXPECT_EQ(pages.contains(QString::fromLatin1(p.Name)), p.Tag <= 12) << p.Name;
+        EXPECT_NE(w->control(QString::fromLatin1(p.Name)), nullptr) << p.Name;
         for (const auto& f : p.Fields)
             EXPECT_NE(w->control(f.name), nullptr) << f.name.toStdString();
         for (const auto& [name, kind] : p.Extras)
