@@ -157,7 +157,7 @@ void PlantDiagramContentAndDrawing(benchmark::State& state)
     PlantVariant v;
     for (auto _ : state) {
         TPlantDiagramModel m = v.build();
-        benchmark::DoNotOptimize(RenderPlantDiagram(m, 3).height());
+        benchmark::DoNotOptimize(RenderPlantDiagramRgb32(m, 3).height());
     }
 }
 BENCHMARK(PlantDiagramContentAndDrawing)->Unit(benchmark::kMillisecond);

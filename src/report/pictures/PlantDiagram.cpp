@@ -132,10 +132,15 @@ QString PlantAreaName(int area)
 
 QImage RenderPlantDiagram(TPlantDiagramModel& model, int area)
 {
+    return RenderPlantDiagramRgb32(model, area).convertToFormat(QImage::Format_RGB888);
+}
+
+QImage RenderPlantDiagramRgb32(TPlantDiagramModel& model, int area)
+{
     int bottom = 0;
     for (const TEntryColumn& c : model.Columns)
         bottom = std::max(bottom, c.NextTop);
-    // drawn in the painter's native format, handed out as 24-bit RGB
+    // drawn in the painter's native format (RGB888 drawing is several times slower)
     QImage img(kWidth, bottom + kTitleHeight, QImage::Format_RGB32);
     // 72 dpi: a point is a pixel
     img.setDotsPerMeterX(2835);
@@ -194,7 +199,7 @@ QImage RenderPlantDiagram(TPlantDiagramModel& model, int area)
             }
         }
     p.end();
-    return img.convertToFormat(QImage::Format_RGB888);
+    return img;
 }
 
 bool DrawPlantDiagramPicture(TPlantDiagramModel& model, int area, const QString& folder)
@@ -202,7 +207,7 @@ bool DrawPlantDiagramPicture(TPlantDiagramModel& model, int area, const QString&
     const QString file = QDir(folder).filePath(QStringLiteral("temp.png"));
     // an earlier picture must never be inserted for this one
     QFile::remove(file);
-    const QImage img = RenderPlantDiagram(model, area);
+    const QImage img = RenderPlantDiagramRgb32(model, area);
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;

@@ -83,6 +83,8 @@ QString PlantAreaName(int area);
 // The picture (2100 × (largest NextTop + 140), RGB888, white) with the title "Anlagen-Diagramm "
 // + area name. Drawing counts the incoming links (LinksDrawn) of the model.
 QImage RenderPlantDiagram(TPlantDiagramModel& model, int area);
+// The same picture in the painter's native 32-bit RGB (what the picture file is written from).
+QImage RenderPlantDiagramRgb32(TPlantDiagramModel& model, int area);
 
 // Draws the model and writes it as "temp.png" into folder: an earlier "temp.png" is removed first
 // and the new one appears only complete (written, then renamed). False when it could not be written.

@@ -26,7 +26,9 @@ bool chunk(QIODevice& out, const char type[4], const QByteArray& data)
 
 bool WritePlainPng(const QImage& source, QIODevice& out)
 {
-    const QImage img = source.format() == QImage::Format_RGB888 ? source : source.convertToFormat(QImage::Format_RGB888);
+    // 32-bit RGB (what the pictures are drawn in) is converted row by row, not as a second picture
+    const bool rgb32 = source.format() == QImage::Format_RGB32;
+    const QImage img = rgb32 || source.format() == QImage::Format_RGB888 ? source : source.convertToFormat(QImage::Format_RGB888);
     if (img.isNull())
         return false;
     const int w = img.width(), h = img.height();
@@ -42,7 +44,17 @@ bool WritePlainPng(const QImage& source, QIODevice& out)
     QByteArray line(row + 1, '\0'); // filter byte 0, then the pixels
     bool ok = true;
     for (int y = 0; y < h && ok; ++y) {
-        std::memcpy(line.data() + 1, img.constScanLine(y), size_t(row));
+        if (rgb32) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            uchar* px = reinterpret_cast<uchar*>(line.data()) + 1;
+            for (int x = 0; x < w; ++x, px += 3) {
+                px[0] = uchar(qRed(in[x]));
+                px[1] = uchar(qGreen(in[x]));
+                px[2] = uchar(qBlue(in[x]));
+            }
+        } else {
+            std::memcpy(line.data() + 1, img.constScanLine(y), size_t(row));
+        }
         z.next_in = reinterpret_cast<Bytef*>(line.data());
         z.avail_in = uInt(line.size());
         ok = deflate(&z, y + 1 == h ? Z_FINISH : Z_NO_FLUSH) != Z_STREAM_ERROR && z.avail_in == 0;

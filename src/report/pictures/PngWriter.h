@@ -7,7 +7,8 @@
 
 namespace wb::report {
 
-// Writes img (any format; converted to 24-bit RGB) as PNG; false when the device refuses.
+// Writes img (any format; converted to 24-bit RGB, 32-bit RGB row by row) as PNG; false when the
+// device refuses.
 bool WritePlainPng(const QImage& img, QIODevice& out);
 
 } // namespace wb::report

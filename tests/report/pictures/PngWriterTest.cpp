@@ -10,7 +10,8 @@ using wb::report::WritePlainPng;
 TEST(PlainPng, ReadsBackPixelForPixel)
 {
     for (const auto& [size, format] : {std::pair{QSize(1700, 1000), QImage::Format_RGB888}, {QSize(3, 1), QImage::Format_ARGB32},
-                                       {QSize(1, 7), QImage::Format_RGB32}, {QSize(257, 33), QImage::Format_RGB888}}) {
+                                       {QSize(1, 7), QImage::Format_RGB32}, {QSize(257, 33), QImage::Format_RGB888},
+                                       {QSize(255, 31), QImage::Format_RGB32}}) {
         QImage img(size, format);
         img.fill(Qt::white);
         QPainter p(&img);
