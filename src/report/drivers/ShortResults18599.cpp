@@ -59,12 +59,15 @@ constexpr const char* kSetRoles[3] = {"PrimaryEnergy", "FinalEnergy", "UsefulEne
 double ResultSetValue(const KernelBuilding& b, int set, TResultQuantity q)
 {
     const KernelEnergySummary& s = b.summary(QString::fromLatin1(kSetRoles[set]));
+    // a set not computed raises; a computed set holds nothing of a service or part it lacks (a
+    // house without cooling or ventilation)
+    const double total = s.Total().Annual();
     double v = 0;
     for (const TTerm& t : termsOf(q, set)) {
         const wb::kernel::KernelSeries& series = !t.service ? s.Total()
                                                  : t.part == 0 ? s.Service(QString::fromLatin1(t.service))
                                                                : s.Part(QString::fromLatin1(t.service), t.part);
-        v += t.sign * double(series.Annual());
+        v += t.sign * (!t.service ? total : series.isComputed() ? double(series.Annual()) : 0.0);
     }
     return v;
 }

@@ -1,0 +1,119 @@
+// The calculated residential DIN V 18599 house through the zone, plant and short-results forms:
+// the printed totals against the kernel's own values (transmission, solar gains recomputed from
+// its irradiance, the heating balance, the result sets), and the text of the exported PDF.
+#include "report/drivers/DriverFrame.h"
+
+#include "report/support/House18599.h"
+#include "report/support/ReportReader.h"
+#include "shell/richtext/PdfExport.h"
+
+#include <gtest/gtest.h>
+
+using namespace wb::report;
+using wb::kernel::KernelBuilding;
+using wb::kernel::KernelObject;
+using wbtest::report::BodyText;
+using wbtest::report::Cell;
+using wbtest::report::Table;
+
+namespace {
+
+// A printed number ("1.234,5") as a value.
+double number(const QString& printed)
+{
+    QString s = printed.trimmed();
+    s.remove(QLatin1Char('.'));
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+QString valueOf(const QStringList& out, const QString& label)
+{
+    for (const QString& l : out)
+        if (l.contains(label))
+            return l.mid(l.lastIndexOf(QLatin1Char('\t')) + 1).section(QLatin1Char(' '), 0, 0);
+    return {};
+}
+
+constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+} // namespace
+
+TEST(CalculatedHouse18599, ZoneFormsAgreeWithTheKernel)
+{
+    wbtest::report::House18599 h;
+    ASSERT_TRUE(h.calculate()) << h.p.log.all().toStdString();
+    // the reference building's form on its own: its plant paragraphs need plant values the kernel
+    // leaves not computed (a standard it never derives) and end that block after its zones
+    const auto reference = h.write({41});
+    const auto frm = h.write({10, 13, 26});
+    for (const auto& [level, text] : h.log)
+        EXPECT_LT(level, 3) << text.toStdString();
+    const KernelBuilding& b = h.p.building();
+    const KernelObject& zone = b.object(QStringLiteral("z_4"));
+    const QString name = zone.description();
+
+    // the element table's total: Σ F_x · H of the zone's elements
+    double fxH = 0;
+    for (const KernelObject* c : KernelBuilding::Components(zone))
+        if (c->single(QStringLiteral("HeatTransfer")) > 0.001F)
+            fxH += double(c->getFloat(QStringLiteral("Fx")) * c->single(QStringLiteral("HeatTransfer")));
+    QTextTable* t1 = Table(frm->TextMemo, QStringLiteral("ZBBT1_10_") + name);
+    ASSERT_NE(t1, nullptr) << BodyText(frm->TextMemo).left(2000).toStdString();
+    EXPECT_EQ(Cell(t1, 0, t1->rows() - 1), "Gesamt");
+    EXPECT_NEAR(number(Cell(t1, 5, t1->rows() - 1)), fxH, 0.006);
+
+    // every window's solar gains recomputed from the kernel's irradiance of its element
+    QTextTable* t2 = Table(frm->TextMemo, QStringLiteral("ZBBT2_10_") + name);
+    ASSERT_NE(t2, nullptr);
+    int row = 3;
+    for (const KernelObject* c : KernelBuilding::Components(zone))
+        for (const KernelObject* w : KernelBuilding::Windows(*c)) {
+            double s = 0;
+            for (int m = 0; m < 12; ++m)
+                s += kDays[std::size_t(m)] * double(c->series(QStringLiteral("Irradiance")).Month(m));
+            const double qs = 0.024 * s * w->getFloat(QStringLiteral("Area")) * std::max(1, w->getInt(QStringLiteral("Count")))
+                              * w->getFloat(QStringLiteral("FrameFactor")) * w->single(QStringLiteral("GEff"));
+            EXPECT_EQ(Cell(t2, 0, row), w->description());
+            EXPECT_NEAR(number(Cell(t2, 7, row)), qs, 1.0) << w->description().toStdString();
+            ++row;
+        }
+    EXPECT_GT(row, 3); // the house has windows
+    EXPECT_EQ(Cell(t2, 0, row), "Gesamt");
+
+    // the heating balance's annual useful heat is the zone's Q_h,b
+    QTextTable* bal = Table(frm->TextMemo, QStringLiteral("ZBCTH2H_10_4"));
+    ASSERT_NE(bal, nullptr);
+    EXPECT_NEAR(number(Cell(bal, 7, 17)), zone.series(QStringLiteral("QhbTotal")).Annual(), 1.0);
+    EXPECT_EQ(Cell(bal, 0, 0), "Wärmebilanz Heizung für die Nutzungszeit (365,0 Tage)");
+
+    // the zone basics of the same zone; the reference form's zone with the reference values
+    QTextTable* basics = Table(frm->TextMemo, QStringLiteral("ZU2T0_13_4"));
+    ASSERT_NE(basics, nullptr);
+    EXPECT_NEAR(number(Cell(basics, 1, 2).section(QLatin1Char(' '), 0, 0)), zone.getFloat(QStringLiteral("Volume")), 0.05);
+    EXPECT_EQ(Cell(basics, 1, 7), "0,05 W/m²K");
+    QTextTable* ref = Table(reference->TextMemo, QStringLiteral("ZBBT1_41_") + name);
+    ASSERT_NE(ref, nullptr);
+    const KernelObject& refWall = h.p.kernel[0].ReferenceBuilding->object(KernelBuilding::Components(zone).front()->name());
+    EXPECT_NEAR(number(Cell(ref, 3, 3)), refWall.getFloat(QStringLiteral("U")), 0.0005);
+
+    // the short results' totals are the building's result sets to the printed digit
+    const QStringList out = BodyText(frm->TextMemo).split(QLatin1Char('\n'));
+    const auto annual = [&](const char* set) { return double(b.summary(QString::fromLatin1(set)).Total().Annual()); };
+    EXPECT_EQ(valueOf(out, "Endenergiebedarf gesamt Qf"), FormatText("%.0n", {annual("FinalEnergy")}, frm->settings().UseThousandSeparator));
+    EXPECT_NE(Table(reference->TextMemo, QStringLiteral("ZBCTH2H_41_4")), nullptr);
+
+    // the PDF holds the forms' headings and the balance's total
+    const QString pdf = h.dir.path() + QStringLiteral("/Haus18599.pdf");
+    QString error;
+    ASSERT_TRUE(wb::shell::richtext::exportPdf(frm->TextMemo, pdf, {}, {}, &error)) << error.toStdString();
+    const QString text = wbtest::report::PdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const QString& s : {QStringLiteral("Berechnungen der einzelnen Zonen"), QStringLiteral("Übersicht der Grundlagen der Zonen"),
+                             QStringLiteral("Wärmebilanz Heizung für die Nutzungszeit"),
+                             Cell(bal, 7, 17), Cell(t2, 7, row)})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString();
+}
