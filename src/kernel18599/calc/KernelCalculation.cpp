@@ -341,8 +341,8 @@ double eta(double gamma, double a)
 }
 
 // The zone results of one day type and month, by role.
-enum BalanceRole { rInsideTemperature, rQTSink, rQTSource, rQTSinkCooling, rQTSourceCooling, rQVSink, rQVSource, rQVSinkCooling, rQVSourceCooling, rQS, rQSOpaqueSource, rQSOpaqueSink, rQIPersons, rQIEquipment, rQIEquipmentSink, rQIGoodsSink, rQIGoodsSource, rQILighting, rHVInfiltration, rHVWindow, rHVMechanical, rTau, rEtaHeating, rEtaCooling, rStoredHeat, rQsink, rQsource, rGamma, rQhb, rQcb, rHeatingHours, rDays, rQsinkCooling, rQsourceCooling, rGammaCooling, kRoleCount };
-constexpr const char* kRoleNames[] = {"InsideTemperature", "QTSink", "QTSource", "QTSinkCooling", "QTSourceCooling", "QVSink", "QVSource", "QVSinkCooling", "QVSourceCooling", "QS", "QSOpaqueSource", "QSOpaqueSink", "QIPersons", "QIEquipment", "QIEquipmentSink", "QIGoodsSink", "QIGoodsSource", "QILighting", "HVInfiltration", "HVWindow", "HVMechanical", "Tau", "EtaHeating", "EtaCooling", "StoredHeat", "Qsink", "Qsource", "Gamma", "Qhb", "Qcb", "HeatingHours", "Days", "QsinkCooling", "QsourceCooling", "GammaCooling"};
+enum BalanceRole { rInsideTemperature, rQTSink, rQTSource, rQTSinkCooling, rQTSourceCooling, rQVSink, rQVSource, rQVSinkCooling, rQVSourceCooling, rQS, rQSOpaqueSource, rQSOpaqueSink, rQIPersons, rQIEquipment, rQIEquipmentSink, rQIGoodsSink, rQIGoodsSource, rQILighting, rHVInfiltration, rHVWindow, rHVMechanical, rTau, rEtaHeating, rEtaCooling, rStoredHeat, rQsink, rQsource, rGamma, rQhb, rQcb, rHeatingHours, rDays, rQsinkCooling, rQsourceCooling, rGammaCooling, rQISink, rQISource, rQSSink, rQSSource, rQCSink, rQISinkCooling, rQISourceCooling, rQSSinkCooling, rQSSourceCooling, rQCSinkCooling, rNInfiltration, rNWindow, rNMechanical, rHVTotal, kRoleCount };
+constexpr const char* kRoleNames[] = {"InsideTemperature", "QTSink", "QTSource", "QTSinkCooling", "QTSourceCooling", "QVSink", "QVSource", "QVSinkCooling", "QVSourceCooling", "QS", "QSOpaqueSource", "QSOpaqueSink", "QIPersons", "QIEquipment", "QIEquipmentSink", "QIGoodsSink", "QIGoodsSource", "QILighting", "HVInfiltration", "HVWindow", "HVMechanical", "Tau", "EtaHeating", "EtaCooling", "StoredHeat", "Qsink", "Qsource", "Gamma", "Qhb", "Qcb", "HeatingHours", "Days", "QsinkCooling", "QsourceCooling", "GammaCooling", "QISink", "QISource", "QSSink", "QSSource", "QCSink", "QISinkCooling", "QISourceCooling", "QSSinkCooling", "QSSourceCooling", "QCSinkCooling", "NInfiltration", "NWindow", "NMechanical", "HVTotal"};
 
 const std::array<QString, kRoleCount>& roleNames()
 {
@@ -584,7 +584,7 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
     // transmission
     ZoneTerms t;
     const bool ground13370 = attr(b, "CalculateHeatTransferToGroundDIN13370", 0) != 0;
-    double envelope = 0, dUWB = 0.05, wallArea = 0, zoneWindowArea = 0;
+    double envelope = 0, dUWB = 0.05, wallArea = 0, zoneWindowArea = 0, basementDepth = 0;
     for (const auto& c : z.list(*cache.componentKind)) {
         const double A = attr(*c, "Area", 0), U = attr(*c, "U", 0);
         const int kind = int(attr(*c, "BoundaryKind", 0));
@@ -618,6 +618,7 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
         zoneWindowArea += windowArea;
         if (kind == 0 && attr(*c, "Tilt", 90) > 60)
             wallArea += Ao;
+        bool byGround = false;
         switch (kind) {
         case 0: {
             t.HTD += Ao * U;
@@ -634,6 +635,9 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
                                                    attr(*c, "GroundPerimeter", 0));
                 t.HTS += Hg;
                 t.ground.emplace_back(Hg, Hpe);
+                byGround = true;
+                c->setSingle(QStringLiteral("GroundHeatTransfer"), float(Hg));
+                basementDepth = std::max(basementDepth, attr(*c, "GroundDepth", 0));
             } else {
                 t.HTS += Ao * U * attr(*c, "Fx", 1);
             }
@@ -650,9 +654,13 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
             t.zoneTerms.emplace_back(Ao * U, other);
         }
         }
+        c->setFlag(QStringLiteral("Ground13370"), byGround);
     }
     z.setSingle(QStringLiteral("WallArea"), float(wallArea));
     z.setSingle(QStringLiteral("WindowArea"), float(zoneWindowArea));
+    // the ground after DIN EN ISO 13370 without a correction for flowing ground water
+    z.setSingle(QStringLiteral("GroundWaterFactor"), 1.0F);
+    z.setSingle(QStringLiteral("BasementDepth"), float(basementDepth));
     t.HTDgains = dUWB * envelope;
     t.HTD += t.HTDgains;
     // ventilation
@@ -915,6 +923,22 @@ void balanceZone(const ZoneInputs& in, const RoleKeys& keys, KernelObject& z, co
             put(rQsinkCooling, sinkC);
             put(rQsourceCooling, sourceC);
             put(rGammaCooling, gammaC);
+            // the balance's groups as the report shows them: internal and solar terms, the stored
+            // heat as a sink, and the ventilation terms by air change
+            put(rQISink, 0);
+            put(rQISource, qi);
+            put(rQSSink, qso.sink);
+            put(rQSSource, qs + qso.source);
+            put(rQCSink, usage ? stored : 0);
+            put(rQISinkCooling, 0);
+            put(rQISourceCooling, ci);
+            put(rQSSinkCooling, cso.sink);
+            put(rQSSourceCooling, cs + cso.source);
+            put(rQCSinkCooling, 0);
+            put(rNInfiltration, nTotal >= 0 ? nTotal : nInf);
+            put(rNWindow, nTotal >= 0 ? 0 : (usage ? nWin : 0));
+            put(rNMechanical, V > 0 ? Vmech / V : 0);
+            put(rHVTotal, HV);
             heating[std::size_t(month)] += qhb * d;
             cooling[std::size_t(month)] += qcb * d;
         }
@@ -939,7 +963,8 @@ void balanceZone(const ZoneInputs& in, const RoleKeys& keys, KernelObject& z, co
     if (designTemp > -1e8)
         z.setSingle(QStringLiteral("HeatingLoad"),
                     float((t.HTD + t.HTiu + t.HTS + kAirHeat * V * (nTotal >= 0 ? nTotal : nInf + nWin)) * (u.thetaHeating - designTemp) / 1000));
-    z.setFlag(QStringLiteral("AirExchange"), false);
+    // the air handling switched off outside the use time, as the zone was handed over
+    z.setFlag(QStringLiteral("AirExchange"), z.getBool(QStringLiteral("AirExchange")));
     std::array<float, 12> h{}, c{};
     for (int i = 0; i < 12; ++i) {
         h[std::size_t(i)] = float(heating[std::size_t(i)]);

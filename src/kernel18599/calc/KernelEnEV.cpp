@@ -135,8 +135,11 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref)
     double ngf = 0;
     for (const KernelObject* z : building.Zones())
         ngf += num(*z, "NetFloorArea");
+    // every zone first: an element may name a zone that comes after its own
+    for (const KernelObject* z : building.Zones())
+        ref.create(kZone, z->name(), z->description());
     for (const KernelObject* z : building.Zones()) {
-        KernelObject& rz = ref.create(kZone, z->name(), z->description());
+        KernelObject& rz = ref.object(z->name());
         copyValues(*z, rz);
         copyChildren(*z, rz);
         // a residential reference ventilates by a demand-controlled exhaust system: no heat
@@ -175,8 +178,10 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref)
     KernelObject& dhwEmission = dhw.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_ref"));
     dhw.create(QStringLiteral("DHWDistribution"), QStringLiteral("distDHW_ref"));
     KernelObject& dhwUnit = ref.create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_ref"));
-    dhwUnit.create(QStringLiteral("DHWGenerator1"), QStringLiteral("wgen1_ref"))
-        .set(QStringLiteral("HeatGenerator"), QStringLiteral("hgen1_ref"));
+    KernelObject& dhwGenerator = dhwUnit.create(QStringLiteral("DHWGenerator1"), QStringLiteral("wgen1_ref"));
+    dhwGenerator.set(QStringLiteral("HeatGenerator"), QStringLiteral("hgen1_ref"));
+    dhwGenerator.set(QStringLiteral("Carrier"), QStringLiteral("id_FuelOil")); // the boiler's
+
     const auto zones = ref.Zones();
     for (const KernelObject* z : zones) {
         const double share = ngf > 0 ? num(*z, "NetFloorArea") / ngf : 1.0 / double(zones.size());

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <functional>
 #include <set>
 #include <vector>
@@ -165,6 +166,10 @@ struct Plant {
         std::map<QString, Months> airCarriers; // the air-handling final energy by carrier
     };
     std::array<Account, kServiceCount> acc;
+    // per service the final energy's parts 1..4 and the chain's b, ce, d, s, outg, g, reg (kWh/a),
+    // for the zones' shares
+    std::array<std::array<Months, 4>, kServiceCount> partMonths{};
+    std::array<std::array<double, 7>, kServiceCount> chainSums{};
     std::array<std::map<QString, double>, kServiceCount> zoneWeight; // per service: the zones' useful energy served
     // air-handling circuits: useful heating and cooling per zone, and each unit's zones weighted by it
     std::map<QString, Months> airZoneHeat, airZoneCool;
@@ -458,6 +463,9 @@ struct Plant {
             // its auxiliary energy is the heating's, counted there
             generate(*hg, s, q, hours, sink, airFraction, false);
             put(g, "HeatMonths", q);
+            // what its plant paragraph shows: the heating generator's power and the heat it covers
+            value(g, "NominalPower", NUM(*hg, "NominalPower", 0));
+            series(g, "HeatCoveredW", q);
             return;
         }
         if (m == QLatin1String("heatpump")) {
@@ -1008,6 +1016,7 @@ struct Plant {
     void airHandlingZones()
     {
         std::map<QString, double> fan, fanAllYear;
+        std::map<QString, Months> fanEnergy, fanEnergyAllYear; // kWh by month, all units / all-year units
         for (const auto& [u, zones] : airUnitZones) {
             double total = 0;
             for (const auto& zw : zones)
@@ -1020,6 +1029,13 @@ struct Plant {
                 fan[z] += part;
                 if (allYear)
                     fanAllYear[z] += part;
+                const double hoursYear = NUM(*u, "OperatingHours", 8760);
+                for (int i = 0; i < 12; ++i) {
+                    const double e = part * hoursYear * days(i) / 365 / 1000;
+                    fanEnergy[z][std::size_t(i)] += e;
+                    if (allYear)
+                        fanEnergyAllYear[z][std::size_t(i)] += e;
+                }
             }
         }
         for (const auto& zp : b.list(QStringLiteral("Zone"))) {
@@ -1071,6 +1087,89 @@ struct Plant {
                 z.series(role, QString::fromLatin1(k)).setMonths(su);
             for (const char* k : {"SupplyFanPowerNonUsage", "ExhaustFanPowerNonUsage"})
                 z.series(role, QString::fromLatin1(k)).setMonths(sn);
+            // air transport by day type: the fans' energy (half supply, half exhaust), their hours
+            // and the days; all-year units run on the non-usage days too
+            const Months eAll = part(fanEnergy), eYear = part(fanEnergyAllYear);
+            std::array<float, 12> daysU{}, daysN{}, hoursU{}, hoursN{}, energyU{}, energyN{}, total{}, heatAll{}, coolAll{}, zero{};
+            // read afresh: the slots above may have moved the zone's results
+            std::array<double, 12> dNon{}, dUse{};
+            for (int i = 0; i < 12; ++i) {
+                const KernelSeries& n = zc.series(QStringLiteral("Days"), QStringLiteral("NonUsage"));
+                dNon[std::size_t(i)] = twoTypes ? n.Month(i) : 0;
+                const KernelSeries& u = zc.series(QStringLiteral("Days"), QStringLiteral("Usage"));
+                dUse[std::size_t(i)] = u.isComputed() ? u.Month(i) : days(i) - dNon[std::size_t(i)];
+            }
+            for (int i = 0; i < 12; ++i) {
+                const double dN = dNon[std::size_t(i)], dU = dUse[std::size_t(i)];
+                const double nonE = eYear[std::size_t(i)] * (dN / days(i));
+                const double useE = eAll[std::size_t(i)] - nonE;
+                daysU[std::size_t(i)] = float(dU);
+                daysN[std::size_t(i)] = float(dN);
+                hoursU[std::size_t(i)] = float(P > 0 ? useE * 1000 / P : 0);
+                hoursN[std::size_t(i)] = float(Pall > 0 ? nonE * 1000 / Pall : 0);
+                energyU[std::size_t(i)] = float(useE / 2);
+                energyN[std::size_t(i)] = float(nonE / 2);
+                total[std::size_t(i)] = float(eAll[std::size_t(i)]);
+                heatAll[std::size_t(i)] = hu[std::size_t(i)] + hn[std::size_t(i)];
+                coolAll[std::size_t(i)] = cu[std::size_t(i)] + cn[std::size_t(i)];
+            }
+            for (const auto& [type, d, h, e] : {std::tuple{"Usage", daysU, hoursU, energyU}, std::tuple{"NonUsage", daysN, hoursN, energyN}}) {
+                const QString t = QString::fromLatin1(type);
+                z.series(role, QStringLiteral("TransportDays") + t).setMonths(d);
+                z.series(role, QStringLiteral("TransportHours") + t).setMonths(h);
+                z.series(role, QStringLiteral("TransportEnergyExhaust") + t).setMonths(e);
+                z.series(role, QStringLiteral("TransportEnergySupply") + t).setMonths(e);
+                z.series(role, QStringLiteral("ExhaustFanPower") + t).setMonths(t == QLatin1String("Usage") ? su : sn);
+                z.series(role, QStringLiteral("SupplyFanPower") + t).setMonths(t == QLatin1String("Usage") ? su : sn);
+            }
+            std::array<float, 12> hoursAll{}, recovery{};
+            for (int i = 0; i < 12; ++i) {
+                hoursAll[std::size_t(i)] = hoursU[std::size_t(i)] + hoursN[std::size_t(i)];
+                recovery[std::size_t(i)] = NUM(z, "HeatRecovery", 0) > 0 ? hoursAll[std::size_t(i)] : 0.0F;
+            }
+            const auto hoursWhen = [&](const std::array<float, 12>& q) {
+                std::array<float, 12> out{};
+                for (int i = 0; i < 12; ++i)
+                    out[std::size_t(i)] = q[std::size_t(i)] > 0 ? hoursAll[std::size_t(i)] : 0.0F;
+                return out;
+            };
+            z.series(role, QStringLiteral("AirTransport")).setMonths(total);
+            z.series(role, QStringLiteral("UsefulHeating")).setMonths(heatAll);
+            z.series(role, QStringLiteral("UsefulCooling")).setMonths(coolAll);
+            z.series(role, QStringLiteral("HoursHeating")).setMonths(hoursWhen(heatAll));
+            z.series(role, QStringLiteral("HoursCooling")).setMonths(hoursWhen(coolAll));
+            z.series(role, QStringLiteral("HoursRecovery")).setMonths(recovery);
+            std::array<float, 12> eta{};
+            eta.fill(float(NUM(z, "HeatRecovery", 0)));
+            z.series(role, QStringLiteral("HeatRecovery")).setMonths(eta); // the recovery's efficiency
+            // no humidification
+            for (const char* k : {"HoursSteam", "HoursEvaporative", "UsefulSteam"})
+                z.series(role, QString::fromLatin1(k)).setMonths(zero);
+            // the design values: the zone's mechanical air flow both ways; the largest monthly mean
+            // power of the coils; no enthalpy or humidification (no design-day calculation)
+            const double flow = NUM(z, "MechanicalAirFlow", 0);
+            const auto vent = [&](const char* k, double v) {
+                z.setSingle(QStringLiteral("VentilationResults"), float(v), QString::fromLatin1(k));
+            };
+            double maxHeat = 0, maxCool = 0;
+            for (int i = 0; i < 12; ++i) {
+                const double h = hoursAll[std::size_t(i)];
+                if (h > 0) {
+                    maxHeat = std::max(maxHeat, double(heatAll[std::size_t(i)]) / h);
+                    maxCool = std::max(maxCool, double(coolAll[std::size_t(i)]) / h);
+                }
+            }
+            vent("MaxExhaustFlow", flow);
+            vent("MaxSupplyFlow", flow);
+            vent("MaxEnthalpySummer", 0);
+            vent("MaxEnthalpyWinter", 0);
+            vent("MaxHeatingPower", maxHeat);
+            vent("MaxCoolingPower", maxCool);
+            vent("MaxSteamPower", 0);
+            // no air flows between zones; the auxiliary energy counts in full
+            z.setSingle(QStringLiteral("InterZoneAirFlow"), 0.0F, QStringLiteral("Supply"));
+            z.setSingle(QStringLiteral("InterZoneAirFlow"), 0.0F, QStringLiteral("Exhaust"));
+            z.setFlag(QStringLiteral("MinimumUseAttained"), true);
         }
     }
 
@@ -1163,6 +1262,8 @@ struct Plant {
             Months credit{};
             addTo(credit, a.credit, -1);
             fe.Part(name, 4).setMonths(singles(credit));
+            partMonths[std::size_t(s)] = {gen1, a.air, a.aux, credit};
+            chainSums[std::size_t(s)] = {sum(a.b), sum(a.ce), sum(a.d), sum(a.s), sum(a.outg), sum(gen) - sum(a.outg), sum(a.reg)};
             pe.Service(name).setMonths(singles(prim));
             co2.Service(name).setMonths(singles(emitted));
             // primary energy in the same parts: air handling by its carriers, auxiliary and the
@@ -1239,6 +1340,12 @@ struct Plant {
         b.summary(QStringLiteral("FinalEnergy")) = fe;
         b.summary(QStringLiteral("PrimaryEnergy")) = pe;
         b.summary(QStringLiteral("Emissions")) = co2;
+        notModelled(b);
+        {
+            KernelEnergySummary& ue = b.summary(QStringLiteral("UsefulEnergy"));
+            if (!ue.Service(QStringLiteral("DHW")).isComputed())
+                ue.Service(QStringLiteral("DHW")).setMonths(singles(acc[sDHW].b));
+        }
         zones(credit);
         const double demand = sum(acc[sHeating].b) + sum(acc[sDHW].b) + sum(acc[sCooling].b);
         const auto ren = [&](const char* k, double v) {
@@ -1253,6 +1360,17 @@ struct Plant {
         b.setSingle(QStringLiteral("QpActual"), float(sum(primaryTotal)));
     }
 
+    // The parts of the process areas the plant has no function for: the auxiliary energy of the
+    // air-handling functions is booked with each service's auxiliary energy, and there is no
+    // humidification, no absorption chiller and no coil energy of its own.
+    static void notModelled(KernelObject& o)
+    {
+        for (const char* k : {"Wh*", "Wc*", "Wm", "Qm*f", "QhAKM", "WAKM"})
+            o.setSingle(QStringLiteral("FinalEnergyPart"), 0.0F, QString::fromLatin1(k));
+        for (const char* k : {"Qh*b", "Qc*b", "Qm*b"})
+            o.setSingle(QStringLiteral("UsefulEnergyPart"), 0.0F, QString::fromLatin1(k));
+    }
+
     // The zones' part: each service's final and primary energy by the zone's share of the useful
     // energy it serves (ventilation by floor area), the PV credit by the zone's share of electricity.
     void zones(const Months& credit)
@@ -1262,12 +1380,17 @@ struct Plant {
             zoneWeight[sVentilation][z->name()] = NUM(*z, "NetFloorArea", 0);
         std::map<QString, std::map<QString, Months>> carriers; // zone -> carrier -> months
         std::map<QString, std::array<Months, kServiceCount>> services; // zone -> service -> months
+        std::map<QString, std::array<std::array<Months, 4>, kServiceCount>> parts; // zone -> service -> part
+        std::map<QString, std::array<double, kServiceCount>> shares; // zone -> its share of each service
         for (int s = 0; s < kServiceCount; ++s) {
             double total = 0;
             for (const auto& [z, w] : zoneWeight[std::size_t(s)])
                 total += w;
             for (const auto& [z, w] : zoneWeight[std::size_t(s)]) {
                 const double share = total > 0 ? w / total : 0;
+                shares[z][std::size_t(s)] = share;
+                for (int k = 0; k < 4; ++k)
+                    addTo(parts[z][std::size_t(s)][std::size_t(k)], partMonths[std::size_t(s)][std::size_t(k)], share);
                 // the zone's part of the generation months
                 if (s != sVentilation && s != sLighting)
                     if (KernelObject* zo = b.tryObject(z)) {
@@ -1311,7 +1434,41 @@ struct Plant {
             for (int s = 0; s < kServiceCount; ++s) {
                 const QString name = QString::fromLatin1(kServices[std::size_t(s)]);
                 fe.Service(name).setMonths(singles(services[z.name()][std::size_t(s)]));
+                for (int k = 0; k < 4; ++k)
+                    fe.Part(name, k + 1).setMonths(singles(parts[z.name()][std::size_t(s)][std::size_t(k)]));
             }
+            notModelled(z);
+            {
+                // the zone's useful energy by part: 2 through its air-handling circuits, 1 the rest
+                KernelEnergySummary& ue = z.summary(QStringLiteral("UsefulEnergy"));
+                ue.Service(QStringLiteral("DHW")).setMonths(singles(zoneDemand(z, sDHW)));
+                for (const auto& [service, air] : {std::pair{sHeating, &airZoneHeat}, std::pair{sCooling, &airZoneCool}}) {
+                    const QString name = QString::fromLatin1(kServices[std::size_t(service)]);
+                    const auto it = air->find(z.name());
+                    const Months viaAir = it == air->end() ? Months{} : it->second;
+                    Months own = zoneDemand(z, service);
+                    addTo(own, viaAir, -1);
+                    ue.Part(name, 1).setMonths(singles(own));
+                    ue.Part(name, 2).setMonths(singles(viaAir));
+                }
+            }
+            // the zone's share of the supply chains: one heating and one hot-water chain, the
+            // cooling chain as generation and as room-cooling distribution (no air-handling one)
+            static const char* const kChainKeys[7] = {"b", "ce", "d", "s", "outg", "g", "reg"};
+            const auto chain = [&](const char* record, int service, double share) {
+                for (int k = 0; k < 7; ++k)
+                    z.setSingle(QStringLiteral("EnergyChain"),
+                                float(service < 0 ? 0.0 : chainSums[std::size_t(service)][std::size_t(k)] * share),
+                                QString::fromLatin1(record) + QLatin1Char('/') + QString::fromLatin1(kChainKeys[k]));
+            };
+            const auto& sh = shares[z.name()];
+            chain("Heating1", sHeating, sh[sHeating]);
+            chain("Heating2", -1, 0);
+            chain("DHW", sDHW, sh[sDHW]);
+            chain("ColdGeneration1", sCooling, sh[sCooling]);
+            chain("ColdGeneration2", -1, 0);
+            chain("ColdDistributionA", -1, 0);
+            chain("ColdDistributionB", sCooling, sh[sCooling]);
             fe.RenewableElectricity().setMonths(singles(zoneCredit));
             fe.Total().setMonths(singles(total));
             pe.Total().setMonths(singles(primary));

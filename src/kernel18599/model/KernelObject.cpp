@@ -559,7 +559,8 @@ const KernelEnergySummary& KernelObject::summary(const QString& role) const
         const KernelResultValue& r =                                                                      \
             requireType<const KernelResultValue&>(result(role, qualifier), RTYPE, m_name, role);         \
         if (!r.computed)                                                                                  \
-            kernelFail(KernelStatus::NotComputed, {m_name, role});                                        \
+            kernelFail(KernelStatus::NotComputed,                                                         \
+                       {m_name, qualifier.isEmpty() ? role : role + QLatin1Char('|') + qualifier});       \
         return r.MEMBER;                                                                                  \
     }
 

@@ -240,6 +240,7 @@ void InstallReportDrivers()
     RegisterZoneBasicsNWG();
     RegisterLightingForms();
     RegisterUsefulEnergyForm();
+    RegisterZoneReportNWG();
     RegisterPlantForms18599();
     RegisterShortResults18599();
     RegisterZoneReport18599WG();

@@ -36,6 +36,8 @@ void RegisterZoneBasicsNWG();
 void RegisterLightingForms();
 // Form 35 of the non-residential driver (useful energy of the zones and their total).
 void RegisterUsefulEnergyForm();
+// Forms 10 and 41 of the non-residential driver (zones of the building and of the reference building).
+void RegisterZoneReportNWG();
 // Forms 11 and 15 of the DIN V 18599 drivers (plant overview and plant calculation).
 void RegisterPlantForms18599();
 // Forms 10 and 41 of the residential DIN V 18599 driver (zone calculations of the building and of

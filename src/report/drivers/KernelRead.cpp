@@ -61,6 +61,28 @@ const wb::kernel::KernelResultValue& resultOf(const KernelObject& o, const QStri
     }
 }
 
+// One result slot of any type; raises when the role is unknown or not computed.
+const wb::kernel::KernelResultValue& slotOf(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    try {
+        const wb::kernel::KernelResultValue& r = o.result(role, qualifier);
+        if (!r.computed && !r.series.isComputed() && !r.summary.isComputed())
+            fail(o, qualifier.isEmpty() ? role : role + QLatin1Char('|') + qualifier);
+        return r;
+    } catch (const EKernelException&) {
+        throw;
+    } catch (...) {
+        fail(o, qualifier.isEmpty() ? role : role + QLatin1Char('|') + qualifier);
+    }
+}
+
+double annualOf(const KernelObject& o, const wb::kernel::KernelSeries& s, const QString& what)
+{
+    if (!s.isComputed())
+        fail(o, what);
+    return s.Annual();
+}
+
 } // namespace
 
 double KernelSingle(const KernelObject& o, const QString& role, const QString& qualifier)
@@ -170,6 +192,36 @@ std::array<double, 12> KernelMonths(const KernelObject& o, const QString& role, 
     for (std::size_t i = 0; i < 12; ++i)
         out[i] = m[i];
     return out;
+}
+
+double KernelMonth(const KernelObject& o, const QString& role, const QString& qualifier, int month)
+{
+    if (month < 0 || month > 11)
+        fail(o, role + QStringLiteral(" Monat ") + QString::number(month + 1));
+    return seriesOf(o, role, qualifier).months()[std::size_t(month)];
+}
+
+QString KernelText(const KernelObject& o, const QString& role, const QString& qualifier)
+{
+    return slotOf(o, role, qualifier).text;
+}
+
+double KernelSummaryPart(const KernelObject& o, const QString& role, const QString& service, int part)
+{
+    const QString what = role + QLatin1Char('/') + service + QLatin1Char('/') + QString::number(part);
+    if (part < 1 || part > 4)
+        fail(o, what);
+    return annualOf(o, slotOf(o, role, {}).summary.Part(service, part), what);
+}
+
+double KernelSummaryService(const KernelObject& o, const QString& role, const QString& service)
+{
+    return annualOf(o, slotOf(o, role, {}).summary.Service(service), role + QLatin1Char('/') + service);
+}
+
+double KernelSummaryTotal(const KernelObject& o, const QString& role)
+{
+    return annualOf(o, slotOf(o, role, {}).summary.Total(), role);
 }
 
 } // namespace wb::report::drivers

@@ -42,6 +42,15 @@ bool KernelHasSeries(const wb::kernel::KernelObject& o, const QString& role, con
 double KernelAnnual(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
 std::array<double, 12> KernelMonths(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
 
+// A month (0..11) of a series result and a text result.
+double KernelMonth(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier, int month);
+QString KernelText(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
+// A part (1..4) and a service of an energy summary result ("UsefulEnergy", "FinalEnergy", …):
+// the annual value.
+double KernelSummaryPart(const wb::kernel::KernelObject& o, const QString& role, const QString& service, int part);
+double KernelSummaryService(const wb::kernel::KernelObject& o, const QString& role, const QString& service);
+double KernelSummaryTotal(const wb::kernel::KernelObject& o, const QString& role);
+
 // read() or an invalid QVariant when it raises (the form prints "-").
 template <typename F>
 QVariant Guarded(F&& read)
