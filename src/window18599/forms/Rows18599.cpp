@@ -1,5 +1,6 @@
 // The pages and the main-window binding of the DIN V 18599 windows as data.
 #include "window18599/forms/Pages18599.h"
+#include "window18599/forms/Catalogue18599.h"
 
 namespace wb::window18599 {
 
@@ -30,7 +31,7 @@ FieldDescriptor idRow(const char* name)
 {
     FieldDescriptor d = f(DescriptorKind::Text, name, "ID", "ID");
     d.readOnly = true;
-    d.tag = -1;
+    d.tag = kNoHook18599;
     return d;
 }
 
@@ -78,7 +79,7 @@ std::vector<TPageRow18599> rows()
                   f(C, "cxDBCheckBox3", "bRVIsRunningContinuous", "Betriebszeit der WLA ganzjährig", 0, 0, 2, 4), idRow("dbedtID2")},
                  {{"GridZonenDBTableView1", "ZonenDataSource"}},
                  {{"cbedtV", 'l'}, {"lblOpTimeModus", 'l'}, {"rxdbcbOpTimeModus", 'p'}, {"edtnmech", 'e'}}});
-    p.push_back({"TPRaeume", "Räume", 4, "RoomDataSource", {f(T, "dbedtRoom", "Bezeichnung", "Bezeichnung")},
+    p.push_back({"TPRaeume", "Räume", 4, "RoomDataSource", {f(T, "dbedtRoom", "Bauteilname", "Bezeichnung")},
                  {{"GridRoomsDBTableView1", "RoomDataSource"}}, {}, K2});
     p.push_back({"TPBauteile", "Bauteile", 5, "FlaechenDataSource",
                  {f(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), f(D, "dbceFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),
@@ -120,25 +121,39 @@ std::vector<TPageRow18599> rows()
     return p;
 }
 
+// The rows of a kind's pages; a field the catalogue shows (by name, or by field of the same
+// source) is left to the catalogue.
+std::vector<TPageRow18599> pageRowsOf(int kind)
+{
+    const int bit = kind == 2 ? K2 : K3;
+    std::vector<TPageRow18599> out;
+    for (TPageRow18599 r : rows()) {
+        if (!(r.Kinds & bit))
+            continue;
+        const auto covered = [&](const FieldDescriptor& d) {
+            if (inCatalogue18599(kind, d.name) || (!d.captionName.isEmpty() && inCatalogue18599(kind, d.captionName)))
+                return true;
+            for (const TCatalogueBox18599& b : catalogueBoxes18599(kind))
+                if (b.Source == QLatin1String(r.Source))
+                    for (const FieldDescriptor& f : b.Fields)
+                        if (!d.field.isEmpty() && f.field == d.field)
+                            return true;
+            return false;
+        };
+        std::erase_if(r.Fields, covered);
+        std::erase_if(r.Extras, [&](const std::pair<const char*, char>& e) {
+            return inCatalogue18599(kind, QString::fromLatin1(e.first));
+        });
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
 } // namespace
 
 const std::vector<TPageRow18599>& pageRows18599(int kind)
 {
-    static const std::vector<TPageRow18599> all = rows();
-    static const std::vector<TPageRow18599> k3 = [] {
-        std::vector<TPageRow18599> out;
-        for (const TPageRow18599& r : all)
-            if (r.Kinds & K3)
-                out.push_back(r);
-        return out;
-    }();
-    static const std::vector<TPageRow18599> k2 = [] {
-        std::vector<TPageRow18599> out;
-        for (const TPageRow18599& r : all)
-            if (r.Kinds & K2)
-                out.push_back(r);
-        return out;
-    }();
+    static const std::vector<TPageRow18599> k3 = pageRowsOf(3), k2 = pageRowsOf(2);
     return kind == 2 ? k2 : k3;
 }
 

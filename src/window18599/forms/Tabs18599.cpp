@@ -1,4 +1,5 @@
 #include "window18599/forms/Tabs18599.h"
+#include "window18599/forms/Catalogue18599.h"
 
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window18599/dialogsui/DetailsDialog.h"
@@ -430,7 +431,7 @@ void TTabs18599::buildButtons()
     }
     for (const FieldButtonRow& r : kFieldButtons) {
         QString name = QString::fromLatin1(r.Control);
-        if (m_w.control(name) && !qobject_cast<QPushButton*>(m_w.control(name)))
+        if ((m_w.control(name) && !qobject_cast<QPushButton*>(m_w.control(name))) || inCatalogue18599(m_w.Kind(), name))
             name += QStringLiteral("Button"); // beside the bound edit of that name
         QPushButton* b = button(name, QString::fromUtf8(r.Caption), r.Container);
         if (!b)

@@ -1,6 +1,7 @@
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window18599/forms/StateApplier.h"
 #include "window18599/forms/Tabs18599.h"
+#include "window18599/forms/Catalogue18599.h"
 #include "project/forms/WindowHelpers.h"
 #include "window18599/technik/TechnikPage18599.h"
 #include "window18599/calcnwg/KernelIniExport.h"
@@ -134,6 +135,7 @@ const SourceBinding kMainSources[] = {
     {"FensterDataSource", &TPrjTables2::FensterTabelle},     {"EnergieDataSource", &TPrjTables2::EnergieTabelle},
     {"WBrueckenDataSource", &TPrjTables2::WbrueckenTabelle}, {"RaumDataSource", &TPrjTables2::RaumTabelle},
     {"AufbauDataSource", &TPrjTables2::AufbauTabelle},       {"FAufbauDataSource", &TPrjTables2::FAufbauTabelle},
+    {"RoomDataSource", &TPrjTables2::RoomTabelle},           {"BeleuchtungDataSource", &TPrjTables2::BeleuchtungTabelle},
 };
 
 void enable(QWidget* w, bool on)
@@ -591,6 +593,8 @@ void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
         }
         OpenFailed = false;
         TippDropDown();
+        CalkOeko();
+        ApplyProjectLock();
         ProjektNotebook->setCurrentIndex(0);
         SetGridDataSources();
     } catch (const wb::shell::EAbort&) {
@@ -696,7 +700,7 @@ void TfrmProjekt18599::buildPages()
             auto* box = new QWidget(page);
             box->setObjectName(QString::fromLatin1(row.Name) + QStringLiteral("Felder"));
             layout->addWidget(box);
-            m_pendingForms.push_back({box, row.Source, &row.Fields});
+            m_pendingForms.push_back({box, QString::fromLatin1(row.Source), &row.Fields});
         }
         for (const auto& [name, source] : row.Grids) {
             auto* view = new QTableView(page);
@@ -713,6 +717,7 @@ void TfrmProjekt18599::buildPages()
                 sl->addWidget(extra(strip, name, kind));
             layout->addWidget(strip);
         }
+        buildCatalogue(page, layout, QString::fromLatin1(row.Source));
         ProjektNotebook->addTab(page, QString::fromUtf8(row.Caption));
         if (QLatin1String(row.Name) == QLatin1String("TPBericht"))
             makeReportPage(page, layout);
@@ -849,7 +854,7 @@ void TfrmProjekt18599::buildForms()
     m_formsBuilt = true;
     m_controlsStale = true;
     for (const PendingForm& p : m_pendingForms) {
-        DataSource* ds = dataSource(QString::fromLatin1(p.source));
+        DataSource* ds = dataSource(p.source);
         if (!ds || !ds->dataSet())
             continue;
         auto* binder = new wb::shell::FieldBinder(ds, p.box, this);
@@ -857,16 +862,36 @@ void TfrmProjekt18599::buildForms()
         const auto* rows = p.rows;
         context.changed = [this, rows](const QString& field) {
             for (const wb::shell::FieldDescriptor& d : *rows)
-                if (d.field == field && d.tag >= 0) {
-                    ModifiedEvent(d.tag);
+                if (d.field == field && d.tag != kNoHook18599) {
+                    ModifiedEvent(d.tag, d.name);
                     return;
                 }
         };
+        context.lookupSource = [this](const QString& name) { return dataSource(name); };
         wb::shell::DescriptorForm form(*binder, p.box, context);
-        form.build(*p.rows);
+        // a field the table lacks leaves its control unbound; a list without its table a number
+        std::vector<wb::shell::FieldDescriptor> shown = *p.rows;
+        for (wb::shell::FieldDescriptor& d : shown) {
+            if (!d.field.isEmpty() && !ds->dataSet()->findField(d.field).isValid()) {
+                UnboundControls << d.name + QStringLiteral(": ") + d.field;
+                d.field.clear();
+            }
+            if (d.kind == wb::shell::DescriptorKind::Lookup) {
+                DataSource* list = dataSource(d.listSource);
+                MemTable* lt = list ? list->dataSet() : nullptr;
+                if (!lt || lt->fieldIndex(d.keyField) < 0 || lt->fieldIndex(d.listField) < 0 || d.field.isEmpty()) {
+                    d.kind = wb::shell::DescriptorKind::Spin;
+                    d.minimum = -1000000;
+                    d.maximum = 1000000000;
+                }
+            }
+        }
+        form.build(shown);
         m_binders.push_back(binder);
     }
     m_pendingForms.clear();
+    m_controlsStale = true;
+    connectCatalogue();
     if (m_tabs)
         m_tabs->FormsBuilt();
     const bool debug = TProjektWindow::settings().debugMode;
@@ -981,6 +1006,14 @@ void TfrmProjekt18599::ProjektNotebookChange()
         box(QStringLiteral("Fehler"), QString::fromLocal8Bit(e.what()));
     }
     QWidget* page = ProjektNotebook->currentWidget();
+    if (page && page->objectName() == QLatin1String("TPZonen"))
+        BuildZonenTree();
+    if (page && page->objectName() == QLatin1String("TPTechnik")) {
+        BuildETree();
+        KomponentenChange();
+    }
+    if (page && page->objectName() == QLatin1String("TPBeleuchtung"))
+        fillZoneFilter();
     if (page && page->objectName() == QLatin1String("TPEinstellungen") && Config && Config->isEnabled())
         Config->setFocus();
     if (page && page->objectName() == QLatin1String("TPSommer"))
@@ -1004,40 +1037,6 @@ void TfrmProjekt18599::RaumDataSourceDataChange()
     const shell::Field region = Tables().ProjektTabelle->findField(QStringLiteral("Klimaregion"));
     ShowSummerProofOfRoom([this](const QString& n) { return control(n); }, *s, m_kind,
                           region.isValid() ? region.asInteger() : 2);
-}
-
-void TfrmProjekt18599::ModifiedEvent(int tag)
-{
-    if (BulkUpdate)
-        return;
-    MemTable& p = *Tables().ProjektTabelle;
-    const auto editing = [](MemTable& t) {
-        return t.state() == shell::DataSetState::Edit || t.state() == shell::DataSetState::Insert;
-    };
-    bool start = tag != 0 && tag != 2 && tag != 3;
-    if (editing(p)) {
-        SetModified(true);
-        if (tag == 2 || tag == 3) { // the town of the postcode, by value
-            MemTable* codes = plzSource() ? plzSource()() : nullptr;
-#ifdef WB_HAVE_DATAMODULE
-            if (!codes)
-                if (wb::shell::TData* d = wb::shell::dataModuleInstance())
-                    codes = &d->PLZTabelle();
-#endif
-            const QString code = p.fieldByName(tag == 2 ? QStringLiteral("PLZ") : QStringLiteral("BHPLZ")).asString();
-            if (codes && codes->active() && !code.isEmpty()) {
-                const QVariant town = codes->lookup(QStringLiteral("Postleitzahl"), {code}, QStringLiteral("Ortsname"));
-                if (town.isValid() && !town.isNull()) {
-                    p.fieldByName(tag == 2 ? QStringLiteral("Ort") : QStringLiteral("BHOrt")).setAsString(town.toString());
-                    start = start || tag == 2; // the building site's town is calculated with
-                }
-            }
-        }
-    }
-    if (MemTable& v = *Tables().VariantenTabelle; editing(v))
-        SetModified(true);
-    if (start)
-        ModifiedTimer->start();
 }
 
 void TfrmProjekt18599::ModifiedTimerTimer()
@@ -1082,6 +1081,16 @@ void TfrmProjekt18599::TippDropDown()
         const shell::Field f = p.findField(QStringLiteral("VTipp") + QString::fromLatin1(name + 8));
         const int i = f.isValid() ? c->findText(f.asString()) : -1;
         c->setCurrentIndex(i < 0 ? 0 : i);
+    }
+    // the reference variant: the master data and the variants by name
+    if (auto* r = qobject_cast<QComboBox*>(control(QStringLiteral("dbcbReferenz")))) {
+        {
+            const QSignalBlocker b(r);
+            r->clear();
+            r->addItems(model().VariantNames);
+        }
+        for (wb::shell::FieldBinder* fb : m_binders)
+            fb->refresh();
     }
 }
 
@@ -1176,11 +1185,11 @@ void TfrmProjekt18599::btnRegEnergyClick()
 class TfrmProjekt18599::StateHost : public IStateWindow {
 public:
     explicit StateHost(TfrmProjekt18599& w) : m_w(w) {}
-    void ZoneConditionChange() override {}
+    void ZoneConditionChange() override { m_w.ZoneConditionChange(); }
     void KomponentenChange() override { m_w.KomponentenChange(); }
-    void SonnenschutzChange(int) override {}
+    void SonnenschutzChange(int selector) override { m_w.rxdbcbSonnenschutzChange(selector); }
     void RaumDataSourceDataChange() override {}
-    void ArtificialLightingModeChange() override {}
+    void ArtificialLightingModeChange() override { m_w.dbcbArtificialLightingModeChange(); }
     void VerglasungChange() override {}
     bool ConfigItemChecked(int index) override { return m_w.ConfigTree.checked(index); }
     int LuftvolumenModus() override { return m_w.FileState.Config.int32(TConfig18599::oLuftvolumenModus); }
@@ -2076,6 +2085,7 @@ void TfrmProjekt18599::LoadValidierung(const QString& fileName)
     ApplyConfigItems();
     LoadProjectParameters();
     selectStoredClimate();
+    CalkOeko();
     BulkUpdate = false;
     SwitchVariant(0);
     try {

@@ -29,6 +29,7 @@ class QTabWidget;
 class QTreeWidget;
 class QRadioButton;
 class QTimer;
+class QUrl;
 class QVBoxLayout;
 
 namespace wb::shell {
@@ -97,6 +98,8 @@ public:
     void ProjektNotebookChange();
     // A bound control was changed or left; tag selects the extra action (the tag table).
     void ModifiedEvent(int tag);
+    // sender: the control's objectName ("dbedtNG" recalculates L and B from the part list)
+    void ModifiedEvent(int tag, const QString& sender);
     void ModifiedTimerTimer();
     // The summer heat-protection result of the current room while "sommerlicher WS" is shown.
     void RaumDataSourceDataChange() override;
@@ -115,6 +118,30 @@ public:
     void TippDropDown();
     // A recommendation combo (0..6: Tipp1, Tipp2, TippA..TippE) changed by the user.
     void VarTippChange(int sender);
+
+    // ---- the pages' value, ground and help buttons, economy and field handlers
+    void CalkOeko();
+    void cxDBButtonEditgtotPropertiesButtonClick();
+    void cxDBButtonUwPropertiesButtonClick();
+    void dbceRahmenanteilPropertiesButtonClick();
+    void btnFsClick();
+    void btnGroundDataClick();
+    void btnGroundZoneClick();
+    void btnHelpClick(int context);
+    // The help folder or address (tests); empty: the program's setting, else its folder "Hilfe".
+    static QString& helpBase();
+    static std::function<bool(const QUrl&)>& openUrl();
+    void rxdbcbSonnenschutzChange(int slot);
+    void ZoneConditionChange();
+    void dbcbProjektLockPropertiesEditValueChanged();
+    void rxdblcBauteiltypChange();
+    void dbcbArtificialLightingModeChange();
+    void ArtificialLightingModeChange();
+    void ZFilterChange();
+    void ooChange(QObject* sender) override;
+    void SpreadEditClick(QObject* sender) override;
+    // Catalogue controls left unbound because their table lacks the field (objectName: field).
+    QStringList UnboundControls;
 
     // ---- variant commands (dialog answers: tests set them; unset, the dialogs are shown)
     void EinschaltenVarClick();
@@ -222,7 +249,7 @@ private:
     void ResetEnergieFilter() override;
     void ResetBeleuchtungFilter() override {}
     void TabelleAfterScroll(wb::shell::MemTable& table) override;
-    void SonnenschutzChange(int) override {}
+    void SonnenschutzChange(int selector) override;
     std::pair<double, double> RunSummerSimulation(int variant) override;
     void KomponentenChange() override;
     void WbrueckenTabelleChange(wb::shell::MemTable&) override {}
@@ -235,8 +262,8 @@ private:
     void SelectVariantName(const QString&) override {}
     void BindDataSources(int variant) override;
     void EnableStammdatenControls(bool on) override;
-    void SetN50Enabled(bool) override {}
-    void ApplyProjectLock() override {}
+    void SetN50Enabled(bool on) override;
+    void ApplyProjectLock() override;
     void ResetUndo() override { UndoList.clear(); }
     void ClearGridDataSources() override;
     void SetGridDataSources() override;
@@ -273,9 +300,17 @@ private:
     QWidget* m_pages = nullptr;
     TTechnikPage18599* m_technik = nullptr;
     TTabs18599* m_tabs = nullptr;
+    void buildCatalogue(QWidget* page, QVBoxLayout* layout, const QString& mainSource);
+    void connectCatalogue();
+    void showDenaMode();
+    void fillZoneFilter();
+    wb::shell::MemTable* postcodeTable();
+    int runModal(QDialog& d);
+    // A dialog of the registry on table, modal; false (and the notice) when it is not there.
+    bool runRegistryDialog(const char* form, wb::shell::MemTable* table);
     struct PendingForm {
         QWidget* box;
-        const char* source;
+        QString source;
         const std::vector<wb::shell::FieldDescriptor>* rows;
     };
     std::vector<PendingForm> m_pendingForms;

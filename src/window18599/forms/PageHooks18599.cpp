@@ -1,0 +1,693 @@
+// The DIN V 18599 windows' catalogue controls on their pages, the modified hook by tags, the
+// economic results, the value, ground and help buttons, and the field handlers of the pages
+// (sun protection, zone conditioning, the lock, the lighting method, the lighting zone filter).
+#include "window18599/forms/Catalogue18599.h"
+#include "window18599/forms/StateApplier.h"
+#include "window18599/forms/Tabs18599.h"
+#include "window18599/forms/TfrmProjekt18599.h"
+
+#include "project/economy/TProjectEconomy.h"
+#include "project/inputs/ComputedValues.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/app/TfrmMain.h"
+#include "shell/core/FormNames.h"
+#include "shell/data/ValueCodec.h"
+#include "shell/core/FormRegistry.h"
+#include "shell/dataui/DescriptorForm.h"
+#include "shell/dataui/FieldBinder.h"
+#include "window4108/model/FieldRules.h"
+
+#ifdef WB_HAVE_DATAMODULE
+#include "shell/app/DatabaseHooks.h"
+#include "shell/datamodule/TData.h"
+#endif
+
+#include <cmath>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace wb::window18599 {
+
+using namespace wb::project;
+using wb::shell::DataSetState;
+using wb::shell::DataSource;
+using wb::shell::Field;
+using wb::shell::FieldEvent;
+using wb::shell::MemTable;
+using wb::shell::ScopedDetach;
+
+namespace {
+
+bool editing(const MemTable* t)
+{
+    return t && (t->state() == DataSetState::Edit || t->state() == DataSetState::Insert);
+}
+
+void switchOn(QWidget* w, bool on)
+{
+    if (!w)
+        return;
+    w->setProperty("wbOff", !on);
+    w->setEnabled(on);
+}
+
+QString textOf(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        return s->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+// Runs a function when its widget gets the focus (the economic edits).
+class TFocusIn : public QObject {
+public:
+    TFocusIn(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+// The data-collection modes of an existing building: value and caption.
+const std::pair<const char*, const char*> kDenaModes[] = {{"1", "genaue Datenerhebung"}, {"2", "vereinfachte Datenerhebung"}};
+
+} // namespace
+
+// ------------------------------------------------------------------ surroundings
+
+QString& TfrmProjekt18599::helpBase()
+{
+    static QString base;
+    return base;
+}
+
+std::function<bool(const QUrl&)>& TfrmProjekt18599::openUrl()
+{
+    static std::function<bool(const QUrl&)> f;
+    return f;
+}
+
+int TfrmProjekt18599::runModal(QDialog& d)
+{
+    if (dialogRun())
+        return dialogRun()(d);
+    return d.exec();
+}
+
+bool TfrmProjekt18599::runRegistryDialog(const char* form, MemTable* table)
+{
+    QVariantMap args;
+    if (table)
+        args.insert(QLatin1String(wb::shell::forms::kArgTable), QVariant::fromValue(table));
+    QObject* o = wb::shell::formRegistry().create(QLatin1String(form), this, args);
+    auto* d = qobject_cast<QDialog*>(o);
+    if (!d) {
+        delete o;
+        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QLatin1String(form)));
+        return false;
+    }
+    struct Dispose {
+        QObject* o;
+        ~Dispose() { wb::shell::disposeForm(o); }
+    } dispose{o};
+    runModal(*d);
+    return true;
+}
+
+// ------------------------------------------------------------------ the catalogue on the pages
+
+void TfrmProjekt18599::buildCatalogue(QWidget* page, QVBoxLayout* layout, const QString& mainSource)
+{
+    for (const TCatalogueBox18599& b : catalogueBoxes18599(m_kind)) {
+        if (b.Page != page->objectName())
+            continue;
+        if (!b.Source.isEmpty() && !b.Fields.empty()) {
+            // the page's own source shares the page's field box
+            const QString name = page->objectName() + QStringLiteral("Felder") + (b.Source == mainSource ? QString() : b.Source);
+            auto* fields = page->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+            if (!fields) {
+                fields = new QWidget(page);
+                fields->setObjectName(name);
+                layout->addWidget(fields);
+            }
+            m_pendingForms.push_back({fields, b.Source, &b.Fields});
+        }
+        if (b.Buttons.empty() && b.Labels.empty())
+            continue;
+        auto* strip = new QWidget(page);
+        strip->setObjectName(page->objectName() + QStringLiteral("Knoepfe") + b.Source);
+        auto* sl = new QHBoxLayout(strip);
+        for (const auto& [name, caption] : b.Labels) {
+            QWidget* w = nullptr;
+            if (name.startsWith(QLatin1String("edt"))) { // the economic results: read-only, light green
+                auto* e = new QLineEdit(strip);
+                e->setReadOnly(true);
+                e->setToolTip(caption);
+                QPalette p = e->palette();
+                p.setColor(QPalette::Base, QColor(204, 255, 204));
+                e->setPalette(p);
+                w = e;
+            } else {
+                w = new QLabel(caption, strip);
+            }
+            w->setObjectName(name);
+            sl->addWidget(w);
+        }
+        for (const TButtonRow18599& r : b.Buttons) {
+            auto* btn = new QPushButton(QString::fromUtf8(r.Caption), strip);
+            btn->setObjectName(QString::fromLatin1(r.Name));
+            btn->setProperty("tag", r.Tag);
+            if (*r.Hint)
+                btn->setToolTip(QString::fromUtf8(r.Hint));
+            sl->addWidget(btn);
+        }
+        layout->addWidget(strip);
+    }
+    if (page->objectName() == QLatin1String("TPGrundlagen"))
+        if (QWidget* group = page->findChild<QWidget*>(QStringLiteral("dbrgDENAMode"))) {
+            auto* gl = new QVBoxLayout(group);
+            for (const auto& [value, caption] : kDenaModes) {
+                auto* rb = new QRadioButton(QString::fromUtf8(caption), group);
+                rb->setObjectName(QStringLiteral("dbrgDENAMode") + QString::fromLatin1(value));
+                rb->setProperty("value", QString::fromLatin1(value));
+                gl->addWidget(rb);
+            }
+        }
+    if (page->objectName() == QLatin1String("TPBeleuchtung")) {
+        auto* filter = new QComboBox(page);
+        filter->setObjectName(QStringLiteral("cbFilterBeleuchtung"));
+        filter->addItem(QStringLiteral("(kein)"));
+        layout->insertWidget(0, filter);
+    }
+}
+
+void TfrmProjekt18599::connectCatalogue()
+{
+    const auto button = [this](const char* name, std::function<void()> f) {
+        if (auto* b = qobject_cast<QPushButton*>(control(QString::fromLatin1(name))))
+            connect(b, &QPushButton::clicked, this, std::move(f));
+    };
+    button("cxDBButtonEditgtotBtn", [this] { cxDBButtonEditgtotPropertiesButtonClick(); });
+    button("cxDBButtonUwBtn", [this] { cxDBButtonUwPropertiesButtonClick(); });
+    button("dbceRahmenanteilBtn", [this] { dbceRahmenanteilPropertiesButtonClick(); });
+    button("btnFsWinter", [this] { btnFsClick(); });
+    button("btnFsSommer", [this] { btnFsClick(); });
+    button("btnGroundData", [this] { btnGroundDataClick(); });
+    button("btnGroundZone", [this] { btnGroundZoneClick(); });
+    for (const THelpRow18599& h : helpRows18599())
+        button(h.Button, [this, context = h.Context] { btnHelpClick(context); });
+    for (int k = 1; k <= 4; ++k)
+        if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbSonnenschutz") + QString::number(k))))
+            connect(c, &QComboBox::activated, this, [this, k] { rxdbcbSonnenschutzChange(k); });
+    for (const char* n : {"rxdbcbStaticSystem", "rxdbcbAirConditioning", "rxdbcbVentilationType", "rxdbcbWRGType"})
+        if (auto* c = qobject_cast<QComboBox*>(control(QString::fromLatin1(n))))
+            connect(c, &QComboBox::activated, this, [this] { ZoneConditionChange(); });
+    if (auto* c = qobject_cast<QCheckBox*>(control(QStringLiteral("dbcbProjektLock"))))
+        connect(c, &QCheckBox::clicked, this, [this] { dbcbProjektLockPropertiesEditValueChanged(); });
+    if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dbcbArtificialLightingMode"))))
+        connect(c, &QComboBox::activated, this, [this] { dbcbArtificialLightingModeChange(); });
+    if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("cbFilterBeleuchtung"))))
+        connect(c, &QComboBox::activated, this, [this] { ZFilterChange(); });
+    if (auto* c = qobject_cast<QSpinBox*>(control(QStringLiteral("dblcbBauteiltyp"))))
+        connect(c, &QSpinBox::editingFinished, this, [this] { rxdblcBauteiltypChange(); });
+    for (const auto& [value, caption] : kDenaModes)
+        if (auto* rb = qobject_cast<QRadioButton*>(control(QStringLiteral("dbrgDENAMode") + QString::fromLatin1(value))))
+            connect(rb, &QRadioButton::clicked, this, [this] {
+                TProjectModel::EnsureEditMode(*Tables().ProjektTabelle);
+                ModifiedEvent(7, QStringLiteral("dbrgDENAMode"));
+            });
+    // the economic results are shown anew when an economic edit is entered
+    for (const TCatalogueBox18599& b : catalogueBoxes18599(m_kind))
+        if (b.Page == QLatin1String("TPOekonomie"))
+            for (const wb::shell::FieldDescriptor& f : b.Fields)
+                if (f.tag == 1 || f.tag == -1 || f.tag == 18 || f.tag == 19 || f.tag == 21)
+                    if (QWidget* w = control(f.name))
+                        new TFocusIn(w, [this] { CalkOeko(); });
+    if (DataSource* ds = dataSource(QStringLiteral("ProjektDataSource")))
+        connect(ds, &DataSource::dataChange, this, [this] { showDenaMode(); });
+    showDenaMode();
+}
+
+void TfrmProjekt18599::showDenaMode()
+{
+    MemTable* p = Tables().ProjektTabelle;
+    if (!p || !p->active() || p->isEmpty())
+        return;
+    const QString mode = p->fieldByName(QStringLiteral("DENAMode")).asString();
+    for (const auto& [value, caption] : kDenaModes)
+        if (auto* rb = qobject_cast<QRadioButton*>(control(QStringLiteral("dbrgDENAMode") + QString::fromLatin1(value)))) {
+            const QSignalBlocker b(rb);
+            rb->setAutoExclusive(false);
+            rb->setChecked(mode == QLatin1String(value));
+            rb->setAutoExclusive(true);
+        }
+}
+
+// ------------------------------------------------------------------ the modified hook
+
+void TfrmProjekt18599::ModifiedEvent(int tag)
+{
+    ModifiedEvent(tag, QString());
+}
+
+void TfrmProjekt18599::ModifiedEvent(int tag, const QString& sender)
+{
+    const auto ticked = [this](const char* name) {
+        auto* c = qobject_cast<QCheckBox*>(control(QString::fromLatin1(name)));
+        return c && c->isChecked();
+    };
+    switchOn(control(QStringLiteral("dbcbKorrekturKlima")), ticked("dbcbKorrektur") && !ticked("dbcbUseiSFP"));
+    if (BulkUpdate)
+        return;
+    MemTable& p = *Tables().ProjektTabelle;
+    bool start = tag != 0 && tag != 2 && tag != 3;
+    if (editing(&p)) {
+        SetModified(true);
+        if (sender == QLatin1String("dbedtNG") && p.fieldByName(QStringLiteral("GeoMemoUsed")).asBoolean()) {
+            // L and B from the stored part list, their question handlers off meanwhile
+            const auto& calc = ComputedValues().hooks().CalcGeoProject;
+            const QStringList parts = p.fieldByName(QStringLiteral("GeoMemo")).asString().split(QLatin1Char('\n'));
+            double l = 0, b = 0;
+            ScopedDetach<FieldEvent> lk(p.fieldByName(QStringLiteral("LK")).onChange());
+            ScopedDetach<FieldEvent> bk(p.fieldByName(QStringLiteral("Bk")).onChange());
+            if (calc && calc(p, parts, l, b)) {
+                p.fieldByName(QStringLiteral("LK")).setAsFloat(l);
+                p.fieldByName(QStringLiteral("Bk")).setAsFloat(b);
+            }
+        }
+        if (tag == 1 || tag == -1) {
+            if (m_tabs)
+                m_tabs->EnableOekonomieControls(CurrentVariant() == 0);
+            CalkOeko();
+        }
+        if (tag == 2 || tag == 3) { // the town of the postcode, by value
+            MemTable* codes = postcodeTable();
+            const QString code = p.fieldByName(tag == 2 ? QStringLiteral("PLZ") : QStringLiteral("BHPLZ")).asString();
+            if (codes && codes->active() && !code.isEmpty()) {
+                const QVariant town = codes->lookup(QStringLiteral("Postleitzahl"), {code}, QStringLiteral("Ortsname"));
+                if (town.isValid() && !town.isNull()) {
+                    p.fieldByName(tag == 2 ? QStringLiteral("Ort") : QStringLiteral("BHOrt")).setAsString(town.toString());
+                    start = start || tag == 2; // the building site's town is calculated with
+                }
+            }
+        }
+        if (tag == 6) {
+            if (auto* hg = qobject_cast<QDoubleSpinBox*>(control(QStringLiteral("dbedtHG"))))
+                p.fieldByName(QStringLiteral("hg")).setAsFloat(hg->value());
+            if (auto* ng = qobject_cast<QSpinBox*>(control(QStringLiteral("dbedtNG"))))
+                p.fieldByName(QStringLiteral("NG")).setAsInteger(ng->value());
+        }
+        if (tag == 7 && sender != QLatin1String("dbcbReferenz")) {
+            int index = 0;
+            QString value = QString::fromLatin1(kDenaModes[0].first);
+            for (int i = 0; i < 2; ++i)
+                if (auto* rb = qobject_cast<QRadioButton*>(
+                        control(QStringLiteral("dbrgDENAMode") + QString::fromLatin1(kDenaModes[i].first)));
+                    rb && rb->isChecked()) {
+                    index = i;
+                    value = QString::fromLatin1(kDenaModes[i].first);
+                }
+            QWidget* group = control(QStringLiteral("dbrgDENAMode"));
+            switchOn(control(QStringLiteral("btnDENAKurz")), !(index == 0 && group && group->isEnabled()));
+            p.fieldByName(QStringLiteral("DENAMode")).setAsString(value);
+        }
+    }
+    MemTable& v = *Tables().VariantenTabelle;
+    if (editing(&v)) {
+        SetModified(true);
+        if (tag == 7 && sender == QLatin1String("dbcbReferenz"))
+            v.fieldByName(QStringLiteral("VReferenz")).setAsString(textOf(control(QStringLiteral("dbcbReferenz"))));
+        if (tag == 8) {
+            if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbDKategorie"))); c && c->currentIndex() >= 0)
+                v.fieldByName(QStringLiteral("DKategorie")).setAsInteger(c->currentIndex() + 1);
+            if (auto* n = qobject_cast<QDoubleSpinBox*>(control(QStringLiteral("dbedtN50"))))
+                v.fieldByName(QStringLiteral("n50")).setAsFloat(n->value());
+            SetN50Enabled(v.fieldByName(QStringLiteral("DKategorie")).asInteger() == 5);
+        }
+    }
+    if (start)
+        ModifiedTimer->start();
+}
+
+void TfrmProjekt18599::SetN50Enabled(bool on)
+{
+    for (const char* n : {"lbln501", "lbln502", "dbedtN50"})
+        switchOn(control(QString::fromLatin1(n)), on);
+}
+
+void TfrmProjekt18599::CalkOeko()
+{
+    TEconomicFactorTexts t;
+    try {
+        CalcEconomicFactors(t);
+    } catch (const std::exception&) {
+        return;
+    }
+    const std::pair<const char*, QString*> out[] = {
+        {"edtMWE", &t.MWE}, {"edtMWW", &t.MWW}, {"edtepn", &t.epn}, {"edtapn", &t.apn}, {"edtFakTech", &t.FakTech}};
+    for (const auto& [name, text] : out)
+        if (auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(name))))
+            e->setText(*text);
+}
+
+// ------------------------------------------------------------------ value and ground buttons
+
+void TfrmProjekt18599::cxDBButtonEditgtotPropertiesButtonClick()
+{
+    if (projectLocked())
+        return;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->FAufbauTabelle->active() || s->FAufbauTabelle->isEmpty())
+        return;
+    MemTable& c = *s->FAufbauTabelle;
+    TProjectModel::EnsureEditMode(c);
+    ScopedDetach<FieldEvent> off(c.fieldByName(QStringLiteral("gtot")).onChange());
+    runRegistryDialog(wb::shell::forms::kGtot, &c);
+}
+
+void TfrmProjekt18599::cxDBButtonUwPropertiesButtonClick()
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->FensterTabelle->active() || s->FensterTabelle->isEmpty())
+        return;
+    TProjektClass::cxDBButtonUwPropertiesButtonClick(nullptr);
+}
+
+void TfrmProjekt18599::dbceRahmenanteilPropertiesButtonClick()
+{
+    if (projectLocked())
+        return;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->FensterTabelle->active() || s->FensterTabelle->isEmpty())
+        return;
+    MemTable& w = *s->FensterTabelle;
+    if (!(w.fieldByName(QStringLiteral("Flaeche")).asFloat() > 0)) {
+        box(QStringLiteral("Fehler"), QString::fromUtf8(kNeedArea));
+        return;
+    }
+    TProjectModel::EnsureEditMode(w);
+    SpreadEditClick(control(QStringLiteral("dbceRahmenanteilBtn")));
+    ScopedDetach<FieldEvent> uw(w.fieldByName(QStringLiteral("Uw")).onChange());
+    ScopedDetach<FieldEvent> ra(w.fieldByName(QStringLiteral("Rahmenanteil")).onChange());
+    w.fieldByName(QStringLiteral("Rahmenanteil")).setAsFloat(double(GetRahmenanteil(&w)));
+    w.fieldByName(QStringLiteral("Uw")).setAsFloat(double(CalcFensterUw(&w, s->CalcFAufbauTabelle)));
+}
+
+void TfrmProjekt18599::SpreadEditClick(QObject* sender)
+{
+    const int tag = sender ? sender->property("tag").toInt() : 0;
+    const TTakeoffEntry* e = takeoffEntry(m_kind, tag);
+    if (!e || !m_state)
+        return;
+    TViewState state;
+    QString focus;
+    if (m_state->SpreadEditClick(tag, textOf(control(QString::fromLatin1(e->Control))), state, &focus))
+        ApplyViewState(*m_pages, state);
+    if (QWidget* w = control(focus))
+        w->setFocus();
+}
+
+void TfrmProjekt18599::btnFsClick()
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->FensterTabelle->active() || s->FensterTabelle->isEmpty())
+        return;
+    TProjectModel::EnsureEditMode(*s->FensterTabelle);
+    runRegistryDialog(wb::shell::forms::kObstruction, s->FensterTabelle);
+    ooChange(nullptr);
+}
+
+void TfrmProjekt18599::ooChange(QObject*)
+{
+    if (!m_state || !m_pages)
+        return;
+    TViewState state;
+    m_state->ooChange(state);
+    ApplyViewState(*m_pages, state);
+}
+
+void TfrmProjekt18599::btnGroundDataClick()
+{
+    if (runRegistryDialog(wb::shell::forms::kGroundProperties, Tables().ProjektTabelle))
+        CalculateVariant(CurrentVariant(), 0);
+}
+
+void TfrmProjekt18599::btnGroundZoneClick()
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (s && s->ZonenTabelle->active())
+        runRegistryDialog(wb::shell::forms::kGroundPropertiesZone, s->ZonenTabelle);
+}
+
+// ------------------------------------------------------------------ help
+
+void TfrmProjekt18599::btnHelpClick(int context)
+{
+    QString base = helpBase();
+    const QString local = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Hilfe")).toString();
+    if (base.isEmpty()) {
+        if (wb::shell::TfrmMain* main = wb::shell::frmMain(); main && main->Settings())
+            base = main->Settings()->readString(QStringLiteral("Software/ZAM/Warmbau18/Einstellungen/Hilfe"),
+                                                QStringLiteral("URL"), local);
+        else
+            base = local;
+    }
+    const QString url = helpUrl18599(base, context);
+    const QUrl u(url);
+    if (url.isEmpty() || (u.isLocalFile() && !QFileInfo::exists(u.toLocalFile()))) {
+        box(QStringLiteral("Fehler"),
+            QString::fromUtf8("Die Hilfe ist nicht verfügbar: ") + (u.isLocalFile() ? u.toLocalFile() : url));
+        return;
+    }
+    if (!(openUrl() ? openUrl()(u) : QDesktopServices::openUrl(u)))
+        box(QStringLiteral("Fehler"), QString::fromUtf8("Die Hilfe ist nicht verfügbar: ") + url);
+}
+
+// ------------------------------------------------------------------ field handlers of the pages
+
+void TfrmProjekt18599::rxdbcbSonnenschutzChange(int k)
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    MemTable* raum = s ? s->RaumTabelle : nullptr;
+    if (!raum || !raum->active() || raum->isEmpty())
+        return;
+    try {
+        const QString n = QString::number(k);
+        auto* combo = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbSonnenschutz") + n));
+        if (!combo)
+            return;
+        if (combo->currentIndex() < 0)
+            combo->setCurrentIndex(0);
+        const int item = combo->currentIndex();
+        auto* fc = qobject_cast<QAbstractSpinBox*>(control(QStringLiteral("dbedtFc") + n));
+        if (item == 1) { // "freie Eingabe Fc"
+            if (fc) {
+                fc->setReadOnly(false);
+                fc->setBackgroundRole(QPalette::Base);
+            }
+            return;
+        }
+        bool found = false;
+        double g = 0;
+        int glazing = 0;
+        const QVariant w = s->CalcFensterTabelle->lookup(QStringLiteral("ID"), {raum->fieldByName(QStringLiteral("FID") + n).asInteger()},
+                                                        QStringLiteral("ID;AufbauID"));
+        if (w.isValid()) {
+            const QVariant c = s->CalcFAufbauTabelle->lookup(QStringLiteral("ID"), {w.toList().value(1)},
+                                                            QStringLiteral("ID;G;ENEVGlazingType"));
+            if (c.isValid()) {
+                found = true;
+                g = c.toList().value(1).toDouble();
+                glazing = c.toList().value(2).toInt();
+            }
+        }
+        if (editing(raum)) // the factor goes with an edit of the room only
+            if (const std::optional<double> v = wb::window4108::fcOfItem(item, found, g, glazing))
+                if (Field f = raum->fieldByName(QStringLiteral("Fc") + n); f.isNull() || std::abs(f.asFloat() - *v) > 1e-9)
+                    f.setAsFloat(*v);
+        if (fc) {
+            fc->setReadOnly(true);
+            fc->setBackgroundRole(QPalette::Button);
+        }
+    } catch (...) {
+    }
+}
+
+void TfrmProjekt18599::SonnenschutzChange(int selector)
+{
+    rxdbcbSonnenschutzChange(selector);
+}
+
+void TfrmProjekt18599::ZoneConditionChange()
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    MemTable* z = s ? s->ZonenTabelle : nullptr;
+    if (!z || !z->active() || z->isEmpty())
+        return;
+    const auto item = [this, z](const char* combo, const char* field) {
+        if (auto* c = qobject_cast<QComboBox*>(control(QString::fromLatin1(combo))); c && c->currentIndex() >= 0)
+            return c->currentData().isValid() ? c->currentData().toInt() : c->currentIndex();
+        return z->fieldByName(QString::fromLatin1(field)).asInteger();
+    };
+    const int statics = item("rxdbcbStaticSystem", "StaticSystem");
+    const int air = item("rxdbcbAirConditioning", "AirConditioning");
+    const int wrg = item("rxdbcbWRGType", "WRGType");
+    // a zone without heating and cooling has a type of its own and no operating modes
+    switchOn(control(QStringLiteral("rxdbcbTypeUnconditioned")), statics == 0);
+    for (const char* n : {"rxdbcbOpTimeModus", "rxdbcbNonOpTimeModus"})
+        switchOn(control(QString::fromLatin1(n)), statics != 0);
+    // the air handling's fields only with an air handling, the recovery's only with recovery
+    for (const char* n : {"rxdbcbVentilationType", "rxdbcbWRGType", "dbedtnmechzul", "cxDBSpinEditRVContrib", "dbedtVabl2",
+                          "rxdbcbVolumeFlow", "rxdbcbHumidificationType"})
+        switchOn(control(QString::fromLatin1(n)), air != 0);
+    switchOn(control(QStringLiteral("dbedtetaWRG")), air != 0 && wrg != 0);
+}
+
+void TfrmProjekt18599::dbcbProjektLockPropertiesEditValueChanged()
+{
+    const bool locked = projectLocked();
+    // the project page's inputs except the lock itself, the settings page
+    if (QWidget* page = ProjektNotebook ? ProjektNotebook->findChild<QWidget*>(QStringLiteral("TPProjekt")) : nullptr)
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)
+                 || qobject_cast<QCheckBox*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w))
+                && w->objectName() != QLatin1String("dbcbProjektLock") && !w->objectName().startsWith(QLatin1String("btnHelp"))
+                && !w->objectName().isEmpty())
+                switchOn(w, !locked);
+    if (Config)
+        Config->setEnabled(!locked);
+    for (const wb::window4108::TLockItem& item : wb::window4108::lockItems())
+        if (item.Kind == 't')
+            for (int n = 0; n < kVariantCount; ++n)
+                if (TPrjTables2* s = VariantTables(n))
+                    if (MemTable* t = s->table(QString::fromLatin1(item.Name)))
+                        t->setReadOnly(locked);
+}
+
+void TfrmProjekt18599::ApplyProjectLock()
+{
+    dbcbProjektLockPropertiesEditValueChanged();
+}
+
+void TfrmProjekt18599::rxdblcBauteiltypChange()
+{
+    // the construction's kind decides which proof cases its components offer
+    MemTable& p = *Tables().ProjektTabelle;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->AufbauTabelle->active() || s->AufbauTabelle->isEmpty())
+        return;
+    const QString filter = wb::window4108::proofFilter(p.fieldByName(QStringLiteral("Modus")).asInteger(),
+                                                       s->AufbauTabelle->fieldByName(QStringLiteral("Bauteiltyp")).asInteger());
+    if (QWidget* w = control(QStringLiteral("cxDBlcbBauteilnachweis")))
+        w->setProperty("wbFilter", filter);
+}
+
+void TfrmProjekt18599::ArtificialLightingModeChange()
+{
+    dbcbArtificialLightingModeChange();
+}
+
+void TfrmProjekt18599::dbcbArtificialLightingModeChange()
+{
+    if (m_kind != 2)
+        return;
+    auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dbcbArtificialLightingMode")));
+    const int mode = c ? c->currentIndex() : 0;
+    const auto show = [this](const char* n, bool on) {
+        for (const QString& name : {QString::fromLatin1(n), QString::fromLatin1(n) + QStringLiteral("Caption")})
+            if (QWidget* w = control(name))
+                w->setVisible(on);
+    };
+    show("dbcbLampType", mode <= 0);
+    show("dbcbLightingType", mode <= 0);
+    show("dbedtPExtern", mode > 0);
+    show("dbcbLampReading", mode == 2);
+}
+
+void TfrmProjekt18599::ZFilterChange()
+{
+    if (m_kind != 2)
+        return;
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("cbFilterBeleuchtung")));
+    if (!s || !s->BeleuchtungTabelle || !c)
+        return;
+    MemTable& l = *s->BeleuchtungTabelle;
+    const QVariant zone = c->currentData();
+    if (c->currentIndex() <= 0 || !zone.isValid()) {
+        l.setFiltered(false);
+        l.setFilter(QString());
+    } else {
+        l.setFilter(QStringLiteral("Zone=") + QString::number(zone.toInt()));
+        l.setFiltered(true);
+    }
+    BuildETreeB();
+}
+
+void TfrmProjekt18599::fillZoneFilter()
+{
+    auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("cbFilterBeleuchtung")));
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!c || !s || !s->ZonenTabelle->active())
+        return;
+    const QSignalBlocker b(c);
+    const QVariant kept = c->currentData();
+    c->clear();
+    c->addItem(QStringLiteral("(kein)"));
+    MemTable& z = *s->ZonenTabelle;
+    // read from the rows: the zones' cursor stays where it is
+    const wb::shell::RowLayout& lay = z.store().layout();
+    const int idc = z.storeColumn(z.fieldIndex(QStringLiteral("ID")));
+    const int namec = z.storeColumn(z.fieldIndex(QStringLiteral("Bezeichnung")));
+    wb::shell::Cell cell;
+    for (const wb::shell::Row* r : z.visibleRows()) {
+        lay.readCell(r->data(), idc, cell);
+        const QVariant id = cell.null ? QVariant() : wb::shell::variantFromCell(lay.type(idc), cell);
+        lay.readCell(r->data(), namec, cell);
+        c->addItem(cell.null ? QString() : wb::shell::variantFromCell(lay.type(namec), cell).toString(), id);
+    }
+    const int i = kept.isValid() ? c->findData(kept) : 0;
+    c->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+MemTable* TfrmProjekt18599::postcodeTable()
+{
+    MemTable* codes = plzSource() ? plzSource()() : nullptr;
+#ifdef WB_HAVE_DATAMODULE
+    if (!codes)
+        if (wb::shell::TData* d = wb::shell::dataModuleInstance())
+            codes = &d->PLZTabelle();
+#endif
+    return codes;
+}
+
+} // namespace wb::window18599

@@ -1,0 +1,410 @@
+// The DIN V 18599 windows' page controls and hooks offscreen: every control of the catalogue on
+// its page and bound to its field, the captions of the formula marks, the help, value and ground
+// buttons, the modified hook's tags (air tightness, correction factor, economy), sun protection
+// and the lock.
+#include "window18599/forms/Catalogue18599.h"
+#include "window18599/forms/TfrmProjekt18599.h"
+#include "window18599/model/WindowState.h"
+
+#include "project/open/ProjektWindow.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/core/FormNames.h"
+#include "shell/core/FormRegistry.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace wb::window18599;
+using wb::shell::MemTable;
+
+namespace {
+
+struct Env {
+    QStringList boxes;
+    wb::project::TPersistSettings settings;
+    wbtest::TempDir dir;
+    Env()
+    {
+        wb::shell::setInteractive(false);
+        wb::shell::setBoxRecorder([this](const QString& title, const QString& text) { boxes << title + ": " + text; });
+        const QString white = dir.file("white.jpg");
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        img.save(white, "JPG");
+        wb::project::TProjektClass::setDefaultPicturePath(white);
+        settings.blankPicture = white;
+        settings.backup = QStringLiteral("keine Sicherung");
+        wb::project::TProjektWindow::setSettingsProvider([this] { return settings; });
+        TfrmProjekt18599::questionAnswer() = [](const QString&) { return true; };
+    }
+    ~Env()
+    {
+        TfrmProjekt18599::questionAnswer() = nullptr;
+        TfrmProjekt18599::dialogRun() = nullptr;
+        TfrmProjekt18599::helpBase().clear();
+        TfrmProjekt18599::openUrl() = nullptr;
+        wb::shell::setBoxRecorder({});
+        wb::project::TProjektWindow::setSettingsProvider({});
+    }
+};
+
+std::unique_ptr<TfrmProjekt18599> window(int kind)
+{
+    wb::project::TProjektClass* w = kind == 2 ? TfrmProjekt2::Create(nullptr, QString(), QString(), false)
+                                              : TfrmProjekt3::Create(nullptr, QString(), QString(), false);
+    return std::unique_ptr<TfrmProjekt18599>(static_cast<TfrmProjekt18599*>(w));
+}
+
+void showPage(TfrmProjekt18599& w, const char* page)
+{
+    w.ProjektNotebook->setCurrentWidget(w.ProjektNotebook->findChild<QWidget*>(QString::fromLatin1(page)));
+}
+
+// A registry dialog that records its table and runs a step while "shown".
+struct FakeDialog {
+    const char* name;
+    MemTable* table = nullptr;
+    int shown = 0;
+    explicit FakeDialog(const char* n) : name(n)
+    {
+        wb::shell::formRegistry().add(QString::fromLatin1(name), [this](QObject* parent, const wb::shell::FormArgs& a) {
+            table = wb::shell::formArg<MemTable>(a, wb::shell::forms::kArgTable);
+            return new QDialog(qobject_cast<QWidget*>(parent));
+        });
+    }
+    ~FakeDialog() { wb::shell::formRegistry().remove(QString::fromLatin1(name)); }
+};
+
+} // namespace
+
+// Every control of the comparison catalogue, the captions of the formula marks, the buttons and
+// the tag table's fields stand on the window's pages; the bound ones show their field's value.
+TEST(PageControls18599, CatalogueWalkOfBothKinds)
+{
+    Env env;
+    for (int kind : {3, 2}) {
+        SCOPED_TRACE(kind);
+        auto w = window(kind);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->UnboundControls.isEmpty()) << w->UnboundControls.join(u',').toStdString();
+        const int bit = 1 << kind;
+        for (const TCompareRow& r : compareCatalogue()) {
+            if (!(r.Kinds & bit))
+                continue;
+            for (const QString& c : QString::fromUtf8(r.Controls).split(u';', Qt::SkipEmptyParts))
+                EXPECT_TRUE(w->control(c)) << c.toStdString();
+        }
+        for (const TLabelRow& r : labelTable()) {
+            if (!(r.Kinds & bit))
+                continue;
+            for (const QString& l : QString::fromUtf8(r.Labels).split(u';'))
+                EXPECT_TRUE(qobject_cast<QLabel*>(w->control(l))) << l.toStdString();
+        }
+        for (const THelpRow18599& h : helpRows18599()) {
+            auto* b = qobject_cast<QPushButton*>(w->control(QString::fromLatin1(h.Button)));
+            ASSERT_TRUE(b) << h.Button;
+            EXPECT_EQ(b->property("tag").toInt(), h.Context);
+        }
+        // the captions as the windows give them
+        const auto caption = [&w](const char* label) {
+            auto* l = qobject_cast<QLabel*>(w->control(QString::fromLatin1(label)));
+            return l ? l->text() : QStringLiteral("<fehlt>");
+        };
+        EXPECT_EQ(caption("lblZoneAn"), kind == 3 ? QStringLiteral("&Awohn [m²]") : QStringLiteral("&A NGF [m²]"));
+        EXPECT_EQ(caption("lblInvestBau"),
+                  kind == 3 ? QStringLiteral("energetische Mehrkosten Bau [€]") : QStringLiteral("&Investitionswert Bau [€]"));
+        EXPECT_EQ(caption("lblPsi2"), QStringLiteral("     [&W/(mK)]"));
+        EXPECT_EQ(caption("lblRA"), QStringLiteral("&R.-Ant. [%]"));
+        EXPECT_EQ(kind == 2, w->control(QStringLiteral("dbceRoomANGF")) != nullptr);
+        EXPECT_EQ(kind == 3, w->control(QStringLiteral("lblSanBWInvest")) != nullptr);
+
+        // the bound controls of the records every new project has show their fields
+        struct Probe {
+            const char* control;
+            MemTable* table;
+            const char* field;
+            QVariant value;
+            QString shown;
+        };
+        MemTable& p = *w->Tables().ProjektTabelle;
+        MemTable& v = *w->Tables().VariantenTabelle;
+        MemTable& z = *w->VariantTables(0)->ZonenTabelle;
+        const std::vector<Probe> probes = {
+            {"dbedtGemarkung", &p, "Gemarkung", QStringLiteral("Flur 7"), QStringLiteral("Flur 7")},
+            {"dbedtBHEMail", &p, "BHEMail", QStringLiteral("a@b.de"), QStringLiteral("a@b.de")},
+            {"dbedtAnzWE", &p, "AnzWE", 4, QStringLiteral("4")},
+            {"dbedtWBKfW", &v, "WBKfW", 0.035, QLocale().toString(0.035, 'f', 3)},
+            {"dbedtZuschussLaufzeit", &v, "Zuschuss Laufzeit", 12, QStringLiteral("12")},
+            {"dbedtnmechzul", &z, "nmechzul", 0.4, QLocale().toString(0.4, 'f', 3)},
+            {"rxdbcbOpTimeModus", &z, "ModeOpTime", 2, QStringLiteral("Nachtabschaltung")},
+            {"dbcbCWirk", &z, "CWMode", 3, QStringLiteral("mittel 90 Wh/(m²K)")},
+        };
+        for (const Probe& pr : probes) {
+            SCOPED_TRACE(pr.control);
+            if (pr.table == &v)
+                v.locate(QStringLiteral("Nr"), 0);
+            wb::project::TProjectModel::EnsureEditMode(*pr.table);
+            pr.table->fieldByName(QString::fromLatin1(pr.field)).setValue(pr.value);
+            pr.table->post();
+            QWidget* c = w->control(QString::fromLatin1(pr.control));
+            ASSERT_TRUE(c);
+            QString text;
+            if (auto* e = qobject_cast<QLineEdit*>(c))
+                text = e->text();
+            else if (auto* s = qobject_cast<QAbstractSpinBox*>(c))
+                text = s->text();
+            else if (auto* cb = qobject_cast<QComboBox*>(c))
+                text = cb->currentText();
+            EXPECT_EQ(text, pr.shown);
+        }
+    }
+}
+
+// The help buttons open the page of their context; a missing page is reported.
+TEST(PageControls18599, HelpButtons)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    QFile page(env.dir.file("3014.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html></html>");
+    page.close();
+    TfrmProjekt18599::helpBase() = QUrl::fromLocalFile(env.dir.path()).toString();
+    QList<QUrl> opened;
+    TfrmProjekt18599::openUrl() = [&opened](const QUrl& u) {
+        opened << u;
+        return true;
+    };
+    qobject_cast<QPushButton*>(w->control(QStringLiteral("btnHelpZonen")))->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().toLocalFile(), env.dir.file("3014.htm"));
+    EXPECT_TRUE(env.boxes.isEmpty());
+    qobject_cast<QPushButton*>(w->control(QStringLiteral("btnHelpBericht")))->click(); // no 1001.htm
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(env.boxes.size(), 1);
+    EXPECT_TRUE(env.boxes.front().startsWith(QStringLiteral("Fehler: Die Hilfe ist nicht verfügbar: ")));
+}
+
+// The value buttons of windows and window constructions with their refusals; the ground buttons.
+TEST(PageControls18599, ValueAndGroundButtons)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    wb::project::TPrjTables2& s = *w->VariantTables(0);
+    w->model().EventsBlocked = true; // the fixture goes in without the checks
+    MemTable& win = *s.FensterTabelle;
+    for (int i = 0; i < win.fieldCount(); ++i)
+        win.field(i).setRequired(false);
+    MemTable& auf = *s.AufbauTabelle;
+    for (int i = 0; i < auf.fieldCount(); ++i)
+        auf.field(i).setRequired(false);
+    auf.append();
+    auf.fieldByName("ID").setAsInteger(100);
+    auf.fieldByName("Bauteilname").setAsString(QStringLiteral("Außenwand"));
+    auf.post();
+    MemTable& comp = *s.FlaechenTabelle;
+    for (int i = 0; i < comp.fieldCount(); ++i)
+        comp.field(i).setRequired(false);
+    comp.append();
+    comp.fieldByName("ID").setAsInteger(200);
+    comp.fieldByName("Bauteilname").setAsString(QStringLiteral("Wand Süd"));
+    comp.fieldByName("AufbauID").setAsInteger(100);
+    comp.post();
+    MemTable& fa = *s.FAufbauTabelle;
+    for (int i = 0; i < fa.fieldCount(); ++i)
+        fa.field(i).setRequired(false);
+    fa.append();
+    fa.fieldByName("ID").setAsInteger(300);
+    fa.fieldByName("Bauteilname").setAsString(QStringLiteral("Isolierglas"));
+    fa.post();
+    win.append();
+    win.fieldByName("ID").setAsInteger(400);
+    win.fieldByName("Bauteilname").setAsString(QStringLiteral("Fenster Süd"));
+    win.fieldByName("BauteilNr").setAsInteger(200);
+    win.fieldByName("AufbauID").setAsInteger(300);
+    win.post();
+    const auto click = [&w](const char* name) {
+        auto* b = qobject_cast<QPushButton*>(w->control(QString::fromLatin1(name)));
+        ASSERT_TRUE(b) << name;
+        b->click();
+    };
+    int dialogs = 0;
+    TfrmProjekt18599::dialogRun() = [&dialogs](QDialog&) {
+        ++dialogs;
+        return 1;
+    };
+    // frame share without an area, Uw without a frame share: the messages, nothing opens
+    click("dbceRahmenanteilBtn");
+    win.edit();
+    win.fieldByName("Flaeche").setAsFloat(2.5);
+    win.fieldByName("Rahmenanteil").setAsFloat(0);
+    win.post();
+    int uwShown = 0;
+    w->ComputedValues().hooks().ShowWindowUw = [&uwShown](MemTable&, MemTable&) { ++uwShown; };
+    w->model().EventsBlocked = false;
+    click("cxDBButtonUwBtn");
+    ASSERT_EQ(env.boxes.size(), 2);
+    EXPECT_EQ(env.boxes.at(0), QStringLiteral("Fehler: Bitte zuerst die Fensterfläche eintragen!"));
+    EXPECT_EQ(env.boxes.at(1), QStringLiteral("Fehler: Bitte zuerst die Fensterfläche und den Rahmenanteil eintragen!"));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(uwShown, 0);
+    // with a frame share the Uw dialog opens
+    win.edit();
+    win.fieldByName("Rahmenanteil").setAsFloat(30);
+    win.post();
+    click("cxDBButtonUwBtn");
+    EXPECT_EQ(uwShown, 1);
+    EXPECT_EQ(env.boxes.size(), 2);
+    win.post();
+
+    // gtot: the dialog on the window constructions, nothing in a locked project
+    {
+        FakeDialog gtot(wb::shell::forms::kGtot);
+        click("cxDBButtonEditgtotBtn");
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(gtot.table, &fa);
+        MemTable& p = *w->Tables().ProjektTabelle;
+        auto* lock = qobject_cast<QCheckBox*>(w->control(QStringLiteral("dbcbProjektLock")));
+        ASSERT_TRUE(lock);
+        lock->click(); // the user locks the project
+        p.post();
+        EXPECT_TRUE(p.fieldByName("EAWLocked").asBoolean());
+        gtot.table = nullptr;
+        click("cxDBButtonEditgtotBtn");
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_FALSE(gtot.table);
+        // the project page's inputs are off, the lock itself stays on; the tables read-only
+        EXPECT_FALSE(w->control(QStringLiteral("dbedtGemarkung"))->isEnabled());
+        EXPECT_TRUE(lock->isEnabled());
+        EXPECT_TRUE(s.ZonenTabelle->readOnly());
+        lock->click();
+        p.post();
+        EXPECT_TRUE(w->control(QStringLiteral("dbedtGemarkung"))->isEnabled());
+        EXPECT_FALSE(s.ZonenTabelle->readOnly());
+    }
+    // shading factors on the windows; the ground data of the project recalculate, the zone's not
+    {
+        FakeDialog fs(wb::shell::forms::kObstruction);
+        FakeDialog ground(wb::shell::forms::kGroundProperties);
+        FakeDialog zone(wb::shell::forms::kGroundPropertiesZone);
+        click("btnFsSommer");
+        EXPECT_EQ(fs.table, &win);
+        const int before = w->CalculationCount;
+        click("btnGroundData");
+        EXPECT_EQ(ground.table, w->Tables().ProjektTabelle);
+        EXPECT_GT(w->CalculationCount, before);
+        const int after = w->CalculationCount;
+        click("btnGroundZone");
+        EXPECT_EQ(zone.table, s.ZonenTabelle);
+        EXPECT_EQ(w->CalculationCount, after);
+        EXPECT_EQ(dialogs, 4);
+    }
+    // an unregistered dialog: the notice
+    env.boxes.clear();
+    click("btnGroundZone");
+    ASSERT_EQ(env.boxes.size(), 1);
+    EXPECT_TRUE(env.boxes.front().startsWith(QStringLiteral("Hinweis: ")));
+}
+
+// The modified hook by tags: the leak-test category switches the n50 input, the correction
+// factor's climate box follows its two check boxes, the economic results follow their inputs.
+TEST(PageControls18599, ModifiedHookTags)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    auto* cat = qobject_cast<QComboBox*>(w->control(QStringLiteral("rxdbcbDKategorie")));
+    ASSERT_TRUE(cat);
+    ASSERT_EQ(cat->count(), 5);
+    EXPECT_EQ(cat->itemText(4), QStringLiteral("Dichtheitsprüfung wurde durchgeführt"));
+    MemTable& v = *w->Tables().VariantenTabelle;
+    struct Case {
+        int index;
+        int stored;
+        bool n50;
+    };
+    for (const Case c : {Case{4, 5, true}, Case{3, 4, false}, Case{4, 5, true}, Case{0, 1, false}}) {
+        SCOPED_TRACE(c.index);
+        cat->setCurrentIndex(c.index); // as the user picks it
+        EXPECT_EQ(v.fieldByName("DKategorie").asInteger(), c.stored);
+        EXPECT_EQ(w->control(QStringLiteral("dbedtN50"))->isEnabled(), c.n50);
+        EXPECT_EQ(w->control(QStringLiteral("lbln501")) == nullptr || w->control(QStringLiteral("lbln501"))->isEnabled(), true);
+    }
+    EXPECT_TRUE(w->ModifiedTimer->isActive()); // tag 8 recalculates
+    w->ModifiedTimer->stop();
+
+    auto* korr = qobject_cast<QCheckBox*>(w->control(QStringLiteral("dbcbKorrektur")));
+    auto* isfp = qobject_cast<QCheckBox*>(w->control(QStringLiteral("dbcbUseiSFP")));
+    QWidget* klima = w->control(QStringLiteral("dbcbKorrekturKlima"));
+    ASSERT_TRUE(korr && isfp && klima);
+    korr->click();
+    EXPECT_TRUE(klima->isEnabled());
+    isfp->click();
+    EXPECT_FALSE(klima->isEnabled());
+    isfp->click();
+    EXPECT_TRUE(klima->isEnabled());
+
+    // an economic input changes the results shown
+    auto* mwe = qobject_cast<QLineEdit*>(w->control(QStringLiteral("edtMWE")));
+    auto* zins = qobject_cast<QDoubleSpinBox*>(w->control(QStringLiteral("KapitalzinsDBEdit")));
+    auto* energie = qobject_cast<QDoubleSpinBox*>(w->control(QStringLiteral("dbedtMWEnergie")));
+    auto* years = qobject_cast<QSpinBox*>(w->control(QStringLiteral("dbedtNutzung")));
+    ASSERT_TRUE(mwe && zins && energie && years);
+    EXPECT_FALSE(mwe->text().isEmpty()); // shown at creation
+    years->setValue(20);
+    zins->setValue(3);
+    energie->setValue(2);
+    const QString first = mwe->text();
+    energie->setValue(6);
+    EXPECT_NE(mwe->text(), first);
+    EXPECT_TRUE(w->model().Modified());
+}
+
+// The sun protection of a summer room: a tabulated item writes its factor and locks the edit,
+// "freie Eingabe Fc" opens it.
+TEST(PageControls18599, SunProtectionOfARoom)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    MemTable& r = *w->VariantTables(0)->RaumTabelle;
+    for (int i = 0; i < r.fieldCount(); ++i)
+        r.field(i).setRequired(false);
+    r.append();
+    r.fieldByName("ID").setAsInteger(700);
+    r.fieldByName("Bauteilname").setAsString(QStringLiteral("Kind"));
+    r.post();
+    showPage(*w, "TPSommer");
+    auto* combo = qobject_cast<QComboBox*>(w->control(QStringLiteral("rxdbcbSonnenschutz1")));
+    auto* fc = qobject_cast<QAbstractSpinBox*>(w->control(QStringLiteral("dbedtFc1")));
+    ASSERT_TRUE(combo && fc);
+    ASSERT_EQ(combo->count(), 12);
+    r.edit();
+    combo->setCurrentIndex(5); // "außen, drehbare Lamellen 45°"
+    emit combo->activated(5);
+    EXPECT_NEAR(r.fieldByName("Fc1").asFloat(), 0.25, 1e-9);
+    EXPECT_TRUE(fc->isReadOnly());
+    combo->setCurrentIndex(1); // "freie Eingabe Fc"
+    emit combo->activated(1);
+    EXPECT_FALSE(fc->isReadOnly());
+    EXPECT_NEAR(r.fieldByName("Fc1").asFloat(), 0.25, 1e-9);
+    r.post();
+    EXPECT_EQ(r.fieldByName("FcTyp1").asInteger(), 2);
+}
