@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -380,8 +381,10 @@ private:
     const bool thousands;
     wb::kernel::CurrentKernelObjects& cur;
     std::vector<TRow> outer, inner;
-    QHash<QString, double> airHeatShare; // zone name → its share in the air-heating emissions
-    QHash<QString, bool> airServed;      // zones with a share in any air-handling emission
+    // zone name → its share in the air-heating emissions; the zones with a share in an
+    // air-cooling one
+    QHash<QString, double> airHeatShare;
+    QSet<QString> airHeated, airCooled;
 
     QString text(const char* format, double v) const
     {
@@ -425,9 +428,12 @@ private:
                     for (const wb::kernel::ZoneShare& s : e->zoneShares()) {
                         if (s.share <= 0)
                             continue;
-                        airServed.insert(s.zone, true);
-                        if (heating)
+                        if (heating) {
+                            airHeated.insert(s.zone);
                             airHeatShare[s.zone] += double(s.share);
+                        } else {
+                            airCooled.insert(s.zone);
+                        }
                     }
         }
     }
@@ -445,7 +451,7 @@ private:
             if (id < 4)
                 continue; // the boundary pseudo-zones have no kernel zone
             const KernelObject& z = found(b.object(QStringLiteral("z_") + QString::number(id)));
-            const bool ventilated = z.getBool(QStringLiteral("AirExchange")) || airServed.contains(z.name());
+            const bool ventilated = airHeated.contains(z.name()) || airCooled.contains(z.name());
             const double share = ventilated ? std::min(1.0, airHeatShare.value(z.name(), 0.0)) : 0.0;
             double v1 = quantity(z, rule->value1);
             if (rule->share > 0)

@@ -5,9 +5,9 @@
 // Which kernel values stand behind the quantities (annual values, kWh/a):
 // - zone: hot water "DHWResults|Demand", heating "QhbTotal", cooling "QcbTotal", air handling the
 //   usage and non-usage days of "AirHandlingResults" HeatDemand… / CoolingDemand…; heated and
-//   cooled the attributes `Heated`, `Cooled`; its two ventilation marks the attribute
-//   `AirExchange` and a share of an air-handling emission; the residential ventilation share the
-//   zone's shares in the air-heating emissions (at most 1);
+//   cooled the attributes `Heated`, `Cooled`; its two ventilation marks a share in an air-heating
+//   and in an air-cooling emission; the residential ventilation share the zone's shares in the
+//   air-heating emissions (at most 1);
 // - unit: its output the sum of the three uses' "UseEnergy" outg; an air-handling unit's heat and
 //   cold demand its keyed "AirHandlingResults" HeatDemand / CoolingDemand; a cooling unit's heat
 //   input the "DrivingHeat" values of its generators;

@@ -224,6 +224,35 @@ TEST(PlantDiagramContent, AreasWithoutRowsAndTheCoolingUnit)
     EXPECT_EQ(links(box(m, 1, 300)), (QStringList{"500:1.500"}));
 }
 
+TEST(PlantDiagramContent, NonResidentialVentilationByTheAirHandlingEmissions)
+{
+    Variant v(2);
+    office(v);
+    for (const char* z : {"z_10", "z_11"})
+        for (const char* key : {"HeatDemandUsage", "HeatDemandNonUsage", "CoolingDemandUsage", "CoolingDemandNonUsage"})
+            v.series(z, "AirHandlingResults", z[3] == '0' ? 100 : 40, key);
+    v.kb.single("unitAC_400", "AirHandlingResults", 700, "CoolingDemand");
+    // the office's air handling switched off outside the use time is no mark of its own
+    v.kb.set("z_10", "AirExchange", true);
+    // a cold-air circuit of the unit serving the store
+    v.row({{"ID", 600}, {"Typ", 2}, {"Funktion", 1}, {"SubTyp", 2}, {"EEH1ID", 400}, {"EEH1D", 100}, {"Bezeichnung", "Kaltluft"}});
+    v.row({{"ID", 601}, {"Typ", 2}, {"Funktion", 3}, {"SubTyp", 2}, {"SBNr", 600}, {"Zone", 11}, {"UDeckung", 100}, {"Bezeichnung", "Auslass"}});
+    v.kb.object("AirCoolingCircuit", "circACC_600").object("AirCoolingEmission", "emisACC_601", "circACC_600");
+    v.kb.building().object("emisACC_601").setZoneShare("z_11", 1.0F);
+    for (const char* use : {"0/b", "1/b", "2/b"})
+        v.series("circACC_600", "UseEnergy", use[0] == '1' ? 650 : 0, use);
+    v.series("circACC_600", "HeatMonths", 680);
+    const TPlantDiagramModel m = v.build(2);
+    EXPECT_EQ(ids(m, 2), (std::vector<int>{11}));
+    EXPECT_EQ(texts(box(m, 2, 11)), (QStringList{"Zone:", "Lager", "Qvh,b = 80 kWh/a", "Qvc,b = 80 kWh/a"}));
+    EXPECT_EQ(texts(box(m, 0, 400)), (QStringList{"Erzeugungseiheit:", "Lüftungsgerät", "Qh,out* = 0 kWh/a", "Qc,out* = 700 kWh/a"}));
+    EXPECT_DOUBLE_EQ(box(m, 0, 400).OwnValue, 0);
+    // the second name tried gives the cold-air texts; the zone arrow is never labelled
+    EXPECT_EQ(texts(box(m, 1, 600)), (QStringList{"Kreis:", "Kaltluft", "Qvc,b = 650 kWh/a", "Qvc,in,d = 680 kWh/a"}));
+    EXPECT_EQ(links(box(m, 0, 400)), (QStringList{"600:680"}));
+    EXPECT_EQ(links(box(m, 1, 600)), (QStringList{"11:"}));
+}
+
 TEST(PlantDiagramContent, ResidentialVentilationHotWaterAndHeating)
 {
     Variant v(3);

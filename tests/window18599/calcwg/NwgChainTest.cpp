@@ -3,6 +3,8 @@
 // take-back into the variant's records and the timing of the steps after the kernel run.
 #include "window18599/calcwg/CalcFixture.h"
 
+#include "report/engine/ReportDocument.h"
+#include "report/pictures/PlantDiagramContent.h"
 #include "shell/data/Schema.h"
 
 #include <gtest/gtest.h>
@@ -308,4 +310,62 @@ TEST(NwgChain, TheOfficeRunsBothStepsThroughTheChain)
     EXPECT_GT(p.result().Qp, 0);
     EXPECT_GT(p.result().VergleichWaerme, 0);
     EXPECT_GE(p.calc->EEWaermeGShare(0), 0.0F);
+}
+
+// The office's diagrams over what the kernel calculated: a unit's output is what its one circuit
+// takes in, a circuit's demand what its zone needs, the hot-water unit's output its circuit's
+// input plus the store's loss; no air handling, no cooling.
+TEST(NwgChain, TheOfficesPlantDiagramsFromItsCalculatedBuilding)
+{
+    Project p(3);
+    makeOffice(p);
+    const QString error = runSteps(p);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    wb::project::TPrjTables2& t = *p.model.VariantTables(0);
+    wb::report::TPlantDiagramSource s;
+    s.ProjectKind = 2;
+    s.Zones = t.CalcZonenTabelle;
+    s.Rows = t.CalcEnergieTabelle;
+    s.Lookup = t.EnergieLookup;
+    s.Building = &p.building();
+    const auto build = [&](int area) {
+        auto m = std::make_unique<wb::report::TPlantDiagramModel>();
+        wb::report::BuildPlantDiagram(*m, area, s);
+        return m;
+    };
+    // the number of a value text ("Qh,d = 1160 kWh/a")
+    const auto value = [](const QString& text) { return text.section(u'=', 1).section(u'k', 0, 0).trimmed().toDouble(); };
+    const auto fmt = [](double v) { return wb::report::FormatText(QStringLiteral("%.0n"), {v}, false); };
+
+    const auto heating = build(3);
+    ASSERT_EQ(heating->Columns[0].Bins.size(), 1U);
+    ASSERT_EQ(heating->Columns[1].Bins.size(), 1U);
+    ASSERT_EQ(heating->Columns[2].Bins.size(), 1U);
+    const wb::report::TEntryBin& unit = *heating->Columns[0].Bins[0];
+    const wb::report::TEntryBin& circuit = *heating->Columns[1].Bins[0];
+    const wb::report::TEntryBin& zone = *heating->Columns[2].Bins[0];
+    EXPECT_EQ(zone.ID, 4);
+    ASSERT_GT(circuit.LinkValue, 0);
+    EXPECT_NEAR(unit.OwnValue, circuit.LinkValue, 1e-3 * circuit.LinkValue);
+    EXPECT_EQ(value(circuit.Line1), std::round(zone.LinkValue));
+    // the two distributions' losses make up what the circuit takes in beyond the zone's demand
+    ASSERT_EQ(circuit.SubEntries.size(), 3U);
+    EXPECT_NEAR(value(circuit.SubEntries[1]->Value) + value(circuit.SubEntries[2]->Value) + value(circuit.SubEntries[0]->Value),
+                circuit.LinkValue - zone.LinkValue, 2.0);
+    EXPECT_EQ(unit.Outputs.at(0).StartLabel, fmt(circuit.LinkValue));
+    EXPECT_EQ(circuit.Outputs.at(0).StartLabel, fmt(zone.LinkValue));
+    EXPECT_EQ(value(unit.SubEntries.at(0)->Value), value(unit.Line1)); // the one boiler covers it all
+
+    const auto water = build(1);
+    ASSERT_EQ(water->Columns[0].Bins.size(), 1U);
+    ASSERT_EQ(water->Columns[1].Bins.size(), 1U);
+    const wb::report::TEntryBin& dhwUnit = *water->Columns[0].Bins[0];
+    const wb::report::TEntryBin& dhwCircuit = *water->Columns[1].Bins[0];
+    ASSERT_EQ(dhwUnit.SubEntries.size(), 2U);
+    EXPECT_EQ(dhwUnit.SubEntries[0]->Label, "Speicherung");
+    EXPECT_NEAR(dhwUnit.OwnValue, dhwCircuit.LinkValue + value(dhwUnit.SubEntries[0]->Value), 1.0);
+    EXPECT_EQ(water->Columns[2].Bins.size(), 1U);
+
+    EXPECT_TRUE(build(2)->Columns[2].Bins.empty());
+    EXPECT_TRUE(build(4)->Columns[2].Bins.empty());
 }
