@@ -164,8 +164,7 @@ private:
         if (!s || !s->CalcFAufbauTabelle || !s->CalcFAufbauTabelle->active())
             return;
         const TIdIndex18599 constructions(*s->CalcFAufbauTabelle);
-        const QVariant uw = constructions.value(m.data(m.index(index.row(), aufbauCol), Qt::EditRole).toLongLong(), QStringLiteral("Uw"));
-        option->text = uw.isValid() ? QString::asprintf("%.2f", uw.toDouble()) : QString();
+        option->text = StandardUwText18599(constructions, m.data(m.index(index.row(), aufbauCol), Qt::EditRole));
     }
 
     TfrmProjekt18599& m_w;
@@ -719,9 +718,15 @@ void TTabs18599::btnFAufbauAblegenClick()
     if (!s || !hasRow(s->FAufbauTabelle))
         return;
     MemTable& c = *s->FAufbauTabelle;
-    if (editing(&c))
-        c.post();
-    if (c.fieldByName(QStringLiteral("Bauteilname")).asString().isEmpty()) {
+    const bool unnamed = c.fieldByName(QStringLiteral("Bauteilname")).asString().isEmpty();
+    try {
+        if (editing(&c) && !unnamed)
+            c.post();
+    } catch (const std::exception& e) {
+        m_w.box(QStringLiteral("Fehler"), QString::fromUtf8(e.what())); // the record stays in edit
+        return;
+    }
+    if (unnamed) {
         m_w.box(QStringLiteral("Fehler"), QStringLiteral("Die Verglasung muss einen Namen haben!"));
         return;
     }
@@ -748,11 +753,19 @@ void TTabs18599::BStrichClick(bool zone)
         return;
     namespace f = wb::shell::forms;
     auto& reg = wb::shell::formRegistry();
-    auto* d = qobject_cast<QDialog*>(reg.create(QLatin1String(f::kBBer), &m_w, {{QLatin1String(f::kArgTable), QVariant::fromValue(t)}}));
-    if (!d)
+    QObject* o = reg.create(QLatin1String(f::kBBer), &m_w, {{QLatin1String(f::kArgTable), QVariant::fromValue(t)}});
+    auto* d = qobject_cast<QDialog*>(o);
+    if (!d) {
+        wb::shell::disposeForm(o);
         return;
+    }
     // the dialog exists once in the program; it lets go of the record in every case
-    Finally unbind{[&reg, this] { reg.create(QLatin1String(f::kBBer), &m_w, {}); }};
+    Finally unbind{[&reg, o, this] {
+        QObject* released = reg.create(QLatin1String(f::kBBer), &m_w, {});
+        if (released != o)
+            wb::shell::disposeForm(released);
+        wb::shell::disposeForm(o);
+    }};
     if (run(*d) != QDialog::Accepted)
         return;
     const std::optional<double> b = BStrichOf(t->fieldByName(QStringLiteral("ABoden")).asFloat(), t->fieldByName(QStringLiteral("PBoden")).asFloat());
@@ -840,7 +853,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
         QObject* o = reg.create(QLatin1String(name), &m_w, args);
         auto* d = qobject_cast<QDialog*>(o);
         if (!d) {
-            delete o;
+            wb::shell::disposeForm(o);
             return -1;
         }
         Finally dispose{[o] { wb::shell::disposeForm(o); }};
@@ -896,7 +909,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
         QObject* o = reg.create(QLatin1String(f::kBauteilBearbeiten), &m_w, args);
         auto* d = qobject_cast<QDialog*>(o);
         if (!d) {
-            delete o;
+            wb::shell::disposeForm(o);
             return;
         }
         Finally dispose{[o] { wb::shell::disposeForm(o); }};
@@ -911,15 +924,13 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
         if (!s || !s->EnergieTabelle || !s->EnergieTabelle->active())
             return;
         MemTable& e = *s->EnergieTabelle;
-        if (e.isEmpty()) {
-            e.append();
-            e.post();
-        }
+        if (e.isEmpty())
+            e.append(); // the dialog edits the new entry
         QVariantMap args{{QLatin1String(f::kArgTable), QVariant::fromValue(&e)}, {QLatin1String(f::kArgProject), QVariant::fromValue(&p)}};
         QObject* o = reg.create(QLatin1String(f::kZoneGeometry), &m_w, args);
         auto* d = qobject_cast<QDialog*>(o);
         if (!d) {
-            delete o;
+            wb::shell::disposeForm(o);
             return;
         }
         Finally dispose{[o] { wb::shell::disposeForm(o); }};

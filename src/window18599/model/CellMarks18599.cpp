@@ -4,6 +4,8 @@
 #include "shell/data/MemTable.h"
 #include "shell/data/ValueCodec.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace wb::window18599 {
@@ -58,6 +60,15 @@ QVariant TIdIndex18599::value(qint64 id, const QString& field) const
     wb::shell::Cell c;
     m_store->layout().readCell((*it)->data(), f, c);
     return wb::shell::variantFromCell(m_store->schema().field(f).type, c);
+}
+
+QString StandardUwText18599(const TIdIndex18599& constructions, const QVariant& aufbauId)
+{
+    if (!aufbauId.isValid() || aufbauId.isNull())
+        return {};
+    const QVariant uw = constructions.value(aufbauId.toLongLong(), QStringLiteral("Uw"));
+    // two decimals with the program's German separator
+    return uw.isValid() ? QLocale(QLocale::German).toString(uw.toDouble(), 'f', 2) : QString();
 }
 
 bool markValuesDiffer18599(const QVariant& a, const QVariant& b)

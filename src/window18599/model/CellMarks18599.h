@@ -74,6 +74,10 @@ private:
     std::unordered_map<wb::shell::MemTable*, std::unique_ptr<TIdIndex18599>> m_indexes;
 };
 
+// The window grid's "Uw" of a record using the standard Uw: the "Uw" of the window construction
+// its "AufbauID" names with two decimals; empty when there is none.
+QString StandardUwText18599(const TIdIndex18599& constructions, const QVariant& aufbauId);
+
 // Whether two stored values differ by the marking rule.
 bool markValuesDiffer18599(const QVariant& a, const QVariant& b);
 

@@ -3,6 +3,7 @@
 // standing disabled without them), a list printed to a file, the output commands.
 #include "window18599/forms/Tabs18599.h"
 #include "window18599/forms/TfrmProjekt18599.h"
+#include "window18599/technik/TechnikPage18599.h"
 
 #include "window18599/calcwg/CalcFixture.h"
 
@@ -16,6 +17,10 @@
 #include "support/TempDir.h"
 
 #include <QAbstractItemDelegate>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTreeWidget>
 #include <deque>
 #include <QFile>
 #include <QImage>
@@ -43,8 +48,10 @@ struct TabsEnv {
     wbtest::calcwg::KernelRig rig;
     wb::shell::TData data;
     std::unique_ptr<TfrmProjekt18599> w;
+    QStringList registered;
 
-    TabsEnv()
+    // before: what the program registers before the window is made (dialogs of the registry)
+    explicit TabsEnv(const std::function<void()>& before = {})
     {
         wb::shell::setInteractive(false);
         wb::shell::setBoxRecorder([this](const QString& title, const QString& text) { boxes << title + ": " + text; });
@@ -65,6 +72,8 @@ struct TabsEnv {
             return a;
         };
         TfrmProjekt18599::kernelSource() = [this] { return &rig.objects; };
+        if (before)
+            before();
         w.reset(static_cast<TfrmProjekt18599*>(TfrmProjekt3::Create(nullptr, QString(), QString(), false)));
     }
     ~TabsEnv()
@@ -74,6 +83,9 @@ struct TabsEnv {
         TfrmProjekt18599::kernelSource() = nullptr;
         TfrmProjekt18599::dialogRun() = nullptr;
         TfrmProjekt18599::bridgeCatalogueSource() = nullptr;
+        TfrmProjekt18599::windowCatalogueSource() = nullptr;
+        for (const QString& f : registered)
+            wb::shell::formRegistry().remove(f);
         TTabs18599::printAnswer() = nullptr;
         wb::shell::setBoxRecorder({});
         wb::project::TProjektWindow::setSettingsProvider({});
@@ -363,4 +375,243 @@ TEST(Tabs18599, OutputCommandsReachTheOutputWithTheirConditions)
     };
     e.w->RunCommand(QStringLiteral("mmAusDetail"), 0);
     EXPECT_FALSE(detail);
+}
+
+namespace {
+
+// A dialog of the program's registry as a test stands it in: its named children and a record of
+// what it was given.
+QDialog* fakeDialog(QObject* parent, const QList<std::pair<const char*, QRect>>& children)
+{
+    auto* d = new QDialog(qobject_cast<QWidget*>(parent));
+    d->resize(500, 400);
+    for (const auto& [name, geometry] : children) {
+        QWidget* c = QString::fromLatin1(name).startsWith(QLatin1String("dbcb")) ? new QCheckBox(d)
+                   : QString::fromLatin1(name).startsWith(QLatin1String("btn"))  ? static_cast<QWidget*>(new QPushButton(d))
+                                                                                  : new QWidget(d);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setGeometry(geometry);
+    }
+    return d;
+}
+
+} // namespace
+
+TEST(Tabs18599, PlantTreesFollowEachOther)
+{
+    TabsEnv e;
+    ASSERT_TRUE(e.w);
+    MemTable& en = *e.w->VariantTables(0)->EnergieTabelle;
+    e.add(en, {{"ID", 20}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", S("Erzeugung")}});
+    e.add(en, {{"ID", 10}, {"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", S("Heizkreis")}, {"EEH1ID", 20}, {"EEH1D", 100.0}});
+    e.w->PageSelectPMClick(8);
+    TTechnikPage18599* page = e.w->TechnikPage();
+    ASSERT_TRUE(page);
+    page->BuildETree();
+    QTreeWidget *circuits = page->cxTreeListKreis, *units = page->cxTreeListErzeuger;
+    const auto item = [](QTreeWidget* t, int id) {
+        const auto found = t->findItems(QString::number(id), Qt::MatchExactly | Qt::MatchRecursive, 5);
+        return found.isEmpty() ? nullptr : found.front();
+    };
+    // the unit chosen in its tree: the circuit tree shows the same entry (under its circuit)
+    ASSERT_TRUE(item(units, 20));
+    units->setCurrentItem(item(units, 20));
+    ASSERT_TRUE(circuits->currentItem());
+    EXPECT_EQ(circuits->currentItem()->text(5), S("20"));
+    EXPECT_EQ(en.fieldByName(QStringLiteral("ID")).asInteger(), 20);
+    // and back: the circuit chosen shows in the unit tree under the unit covering it
+    circuits->setCurrentItem(circuits->topLevelItem(0));
+    ASSERT_TRUE(units->currentItem());
+    EXPECT_EQ(units->currentItem()->text(5), S("10"));
+    EXPECT_EQ(en.fieldByName(QStringLiteral("ID")).asInteger(), 10);
+}
+
+TEST(Tabs18599, FieldButtonsOfTheTabs)
+{
+    TabsEnv e([] {
+        wb::shell::formRegistry().add(QString::fromLatin1(wb::shell::forms::kBBer), [](QObject* parent, const wb::shell::FormArgs&) {
+            static QPointer<QDialog> once;
+            if (!once) {
+                once = fakeDialog(parent, {});
+                once->setProperty(wb::shell::kKeepFormProperty, true);
+            }
+            return static_cast<QObject*>(once.data());
+        });
+    });
+    e.registered << QString::fromLatin1(wb::shell::forms::kBBer);
+    ASSERT_TRUE(e.w);
+    QStringList shown;
+    TfrmProjekt18599::dialogRun() = [&](QDialog& d) {
+        shown << QString::fromLatin1(d.metaObject()->className());
+        return 1;
+    };
+    // COP of a sorption heat pump: the sorption dialog; its list written back
+    MemTable& en = *e.w->VariantTables(0)->EnergieTabelle;
+    e.add(en, {{"ID", 30}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 23}, {"Bezeichnung", S("Sorption")},
+               {"WPData", S("[Sorption]\r\nStufen=1\r\n")}});
+    ASSERT_TRUE(en.locate(QStringLiteral("ID"), 30));
+    auto* cop = e.find<QPushButton>("cxbtnCOP");
+    ASSERT_TRUE(cop);
+    cop->click();
+    EXPECT_EQ(shown.value(0), S("wb::project::TfrmWPDataSorption"));
+    EXPECT_EQ(en.state(), wb::shell::DataSetState::Edit) << "written back whatever the dialog answered";
+    EXPECT_FALSE(en.fieldByName(QStringLiteral("WPData")).isNull());
+    en.cancel();
+
+    // B' of a component: 100 / (0,5 x 40) = 5; a perimeter of 1 writes nothing
+    e.components(1);
+    MemTable& c = *e.w->VariantTables(0)->FlaechenTabelle;
+    e.change(c, 10, {{"ABoden", 100.0}, {"PBoden", 40.0}});
+    e.w->Tabs()->BStrichClick(false);
+    EXPECT_DOUBLE_EQ(c.fieldByName(QStringLiteral("BStrich")).asFloat(), 5.0);
+    c.post();
+    e.change(c, 10, {{"PBoden", 1.0}, {"BStrich", 2.0}});
+    e.w->Tabs()->BStrichClick(false);
+    EXPECT_DOUBLE_EQ(c.fieldByName(QStringLiteral("BStrich")).asFloat(), 2.0);
+    auto* bButton = e.find<QPushButton>("cxDBButtonEditBStrich");
+    if (!bButton)
+        bButton = e.find<QPushButton>("cxDBButtonEditBStrichButton");
+    ASSERT_TRUE(bButton);
+    EXPECT_EQ(bButton->toolTip(), S("Berechnung B'"));
+
+    // the glazing copy: a name is needed; then the values go into the window catalogue
+    MemTable& cat = e.data.FenstDBTabelle();
+    if (!cat.active())
+        cat.open();
+    const int rows = cat.recordCount();
+    TfrmProjekt18599::windowCatalogueSource() = [&cat] { return &cat; };
+    MemTable& fa = *e.w->VariantTables(0)->FAufbauTabelle;
+    e.add(fa, {{"ID", 50}, {"Bauteilname", S("Dreifach")}, {"Ug", 0.6}, {"Uf", 1.0}, {"g", 0.5}, {"Psig", 0.04}, {"Uw", 0.8}});
+    fa.edit();
+    fa.fieldByName(QStringLiteral("Bauteilname")).setValue(QString());
+    e.boxes.clear();
+    e.find<QPushButton>("btnFAufbauAblegen")->click();
+    EXPECT_TRUE(e.boxes.contains(S("Fehler: Die Verglasung muss einen Namen haben!"))) << e.boxes.join('\n').toStdString();
+    EXPECT_EQ(cat.recordCount(), rows);
+    fa.fieldByName(QStringLiteral("Bauteilname")).setValue(S("Dreifach"));
+    e.questions.clear();
+    e.find<QPushButton>("btnFAufbauAblegen")->click();
+    EXPECT_EQ(e.questions.value(0), S("Soll die angegebene Verglasung\r\nin die Fenster-Datenbank übernommen werden?"));
+    EXPECT_EQ(fa.state(), wb::shell::DataSetState::Browse) << "posted before the copy";
+    ASSERT_EQ(cat.recordCount(), rows + 1);
+    ASSERT_TRUE(cat.locate(QStringLiteral("Fenster"), S("Dreifach")));
+    EXPECT_DOUBLE_EQ(cat.fieldByName(QStringLiteral("Ug")).asFloat(), 0.6);
+    EXPECT_DOUBLE_EQ(cat.fieldByName(QStringLiteral("Psig")).asFloat(), 0.04);
+
+    // the zone's ventilation: demand-controlled shows 0,35, else 0,40
+    e.w->PageSelectPMClick(3);
+    auto* demand = e.find<QCheckBox>("cxDBCheckBoxRVDemandDependent");
+    auto* nmech = e.find<QLineEdit>("edtnmech");
+    ASSERT_TRUE(demand && nmech);
+    demand->setChecked(true);
+    EXPECT_EQ(nmech->text(), S("0,35"));
+    demand->setChecked(false);
+    EXPECT_EQ(nmech->text(), S("0,40"));
+}
+
+TEST(Tabs18599, RegisteredDialogLaunchers)
+{
+    using wb::shell::FormArgs;
+    namespace f = wb::shell::forms;
+    TabsEnv e([] {
+        auto& reg = wb::shell::formRegistry();
+        reg.add(QString::fromLatin1(f::kSondernachweise), [](QObject* parent, const FormArgs&) -> QObject* {
+            return fakeDialog(parent, {{"PageControl1", QRect(0, 0, 500, 300)}, {"btnDatenbank", QRect(10, 320, 80, 24)},
+                                       {"btnKopieren", QRect(100, 320, 80, 24)}, {"btnOK", QRect(400, 320, 80, 24)}});
+        });
+        reg.add(QString::fromLatin1(f::kZoneGeometry), [](QObject* parent, const FormArgs&) -> QObject* {
+            return fakeDialog(parent, {{"dbcbUseGeometry", QRect()}, {"lblHRoom", QRect()}, {"dbedtHRoom", QRect()}});
+        });
+        reg.add(QString::fromLatin1(f::kBauteilBearbeiten), [](QObject* parent, const FormArgs&) -> QObject* { return fakeDialog(parent, {}); });
+    });
+    e.registered << QString::fromLatin1(f::kSondernachweise) << QString::fromLatin1(f::kZoneGeometry)
+                 << QString::fromLatin1(f::kBauteilBearbeiten);
+    ASSERT_TRUE(e.w);
+    e.w->resize(1600, 1000);
+    e.w->show(); // the detail panels at their size
+    QList<QDialog*> shown;
+    struct Seen {
+        int pageHeight = 0, okY = 0, height = 0;
+        QString useCaption;
+        bool hRoomHidden = false, hRoomEnabled = true;
+    } seen;
+    TfrmProjekt18599::dialogRun() = [&](QDialog& d) {
+        shown << &d;
+        if (QWidget* pc = d.findChild<QWidget*>(QStringLiteral("PageControl1"))) {
+            seen.pageHeight = pc->height();
+            seen.okY = d.findChild<QWidget*>(QStringLiteral("btnOK"))->y();
+            seen.height = d.height();
+        }
+        if (auto* use = d.findChild<QCheckBox*>(QStringLiteral("dbcbUseGeometry"))) {
+            seen.useCaption = use->text();
+            seen.hRoomHidden = d.findChild<QWidget*>(QStringLiteral("dbedtHRoom"))->isHidden();
+            seen.hRoomEnabled = d.findChild<QWidget*>(QStringLiteral("dbedtHRoom"))->isEnabled();
+        }
+        return 1;
+    };
+    // special proofs: 160 pixels lower, the three buttons moved up
+    auto* special = e.find<QPushButton>("btnSondernachweise");
+    ASSERT_TRUE(special && special->isEnabled());
+    special->click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(seen.pageHeight, 140);
+    EXPECT_EQ(seen.okY, 160);
+    EXPECT_EQ(seen.height, 240);
+    EXPECT_TRUE(e.w->model().Modified());
+
+    // the circuit's geometry on a variant without building-services entries: an entry first
+    ASSERT_GT(e.newVariant(), 0);
+    MemTable& en = *e.w->VariantTables(e.w->CurrentVariant())->EnergieTabelle;
+    ASSERT_EQ(en.recordCount(), 0);
+    e.w->Tabs()->Launch(QStringLiteral("btnEnergieGeometrie"));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(seen.useCaption, S("für Kreis eigene Geometriedaten verwenden"));
+    EXPECT_TRUE(seen.hRoomHidden);
+    EXPECT_FALSE(seen.hRoomEnabled);
+    EXPECT_EQ(en.state(), wb::shell::DataSetState::Insert);
+    en.cancel();
+    e.w->RunCommand(QStringLiteral("btnStammEin"), 0);
+    ASSERT_EQ(e.w->CurrentVariant(), 0);
+
+    // the construction editor: not on a project locked by its certificate
+    e.components(1);
+    e.w->PageSelectPMClick(5);
+    e.find<QTabWidget>("PageControlBauteil")->setCurrentWidget(e.find("BTTabAufbau"));
+    ASSERT_EQ(dynamic_cast<TDetailSplitter*>(e.find("cxSplitter4"))->PanelWidth(), 441);
+    MemTable& p = *e.w->Tables().ProjektTabelle;
+    wb::project::TProjectModel::EnsureEditMode(p);
+    p.fieldByName(QStringLiteral("EAWLocked")).setValue(true);
+    p.post();
+    e.w->Tabs()->Launch(QStringLiteral("btnBTBearbeiten"));
+    EXPECT_EQ(shown.size(), 2);
+    ASSERT_TRUE(e.w->VariantTables(0)->AufbauTabelle->locate(QStringLiteral("ID"), 40));
+    e.w->Tabs()->CellDblClick(QStringLiteral("cxGridAufbauDBBandedTableView1")); // the panel is open
+    EXPECT_EQ(shown.size(), 2);
+    wb::project::TProjectModel::EnsureEditMode(p);
+    p.fieldByName(QStringLiteral("EAWLocked")).setValue(false);
+    p.post();
+    e.w->Tabs()->CellDblClick(QStringLiteral("cxGridAufbauDBBandedTableView1"));
+    EXPECT_EQ(shown.size(), 3);
+    if (e.w->VariantTables(0)->AufbauTabelle->state() != wb::shell::DataSetState::Browse)
+        e.w->VariantTables(0)->AufbauTabelle->cancel();
+}
+
+TEST(Tabs18599, SimulationClosedWithOkWithoutSimulationKeepsTheRoomEditing)
+{
+    TabsEnv e;
+    ASSERT_TRUE(e.w);
+    e.components(1);
+    MemTable& r = *e.w->VariantTables(0)->RaumTabelle;
+    e.add(r, {{"ID", 60}, {"Bauteilname", S("Kind")}, {"Flaeche", 12.0}, {"bUseSimulation", false}});
+    bool shown = false;
+    TfrmProjekt18599::dialogRun() = [&](QDialog& d) {
+        shown = QLatin1String(d.metaObject()->className()) == QLatin1String("wb::project::TfrmSoWSSimulation");
+        return 1;
+    };
+    e.w->SetModified(false);
+    e.w->Tabs()->Launch(QStringLiteral("btnsoWSSimulation"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(r.state(), wb::shell::DataSetState::Edit);
+    EXPECT_TRUE(e.w->model().Modified());
+    r.cancel();
 }

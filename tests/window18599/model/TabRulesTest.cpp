@@ -113,6 +113,32 @@ TEST(CellMarks18599, TheUColumnComparesTheConstructionsUValue)
     EXPECT_TRUE(marks.Marked(p.v, &v, &p.master(), grid, 10, S("AufbauID"), true)) << "the ID itself differs";
 }
 
+TEST(CellMarks18599, StandardUwOfTheWindowConstruction)
+{
+    Project p;
+    TPrjTables2& s = p.master();
+    add(*s.FAufbauTabelle, {{"ID", 30}, {"Bauteilname", S("FA")}, {"Uw", 1.256}, {"G", 0.6}, {"Ug", 1.1}, {"gtot", 1.0}, {"SolarProtection", 0}, {"tD65", 0.7}});
+    const TIdIndex18599 constructions(*s.CalcFAufbauTabelle);
+    EXPECT_EQ(StandardUwText18599(constructions, 30), S("1,26"));
+    EXPECT_EQ(StandardUwText18599(constructions, 31), QString()) << "no such construction";
+    EXPECT_EQ(StandardUwText18599(constructions, QVariant()), QString());
+}
+
+TEST(TabRules18599, ZoneTreeFooterCountsOnlyZones)
+{
+    // a zone with its sub-nodes, a second zone below a group node; the sub-nodes carry areas too
+    TTreeNode z1{S("Wohnen"), {{S("tlIsZone"), S("1")}, {S("tlVe"), S("1.234,5")}, {S("tlV"), S("987,6")}, {S("tlAwohn"), S("395,0")}}};
+    z1.Children.push_back({S("Bauteile und Fenster"), {{S("tlInfo"), S("A [m²]")}, {S("tlAwohn"), S("50,0")}}});
+    TTreeNode group{S("Gruppe"), {{S("tlVe"), S("10,0")}}};
+    group.Children.push_back({S("Keller"), {{S("tlIsZone"), S("1")}, {S("tlVe"), S("100,0")}, {S("tlV"), S("80,0")}, {S("tlAwohn"), S("5,0")}}});
+    const TZoneTreeSums18599 sums = ZoneTreeSums18599({z1, group}, false);
+    EXPECT_EQ(sums.Zones, 2);
+    EXPECT_NEAR(sums.Ve, 1334.5, 1e-9);
+    EXPECT_NEAR(sums.V, 1067.6, 1e-9);
+    EXPECT_NEAR(sums.A, 400.0, 1e-9);
+    EXPECT_NEAR(ZoneTreeSums18599({z1, group}, true).A, 0.0, 1e-9) << "kind 2 sums tlAngf";
+}
+
 TEST(CellMarks18599, EveryMarkedGridComparesATableOfTheSet)
 {
     Project p;
