@@ -723,6 +723,8 @@ ZoneInputs prepareZone(PassCache& cache, KernelObject& z, const KernelBuilding& 
     }
     const double designTemp = attr(z, "DesignTemperature", -1e9);
     zoneReportValues(z, b, u, ANGF, V, Vmech, nTotal >= 0 ? nTotal : nInf + nWin);
+    z.setSingle(QStringLiteral("AirChangeInfiltration"), float(nInf));
+    z.setSingle(QStringLiteral("ShieldingCoefficient"), float(attr(b, "Ewind", 0.07)));
 
     // the outside temperature's annual mean, amplitude and coldest month for the ground after
     // DIN EN ISO 13370 (the ground's answer lags one month)

@@ -153,8 +153,8 @@ void writeZone(const TFormCall& c, MemTable& zt, const KernelBuilding& b, int ai
             cellText(frm, 1, 4, QStringLiteral("keine Wärmerückgewinnung"));
         CellValues(frm, 1, 5, QStringLiteral("%.2f 1/h"),
                    {KernelSingle(zone, type > 0 ? QStringLiteral("AirChangeMechanical") : QStringLiteral("AirChangeWindow"))});
-        CellValues(frm, 1, 6, QStringLiteral("%.2f 1/h"), {KernelFloat(zone, QStringLiteral("n50"))});
-        CellValues(frm, 1, 7, QStringLiteral("%.2f"), {double(KernelInt(zone, QStringLiteral("InfiltrationCategory")))});
+        CellValues(frm, 1, 6, QStringLiteral("%.2f 1/h"), {KernelSingle(zone, QStringLiteral("AirChangeInfiltration"))});
+        CellValues(frm, 1, 7, QStringLiteral("%.2f"), {KernelSingle(zone, QStringLiteral("ShieldingCoefficient"))});
         cellText(frm, 1, 8, wb::report::BoolToJaNein(KernelBool(zone, QStringLiteral("UseUserProfile"))));
         cellText(frm, 1, 9, wb::report::BoolToJaNein(FieldBool(&zt, "bRVIsRunningContinuous")));
         frm.LeaveTable(true);

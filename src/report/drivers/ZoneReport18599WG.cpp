@@ -11,6 +11,7 @@
 #include "kernel18599/model/KernelObject.h"
 #include "project/economy/TProjectEconomy.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
 #include "shell/base/Exceptions.h"
 #include "shell/data/MemTable.h"
 
@@ -22,6 +23,7 @@ namespace wb::report::drivers {
 using wb::kernel::KernelBuilding;
 using wb::kernel::KernelObject;
 using wb::shell::MemTable;
+using wb::report::TSectionEditBlock;
 
 namespace {
 
@@ -94,7 +96,7 @@ struct TBalanceColumn {
     bool energy;
 };
 
-void balanceTable(TfrmAusgabe& frm, const KernelObject& zone, const TDayCounts& d, const char* title,
+void balanceTable(TfrmAusgabe& frm, TSectionEditBlock* block, const KernelObject& zone, const TDayCounts& d, const char* title,
                   std::initializer_list<TBalanceColumn> columns)
 {
     for (const TBalanceColumn& c : columns) {
@@ -113,7 +115,7 @@ void balanceTable(TfrmAusgabe& frm, const KernelObject& zone, const TDayCounts& 
     for (float n : d.usage)
         days += n;
     CellValues(frm, 0, 0, QString::fromUtf8(title), {double(days)});
-    frm.LeaveTable(true);
+    ZoneLeaveTable(frm, block);
 }
 
 QString zoneTable(const char* prefix, qint64 blockId, const QString& id)
@@ -124,22 +126,22 @@ QString zoneTable(const char* prefix, qint64 blockId, const QString& id)
     return TableName(p, blockId, id);
 }
 
-void heatingBalance(TfrmAusgabe& frm, const KernelObject& zone, qint64 blockId, const QString& id)
+void heatingBalance(TfrmAusgabe& frm, TSectionEditBlock* block, const KernelObject& zone, qint64 blockId, const QString& id)
 {
     frm.WriteBold(QStringLiteral("Berechnungen Heizung:\r"));
     const TDayCounts d = dayCounts(zone);
-    InsertFragmentAs(frm, QStringLiteral("zbcwg"), QStringLiteral("ZBCT0x"), zoneTable("ZBCTH0H_", blockId, id));
+    ZoneInsertTable(frm, block, QStringLiteral("zbcwg"), QStringLiteral("ZBCT0x"), zoneTable("ZBCTH0H_", blockId, id));
     allDaysTable(frm, zone, d, QStringLiteral("Wärmesenken Heizung"),
                  {{1, {"QTSink"}}, {2, {"QVSink"}}, {3, {"QIEquipmentSink", "QIGoodsSink"}}, {4, {"QSOpaqueSink"}}, {6, {"Qsink"}}});
-    frm.SelectTable(QStringLiteral("ZBCT1x"), zoneTable("ZBCTH1H_", blockId, id));
+    ZoneSelectTable(frm, block, QStringLiteral("ZBCT1x"), zoneTable("ZBCTH1H_", blockId, id));
     allDaysTable(frm, zone, d, QStringLiteral("Wärmequellen Heizung"),
                  {{1, {"QTSource"}},
                   {2, {"QVSource"}},
                   {3, {"QIPersons", "QIEquipment", "QIGoodsSource", "QILighting"}},
                   {4, {"QS", "QSOpaqueSource"}},
                   {6, {"Qsource"}}});
-    frm.SelectTable(QStringLiteral("ZBCT2x"), zoneTable("ZBCTH2H_", blockId, id));
-    balanceTable(frm, zone, d, "Wärmebilanz Heizung für die Nutzungszeit (%.1f Tage)",
+    ZoneSelectTable(frm, block, QStringLiteral("ZBCT2x"), zoneTable("ZBCTH2H_", blockId, id));
+    balanceTable(frm, block, zone, d, "Wärmebilanz Heizung für die Nutzungszeit (%.1f Tage)",
                  {{1, "Qsink", "%.0n", true},
                   {2, "Qsource", "%.0n", true},
                   {3, "Tau", "%.2n", false},
@@ -148,11 +150,11 @@ void heatingBalance(TfrmAusgabe& frm, const KernelObject& zone, qint64 blockId, 
                   {7, "Qhb", "%.0n", true}});
 }
 
-void coolingBalance(TfrmAusgabe& frm, const KernelObject& zone, qint64 blockId, const QString& id)
+void coolingBalance(TfrmAusgabe& frm, TSectionEditBlock* block, const KernelObject& zone, qint64 blockId, const QString& id)
 {
     frm.WriteBold(QStringLiteral("Berechnungen Kühlung:\r"));
     const TDayCounts d = dayCounts(zone);
-    InsertFragmentAs(frm, QStringLiteral("zbccwg"), QStringLiteral("ZBCT0x"), zoneTable("ZBCTC0C_", blockId, id));
+    ZoneInsertTable(frm, block, QStringLiteral("zbccwg"), QStringLiteral("ZBCT0x"), zoneTable("ZBCTC0C_", blockId, id));
     allDaysTable(frm, zone, d, QStringLiteral("Wärmesenken Kühlung"),
                  {{1, {"QTSinkCooling"}},
                   {2, {"QVSinkCooling"}},
@@ -160,15 +162,15 @@ void coolingBalance(TfrmAusgabe& frm, const KernelObject& zone, qint64 blockId, 
                   {4, {"QSOpaqueSink"}},
                   {5, {"StoredHeat"}},
                   {6, {"QsinkCooling"}}});
-    frm.SelectTable(QStringLiteral("ZBCT1x"), zoneTable("ZBCTC1C_", blockId, id));
+    ZoneSelectTable(frm, block, QStringLiteral("ZBCT1x"), zoneTable("ZBCTC1C_", blockId, id));
     allDaysTable(frm, zone, d, QStringLiteral("Wärmequellen Kühlung"),
                  {{1, {"QTSourceCooling"}},
                   {2, {"QVSourceCooling"}},
                   {3, {"QIPersons", "QIEquipment", "QIGoodsSource", "QILighting"}},
                   {4, {"QS", "QSOpaqueSource"}},
                   {6, {"QsourceCooling"}}});
-    frm.SelectTable(QStringLiteral("ZBCT2x"), zoneTable("ZBCTC2C_", blockId, id));
-    balanceTable(frm, zone, d, "Wärmebilanz Kühlung für die Nutzungszeit (%.1f Tage)",
+    ZoneSelectTable(frm, block, QStringLiteral("ZBCT2x"), zoneTable("ZBCTC2C_", blockId, id));
+    balanceTable(frm, block, zone, d, "Wärmebilanz Kühlung für die Nutzungszeit (%.1f Tage)",
                  {{2, "QsourceCooling", "%.0n", true},
                   {4, "Tau", "%.2n", false},
                   {5, "GammaCooling", "%.2n", false},
@@ -178,9 +180,9 @@ void coolingBalance(TfrmAusgabe& frm, const KernelObject& zone, qint64 blockId, 
 
 // The monthly table of a zone neither heated nor cooled: its heat sinks and sources of the month
 // (the heating case's balance, usage days); a month that cannot be read prints "-" in both.
-void unconditionedMonths(TfrmAusgabe& frm, const KernelObject& zone, qint64 blockId, const QString& id)
+void unconditionedMonths(TfrmAusgabe& frm, TSectionEditBlock* block, const KernelObject& zone, qint64 blockId, const QString& id)
 {
-    InsertFragmentTable(frm, QStringLiteral("zbuc"), QStringLiteral("ZBUCT0"), TableName(QStringLiteral("ZBUCT0"), blockId, id));
+    ZoneInsertTable(frm, block, QStringLiteral("zbuc"), QStringLiteral("ZBUCT0x"), TableName(QStringLiteral("ZBUCT0"), blockId, id));
     for (int m = 0; m < 12; ++m) {
         const int row = 5 + m;
         try {
@@ -202,7 +204,7 @@ void unconditionedMonths(TfrmAusgabe& frm, const KernelObject& zone, qint64 bloc
             frm.WriteMarkedText(QStringLiteral("-"));
         }
     }
-    frm.LeaveTable(true);
+    ZoneLeaveTable(frm, block);
 }
 
 // The zone's annual value of a service in a result set; a computed set without the service holds
@@ -222,6 +224,8 @@ void writeZone(TfrmAusgabe& frm, MemTable& zt, const KernelBuilding& b, qint64 b
     frm.NewParagraph();
     const KernelObject& zone = KernelZoneOf(b, zt);
     const QString id = FieldText(&zt, "ID");
+    TSectionEditBlock edit(frm); // one rebuild of the document per zone
+    TSectionEditBlock* block = &edit;
     const auto qwOf = [&] { return float(KernelAnnual(zone, QStringLiteral("DHWResults"), QStringLiteral("Demand"))); };
     if (!ZoneHeated(zone)) {
         frm.WriteMarkedText(QStringLiteral("Zone ist nicht beheizt.\r"));
@@ -244,18 +248,18 @@ void writeZone(TfrmAusgabe& frm, MemTable& zt, const KernelBuilding& b, qint64 b
         WriteValues(frm, QStringLiteral("- Dauer der Beheizung in der Nutzungszeit: %.1f d/a\r"), {double(hours / 24)});
         frm.NewParagraph();
     }
-    WriteZoneTransmissionTablesWG(frm, zone, b, blockId, reference);
+    WriteZoneTransmissionTablesWG(frm, zone, b, blockId, reference, block);
     if (ZoneUnconditioned(zone)) {
-        unconditionedMonths(frm, zone, blockId, id);
+        unconditionedMonths(frm, block, zone, blockId, id);
         return;
     }
     if (ZoneHeated(zone)) {
         frm.NewParagraph();
-        heatingBalance(frm, zone, blockId, id);
+        heatingBalance(frm, block, zone, blockId, id);
     }
     if (!reference && ZoneCooled(zone)) {
         frm.NewParagraph();
-        coolingBalance(frm, zone, blockId, id);
+        coolingBalance(frm, block, zone, blockId, id);
     }
     frm.NewParagraph();
     frm.SetTabStops({9.0}, 0);

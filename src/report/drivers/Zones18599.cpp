@@ -5,6 +5,7 @@
 
 #include "kernel18599/model/KernelObject.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
 #include "shell/data/MemTable.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace wb::report::drivers {
 using wb::kernel::KernelBuilding;
 using wb::kernel::KernelObject;
 using wb::shell::MemTable;
+using wb::report::TSectionEditBlock;
 
 namespace {
 
@@ -142,9 +144,36 @@ float WindowSolarGains(const KernelObject& element, const KernelObject& window)
            * float(KernelSingle(window, QStringLiteral("GEff")));
 }
 
-void WriteZoneTransmissionTablesWG(TfrmAusgabe& frm, const KernelObject& zone, const KernelBuilding& b, qint64 blockId, bool reference)
+void ZoneInsertTable(TfrmAusgabe& frm, TSectionEditBlock* block, const QString& fragment, const QString& table, const QString& newName)
 {
-    InsertFragmentTable(frm, QStringLiteral("zbbt1wg"), QStringLiteral("ZBBT1"), TableName(QStringLiteral("ZBBT1"), blockId, KernelZoneName(zone)));
+    if (block)
+        block->suspend();
+    InsertFragmentAs(frm, fragment, table, newName);
+    if (block)
+        block->resume();
+}
+
+void ZoneSelectTable(TfrmAusgabe& frm, TSectionEditBlock* block, const QString& table, const QString& newName)
+{
+    if (block)
+        block->suspend();
+    frm.SelectTable(table, newName);
+    if (block)
+        block->resume();
+}
+
+void ZoneLeaveTable(TfrmAusgabe& frm, TSectionEditBlock* block)
+{
+    if (block)
+        SectionLeaveTable(frm, true);
+    else
+        frm.LeaveTable(true);
+}
+
+void WriteZoneTransmissionTablesWG(TfrmAusgabe& frm, const KernelObject& zone, const KernelBuilding& b, qint64 blockId, bool reference,
+                                   TSectionEditBlock* block)
+{
+    ZoneInsertTable(frm, block, QStringLiteral("zbbt1wg"), QStringLiteral("ZBBT1x"), TableName(QStringLiteral("ZBBT1"), blockId, KernelZoneName(zone)));
     float areaTotal = 0, hTotal = 0;
     int r = 3;
     // the reference building's elements and windows carry the reference constructions' values
@@ -191,13 +220,14 @@ void WriteZoneTransmissionTablesWG(TfrmAusgabe& frm, const KernelObject& zone, c
     frm.WriteMarkedText(QStringLiteral("Gesamt"));
     CellValues(frm, 2, r, QStringLiteral("%.2n"), {double(areaTotal)});
     CellValues(frm, 5, r, QStringLiteral("%.2n"), {double(hTotal)});
-    frm.LeaveTable(true);
-    WriteZoneSolarGainsTable(frm, zone, b, blockId, reference);
+    ZoneLeaveTable(frm, block);
+    WriteZoneSolarGainsTable(frm, zone, b, blockId, reference, block);
 }
 
-void WriteZoneSolarGainsTable(TfrmAusgabe& frm, const KernelObject& zone, const KernelBuilding& b, qint64 blockId, bool reference)
+void WriteZoneSolarGainsTable(TfrmAusgabe& frm, const KernelObject& zone, const KernelBuilding& b, qint64 blockId, bool reference,
+                              TSectionEditBlock* block)
 {
-    InsertFragmentTable(frm, QStringLiteral("zbbt2nwg"), QStringLiteral("ZBBT2"), TableName(QStringLiteral("ZBBT2"), blockId, KernelZoneName(zone)));
+    ZoneInsertTable(frm, block, QStringLiteral("zbbt2nwg"), QStringLiteral("ZBBT2x"), TableName(QStringLiteral("ZBBT2"), blockId, KernelZoneName(zone)));
     float total = 0;
     int r = 3;
     for (const KernelObject* c : KernelItems(zone, elementKinds())) {
@@ -232,7 +262,7 @@ void WriteZoneSolarGainsTable(TfrmAusgabe& frm, const KernelObject& zone, const 
     frm.SelectCell(0, r);
     frm.WriteMarkedText(QStringLiteral("Gesamt"));
     CellValues(frm, 7, r, QStringLiteral("%.0n"), {double(total)});
-    frm.LeaveTable(true);
+    ZoneLeaveTable(frm, block);
 }
 
 } // namespace wb::report::drivers

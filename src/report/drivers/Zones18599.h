@@ -16,6 +16,7 @@ class MemTable;
 }
 namespace wb::report {
 class TfrmAusgabe;
+class TSectionEditBlock;
 }
 
 namespace wb::report::drivers {
@@ -46,13 +47,21 @@ QString ElementBoundaryText(const wb::kernel::KernelBuilding& b, const wb::kerne
 // months, I_m the irradiance on its element's plane, in single precision.
 float WindowSolarGains(const wb::kernel::KernelObject& element, const wb::kernel::KernelObject& window);
 
+// A zone's tables written inside one edit block (the document rebuilds its frames once instead of
+// after every row): fragments are inserted and tables selected with the block suspended, tables
+// left without a frame lookup. Without a block they are the plain primitives.
+void ZoneInsertTable(TfrmAusgabe& frm, wb::report::TSectionEditBlock* block, const QString& fragment, const QString& table,
+                     const QString& newName);
+void ZoneSelectTable(TfrmAusgabe& frm, wb::report::TSectionEditBlock* block, const QString& table, const QString& newName);
+void ZoneLeaveTable(TfrmAusgabe& frm, wb::report::TSectionEditBlock* block);
+
 // The element table "ZBBT1" (fragment "zbbt1wg") and the window table "ZBBT2" (fragment
 // "zbbt2nwg") of a zone, both named with the kernel zone's own name; reference: the reference
 // building's form (variant C, no sun-protection column).
 void WriteZoneTransmissionTablesWG(TfrmAusgabe& frm, const wb::kernel::KernelObject& zone, const wb::kernel::KernelBuilding& b,
-                                   qint64 blockId, bool reference);
+                                   qint64 blockId, bool reference, wb::report::TSectionEditBlock* block = nullptr);
 // The window table alone (the non-residential driver fills it the same way).
 void WriteZoneSolarGainsTable(TfrmAusgabe& frm, const wb::kernel::KernelObject& zone, const wb::kernel::KernelBuilding& b,
-                              qint64 blockId, bool reference);
+                              qint64 blockId, bool reference, wb::report::TSectionEditBlock* block = nullptr);
 
 } // namespace wb::report::drivers

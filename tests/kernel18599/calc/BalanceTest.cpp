@@ -157,6 +157,7 @@ TEST(ZoneBalance, WhatTheReportsReadOfElementsWindowsAndTheCoolingCase)
     EXPECT_GT(z.single(QStringLiteral("DHWDemandPerDay")), 0.0F);
     EXPECT_NEAR(z.single(QStringLiteral("AirChangeWindow")), 0.6, 1e-6); // the zone's own air change
     EXPECT_FLOAT_EQ(z.single(QStringLiteral("AirChangeMechanical")), 0.0F);
+    EXPECT_FLOAT_EQ(z.single(QStringLiteral("ShieldingCoefficient")), b->getFloat(QStringLiteral("Ewind")));
     EXPECT_FLOAT_EQ(z.single(QStringLiteral("UsageData"), QStringLiteral("HeatingSetPoint")), 20.0F);
     EXPECT_FLOAT_EQ(z.single(QStringLiteral("UsageData"), QStringLiteral("UsageDays")), 365.0F);
     EXPECT_FLOAT_EQ(z.single(QStringLiteral("UsageData"), QStringLiteral("CooledArea")), 0.0F);

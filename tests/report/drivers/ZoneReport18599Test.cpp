@@ -424,7 +424,8 @@ void basics(House& h)
         KernelObject& z = h.kb.building().object(zn);
         for (const auto& [role, v] : {std::pair<const char*, float>{"Volume", 500}, {"NetVolume", 390}, {"EnEVFloorArea", 160},
                                       {"LivingArea", 120}, {"NetFloorArea", 150}, {"DHWDemandPerDay", 6}, {"AirHeatingShare", 0.4F},
-                                      {"AirChangeMechanical", 0.45F}, {"AirChangeWindow", 0.6F}})
+                                      {"AirChangeMechanical", 0.45F}, {"AirChangeWindow", 0.6F},
+                                      {"AirChangeInfiltration", 0.1F}, {"ShieldingCoefficient", 0.07F}})
             z.setSingle(role, v);
         z.setFlag("AirHeated", true);
         for (const auto& [key, v] : {std::pair<const char*, float>{"UsageHours", 24}, {"UsageDays", 365}, {"VentilationHours", 24},
