@@ -8,6 +8,9 @@
 
 #include "project/economy/TProjectEconomy.h"
 #include "project/inputs/ComputedValues.h"
+#include "project/inputs/Materials.h"
+#include "project/services/PhysicsRows.h"
+#include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/app/TfrmMain.h"
 #include "shell/core/FormNames.h"
@@ -40,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -96,6 +100,29 @@ public:
 private:
     std::function<void()> m_f;
 };
+
+// The town of a postcode: its list holds the towns of the record's postcode when it opens; free
+// text is taken as well.
+class TTownCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onPopup;
+    void showPopup() override
+    {
+        if (onPopup)
+            onPopup();
+        QComboBox::showPopup();
+    }
+};
+
+// The town combos: name, caption, postcode field, town field.
+struct TTownRow {
+    const char* Name;
+    const char* Caption;
+    const char* Code;
+    const char* Town;
+};
+const TTownRow kTowns[] = {{"cxdbcbOrtBV", "Ort", "PLZ", "Ort"}, {"cxdbcbKundeOrt", "Ort Bauherr", "BHPLZ", "BHOrt"}};
 
 // The data-collection modes of an existing building: value and caption.
 const std::pair<const char*, const char*> kDenaModes[] = {{"1", "genaue Datenerhebung"}, {"2", "vereinfachte Datenerhebung"}};
@@ -202,6 +229,23 @@ void TfrmProjekt18599::buildCatalogue(QWidget* page, QVBoxLayout* layout, const 
                 gl->addWidget(rb);
             }
         }
+    if (page->objectName() == QLatin1String("TPProjekt")) {
+        auto* strip = new QWidget(page);
+        strip->setObjectName(QStringLiteral("TPProjektOrte"));
+        auto* sl = new QHBoxLayout(strip);
+        for (const TTownRow& t : kTowns) {
+            auto* l = new QLabel(QString::fromUtf8(t.Caption), strip);
+            l->setObjectName(QString::fromLatin1(t.Name) + QStringLiteral("Caption"));
+            auto* c = new TTownCombo(strip);
+            c->setObjectName(QString::fromLatin1(t.Name));
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            l->setBuddy(c);
+            sl->addWidget(l);
+            sl->addWidget(c, 1);
+        }
+        layout->addWidget(strip);
+    }
     if (page->objectName() == QLatin1String("TPBeleuchtung")) {
         auto* filter = new QComboBox(page);
         filter->setObjectName(QStringLiteral("cbFilterBeleuchtung"));
@@ -252,9 +296,28 @@ void TfrmProjekt18599::connectCatalogue()
                 if (f.tag == 1 || f.tag == -1 || f.tag == 18 || f.tag == 19 || f.tag == 21)
                     if (QWidget* w = control(f.name))
                         new TFocusIn(w, [this] { CalkOeko(); });
+    for (const TTownRow& t : kTowns)
+        if (auto* c = dynamic_cast<TTownCombo*>(control(QString::fromLatin1(t.Name)))) {
+            const QString code = QString::fromLatin1(t.Code), town = QString::fromLatin1(t.Town);
+            c->onPopup = [this, c, code] { TownInitPopup(c, code); };
+            const auto take = [this, town](const QString& text) {
+                MemTable& p = *Tables().ProjektTabelle;
+                if (!p.active() || p.isEmpty() || p.fieldByName(town).asString() == text)
+                    return;
+                TProjectModel::EnsureEditMode(p);
+                p.fieldByName(town).setAsString(text);
+                ModifiedEvent(0, town);
+            };
+            connect(c, &QComboBox::textActivated, this, take);
+            connect(c->lineEdit(), &QLineEdit::editingFinished, this, [c, take] { take(c->currentText()); });
+        }
     if (DataSource* ds = dataSource(QStringLiteral("ProjektDataSource")))
-        connect(ds, &DataSource::dataChange, this, [this] { showDenaMode(); });
+        connect(ds, &DataSource::dataChange, this, [this] {
+            showDenaMode();
+            showTowns();
+        });
     showDenaMode();
+    showTowns();
 }
 
 void TfrmProjekt18599::showDenaMode()
@@ -270,6 +333,52 @@ void TfrmProjekt18599::showDenaMode()
             rb->setChecked(mode == QLatin1String(value));
             rb->setAutoExclusive(true);
         }
+}
+
+void TfrmProjekt18599::showTowns()
+{
+    MemTable* p = Tables().ProjektTabelle;
+    if (!p || !p->active() || p->isEmpty())
+        return;
+    for (const TTownRow& t : kTowns)
+        if (auto* c = qobject_cast<QComboBox*>(control(QString::fromLatin1(t.Name)))) {
+            const QString town = p->fieldByName(QString::fromLatin1(t.Town)).asString();
+            if (c->currentText() != town) {
+                const QSignalBlocker b(c);
+                c->setEditText(town);
+            }
+        }
+}
+
+void TfrmProjekt18599::TownInitPopup(QComboBox* combo, const QString& codeField)
+{
+    MemTable* plz = postcodeTable();
+    MemTable& p = *Tables().ProjektTabelle;
+    if (!plz || !plz->active() || plz->fieldIndex(QStringLiteral("Postleitzahl")) < 0
+        || plz->fieldIndex(QStringLiteral("Ortsname")) < 0 || !p.active() || p.isEmpty())
+        return;
+    // the towns of the rows whose code equals the record's, read by value (the table's filter and
+    // cursor stay)
+    const QString code = p.fieldByName(codeField).asString().trimmed();
+    const wb::shell::RowLayout& lay = plz->store().layout();
+    const int cc = plz->storeColumn(plz->fieldIndex(QStringLiteral("Postleitzahl")));
+    const int tc = plz->storeColumn(plz->fieldIndex(QStringLiteral("Ortsname")));
+    QStringList towns;
+    wb::shell::Cell cell;
+    for (const wb::shell::Row* r : plz->visibleRows()) {
+        lay.readCell(r->data(), cc, cell);
+        if (cell.null || wb::shell::variantFromCell(lay.type(cc), cell).toString() != code)
+            continue;
+        lay.readCell(r->data(), tc, cell);
+        const QString t = cell.null ? QString() : wb::shell::variantFromCell(lay.type(tc), cell).toString();
+        if (!t.isEmpty() && !towns.contains(t))
+            towns << t;
+    }
+    const QSignalBlocker b(combo);
+    const QString keep = combo->currentText();
+    combo->clear();
+    combo->addItems(towns);
+    combo->setEditText(keep);
 }
 
 // ------------------------------------------------------------------ the modified hook
@@ -600,15 +709,75 @@ void TfrmProjekt18599::ApplyProjectLock()
 
 void TfrmProjekt18599::rxdblcBauteiltypChange()
 {
-    // the construction's kind decides which proof cases its components offer
-    MemTable& p = *Tables().ProjektTabelle;
     TPrjTables2* s = VariantTables(CurrentVariant());
     if (!s || !s->AufbauTabelle->active() || s->AufbauTabelle->isEmpty())
         return;
-    const QString filter = wb::window4108::proofFilter(p.fieldByName(QStringLiteral("Modus")).asInteger(),
-                                                       s->AufbauTabelle->fieldByName(QStringLiteral("Bauteiltyp")).asInteger());
-    if (QWidget* w = control(QStringLiteral("cxDBlcbBauteilnachweis")))
-        w->setProperty("wbFilter", filter);
+    MemTable& a = *s->AufbauTabelle;
+    MemTable* types = bauteilTypSource() ? bauteilTypSource()() : nullptr;
+#ifdef WB_HAVE_DATAMODULE
+    wb::shell::TData* data = wb::shell::dataModuleInstance();
+    if (!types && data)
+        types = &data->BauteilTypTabelle();
+#endif
+    if (!types || !types->active())
+        return;
+    const QVariant type = types->lookup(QStringLiteral("Nr."), {a.fieldByName(QStringLiteral("Bauteiltyp")).asInteger()},
+                                        QStringLiteral("Nr.;BTNachweisTyp;Innen;Aussen;RDIN"));
+    if (!type.isValid())
+        return;
+    const QVariantList tv = type.toList();
+    const int modus = Tables().ProjektTabelle->fieldByName(QStringLiteral("Modus")).asInteger();
+    // the proof cases the construction's components and windows offer
+#ifdef WB_HAVE_DATAMODULE
+    if (data)
+        for (const auto& [name, text] : {std::pair{"Bauteilnachweis13Tabelle", wb::window4108::proofFilter(modus, tv.value(1).toInt())},
+                                         std::pair{"Bauteilnachweis13Tabelle2", wb::window4108::proofFilterWindows(modus)}})
+            if (MemTable* p = data->table(QString::fromLatin1(name))) {
+                p->setFiltered(false);
+                p->setFilter(text);
+                p->setFiltered(true);
+            }
+#endif
+    if (!editing(&a))
+        return;
+    if (tv.value(1).toInt() != a.fieldByName(QStringLiteral("BTNachweisTyp")).asInteger())
+        a.fieldByName(QStringLiteral("BTNachweisTyp")).clear();
+    const double innen = tv.value(2).toDouble(), aussen = tv.value(3).toDouble(), rdin = tv.value(4).toDouble();
+    if (a.fieldByName(QStringLiteral("Ai")).asFloat() != innen || a.fieldByName(QStringLiteral("Aa")).asFloat() != aussen
+        || a.fieldByName(QStringLiteral("RDIN")).asFloat() != rdin) {
+        a.fieldByName(QStringLiteral("Ai")).setAsFloat(innen);
+        a.fieldByName(QStringLiteral("Aa")).setAsFloat(aussen);
+        a.fieldByName(QStringLiteral("RDIN")).setAsFloat(rdin);
+    }
+    std::unique_ptr<TTableMaterialSource> materials;
+#ifdef WB_HAVE_DATAMODULE
+    if (data)
+        materials = std::make_unique<TTableMaterialSource>(data->BSTLookup());
+#endif
+    double u = 0, kkorr = 0;
+    ServicesConstructionCalc(Services(), materials.get())(a, u, kkorr);
+    {
+        ScopedDetach<FieldEvent> hold(a.fieldByName(QStringLiteral("UWert")).onChange());
+        a.fieldByName(QStringLiteral("UWert")).setAsFloat(u);
+    }
+    a.fieldByName(QStringLiteral("kkorr")).setAsFloat(kkorr);
+}
+
+void TfrmProjekt18599::applyStripes()
+{
+    bool striped = false;
+    if (wb::shell::TfrmEinstellungen* e = wb::shell::frmEinstellungen())
+        striped = e->model().eixStriped();
+    if (!m_pages)
+        return;
+    for (QTableView* v : m_pages->findChildren<QTableView*>()) {
+        v->setAlternatingRowColors(striped);
+        if (striped) {
+            QPalette p = v->palette();
+            p.setColor(QPalette::AlternateBase, QColor(240, 251, 255));
+            v->setPalette(p);
+        }
+    }
 }
 
 void TfrmProjekt18599::ArtificialLightingModeChange()

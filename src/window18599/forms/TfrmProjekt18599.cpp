@@ -1700,6 +1700,7 @@ void TfrmProjekt18599::FormActivate()
         close();
         return;
     }
+    applyStripes();
     UpdateLiveChart(CurrentVariant());
 }
 

@@ -303,6 +303,11 @@ private:
     void buildCatalogue(QWidget* page, QVBoxLayout* layout, const QString& mainSource);
     void connectCatalogue();
     void showDenaMode();
+    void showTowns();
+    // The grids' stripes after the program's setting.
+    void applyStripes();
+    // Before a town combo's list opens: the towns of the record's postcode (codeField).
+    void TownInitPopup(QComboBox* combo, const QString& codeField);
     void fillZoneFilter();
     wb::shell::MemTable* postcodeTable();
     int runModal(QDialog& d);

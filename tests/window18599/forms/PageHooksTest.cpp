@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace wb::window18599;
@@ -407,4 +409,116 @@ TEST(PageControls18599, SunProtectionOfARoom)
     EXPECT_NEAR(r.fieldByName("Fc1").asFloat(), 0.25, 1e-9);
     r.post();
     EXPECT_EQ(r.fieldByName("FcTyp1").asInteger(), 2);
+}
+
+namespace {
+
+MemTable* table(wb::shell::Schema& schema, const std::vector<std::pair<const char*, wb::shell::FieldType>>& fields)
+{
+    for (const auto& [n, t] : fields) {
+        wb::shell::FieldDef d;
+        d.name = QString::fromUtf8(n);
+        d.type = t;
+        d.size = 80;
+        schema.addField(d);
+    }
+    auto* m = new MemTable(schema);
+    m->open();
+    return m;
+}
+
+} // namespace
+
+// The town combos list the towns of the record's postcode, by value, and take free text.
+TEST(PageControls18599, TownsOfThePostcode)
+{
+    Env env;
+    wb::shell::Schema schema;
+    std::unique_ptr<MemTable> codes(table(schema, {{"Postleitzahl", wb::shell::FieldType::String}, {"Ortsname", wb::shell::FieldType::String}}));
+    for (const auto& [code, town] : {std::pair{"01234", "Oberdorf"}, std::pair{"01234", "Unterdorf"}, std::pair{"56789", "Neustadt"},
+                                     std::pair{"01234", "Oberdorf"}}) {
+        codes->append();
+        codes->fieldByName("Postleitzahl").setAsString(QString::fromLatin1(code));
+        codes->fieldByName("Ortsname").setAsString(QString::fromUtf8(town));
+        codes->post();
+    }
+    codes->first();
+    TfrmProjekt18599::plzSource() = [&codes] { return codes.get(); };
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    MemTable& p = *w->Tables().ProjektTabelle;
+    auto* site = qobject_cast<QComboBox*>(w->control(QStringLiteral("cxdbcbOrtBV")));
+    auto* client = qobject_cast<QComboBox*>(w->control(QStringLiteral("cxdbcbKundeOrt")));
+    ASSERT_TRUE(site && client);
+    p.edit();
+    p.fieldByName("PLZ").setAsString(QStringLiteral("01234"));
+    p.fieldByName("BHPLZ").setAsString(QStringLiteral("' or '1"));
+    p.post();
+    site->showPopup();
+    site->hidePopup();
+    EXPECT_EQ(QStringList({site->itemText(0), site->itemText(1)}), QStringList({"Oberdorf", "Unterdorf"}));
+    EXPECT_EQ(site->count(), 2);
+    EXPECT_EQ(codes->recNo(), 1); // the postcodes' cursor stays
+    client->showPopup();
+    client->hidePopup();
+    EXPECT_EQ(client->count(), 0) << "a code is a value, never filter text";
+    // a town picked from the list, free text, and the record shown again
+    emit site->textActivated(QStringLiteral("Unterdorf"));
+    EXPECT_EQ(p.fieldByName("Ort").asString(), QStringLiteral("Unterdorf"));
+    EXPECT_TRUE(w->model().Modified());
+    client->setEditText(QStringLiteral("Weiler am Berg"));
+    emit client->lineEdit()->editingFinished();
+    EXPECT_EQ(p.fieldByName("BHOrt").asString(), QStringLiteral("Weiler am Berg"));
+    p.post();
+    p.edit();
+    p.fieldByName("Ort").setAsString(QStringLiteral("Neustadt"));
+    p.post();
+    EXPECT_EQ(site->currentText(), QStringLiteral("Neustadt"));
+    TfrmProjekt18599::plzSource() = nullptr;
+}
+
+// A construction's new component type takes the type's surface resistances and clears a proof
+// case of another kind.
+TEST(PageControls18599, ComponentTypeOfAConstruction)
+{
+    Env env;
+    using FT = wb::shell::FieldType;
+    wb::shell::Schema schema;
+    std::unique_ptr<MemTable> types(table(schema, {{"Nr.", FT::Int32}, {"BTNachweisTyp", FT::Int32}, {"Innen", FT::Float},
+                                                   {"Aussen", FT::Float}, {"RDIN", FT::Float}, {"Typ", FT::Int32},
+                                                   {"Faktor", FT::Float}, {"RefUWert", FT::Float}}));
+    for (const auto& [nr, proof, ri, re] : {std::tuple{1, 1, 0.13, 0.04}, std::tuple{7, 3, 0.17, 0.0}}) {
+        types->append();
+        types->fieldByName("Nr.").setAsInteger(nr);
+        types->fieldByName("BTNachweisTyp").setAsInteger(proof);
+        types->fieldByName("Innen").setAsFloat(ri);
+        types->fieldByName("Aussen").setAsFloat(re);
+        types->fieldByName("RDIN").setAsFloat(1.2);
+        types->post();
+    }
+    TfrmProjekt18599::bauteilTypSource() = [&types] { return types.get(); };
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    MemTable& a = *w->VariantTables(0)->AufbauTabelle;
+    for (int i = 0; i < a.fieldCount(); ++i)
+        a.field(i).setRequired(false);
+    w->model().EventsBlocked = true;
+    a.append();
+    a.fieldByName("ID").setAsInteger(100);
+    a.fieldByName("Bauteilname").setAsString(QStringLiteral("Decke"));
+    a.fieldByName("Bauteiltyp").setAsInteger(1);
+    a.fieldByName("BTNachweisTyp").setAsInteger(1);
+    a.post();
+    w->model().EventsBlocked = false;
+    auto* typ = qobject_cast<QSpinBox*>(w->control(QStringLiteral("dblcbBauteiltyp")));
+    ASSERT_TRUE(typ);
+    typ->setValue(7); // as the user picks the type
+    emit typ->editingFinished();
+    EXPECT_EQ(a.fieldByName("Bauteiltyp").asInteger(), 7);
+    EXPECT_NEAR(a.fieldByName("Ai").asFloat(), 0.17, 1e-9);
+    EXPECT_NEAR(a.fieldByName("Aa").asFloat(), 0.0, 1e-9);
+    EXPECT_NEAR(a.fieldByName("RDIN").asFloat(), 1.2, 1e-9);
+    EXPECT_TRUE(a.fieldByName("BTNachweisTyp").isNull());
+    a.cancel();
+    TfrmProjekt18599::bauteilTypSource() = nullptr;
 }
