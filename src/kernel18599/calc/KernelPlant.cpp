@@ -1297,6 +1297,10 @@ struct Plant {
                 KernelEnergySummary& ue = b.summary(QStringLiteral("UsefulEnergy"));
                 ue.Part(name, 1).setMonths(singles(ownUseful));
                 ue.Part(name, 2).setMonths(singles(a.airUseful));
+            } else if (s == sDHW || s == sVentilation) {
+                // the hot-water demand; ventilation has no useful energy of its own (the air
+                // handling's heating and cooling are part 2 of those services)
+                b.summary(QStringLiteral("UsefulEnergy")).Service(name).setMonths(singles(a.b));
             }
             chain("ce", sum(a.ce));
             chain("d", sum(a.d));
@@ -1324,6 +1328,15 @@ struct Plant {
                 b.setSingle(QStringLiteral("PrimaryFactor"), float(primaryFactor(db, b, c)), c);
         for (const auto& [c, m] : carriers) {
             fe.Carrier(c).setMonths(singles(m));
+            // each service's part of the carrier, before the credit (0 where a service takes none)
+            for (int s = 0; s < kServiceCount; ++s) {
+                const auto& own = acc[std::size_t(s)].carriers;
+                const auto it = own.find(c);
+                fe.ServiceCarrier(QString::fromLatin1(kServices[std::size_t(s)]), c).setMonths(singles(it == own.end() ? Months{} : it->second));
+            }
+            if (b.kind().result(QStringLiteral("CarrierName")))
+                if (const QString n = carrierName(db, b, c); !n.isEmpty())
+                    b.setText(QStringLiteral("CarrierName"), n, c);
             Months p{}, kg{};
             addTo(p, m, primaryFactor(db, b, c));
             addTo(kg, m, emissionFactor(db, b, c));
@@ -1602,6 +1615,21 @@ double emissionFactor(const KernelDatabase& db, const KernelBuilding& b, const Q
     const KernelTable* t = db.table(QString::fromLatin1(KernelDatabase::kCarrierTable));
     const QVariantList* row = t ? t->find(QStringLiteral("strObjectID"), carrier) : nullptr;
     return row ? t->value(*row, QStringLiteral("fCO2")).toDouble() / 1000 : 0.0;
+}
+
+QString carrierName(const KernelDatabase& db, const KernelBuilding& b, const QString& carrier)
+{
+    QString c = carrier;
+    // a CHP key names its generator; a chain of them ends after a few steps
+    for (int depth = 0; c.startsWith(QLatin1String("cogen_")); ++depth) {
+        const KernelObject* g = depth < 8 ? b.tryObject(c.mid(6)) : nullptr;
+        if (!g)
+            return {};
+        c = text(*g, QStringLiteral("Carrier"));
+    }
+    const KernelTable* t = db.table(QString::fromLatin1(KernelDatabase::kCarrierTable));
+    const QVariantList* row = t ? t->find(QStringLiteral("strObjectID"), c) : nullptr;
+    return row ? t->value(*row, QStringLiteral("strName")).toString() : QString();
 }
 
 PlantHeat calculatePlant(KernelBuilding& building, const KernelDatabase& db, KernelEventSource& events, const KernelClimate& climate)

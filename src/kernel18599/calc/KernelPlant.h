@@ -27,6 +27,10 @@ double primaryFactor(const KernelDatabase& db, const KernelBuilding& b, const QS
 // g/kWh; a CHP key "cogen_" + generator takes its fuel's); 0 where the table gives none.
 double emissionFactor(const KernelDatabase& db, const KernelBuilding& b, const QString& carrier);
 
+// The display name of a kernel carrier id (the carrier table's "strName"; a CHP key takes its
+// fuel's); empty where the table has none.
+QString carrierName(const KernelDatabase& db, const KernelBuilding& b, const QString& carrier);
+
 // Runs the plant on a building whose zone balance is done; sets the results of circuits, units,
 // generators, PV systems, zones and the building. Missing inputs are warnings
 // ("P1_Calculator_Warning") naming object and attribute; the object then counts as loss-free.

@@ -122,6 +122,25 @@ QStringList KernelEnergySummary::CarrierIds() const
     return out;
 }
 
+KernelSeries& KernelEnergySummary::ServiceCarrier(const QString& service, const QString& carrierId)
+{
+    return m_serviceCarriers[service + QLatin1Char('/') + carrierId];
+}
+
+const KernelSeries& KernelEnergySummary::ServiceCarrier(const QString& service, const QString& carrierId) const
+{
+    const auto it = m_serviceCarriers.find(service + QLatin1Char('/') + carrierId);
+    return it == m_serviceCarriers.end() ? notComputed() : it->second;
+}
+
+QStringList KernelEnergySummary::ServiceCarrierKeys() const
+{
+    QStringList out;
+    for (const auto& [k, v] : m_serviceCarriers)
+        out << k;
+    return out;
+}
+
 QStringList KernelEnergySummary::ServiceKeys() const
 {
     QStringList out;
@@ -135,7 +154,7 @@ QStringList KernelEnergySummary::ServiceKeys() const
 bool KernelEnergySummary::operator==(const KernelEnergySummary& o) const
 {
     return m_total == o.m_total && m_renewable == o.m_renewable && m_services == o.m_services && m_parts == o.m_parts
-        && m_carriers == o.m_carriers;
+        && m_carriers == o.m_carriers && m_serviceCarriers == o.m_serviceCarriers;
 }
 
 bool KernelResultValue::operator==(const KernelResultValue& o) const

@@ -39,8 +39,8 @@ private:
 };
 
 // Useful, final or primary energy of a building or zone: the total, the five services (with
-// their parts 1-4: static, air handling, auxiliary, further), the renewable electricity and the
-// carrier sums by kernel carrier id.
+// their parts 1-4: static, air handling, auxiliary, further), the renewable electricity, the
+// carrier sums by kernel carrier id and each service's share of a carrier.
 class KernelEnergySummary {
 public:
     KernelSeries& Total() { return m_total; }
@@ -54,6 +54,11 @@ public:
     KernelSeries& Carrier(const QString& carrierId);
     const KernelSeries& Carrier(const QString& carrierId) const; // not computed when absent
     QStringList CarrierIds() const;
+    // What one service takes of one carrier (before the renewable-electricity credit).
+    KernelSeries& ServiceCarrier(const QString& service, const QString& carrierId);
+    const KernelSeries& ServiceCarrier(const QString& service, const QString& carrierId) const; // not computed when absent
+    // "service/carrier" of every service's carrier share.
+    QStringList ServiceCarrierKeys() const;
     QStringList ServiceKeys() const;
     bool isComputed() const { return m_total.isComputed(); }
     bool operator==(const KernelEnergySummary& o) const;
@@ -63,6 +68,7 @@ private:
     std::map<QString, KernelSeries> m_services;
     std::map<QString, KernelSeries> m_parts; // "Heating/1"
     std::map<QString, KernelSeries> m_carriers;
+    std::map<QString, KernelSeries> m_serviceCarriers; // "Heating/id_NaturalGas"
 };
 
 // One result slot; its type is the role's.

@@ -244,6 +244,10 @@ void writeObject(XmlOut& w, const KernelObject& o, const QString& role)
             }
             for (const QString& c : s.CarrierIds())
                 writeSeries(w, QStringLiteral("Carrier:") + c, s.Carrier(c));
+            for (const QString& k : s.ServiceCarrierKeys()) {
+                const qsizetype slash = k.indexOf(QLatin1Char('/'));
+                writeSeries(w, QStringLiteral("Use:") + k, s.ServiceCarrier(k.left(slash), k.mid(slash + 1)));
+            }
             break;
         }
         case ResultType::Counts:
@@ -450,7 +454,14 @@ private:
                     target = &s.RenewableElectricity();
                 else if (key.startsWith(QLatin1String("Carrier:")) && key.size() > 8)
                     target = &s.Carrier(key.mid(8));
-                else if (key.startsWith(QLatin1String("Service:"))) {
+                else if (key.startsWith(QLatin1String("Use:"))) {
+                    // "Use:" service "/" carrier
+                    const QString sk = key.mid(4);
+                    const qsizetype slash = sk.indexOf(QLatin1Char('/'));
+                    if (slash <= 0 || slash + 1 >= sk.size() || !o.building().schema().services().contains(sk.left(slash)))
+                        fail(QStringLiteral("Unbekannter Anteil \"%1\".").arg(sk));
+                    target = &s.ServiceCarrier(sk.left(slash), sk.mid(slash + 1));
+                } else if (key.startsWith(QLatin1String("Service:"))) {
                     const QString sk = key.mid(8);
                     const qsizetype slash = sk.indexOf(QLatin1Char('/'));
                     if (!o.building().schema().services().contains(slash < 0 ? sk : sk.left(slash)))

@@ -186,6 +186,20 @@ void expectInvariants(const KernelBuilding& b, const KernelDatabase& db)
         primary += pe.Carrier(c).Annual();
         near(co2.Carrier(c).Annual(), s.Annual() * calc::emissionFactor(db, b, c), "CO2 of " + c.toStdString(), 1e-5);
         emitted += co2.Carrier(c).Annual();
+        // the services' parts of the carrier add to it before the PV credit; its name is the table's
+        double uses = 0;
+        for (const QString& svc : b.schema().services())
+            uses += fe.ServiceCarrier(svc, c).Annual();
+        const double pv = c == QLatin1String("id_Electrical") ? fe.RenewableElectricity().Annual() : 0.0;
+        near(uses, s.Annual() + pv, "uses of " + c.toStdString(), 1e-5);
+        EXPECT_EQ(b.text(QStringLiteral("CarrierName"), c), calc::carrierName(db, b, c)) << c.toStdString();
+        EXPECT_FALSE(b.text(QStringLiteral("CarrierName"), c).isEmpty()) << c.toStdString();
+    }
+    for (const QString& svc : b.schema().services()) {
+        double byCarrier = 0;
+        for (const QString& c : fe.CarrierIds())
+            byCarrier += fe.ServiceCarrier(svc, c).Annual();
+        near(byCarrier, fe.Service(svc).Annual(), "carriers of " + svc.toStdString(), 1e-5);
     }
     near(emitted, co2.Total().Annual(), "CO2 carriers to total", 1e-5);
     for (const char* svc : {"Heating", "DHW", "Cooling", "Ventilation"}) {
@@ -365,6 +379,7 @@ TEST(KernelPlant, CogenerationKeysWarningsAndTheElectricityFactor)
     const double heat = annual(u.series(QStringLiteral("HeatMonths")));
     near(fe.Carrier(QStringLiteral("cogen_hgen7_123")).Annual(), heat * 0.5 / 0.55, "CHP fuel");
     near(calc::primaryFactor(*k.engine().Database(), *b, QStringLiteral("cogen_hgen7_123")), 1.1, "CHP factor", 1e-6);
+    EXPECT_EQ(b->text(QStringLiteral("CarrierName"), QStringLiteral("cogen_hgen7_123")), QStringLiteral("Erdgas H")); // its fuel's
     near(chp.single(QStringLiteral("Value"), QStringLiteral("ElectricityProduced")), heat * 0.5 / 0.55 * 0.30, "CHP electricity");
     near(fe.Part(QStringLiteral("Heating"), 4).Annual(), -heat * 0.5 / 0.55 * 0.30, "credit");
     expectInvariants(*b, *k.engine().Database());

@@ -105,6 +105,10 @@ TEST(KernelXml, RefusesBadDocumentsNamingTheLine)
         {"<KernelExport><Building name=\"B\" v_Colour=\"1\"/></KernelExport>", "kein Attribut Colour"},
         {"<KernelExport><Building name=\"B\"><Object kind=\"Zone\" name=\"z_1\" v_Volume=\"1e99\"/></Building></KernelExport>", "keine Zahl"},
         {"<KernelExport><Building name=\"B\"/><Building name=\"C\"/></KernelExport>", "doppelt"},
+        {"<KernelExport><Building name=\"B\"><Result role=\"FinalEnergy\"><S key=\"Use:Mars/id_Gas\" a=\"1\"/></Result></Building></KernelExport>",
+         "Unbekannter Anteil \"Mars/id_Gas\""},
+        {"<KernelExport><Building name=\"B\"><Result role=\"FinalEnergy\"><S key=\"Use:Heating/\" a=\"1\"/></Result></Building></KernelExport>",
+         "Unbekannter Anteil"},
     };
     for (const auto& c : cases) {
         QString text;

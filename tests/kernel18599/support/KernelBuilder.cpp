@@ -125,6 +125,7 @@ void fillResults(KernelObject& o, float seed)
                     e.Service(svc).setMonths(KernelBuilder::ramp(v / 5));
                     for (int p = 1; p <= 4; ++p)
                         e.Part(svc, p).setMonths(KernelBuilder::ramp(v / 20 * float(p)));
+                    e.ServiceCarrier(svc, carrier).setMonths(KernelBuilder::ramp(v / 7));
                 }
                 e.Carrier(carrier).setMonths(KernelBuilder::ramp(v / 3));
                 break;
