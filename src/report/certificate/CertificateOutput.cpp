@@ -1,5 +1,7 @@
 #include "report/certificate/CertificateOutput.h"
 
+#include "kernel18599/coupling/KernelVariants.h"
+#include "project/composition/ReportProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/Exceptions.h"
 
@@ -25,6 +27,11 @@ void RunCertificate(TfrmAusgabe& frm, int variant, const CertificateRun& base, c
         run.Project = frm.FProjekt;
         run.Variant = variant;
         run.Draft = frm.FDraft;
+        // the figures of the variant as the kernel left them after the recalculation
+        if (const wb::project::IReportPart18599* part = frm.FProjekt ? frm.FProjekt->PartNWG() : nullptr)
+            ReadKernelFigures(part->KernelVariants()[variant], run);
+        if (run.Hauptnutzung.isEmpty())
+            run.Hauptnutzung = MainUseText(run);
         if (!run.SetLabel)
             run.SetLabel = label;
         DrawCertificateNWG(frm, run);

@@ -80,7 +80,8 @@ struct Run {
             o = *e;
         area = r.AN;
     }
-    QString perArea(const char* f, double v) const { return area > 0 ? fmt(f, v / area) : QStringLiteral("--"); }
+    // "--" without an area and for a figure the kernel has not computed (NaN)
+    QString perArea(const char* f, double v) const { return area > 0 && !std::isnan(v) ? fmt(f, v / area) : QStringLiteral("--"); }
 };
 
 // ---------------------------------------------------------------- building block
@@ -534,12 +535,16 @@ void demandNotice(CertificatePage& page, Run& run)
     if (!(run.area > 0))
         return;
     scaleBlock(page, run, 122, Scale::Demand, r.Qp / run.area, r.qpBestand, r.qpNeubau);
-    const NwgKernelResults& k = run.in.Kernel;
+    // a share the kernel has not computed stands in the bars with nothing
+    NwgKernelResults k = run.in.Kernel;
     double largest = 0;
-    for (const auto* shares : {&k.Useful, &k.Final, &k.Primary}) {
+    for (auto* shares : {&k.Useful, &k.Final, &k.Primary}) {
         double sum = 0;
-        for (double v : *shares)
+        for (double& v : *shares) {
+            if (std::isnan(v))
+                v = 0;
             sum += v / run.area;
+        }
         largest = std::max(largest, sum);
     }
     const int S = ShareScaleMaximum(largest);

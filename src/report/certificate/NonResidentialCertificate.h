@@ -10,10 +10,14 @@
 namespace wb::shell {
 class MemTable;
 }
+namespace wb::kernel {
+struct TKernelVariant;
+}
 
 namespace wb::report::certificate {
 
-// What the kernel gives the certificate of the variant's building.
+// What the kernel gives the certificate of the variant's building; a figure the kernel has not
+// computed is NaN (the pages write "--").
 struct NwgCarrier {
     QString Name; // the display name of the carrier definition
     double Total = 0, Heating = 0, HotWater = 0, Lighting = 0, Ventilation = 0, Cooling = 0; // kWh/a
@@ -41,6 +45,17 @@ struct NonResidentialRun : CertificateRun {
 
     bool OneZone() const { return Modus == 2 || (Modus == 4 && Vereinfacht); }
 };
+
+// The kernel figures of a calculated variant into run: the mean-U verdict of the EnEV results,
+// the building's final-energy carriers in the kernel's order with their display names and their
+// parts by use, useful, final and primary energy by use, the cooling indicator (final energy of
+// cooling above 0.01 kWh/a) and the zones handed to the kernel with their net floor areas. A
+// variant without kernel building leaves run as it is and returns false.
+bool ReadKernelFigures(const wb::kernel::TKernelVariant& variant, NonResidentialRun& run);
+
+// The main use: the certificate text ("EnEVText") of the project's building category
+// "Gebaeudetyp" in run.NWGTypTabelle; empty when there is none.
+QString MainUseText(const NonResidentialRun& run);
 
 // The scale of a block: step s (halves to even) from the reference value, 0 when it rounds to 0.
 int ScaleStep(double reference, double factor);
