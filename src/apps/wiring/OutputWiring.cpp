@@ -310,9 +310,12 @@ bool showCertificate(QWidget* window)
             if (auto* d = qobject_cast<wb::report::TAusgabeDialog*>(form))
                 d->Ausgabe().FDraft = provisional;
         };
-        const bool ok = build(provisional, regNr);
-        prepare->FormCreated = nullptr;
-        return ok;
+        // a failed run passes its exception on
+        struct Reset {
+            TPrepareHost* p;
+            ~Reset() { p->FormCreated = nullptr; }
+        } reset{prepare};
+        return build(provisional, regNr);
     };
     const QString controlFile = tempDirOf(*p) + QStringLiteral("EAW.xml");
     s->Host.ControlFile = controlFile;
@@ -350,8 +353,11 @@ bool showCertificate(QWidget* window)
     return c.Step == wb::project::TCertificateStep::Open && c.Number == 0;
 }
 
-// Output kind 5 of a residential project (either procedure): the certificate pages of the run's
-// variant with the issuer of the settings and the certificate options of the project.
+// Output kind 5: the certificate pages of the run's variant with the issuer of the settings and
+// the certificate options of the project window; a non-residential project also hands its
+// procedure, existing-building flag and building categories (the kernel figures are read after
+// the recalculation). Exceptions of the run (a failed recalculation, a missing picture) go on to
+// the run control.
 void writeCertificate(wb::report::TfrmAusgabe& frm, int variant)
 {
     wb::project::IReportProject* prj = frm.FProjekt;
@@ -359,17 +365,23 @@ void writeCertificate(wb::report::TfrmAusgabe& frm, int variant)
         if (frm.Env().Log)
             frm.Env().Log(level, text);
     };
-    if (!prj || prj->ProjectKind() == 2 || (prj->ProjectKind() == 1 && !prj->Part4108())) {
+    const int kind = prj ? prj->ProjectKind() : 0;
+    const wb::project::IReportPart18599* part = !prj ? nullptr : kind == 2 ? prj->PartNWG() : prj->PartWG();
+    if (!prj || (kind == 1 && !prj->Part4108()) || (kind == 2 && !part)) {
         log(3, QString::fromUtf8(wb::exchange::kNotInThisVersion));
         frm.FFailed = true;
         return;
     }
     wb::report::certificate::CertificateRun run;
-    run.Modus = prj->CalcMode() == 2 && prj->ProjectKind() == 1 ? 1 : prj->CalcMode();
+    run.Modus = prj->CalcMode() == 2 && kind == 1 ? 1 : prj->CalcMode();
     if (const wb::calc4108::TCalcSettings* s = prj->Part4108() ? prj->Part4108()->CalcSettings() : nullptr) {
         run.Bedarfsausweis = s->DemandCertificate;
         run.Verbrauchsausweis = s->ConsumptionCertificate;
         run.Umbau = s->Renovation40;
+    } else if (part) {
+        run.Bedarfsausweis = part->BedarfsorientierterAusweis();
+        run.Verbrauchsausweis = part->VerbrauchsorientierterAusweis();
+        run.Umbau = part->BestandUmbau();
     } else {
         const wb::project::TReportFlags f = prj->ReportFlags();
         run.Bedarfsausweis = f.DemandCertificate;
@@ -385,12 +397,19 @@ void writeCertificate(wb::report::TfrmAusgabe& frm, int variant)
     run.ResourceDir = frm.Env().ResourceDir;
     run.Today = QDate::currentDate();
     run.Log = log;
-    try {
+    if (kind != 2) {
         wb::report::certificate::RunCertificate(frm, variant, run);
-    } catch (const wb::EWarmbauException& e) {
-        log(3, e.message());
-        frm.FFailed = true;
+        return;
     }
+    wb::report::certificate::NonResidentialRun nwg;
+    static_cast<wb::report::certificate::CertificateRun&>(nwg) = run;
+    nwg.Vereinfacht = part->OneZoneModelOption();
+    nwg.Bestand = part->BestandUmbau();
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* d = wb::shell::dataModuleInstance())
+        nwg.NWGTypTabelle = &d->NWGTypTabelle();
+#endif
+    wb::report::certificate::RunCertificate(frm, variant, run, &nwg);
 }
 
 // "iSFP": the master data's address, years, roadmap texts and plant lists to the roadmap program.

@@ -73,6 +73,10 @@ public:
     // The project's air-volume method: 1 approximation 0.76 · V_e, 2 approximation 0.80 · V_e,
     // 3 separate determination, 4 calculated (0: none).
     virtual int AirVolumeMethod() const { return 0; }
+    // The setting "verbrauchsorientierter Ausweis" of mode 4.
+    virtual bool VerbrauchsorientierterAusweis() const { return false; }
+    // The setting that the existing building is converted or refurbished.
+    virtual bool BestandUmbau() const { return false; }
 };
 
 // The project's climate data as the climate section lists them.

@@ -763,6 +763,11 @@ const TVerbrauchsDaten* TProjektClass::Verbrauchsliste() const
     return &m_economy->VerbrauchsDaten;
 }
 
+const TStromVerbrauchsDaten* TProjektClass::Stromverbrauchsliste() const
+{
+    return ProjectKind() == 2 ? &m_economy->StromVerbrauchsDaten : nullptr;
+}
+
 bool TProjektClass::MoistureClimate(wb::components::TGlaserKlima& glaser, wb::components::TMonatsKlima& monat)
 {
     m_services->LoadKlimaFeuchte();

@@ -89,6 +89,7 @@ public:
     PerCarrier<float> PrimaryEnergyFactors() const override;
     const TLossRanking* LossRanking() const override;
     const TVerbrauchsDaten* Verbrauchsliste() const override;
+    const TStromVerbrauchsDaten* Stromverbrauchsliste() const override; // non-residential projects
     int CalcMode() const override; // the project's "Modus", 1 when it has none
     const wb::components::TBTDaten* BTDaten(int variant, int componentId) const override;
     float GetFensterUw(int variant) override { return m_services->GetFensterUw(variant); }

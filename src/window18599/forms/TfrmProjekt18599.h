@@ -46,6 +46,22 @@ namespace wb::window18599 {
 
 class TTechnikPage18599;
 class TTabs18599;
+class TfrmProjekt18599;
+
+// What the reports read of the calculation of a DIN V 18599 window: its kernel variants and the
+// certificate settings.
+class TReportPart18599 final : public wb::project::IReportPart18599 {
+public:
+    explicit TReportPart18599(const TfrmProjekt18599& window) : m_window(window) {}
+    const wb::kernel::TKernelVariants& KernelVariants() const override;
+    bool BedarfsorientierterAusweis() const override;
+    bool VerbrauchsorientierterAusweis() const override;
+    bool OneZoneModelOption() const override;
+    bool BestandUmbau() const override;
+
+private:
+    const TfrmProjekt18599& m_window;
+};
 
 class TfrmProjekt18599 : public wb::project::TProjektWindow, private IRulesWindow, private IVariantWindow {
     Q_OBJECT
@@ -170,6 +186,10 @@ public:
 
     // What the certificate checks read of the project, the settings and the current variant.
     wb::project::TCertificateInput CertificateInput();
+    // What the reports read: the kernel part of the window's kind and the sun-protection list.
+    const wb::project::IReportPart18599* PartNWG() const override { return m_kind == 2 ? &m_reportPart : nullptr; }
+    const wb::project::IReportPart18599* PartWG() const override { return m_kind == 3 ? &m_reportPart : nullptr; }
+    QStringList SunProtectionTexts() const override;
 
     // ---- validation run (kind 3)
     void LoadValidierung(const QString& fileName) override;
@@ -287,7 +307,9 @@ private:
     bool postPending();
     void showVariant(int nr);
 
+    friend class TReportPart18599;
     const int m_kind;
+    TReportPart18599 m_reportPart{*this};
     std::unique_ptr<wb::project::TWindowCalcLog> m_log;
     std::unique_ptr<wb::project::TKlimaComboBox> m_klima;
     wb::kernel::TKernelVariants m_kernel;

@@ -8,6 +8,8 @@
 #include "report/support/HouseProject.h"
 #include "report/certificate/ProjectFields.h"
 #include "shell/app/MessageBoxes.h"
+#include "shell/base/ResourcePaths.h"
+#include "shell/richtext/RtfWriter.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/editor/EditMDIForm.h"
 #include "window18599/forms/TfrmProjekt18599.h"
@@ -217,6 +219,20 @@ TEST(OutputProgram, CertificateChecksOfTheDin18599Windows)
                                          "Gebäude und Technik eingegeben werden."})
                 << kind;
             EXPECT_FALSE(w->property(wb::exchange::kCertificateHostProperty).isValid());
+            // the program's certificate writer serves both kinds: the window's kernel part and its pages
+            EXPECT_TRUE(kind == 2 ? w->PartNWG() && !w->PartWG() : w->PartWG() && !w->PartNWG()) << kind;
+            EXPECT_EQ(w->SunProtectionTexts().value(1), QStringLiteral("freie Eingabe Fc")) << kind;
+            QStringList log;
+            wb::report::TAusgabeEnv env;
+            env.ResourceDir = wb::resourceDir();
+            env.Log = [&log](int, const QString& t) { log << t; };
+            wb::report::TfrmAusgabe frm(5, w.get(), QString(), QString(), 0, 0, env, nullptr);
+            frm.attach(&frm.TextMemo, wb::report::Flavour::RichText);
+            const wb::report::TOutputWriter writer = wb::report::OutputRegistry::Writer(5);
+            ASSERT_TRUE(writer);
+            writer(frm, 0);
+            EXPECT_FALSE(frm.FFailed) << kind << log.join('\n').toStdString();
+            EXPECT_EQ(int(wb::shell::richtext::RtfWriter::write(frm.TextMemo).count("\\pngblip")), 5) << kind;
             w->SetModified(false);
         }
         wb::shell::setBoxRecorder({});
