@@ -1297,9 +1297,9 @@ struct Plant {
                 KernelEnergySummary& ue = b.summary(QStringLiteral("UsefulEnergy"));
                 ue.Part(name, 1).setMonths(singles(ownUseful));
                 ue.Part(name, 2).setMonths(singles(a.airUseful));
-            } else if (s == sDHW || s == sVentilation) {
-                // the hot-water demand; ventilation has no useful energy of its own (the air
-                // handling's heating and cooling are part 2 of those services)
+            } else if (s == sVentilation) {
+                // ventilation has no useful energy of its own (the air handling's heating and
+                // cooling are part 2 of those services)
                 b.summary(QStringLiteral("UsefulEnergy")).Service(name).setMonths(singles(a.b));
             }
             chain("ce", sum(a.ce));
