@@ -455,6 +455,19 @@ void TTabs18599::buildButtons()
 
 void TTabs18599::linkTrees()
 {
+    // the zone tree: its node's zone becomes the current zone (the sub-nodes carry none)
+    if (auto* zones = qobject_cast<QTreeWidget*>(find(QStringLiteral("cxTreeListZonen"))))
+        connect(zones, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it) {
+            TPrjTables2* s = m_w.VariantTables(m_w.CurrentVariant());
+            if (!it || !s || !s->ZonenTabelle || m_w.BulkUpdate)
+                return;
+            const QVariant id = it->data(0, Qt::UserRole);
+            try {
+                if (id.isValid() && !id.isNull() && s->ZonenTabelle->state() == wb::shell::DataSetState::Browse)
+                    s->ZonenTabelle->locate(QStringLiteral("ID"), id);
+            } catch (const std::exception&) {
+            }
+        });
     TTechnikPage18599* t = m_w.TechnikPage();
     if (!t)
         return;

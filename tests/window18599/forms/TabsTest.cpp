@@ -7,6 +7,7 @@
 
 #include "window18599/calcwg/CalcFixture.h"
 
+#include "project/composition/Composition.h"
 #include "project/dialogsui/EnergyDialogs.h"
 #include "project/dialogsui/ThermalBridgeDialogs.h"
 #include "shell/app/MessageBoxes.h"
@@ -355,6 +356,11 @@ TEST(Tabs18599, OutputCommandsReachTheOutputWithTheirConditions)
         << e.boxes.join('\n').toStdString();
     e.w->RunCommand(QStringLiteral("mmAusKurz"), 0);
     EXPECT_EQ(outputs, QStringList{S("AuswKurzergebnisClick")});
+    // a composed report reaches the output
+    wb::project::AddDroppedBlock(e.w->model(), S("Nachweis"), 3, 0);
+    e.w->RunCommand(QStringLiteral("mmAusBericht"), 0);
+    EXPECT_EQ(outputs.value(1), S("AuswBerichtClick"));
+    outputs.removeLast();
     // the component calculation only on "Bauteile" with components
     e.components(1);
     e.w->PageSelectPMClick(0);

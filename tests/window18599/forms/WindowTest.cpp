@@ -4,6 +4,7 @@
 #include "window18599/forms/StateApplier.h"
 #include "window18599/technik/TechnikPage18599.h"
 #include "window18599/dialogsui/WizardDialog.h"
+#include "window18599/dialogsui/DetailsDialog.h"
 #include "shell/base/ResourcePaths.h"
 #include "shell/data/CsvStream.h"
 #include "support/ShippedTable.h"
@@ -813,4 +814,46 @@ TEST(Window18599, AVariantsChangedFieldIsMarkedOnItsPage)
     auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen"));
     ASSERT_TRUE(tree);
     EXPECT_GE(tree->topLevelItemCount(), 1);
+}
+
+TEST(Window18599, DetailResultsOfTheCalculatedVariantAndItsZone)
+{
+    Env env;
+    wbtest::calcwg::Project house;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    QStringList titles;
+    int zoneId = -1;
+    TfrmProjekt18599::dialogRun() = [&](QDialog& d) {
+        titles << d.windowTitle();
+        if (auto* details = qobject_cast<wb::w18599::TfrmDetails*>(&d)) {
+            EXPECT_NE(details->Building, nullptr);
+            zoneId = details->ZoneID;
+        }
+        return 0;
+    };
+    w->RunCommand(QStringLiteral("mmAusDetail"), 0);
+    EXPECT_TRUE(titles.isEmpty()) << "nothing before the first calculation";
+    enterHouse(*w, house);
+    w->CalcBauteile(0);
+    w->CalculateVariant(0, 0);
+    ASSERT_TRUE(w->LastOutcome.Ok) << w->LastOutcome.Error.toStdString();
+    w->RunCommand(QStringLiteral("mmAusDetail"), 0);
+    ASSERT_EQ(titles.size(), 1);
+    // on "Zonen" the current zone's dialog
+    w->PageSelectPMClick(3);
+    MemTable& z = *w->VariantTables(0)->ZonenTabelle;
+    z.last();
+    // the zone tree's node makes its zone the current one
+    auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen"));
+    ASSERT_TRUE(tree && tree->topLevelItemCount() > 0);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    EXPECT_EQ(z.fieldByName(QStringLiteral("ID")).asInteger(), tree->topLevelItem(0)->data(0, Qt::UserRole).toInt());
+    const QString name = z.fieldByName(QStringLiteral("Bezeichnung")).asString();
+    const int id = z.fieldByName(QStringLiteral("ID")).asInteger();
+    w->RunCommand(QStringLiteral("mmAusDetail"), 0);
+    TfrmProjekt18599::dialogRun() = nullptr;
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles.value(1), QStringLiteral("Detailergebnisse Zone ") + name);
+    EXPECT_EQ(zoneId, id);
 }
