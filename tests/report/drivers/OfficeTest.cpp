@@ -1,8 +1,11 @@
-// The house's proof forms and plant evaluation in the saved RTF, read back as text through the office suite (one call).
+// The house's proof forms and plant evaluation in the saved RTF and the calculated DIN V 18599
+// house's zone forms in theirs, read back as text through the office suite (one call for both).
 #include "report/drivers/DriverFrame.h"
 
 #include "report/engine/ReportDocument.h"
+#include "report/support/House18599.h"
 #include "report/support/HouseProject.h"
+#include "report/support/ReportReader.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -20,11 +23,15 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
                {16, "Anlagenbewertung nach DIN V 4701-10:2003-08"}});
     auto f = h.run();
     ASSERT_FALSE(f->FFailed);
+    wbtest::report::House18599 h18599;
+    ASSERT_TRUE(h18599.calculate());
+    const auto zones = h18599.write({10, 13});
+    ASSERT_TRUE(h18599.log.empty()) << h18599.log.front().second.toStdString();
     // a profile of this test's own, so no state of another run's office profile reaches it
     const QByteArray profile = qgetenv("WB_SOFFICE_PROFILE");
     qputenv("WB_SOFFICE_PROFILE", (h.env.dir.path() + "/soffice-profile").toLocal8Bit());
     QString error;
-    const bool converted = OfficeConverter::ConvertAll({f->FSavedFile}, "txt:Text (encoded):UTF8", h.env.dir.path(), &error, 120000);
+    const bool converted = OfficeConverter::ConvertAll({f->FSavedFile, zones->FSavedFile}, "txt:Text (encoded):UTF8", h.env.dir.path(), &error, 120000);
     if (profile.isEmpty())
         qunsetenv("WB_SOFFICE_PROFILE");
     else
@@ -41,4 +48,14 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
     EXPECT_TRUE(text.contains("(ZAM Warmbau Version 19.0.1)"));
     const QString ep = FormatText("%.2n", {double(float(d.Anlagenaufwandszahl))}, false);
     EXPECT_TRUE(text.contains("Gesamt-Anlagenaufwandszahl eP = " + ep)) << text.toStdString();
+    // the zone forms: headings, the zone's tables and the balance's annual useful heat
+    QFile zoneTxt(h.env.dir.path() + "/" + QFileInfo(zones->FSavedFile).completeBaseName() + ".txt");
+    ASSERT_TRUE(zoneTxt.open(QIODevice::ReadOnly));
+    const QString zoneText = QString::fromUtf8(zoneTxt.readAll());
+    const QString qhb = wbtest::report::Cell(wbtest::report::Table(zones->TextMemo, "ZBCTH2H_10_4"), 7, 17);
+    ASSERT_FALSE(qhb.isEmpty());
+    for (const QString& s : {QStringLiteral("Berechnungen der einzelnen Zonen"), QStringLiteral("Übersicht der Grundlagen der Zonen"),
+                             QStringLiteral("Zone: Wohnhaus"), QStringLiteral("Solare Wärmegewinne der Fenster"),
+                             QStringLiteral("Wärmebilanz Heizung für die Nutzungszeit (365,0 Tage)"), qhb})
+        EXPECT_TRUE(zoneText.contains(s)) << s.toStdString();
 }
