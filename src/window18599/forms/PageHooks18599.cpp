@@ -285,8 +285,9 @@ void TfrmProjekt18599::connectCatalogue()
         connect(c, &QSpinBox::editingFinished, this, [this] { rxdblcBauteiltypChange(); });
     for (const auto& [value, caption] : kDenaModes)
         if (auto* rb = qobject_cast<QRadioButton*>(control(QStringLiteral("dbrgDENAMode") + QString::fromLatin1(value))))
-            connect(rb, &QRadioButton::clicked, this, [this] {
+            connect(rb, &QRadioButton::clicked, this, [this, rb] {
                 TProjectModel::EnsureEditMode(*Tables().ProjektTabelle);
+                rb->setChecked(true); // the edit state's refresh showed the stored mode
                 ModifiedEvent(7, QStringLiteral("dbrgDENAMode"));
             });
     // the economic results are shown anew when an economic edit is entered

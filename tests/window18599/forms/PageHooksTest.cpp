@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -521,4 +522,66 @@ TEST(PageControls18599, ComponentTypeOfAConstruction)
     EXPECT_TRUE(a.fieldByName("BTNachweisTyp").isNull());
     a.cancel();
     TfrmProjekt18599::bauteilTypSource() = nullptr;
+}
+
+// The storeys recalculate L and B from the stored part list; the data-collection mode is written
+// from its radio buttons and switches the short-data button.
+TEST(PageControls18599, StoreysAndDataCollectionMode)
+{
+    Env env;
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    MemTable& p = *w->Tables().ProjektTabelle;
+    p.edit();
+    p.fieldByName("GeoMemoUsed").setAsBoolean(true);
+    p.fieldByName("GeoMemo").setAsString(QStringLiteral("Haus|12|8"));
+    p.post();
+    QStringList seen;
+    double storeys = 0;
+    w->ComputedValues().hooks().CalcGeoProject = [&](MemTable& t, const QStringList& parts, double& l, double& b) {
+        seen = parts;
+        storeys = t.fieldByName("NG").asFloat();
+        l = 12 / storeys;
+        b = 8;
+        return true;
+    };
+    auto* ng = qobject_cast<QSpinBox*>(w->control(QStringLiteral("dbedtNG")));
+    ASSERT_TRUE(ng);
+    ng->setValue(2);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Haus|12|8")});
+    EXPECT_EQ(storeys, 2);
+    EXPECT_NEAR(p.fieldByName("LK").asFloat(), 6, 1e-9);
+    EXPECT_NEAR(p.fieldByName("Bk").asFloat(), 8, 1e-9);
+    EXPECT_TRUE(w->ModifiedTimer->isActive());
+    w->ModifiedTimer->stop();
+    // without the part list in use the storeys leave L and B alone
+    p.post();
+    p.edit();
+    p.fieldByName("GeoMemoUsed").setAsBoolean(false);
+    p.post();
+    seen.clear();
+    ng->setValue(3);
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_NEAR(p.fieldByName("LK").asFloat(), 6, 1e-9);
+    p.post();
+
+    auto* exact = qobject_cast<QRadioButton*>(w->control(QStringLiteral("dbrgDENAMode1")));
+    auto* simple = qobject_cast<QRadioButton*>(w->control(QStringLiteral("dbrgDENAMode2")));
+    QWidget* group = w->control(QStringLiteral("dbrgDENAMode"));
+    QWidget* kurz = w->control(QStringLiteral("btnDENAKurz"));
+    ASSERT_TRUE(exact && simple && group && kurz);
+    group->setEnabled(true);
+    simple->click();
+    EXPECT_EQ(p.fieldByName("DENAMode").asString(), QStringLiteral("2"));
+    EXPECT_TRUE(kurz->isEnabled());
+    exact->click();
+    EXPECT_EQ(p.fieldByName("DENAMode").asString(), QStringLiteral("1"));
+    EXPECT_FALSE(kurz->isEnabled());
+    p.post();
+    // the record's mode is shown on the buttons
+    p.edit();
+    p.fieldByName("DENAMode").setAsString(QStringLiteral("2"));
+    p.post();
+    EXPECT_TRUE(simple->isChecked());
+    EXPECT_FALSE(exact->isChecked());
 }
