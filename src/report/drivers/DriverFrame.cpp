@@ -243,6 +243,8 @@ void InstallReportDrivers()
     RegisterZoneReportNWG();
     RegisterPlantForms18599();
     RegisterShortResults18599();
+    RegisterShortResultsNWG();
+    RegisterProofFormsNWG();
     RegisterZoneReport18599WG();
     RegisterZoneBasics18599WG();
     RegisterZoneCalculations();

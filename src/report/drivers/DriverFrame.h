@@ -47,6 +47,10 @@ void RegisterZoneReport18599WG();
 void RegisterZoneBasics18599WG();
 // Form 26 of the residential DIN V 18599 driver (short results).
 void RegisterShortResults18599();
+// Form 26 of the non-residential driver (short results).
+void RegisterShortResultsNWG();
+// Forms 17 and 20 of the non-residential driver (EnEV proof, calculation parameters).
+void RegisterProofFormsNWG();
 // The economy lines of both short-results forms ("Ökonomie:"), nothing for a service life under
 // one year.
 void WriteEconomyLines(TfrmAusgabe& frm, const wb::project::TVarOeko& o);

@@ -3,6 +3,7 @@
 #include "report/drivers/DriverFrame.h"
 #include "report/drivers/FormSupport.h"
 #include "report/drivers/KernelRead.h"
+#include "report/drivers/ProofLines.h"
 
 #include "calc4108/chain/CalcChain.h"
 #include "kernel18599/model/KernelObject.h"
@@ -650,6 +651,21 @@ void formSpecialProofs(const TFormCall& c)
 }
 
 } // namespace
+
+void WriteGroundConditionLines(const TFormCall& c)
+{
+    groundLines(c.frm, settingsOf(c));
+}
+
+void WriteCaptureSimplifications(TfrmAusgabe& frm)
+{
+    simplifications(frm);
+}
+
+void WriteRenewableCreditLine(const TFormCall& c, const TVarErgebnis& e)
+{
+    renewableLine(c, e);
+}
 
 void RegisterProofForms()
 {

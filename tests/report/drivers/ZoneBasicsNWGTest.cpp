@@ -106,8 +106,13 @@ struct Offices {
         setVariant({{"WBKfW", 0.05}});
         // the usage profiles of the data module
         wb::shell::Schema s(QStringLiteral("Profile"));
-        s.addField({QStringLiteral("strObjectID"), wb::shell::FieldType::String, 60});
-        s.addField({QStringLiteral("strName"), wb::shell::FieldType::String, 60});
+        for (const char* name : {"strObjectID", "strName"}) {
+            wb::shell::FieldDef d;
+            d.name = QString::fromLatin1(name);
+            d.type = wb::shell::FieldType::String;
+            d.size = 60;
+            s.addField(d);
+        }
         profiles = std::make_unique<wb::shell::MemTable>(s);
         profiles->open();
         wbtest::addRow(*profiles, {{"strObjectID", "office"}, {"strName", "Einzelbüro"}});
