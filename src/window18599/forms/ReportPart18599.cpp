@@ -33,4 +33,20 @@ QStringList TfrmProjekt18599::SunProtectionTexts() const
     return texts;
 }
 
+wb::project::TReportFlags TfrmProjekt18599::ReportFlags() const
+{
+    const TConfig18599& c = FileState.Config;
+    wb::project::TReportFlags f;
+    f.ExistingBuilding = c.Sanierung();
+    f.EnEV2016 = c.byte(TConfig18599::oAnforderungsStand) == 1;
+    f.ExtensionPar9Abs5 = c.flag(TConfig18599::oErweiterung);
+    f.DemandCertificate = c.flag(TConfig18599::oBedarfsAusweis);
+    f.KfWNonResidential = m_kind == 2 && c.flag(TConfig18599::oKfW);
+    if (wb::shell::MemTable* p = Tables().ProjektTabelle; p && p->active() && !p->isEmpty()) {
+        const wb::shell::Field b = p->findField(QStringLiteral("PublicBuilding"));
+        f.PublicBuilding = b.isValid() && !b.isNull() && b.asBoolean();
+    }
+    return f;
+}
+
 } // namespace wb::window18599

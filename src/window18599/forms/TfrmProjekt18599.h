@@ -190,6 +190,7 @@ public:
     const wb::project::IReportPart18599* PartNWG() const override { return m_kind == 2 ? &m_reportPart : nullptr; }
     const wb::project::IReportPart18599* PartWG() const override { return m_kind == 3 ? &m_reportPart : nullptr; }
     QStringList SunProtectionTexts() const override;
+    wb::project::TReportFlags ReportFlags() const override;
 
     // ---- validation run (kind 3)
     void LoadValidierung(const QString& fileName) override;

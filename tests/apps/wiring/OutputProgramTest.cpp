@@ -222,6 +222,29 @@ TEST(OutputProgram, CertificateChecksOfTheDin18599Windows)
             // the program's certificate writer serves both kinds: the window's kernel part and its pages
             EXPECT_TRUE(kind == 2 ? w->PartNWG() && !w->PartWG() : w->PartWG() && !w->PartNWG()) << kind;
             EXPECT_EQ(w->SunProtectionTexts().value(1), QStringLiteral("freie Eingabe Fc")) << kind;
+            // the report flags follow the window's settings and the project's public-building field
+            auto& w18599 = static_cast<wb::window18599::TfrmProjekt18599&>(*w);
+            wb::window18599::TConfig18599& config = w18599.FileState.Config;
+            using O = wb::window18599::TConfig18599;
+            const O saved = config;
+            for (const auto& [offset, on] : std::vector<std::pair<int, bool>>{
+                     {O::oSanierung, true}, {O::oAnforderungsStand, true}, {O::oErweiterung, true}, {O::oBedarfsAusweis, false}, {O::oKfW, true}})
+                config.setFlag(offset, on);
+            {
+                wb::shell::MemTable& pt = *w->Tables().ProjektTabelle;
+                pt.edit();
+                pt.fieldByName(QStringLiteral("PublicBuilding")).setAsBoolean(true);
+                pt.post();
+            }
+            const wb::project::TReportFlags flags = w->ReportFlags();
+            EXPECT_TRUE(flags.ExistingBuilding && flags.EnEV2016 && flags.ExtensionPar9Abs5 && flags.PublicBuilding) << kind;
+            EXPECT_FALSE(flags.DemandCertificate) << kind;
+            EXPECT_EQ(flags.KfWNonResidential, kind == 2);
+            const wb::project::IReportPart18599& part = kind == 2 ? *w->PartNWG() : *w->PartWG();
+            EXPECT_TRUE(part.BestandUmbau() && !part.BedarfsorientierterAusweis() && !part.VerbrauchsorientierterAusweis()) << kind;
+            config.setFlag(O::oOneZone, true);
+            EXPECT_EQ(part.OneZoneModelOption(), kind == 2);
+            config = saved;
             QStringList log;
             wb::report::TAusgabeEnv env;
             env.ResourceDir = wb::resourceDir();
