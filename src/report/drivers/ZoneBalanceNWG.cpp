@@ -107,21 +107,21 @@ void balance(TfrmAusgabe& frm, const KernelObject& zone, const QString& dayType,
 void WriteZoneHeatingBalance(TfrmAusgabe& frm, const KernelObject& zone, qint64 blockId, const QString& id)
 {
     frm.WriteBold(QStringLiteral("Berechnungen Heizung:\r"));
-    InsertFragmentAs(frm, QStringLiteral("zbc"), QStringLiteral("ZBCT0ax"), TableName(QStringLiteral("ZBCTH0aH"), blockId, id));
+    ZoneInsertTable(frm, QStringLiteral("zbc"), QStringLiteral("ZBCT0ax"), TableName(QStringLiteral("ZBCTH0aH"), blockId, id));
     heatingGroup(frm, zone, kHeatingSinks, kUsage, "Wärmesenken Heizung in der Nutzungszeit");
-    frm.SelectTable(QStringLiteral("ZBCT1ax"), TableName(QStringLiteral("ZBCTH1aH"), blockId, id));
+    ZoneSelectTable(frm, QStringLiteral("ZBCT1ax"), TableName(QStringLiteral("ZBCTH1aH"), blockId, id));
     heatingGroup(frm, zone, kHeatingSources, kUsage, "Wärmequellen Heizung in der Nutzungszeit");
-    frm.SelectTable(QStringLiteral("ZBCT0bx"), TableName(QStringLiteral("ZBCTH0bH"), blockId, id));
+    ZoneSelectTable(frm, QStringLiteral("ZBCT0bx"), TableName(QStringLiteral("ZBCTH0bH"), blockId, id));
     heatingGroup(frm, zone, kHeatingSinks, kNonUsage, "Wärmesenken Heizung in der Nichtnutzungszeit");
-    frm.SelectTable(QStringLiteral("ZBCT1bx"), TableName(QStringLiteral("ZBCTH1bH"), blockId, id));
+    ZoneSelectTable(frm, QStringLiteral("ZBCT1bx"), TableName(QStringLiteral("ZBCTH1bH"), blockId, id));
     heatingGroup(frm, zone, kHeatingSources, kNonUsage, "Wärmequellen Heizung in der Nichtnutzungszeit");
     const std::initializer_list<TBalanceColumn> cols = {{1, "Qsink", true, "%.0n"},  {2, "Qsource", true, "%.0n"},
                                                         {3, "StoredHeat", true, "%.0n"}, {4, "Tau", false, "%.2n"},
                                                         {5, "Gamma", false, "%.2n"},  {6, "EtaHeating", false, "%.3n"},
                                                         {7, "Qhb", true, "%.0n"}};
-    frm.SelectTable(QStringLiteral("ZBCT2x"), TableName(QStringLiteral("ZBCTH2H"), blockId, id));
+    ZoneSelectTable(frm, QStringLiteral("ZBCT2x"), TableName(QStringLiteral("ZBCTH2H"), blockId, id));
     balance(frm, zone, kUsage, cols, "Wärmebilanz Heizung für die Nutzungszeit (%.1f Tage)");
-    frm.SelectTable(QStringLiteral("ZBCT3x"), TableName(QStringLiteral("ZBCTH3H"), blockId, id));
+    ZoneSelectTable(frm, QStringLiteral("ZBCT3x"), TableName(QStringLiteral("ZBCTH3H"), blockId, id));
     balance(frm, zone, kNonUsage, cols, "Wärmebilanz Heizung für die Nichtnutzungszeit (%.1f Tage)");
     frm.LeaveTable(true);
 }
@@ -129,16 +129,16 @@ void WriteZoneHeatingBalance(TfrmAusgabe& frm, const KernelObject& zone, qint64 
 void WriteZoneCoolingBalance(TfrmAusgabe& frm, const KernelObject& zone, qint64 blockId, const QString& id)
 {
     frm.WriteBold(QStringLiteral("Berechnungen Kühlung:\r"));
-    InsertFragmentAs(frm, QStringLiteral("zbcc"), QStringLiteral("ZBCT0x"), TableName(QStringLiteral("ZBCTC0C"), blockId, id));
+    ZoneInsertTable(frm, QStringLiteral("zbcc"), QStringLiteral("ZBCT0x"), TableName(QStringLiteral("ZBCTC0C"), blockId, id));
     coolingGroup(frm, zone, kCoolingSinks, "Wärmesenken Kühlung");
-    frm.SelectTable(QStringLiteral("ZBCT1x"), TableName(QStringLiteral("ZBCTC1C"), blockId, id));
+    ZoneSelectTable(frm, QStringLiteral("ZBCT1x"), TableName(QStringLiteral("ZBCTC1C"), blockId, id));
     coolingGroup(frm, zone, kCoolingSources, "Wärmequellen Kühlung");
-    frm.SelectTable(QStringLiteral("ZBCT2x"), TableName(QStringLiteral("ZBCTC2C"), blockId, id));
+    ZoneSelectTable(frm, QStringLiteral("ZBCT2x"), TableName(QStringLiteral("ZBCTC2C"), blockId, id));
     balance(frm, zone, kUsage,
             {{2, "QsourceCooling", true, "%.0n"}, {4, "Tau", false, "%.2n"}, {5, "GammaCooling", false, "%.2n"},
              {6, "EtaCooling", false, "%.3n"}, {7, "Qcb", true, "%.0n"}},
             "Wärmebilanz Kühlung für die Nutzungszeit (%.1f Tage)");
-    frm.SelectTable(QStringLiteral("ZBCT3x"), TableName(QStringLiteral("ZBCTC3C"), blockId, id));
+    ZoneSelectTable(frm, QStringLiteral("ZBCT3x"), TableName(QStringLiteral("ZBCTC3C"), blockId, id));
     balance(frm, zone, kNonUsage,
             {{2, "QsourceCooling", true, "%.0n"}, {3, "Tau", false, "%.2n"}, {4, "GammaCooling", false, "%.2n"},
              {5, "EtaCooling", false, "%.3n"}, {6, "Qcb", true, "%.0n"}},

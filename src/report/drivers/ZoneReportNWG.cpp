@@ -11,7 +11,11 @@
 #include "project/composition/ReportProject.h"
 #include "project/economy/TProjectEconomy.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
 #include "shell/data/MemTable.h"
+
+#include <memory>
+#include <vector>
 
 namespace wb::report::drivers {
 
@@ -27,6 +31,31 @@ double ZoneHotWater(const KernelObject& zone)
 int ZoneLightingAreas(const KernelObject& zone)
 {
     return int(KernelBuilding::LightingDomains(zone).size());
+}
+
+namespace {
+
+// The edit block of the zone being written: one rebuild of its side document after its cells.
+TSectionEditBlock* g_zoneBlock = nullptr;
+
+} // namespace
+
+void ZoneInsertTable(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& newName)
+{
+    if (g_zoneBlock)
+        g_zoneBlock->suspend();
+    InsertFragmentAs(frm, fragment, table, newName);
+    if (g_zoneBlock)
+        g_zoneBlock->resume();
+}
+
+void ZoneSelectTable(TfrmAusgabe& frm, const QString& table, const QString& newName)
+{
+    if (g_zoneBlock)
+        g_zoneBlock->suspend();
+    frm.SelectTable(table, newName);
+    if (g_zoneBlock)
+        g_zoneBlock->resume();
 }
 
 namespace {
@@ -61,16 +90,49 @@ void writeZone(const TZoneNWG& z)
     WriteZoneProcessSummaryNWG(z);
 }
 
-// The zones after the four boundary rows, each ended by the shared zone end.
+// The zones after the four boundary rows, each ended by the shared zone end. Each zone with its
+// end is written into a side document of its own and the pieces are joined in one edit block:
+// every fragment inserted into the growing report would make it rebuild its whole frame tree.
 void zoneLoop(const TFormCall& c, const KernelBuilding& building)
 {
     TfrmAusgabe& frm = c.frm;
-    ForEachReportZone(frm, false, [&](MemTable& zt) {
-        frm.WriteFmtStyled(11, 1, QStringLiteral("Zone: %s\r"), {FieldText(&zt, "Bezeichnung")});
-        frm.NewParagraph();
-        const KernelObject& zone = KernelZoneOf(building, zt);
-        writeZone(TZoneNWG{frm, building, zone, c.form, c.blockId, FieldText(&zt, "ID")});
-    });
+    std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> parts;
+    const auto piece = [&] {
+        if (!parts.empty())
+            frm.EndSideDocument();
+        parts.push_back(std::make_unique<wb::shell::richtext::RichDocument>());
+        frm.BeginSideDocument(parts.back().get());
+    };
+    const auto join = [&] {
+        if (parts.empty())
+            return;
+        frm.EndSideDocument();
+        TSectionEditBlock edit(frm);
+        for (const auto& p : parts)
+            frm.InsertFragmentDocument(*p);
+        parts.clear();
+    };
+    try {
+        ForEachReportZone(frm, false, [&](MemTable& zt) {
+            piece();
+            frm.WriteFmtStyled(11, 1, QStringLiteral("Zone: %s\r"), {FieldText(&zt, "Bezeichnung")});
+            frm.NewParagraph();
+            const KernelObject& zone = KernelZoneOf(building, zt);
+            TSectionEditBlock block(frm);
+            g_zoneBlock = &block;
+            try {
+                writeZone(TZoneNWG{frm, building, zone, c.form, c.blockId, FieldText(&zt, "ID")});
+            } catch (...) {
+                g_zoneBlock = nullptr;
+                throw;
+            }
+            g_zoneBlock = nullptr;
+        });
+    } catch (...) {
+        join(); // what was written before stays
+        throw;
+    }
+    join();
 }
 
 void formZones(const TFormCall& c)

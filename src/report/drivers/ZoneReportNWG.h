@@ -30,6 +30,11 @@ struct TZoneNWG {
     bool reference() const { return form == 41; }
 };
 
+// Inserts a fragment and selects its table as newName, and selects a further table of it: the
+// zone's edit block waits meanwhile (the lookups need the document's frame tree).
+void ZoneInsertTable(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& newName);
+void ZoneSelectTable(TfrmAusgabe& frm, const QString& table, const QString& newName);
+
 // The zone's useful hot-water energy Q_w,b (kWh/a) and its number of lighting areas.
 double ZoneHotWater(const wb::kernel::KernelObject& zone);
 int ZoneLightingAreas(const wb::kernel::KernelObject& zone);

@@ -71,7 +71,7 @@ double ventValue(const KernelObject& zone, const TVentLine& l)
 void airTransportTable(TfrmAusgabe& frm, const KernelObject& zone, const QString& prefix, const QString& dayType, qint64 blockId,
                        const QString& id, const char* caption)
 {
-    InsertFragmentAs(frm, QStringLiteral("zbbl"), QStringLiteral("ZBBLT0x"), TableName(prefix, blockId, id));
+    ZoneInsertTable(frm, QStringLiteral("zbbl"), QStringLiteral("ZBBLT0x"), TableName(prefix, blockId, id));
     static const char* const kKeys[6] = {"TransportDays", "TransportHours", "ExhaustFanPower", "SupplyFanPower", "TransportEnergyExhaust",
                                          "TransportEnergySupply"};
     float sumA = 0, sumB = 0;
@@ -220,7 +220,7 @@ void WriteZoneProcessSummaryNWG(const TZoneNWG& z)
 {
     TfrmAusgabe& frm = z.frm;
     frm.WriteBold(QStringLiteral("Zusammenfassung nach Prozessbereichen:\r"));
-    InsertFragmentAs(frm, QStringLiteral("epb"), QStringLiteral("EPBT0x"), TableName(QStringLiteral("EPBT0"), z.blockId, z.id));
+    ZoneInsertTable(frm, QStringLiteral("epb"), QStringLiteral("EPBT0x"), TableName(QStringLiteral("EPBT0"), z.blockId, z.id));
     const auto& rows = processRows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int row = int(r) + 5;

@@ -89,7 +89,7 @@ void elementTable(const TZoneNWG& z)
 {
     TfrmAusgabe& frm = z.frm;
     const QString suffix = KernelZoneName(z.zone);
-    InsertFragmentTable(frm, QStringLiteral("zbbt1nwg"), QStringLiteral("ZBBT1"), TableName(QStringLiteral("ZBBT1"), z.blockId, suffix));
+    ZoneInsertTable(frm, QStringLiteral("zbbt1nwg"), QStringLiteral("ZBBT1x"), TableName(QStringLiteral("ZBBT1"), z.blockId, suffix));
     int row = 3;
     float sums[3] = {0, 0, 0};
     for (const KernelObject* e : elementsOf(z.zone)) {
@@ -122,7 +122,7 @@ void elementTable(const TZoneNWG& z)
 void groundTable(const TZoneNWG& z)
 {
     TfrmAusgabe& frm = z.frm;
-    InsertFragmentTable(frm, QStringLiteral("zbbt1anwg"), QStringLiteral("ZBBT1a"), TableName(QStringLiteral("ZBBT1a"), z.blockId, KernelZoneName(z.zone)));
+    ZoneInsertTable(frm, QStringLiteral("zbbt1anwg"), QStringLiteral("ZBBT1ax"), TableName(QStringLiteral("ZBBT1a"), z.blockId, KernelZoneName(z.zone)));
     int row = 3;
     float area = 0, hg = 0;
     for (const KernelObject* e : elementsOf(z.zone)) {
@@ -149,7 +149,7 @@ void groundTable(const TZoneNWG& z)
 void windowTable(const TZoneNWG& z)
 {
     TfrmAusgabe& frm = z.frm;
-    InsertFragmentTable(frm, QStringLiteral("zbbt2nwg"), QStringLiteral("ZBBT2"), TableName(QStringLiteral("ZBBT2"), z.blockId, KernelZoneName(z.zone)));
+    ZoneInsertTable(frm, QStringLiteral("zbbt2nwg"), QStringLiteral("ZBBT2x"), TableName(QStringLiteral("ZBBT2"), z.blockId, KernelZoneName(z.zone)));
     int row = 3;
     float sum = 0;
     for (const KernelObject* e : elementsOf(z.zone)) {
@@ -187,7 +187,7 @@ double monthOrZero(const KernelObject& zone, const QString& role, const QString&
 void ventilationTable(const TZoneNWG& z, const char* fragment, const char* stem, const QString& dayType)
 {
     TfrmAusgabe& frm = z.frm;
-    InsertFragmentTable(frm, QString::fromLatin1(fragment), QString::fromLatin1(stem),
+    ZoneInsertTable(frm, QString::fromLatin1(fragment), QString::fromLatin1(stem) + QLatin1Char('x'),
                         TableName(QString::fromLatin1(stem), z.blockId, KernelZoneName(z.zone)));
     const bool present = dayType == kUsage || KernelHasSeries(z.zone, QStringLiteral("Days"), dayType);
     const bool ventilated = ZoneVentilated(z.zone);
@@ -262,7 +262,7 @@ void WriteZoneElementTablesNWG(const TZoneNWG& z)
 void WriteZoneUnconditionedNWG(const TZoneNWG& z)
 {
     TfrmAusgabe& frm = z.frm;
-    InsertFragmentTable(frm, QStringLiteral("zbuc"), QStringLiteral("ZBUCT0"), TableName(QStringLiteral("ZBUCT0"), z.blockId, z.id));
+    ZoneInsertTable(frm, QStringLiteral("zbuc"), QStringLiteral("ZBUCT0x"), TableName(QStringLiteral("ZBUCT0"), z.blockId, z.id));
     // per month the heat sinks and sources of each day type; a pair that cannot be read shows "-"
     for (int m = 0; m < 12; ++m)
         for (int list = 0; list < 2; ++list) {
