@@ -832,7 +832,7 @@ void ReportDocument::requireCell(int col, int row, const char* what) const
         throw EInternException(QStringLiteral("%1: Spalte %2 hat keinen Zellnamen").arg(QLatin1String(what)).arg(col));
 }
 
-void ReportDocument::CreateTable(const QString& name, int cols, int rows, const std::vector<double>& widthsCm, bool useTableColour)
+void ReportDocument::CreateTable(const QString& name, int cols, int rows, const std::vector<double>& widthsCm, bool /*useTableColour*/)
 {
     if (!active())
         return;
@@ -880,17 +880,12 @@ void ReportDocument::CreateTable(const QString& name, int cols, int rows, const 
         tf.setProperty(prop::KeepTogether, true);
     QTextTable* t = m_cursor.insertTable(rows, cols, tf);
     RichDocument::setTableName(t, name);
-    const QColor colour = useTableColour ? WinColour(m_settings.TableColour) : QColor(Qt::black);
+    // The cell's text starts in the writing attributes. A cell's format is its first block's
+    // character format, so this is also what the cell's format becomes (a border colour or
+    // padding set on the cell before would be replaced here; the border primitives set them).
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            QTextTableCell cell = t->cellAt(r, c);
-            QTextTableCellFormat cf = cell.format().toTableCellFormat();
-            cf.setBorderBrush(colour);
-            cf.setPadding(0);
-            cell.setFormat(cf);
-            // the cell's text starts in the writing attributes
-            QTextCursor cc = cell.firstCursorPosition();
-            cc.setCharFormat(m_format);
+            QTextCursor cc = t->cellAt(r, c).firstCursorPosition();
             cc.setBlockCharFormat(m_format);
         }
     m_table = t;
