@@ -497,9 +497,32 @@ TEnableFacts18599 TTabs18599::facts(bool master) const
     return f;
 }
 
+namespace {
+
+// Controls of the enabling rules that this window holds under another name: the economy page's
+// field boxes of the project and of the variant, the captions of two economy fields.
+const std::pair<const char*, const char*> kEnableAliases[] = {
+    {"grboxOekonomie", "TPOekonomieFelderProjektDataSource"},
+    {"VariOekonPanel", "TPOekonomieFelderVariantenDataSource"},
+    {"lblMWEnergie", "dbedtMWEnergieCaption"},
+    {"lblNutzung", "dbedtNutzungCaption"},
+};
+
+} // namespace
+
+QWidget* TTabs18599::enableTarget(const QString& name) const
+{
+    if (QWidget* w = m_w.control(name))
+        return w;
+    for (const auto& [rule, here] : kEnableAliases)
+        if (name == QLatin1String(rule))
+            return m_w.control(QString::fromLatin1(here));
+    return nullptr;
+}
+
 void TTabs18599::setEnabled(const QString& name, bool on)
 {
-    QWidget* w = m_w.control(name);
+    QWidget* w = enableTarget(name);
     if (!w)
         return;
     if (w->property("wbMissing").toBool())
@@ -511,7 +534,7 @@ void TTabs18599::setEnabled(const QString& name, bool on)
 void TTabs18599::apply(const std::vector<TControlState18599>& states)
 {
     for (const TControlState18599& s : states) {
-        QWidget* w = m_w.control(s.Control);
+        QWidget* w = enableTarget(s.Control);
         if (!w)
             continue;
         switch (s.What) {
@@ -519,8 +542,10 @@ void TTabs18599::apply(const std::vector<TControlState18599>& states)
         case TEnableWhat::Visible: w->setVisible(s.On); break;
         case TEnableWhat::ChildrenEnabled:
             for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                if (c->property("Tag").toInt() >= 0)
+                if (c->property("tag").toInt() >= 0) { // a bound control's tag; labels have none
+                    c->setProperty("wbOff", !s.On); // the binder keeps it so
                     c->setEnabled(s.On);
+                }
             break;
         case TEnableWhat::MultiSelect:
             if (auto* v = qobject_cast<QAbstractItemView*>(w))

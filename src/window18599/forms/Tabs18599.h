@@ -85,6 +85,7 @@ private:
     void buildButtons();
     void linkTrees();
     bool subTabChanging(QTabWidget* tabs, int index);
+    QWidget* enableTarget(const QString& name) const;
     void setEnabled(const QString& control, bool on);
     void apply(const std::vector<TControlState18599>& states);
     TEnableFacts18599 facts(bool master) const;

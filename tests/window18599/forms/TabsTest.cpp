@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <deque>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -326,6 +327,11 @@ TEST(Tabs18599, AListPrintsToAFileOnLandscapePages)
     EXPECT_NEAR(m.captured(1).toDouble(), 842, 1);
     EXPECT_NEAR(m.captured(2).toDouble(), 595, 1);
     EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+    // the zone tree prints as a list too
+    QFile::remove(pdf);
+    e.w->PageSelectPMClick(3);
+    e.find<QPushButton>("cxButton7")->click();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 TEST(Tabs18599, OutputCommandsReachTheOutputWithTheirConditions)
@@ -620,4 +626,61 @@ TEST(Tabs18599, SimulationClosedWithOkWithoutSimulationKeepsTheRoomEditing)
     EXPECT_EQ(r.state(), wb::shell::DataSetState::Edit);
     EXPECT_TRUE(e.w->model().Modified());
     r.cancel();
+}
+
+TEST(Tabs18599, EconomyAndMasterDataControlsByMasterDataOrVariant)
+{
+    TabsEnv e;
+    ASSERT_TRUE(e.w);
+    e.w->PageSelectPMClick(10);
+    QWidget *interest = e.find("KapitalzinsDBEdit"), *grant = e.find("dbedtZuschussEinmalig"), *isfp = e.find("dbcbUseiSFP"),
+            *correction = e.find("dbcbKorrektur");
+    ASSERT_TRUE(interest && grant && isfp && correction);
+    EXPECT_TRUE(interest->isEnabled());
+    EXPECT_FALSE(grant->isEnabled()) << "the variant's economy in the master data";
+    // the individual renovation roadmap: only its own box stays
+    MemTable& p = *e.w->Tables().ProjektTabelle;
+    wb::project::TProjectModel::EnsureEditMode(p);
+    p.fieldByName(QStringLiteral("UseISFP")).setValue(true);
+    p.post();
+    e.w->Tabs()->EnableOekonomieControls(true);
+    EXPECT_FALSE(interest->isEnabled());
+    EXPECT_FALSE(correction->isEnabled());
+    EXPECT_TRUE(isfp->isEnabled());
+    wb::project::TProjectModel::EnsureEditMode(p);
+    p.fieldByName(QStringLiteral("UseISFP")).setValue(false);
+    p.post();
+    // three variant names: the master data's grids take one row at a time
+    for (const char* n : {"V1", "V2"}) {
+        TfrmProjekt18599::newVariantAnswer() = [n] {
+            return std::optional<wb::project::TNewVariantAnswer>({S(n), 0, S(n), {}, {}});
+        };
+        e.w->RunCommand("mmVarNeu", 0);
+    }
+    TfrmProjekt18599::newVariantAnswer() = nullptr;
+    ASSERT_EQ(e.w->model().VariantNames.size(), 3);
+    EXPECT_TRUE(interest->isEnabled() == false && grant->isEnabled()) << "a variant's economy";
+    e.w->RunCommand(QStringLiteral("btnStammEin"), 0);
+    ASSERT_EQ(e.w->CurrentVariant(), 0);
+    EXPECT_TRUE(interest->isEnabled());
+    for (const char* g : {"gridFlaechenDBTableView1", "GridFensterDBTableView1", "GridWBDBTableView1"})
+        EXPECT_EQ(e.find<QTableView>(g)->selectionMode(), QAbstractItemView::SingleSelection) << g;
+}
+
+TEST(Tabs18599, PageCommandsByTag)
+{
+    TabsEnv e;
+    ASSERT_TRUE(e.w);
+    // tags 4 (rooms) and 7 (lighting) have no page in the residential window; 13 and 14 are tabs
+    const struct {
+        int tag;
+        const char* page; // "" keeps the page shown before
+    } cases[] = {{0, "TPProjekt"},  {1, "TPEinstellungen"}, {2, "TPGrundlagen"}, {3, "TPZonen"}, {4, ""},
+                 {5, "TPBauteile"}, {6, "TPFenster"},       {7, ""},             {8, "TPTechnik"}, {9, "TPWB"},
+                 {10, "TPOekonomie"}, {11, "TPSommer"},     {12, "TPBericht"},   {13, ""},         {14, ""}};
+    for (const auto& c : cases) {
+        e.w->PageSelectPMClick(2);
+        e.w->PageSelectPMClick(c.tag);
+        EXPECT_EQ(e.w->ProjektNotebook->currentWidget()->objectName(), *c.page ? S(c.page) : S("TPGrundlagen")) << c.tag;
+    }
 }
