@@ -1,6 +1,7 @@
 // The lighting areas and rooms of the non-residential driver: form 36 (the inputs of every
 // lighting area, zone by zone), form 37 (the rooms with their hand-over rules and dimension
 // calculations) and form 38 (the lighting calculation with its monthly table).
+#include "project/model/ChoiceLists18599.h"
 #include "report/drivers/DriverFrame.h"
 #include "report/drivers/FormSupport.h"
 #include "report/drivers/KernelRead.h"
@@ -23,44 +24,25 @@ using wb::shell::MemTable;
 
 namespace {
 
-// The choice lists of the lighting page: the item at the field's index is printed.
-struct TChoiceList {
-    const char* field;
-    std::initializer_list<const char*> items;
-};
-
-const TChoiceList kLampTypes{"Lamp",
-                             {"Glühlampen", "Halogenglühlampen", "Leuchtstofflampen stabförmig, konventionelles Vorschaltgerät",
-                              "Leuchtstofflampen stabförmig, verlustarmes Vorschaltgerät",
-                              "Leuchtstofflampen stabförmig, elektronisches Vorschaltgerät",
-                              "Leuchtstofflampen kompakt, konventionelles externes Vorschaltgerät",
-                              "Leuchtstofflampen kompakt, verlustarmes externes Vorschaltgerät",
-                              "Leuchtstofflampen kompakt, elektronisches externes Vorschaltgerät", "Metallhalogendampf-Hochdrucklampen",
-                              "Natriumdampf-Hochdrucklampen", "Quecksilberdampf-Hochdrucklampen",
-                              "Leuchtstofflampen kompakt, integriertes Vorschaltgerät",
-                              "Metallhalogendampf-Hochdrucklampen, elektronisches Vorschaltgerät", "LED-Lampen in Retrofit-Bauart",
-                              "LED-Lampen in LED-Leuchten"}};
-const TChoiceList kLightingTypes{"Lighting", {"direkt", "direkt/indirekt", "indirekt"}};
-const TChoiceList kLampReadings{"LampType",
-                                {"Niedervolt-Halogenlampen mit Transformator", "Leuchtstofflampen (stabförmig oder kompakt) mit EVG",
-                                 "Leuchtstofflampen (stabförmig oder kompakt) mit KVG", "Metallhalogendampf-Hochdrucklampen mit KVG",
-                                 "Natriumdampf-Hochdrucklampen mit KVG", "Quecksilberdampf-Hochdrucklampe mit KVG",
-                                 "Lampen ohne Zuschlag zur Leistungsaufnahme"}};
-const TChoiceList kPresenceControls{"PraeCon", {"manuell", "automatisch"}};
-const TChoiceList kDaylightControls{"DaylightCon",
-                                    {"manuelle Kontrolle", "automatisch An/Aus", "automatisch stufenweise An/Aus", "automatisch nur Aus",
-                                     "automatisch gedimmt, nicht abschaltend, wiedereinschaltend",
-                                     "automatisch gedimmt, abschaltend, wiedereinschaltend",
-                                     "automatisch gedimmt, nicht abschaltend, nicht wiedereinschaltend",
-                                     "automatisch gedimmt, abschaltend, nicht wiedereinschaltend"}};
+// The choice lists of the lighting page (the window's): the item at the field's index is printed.
+using TChoiceList = wb::project::TChoiceList18599;
+const TChoiceList& lightingList(const char* field)
+{
+    return *wb::project::choiceList18599(2, field);
+}
+const TChoiceList& kLampTypes = lightingList("Lamp");
+const TChoiceList& kLightingTypes = lightingList("Lighting");
+const TChoiceList& kLampReadings = lightingList("LampType");
+const TChoiceList& kPresenceControls = lightingList("PraeCon");
+const TChoiceList& kDaylightControls = lightingList("DaylightCon");
 
 // The item of the area row's field; an index outside the list ends the block naming field and value.
 QString choice(MemTable* row, const TChoiceList& list)
 {
-    const int i = FieldInt(row, list.field);
-    if (i < 0 || i >= int(list.items.size()))
-        throw EInternException(QStringLiteral("Listenindex außerhalb des gültigen Bereichs: %1 = %2").arg(QString::fromLatin1(list.field)).arg(i));
-    return QString::fromUtf8(list.items.begin()[i]);
+    const int i = FieldInt(row, list.Field);
+    if (const std::optional<QString> item = list.textOf(i))
+        return *item;
+    throw EInternException(QStringLiteral("Listenindex außerhalb des gültigen Bereichs: %1 = %2").arg(QString::fromLatin1(list.Field)).arg(i));
 }
 
 // A computed single result of a lighting area; invalid (printed "-") when the kernel has none.

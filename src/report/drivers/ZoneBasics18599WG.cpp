@@ -8,6 +8,7 @@
 
 #include "kernel18599/model/KernelObject.h"
 #include "project/composition/ReportProject.h"
+#include "project/model/ChoiceLists18599.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/pictures/IndexText.h"
 #include "report/sections/DimensionCalculation.h"
@@ -26,39 +27,13 @@ using wb::shell::MemTable;
 
 namespace {
 
-// The choice lists of the project window's zone page, by the zone table's field (item = index).
-struct TChoiceList {
-    const char* field;
-    std::vector<const char*> items;
-};
-
-const std::vector<TChoiceList>& choiceLists()
-{
-    static const std::vector<TChoiceList> lists = {
-        {"WBZuschlag", {"0,10 W/m²K", "0,05 W/m²K", "detaillierte Berechnung", "0,15 W/m²K", "WB-Zuschlag nach KfW"}},
-        {"CWMode", {"wird berechnet", "leicht 50 Wh/(m²K)", "mittel 90 Wh/(m²K)", "schwer 130 Wh/(m²K)"}},
-        {"StaticSystem", {"keine Beheizung/Kühlung", "Zone wird beheizt", "Zone wird beheizt und gekühlt"}},
-        {"AirConditioning",
-         {"keine Luftaufbereitung vorhanden", "einfaches Lüftungssystem mit ungeregeltem/ohne Wärmetauscher",
-          "Lüftungsanlage mit temperaturgeregelter Aufbereitung, Heizung"}},
-        {"ModeOpTime", {"durchgehender Betrieb", "Nachtabsenkung", "Nachtabschaltung"}},
-        {"VentilationType", {"reine Abluftanlage", "Zu-/Abluftanlage ohne Heizfunktion", "Zu-/Abluftanlage mit Heizfunktion"}},
-        {"WRGType", {"keine Wärmerückgewinnung", "Wärmerückgewinnung"}},
-    };
-    return lists;
-}
-
-// The item of a coded field's list for its value (index value − first); a value without an item
+// The item of a coded field's list (the window's) for its value; a value without an item
 // ends the block.
-QString choiceItem(const char* field, int value, MemTable& zt, int first = 0)
+QString choiceItem(const char* field, int value, MemTable& zt)
 {
-    const int index = value - first;
-    for (const TChoiceList& l : choiceLists())
-        if (qstrcmp(l.field, field) == 0) {
-            if (index >= 0 && index < int(l.items.size()))
-                return QString::fromUtf8(l.items[std::size_t(index)]);
-            break;
-        }
+    if (const wb::project::TChoiceList18599* l = wb::project::choiceList18599(3, field))
+        if (const std::optional<QString> item = l->textOf(value))
+            return *item;
     throw EInternException(QStringLiteral("Zone \"%1\": das Feld \"%2\" hat den Wert %3, für den es keinen Listeneintrag gibt.")
                                .arg(FieldText(&zt, "Bezeichnung"), QString::fromLatin1(field))
                                .arg(value));
@@ -117,11 +92,11 @@ void writeZone(const TFormCall& c, MemTable& zt, const KernelBuilding& b, int ai
     const double angf = KernelSingle(zone, QStringLiteral("NetFloorArea"));
     CellValues(frm, 1, 6, QStringLiteral("%.1n m²"), {angf});
     const int wb = FieldInt(&zt, "WBZuschlag");
-    QString bridge = choiceItem("WBZuschlag", wb, zt, 1);
+    QString bridge = choiceItem("WBZuschlag", wb, zt);
     if (wb == 5)
         bridge += FormatValues(frm, QStringLiteral(" (Zuschlag %.3f W/(m²K))"), {FieldFloat(frm.VariantenTabelle(), "WBKfW")});
     cellText(frm, 1, 7, bridge);
-    cellText(frm, 1, 8, choiceItem("CWMode", FieldInt(&zt, "CWMode"), zt, 1));
+    cellText(frm, 1, 8, choiceItem("CWMode", FieldInt(&zt, "CWMode"), zt));
     const QString profile = FieldText(&zt, "UserProfile");
     cellText(frm, 1, 10, profile == QLatin1String("w01_ResidentialBuilding_EFH")   ? QStringLiteral("Einfamilienhaus")
                          : profile == QLatin1String("w02_ResidentialBuilding_MFH") ? QStringLiteral("Mehrfamilienhaus")

@@ -9,6 +9,7 @@
 #include "kernel18599/model/KernelObject.h"
 #include "kernel18599/model/KernelSchema.h"
 #include "project/composition/ReportProject.h"
+#include "project/model/ChoiceLists18599.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/sections/DimensionCalculation.h"
 #include "shell/base/Exceptions.h"
@@ -23,65 +24,38 @@ using wb::shell::MemTable;
 
 namespace {
 
-// The input lists of the zone page: the word of the field's value. values empty: the entries
-// belong to first, first + 1, …
-struct TZoneList {
-    const char* field;
-    std::initializer_list<const char*> items;
-    std::initializer_list<int> values = {};
-    int first = 0;
-};
-
-const TZoneList kWBZuschlag{"WBZuschlag", {"0,10 W/m²K", "0,05 W/m²K", "detaillierte Berechnung", "0,15 W/m²K"}, {}, 1};
-const TZoneList kCWirk{"CWMode", {"wird berechnet", "leicht 50 Wh/(m²K)", "mittel 90 Wh/(m²K)", "schwer 130 Wh/(m²K)"}, {}, 1};
-const TZoneList kLocation{"Location", {"außen", "außen, keine Fenster", "innen"}};
-const TZoneList kStaticSystem{"StaticSystem",
-                              {"keine Beheizung/Kühlung", "Zone wird nur beheizt", "Zone wird nur gekühlt", "Zone wird beheizt und gekühlt"}};
-const TZoneList kAirConditioning{"AirConditioning",
-                                 {"keine Luftaufbereitung vorhanden", "einfaches Lüftungssystem mit ungeregeltem/ohne Wärmetauscher",
-                                  "Lüftungsanlage mit temperaturgeregelter Aufbereitung, Heizung",
-                                  "Lüftungsanlage mit temperaturgeregelter Aufbereitung, Heizung und Kühlung"}};
-const TZoneList kOpTime{"ModeOpTime", {"durchgehender Betrieb", "Nachtabsenkung", "Nachtabschaltung"}};
-const TZoneList kNonOpTime{"ModeNonOpTime", {"durchgehender Betrieb", "Nachtabsenkung", "Nachtabschaltung"}};
-const TZoneList kFanPower{"ExtendedSpecificPowerOfAirFan",
-                          {"keine Zuschlag", "HEPA-Filter", "Gasfilter", "Wärmerückführungsklasse H2 oder H1"},
-                          {0, 2, 3, 4}};
-const TZoneList kSetback{"AdaptiveTemperatureSetback",
-                         {"keine vollständige Einzelraumregelung", "adapt. Absenkung/Anheizf. ohne Informationsverb.",
-                          "adapt. Absenkung/Anheizf. mit Informationsverb."}};
-const TZoneList kVentilationType{"VentilationType",
-                                 {"reine Zuluftanlage", "reine Abluftanlage", "teilweise Deckung des Außenluftwechsels",
-                                  "vollständige Deckung des Außenluftwechsels", "Zuluftanlage für vollständige Deckung des Luftwechsels"},
-                                 {0, 1, 2, 3, 7}};
-const TZoneList kVolumeFlow{"VolumeFlow",
-                            {"Konstantvolumenanlage (KVS)", "Konstantvolumenanlage (KVS) mit Auslegung auf Kühlung",
-                             "variabler (auf Kühllast ausgelegter) Volumenstrom (VVS)"}};
-const TZoneList kHumidification{"HumiType",
-                                {"Verdunstungsbefeuchtung - nicht kontrolliert", "Verdunstungsbefeuchtung - kontrolliert", "Dampfbefeuchtung",
-                                 "keine Befeuchtung"}};
-const TZoneList kHeatRecovery{"WRGType",
-                              {"keine Wärmerückgewinnung", "Wärmerückgewinnung ohne Feuchte- und Stoffaustausch",
-                               "Wärmerückgewinnung mit Feuchte- und Stoffaustausch"}};
-const TZoneList kSensorType{"VentilationDemandSensor",
-                            {"IDA-C1 (konstant)", "IDA-C2 (manuell)", "IDA-C3 (zeitabhängig)", "IDA-C4 (Präsenzmelder)",
-                             "IDA-C5 (Personenzähler)", "IDA-C6 (Gassensoren)"}};
+// The input lists of the zone page (the window's): the word of the field's value.
+using TZoneList = wb::project::TChoiceList18599;
+const TZoneList& zoneList(const char* field)
+{
+    return *wb::project::choiceList18599(2, field);
+}
+const TZoneList& kWBZuschlag = zoneList("WBZuschlag");
+const TZoneList& kCWirk = zoneList("CWMode");
+const TZoneList& kLocation = zoneList("Location");
+const TZoneList& kStaticSystem = zoneList("StaticSystem");
+const TZoneList& kAirConditioning = zoneList("AirConditioning");
+const TZoneList& kOpTime = zoneList("ModeOpTime");
+const TZoneList& kNonOpTime = zoneList("ModeNonOpTime");
+const TZoneList& kFanPower = zoneList("ExtendedSpecificPowerOfAirFan");
+const TZoneList& kSetback = zoneList("AdaptiveTemperatureSetback");
+const TZoneList& kVentilationType = zoneList("VentilationType");
+const TZoneList& kVolumeFlow = zoneList("VolumeFlow");
+const TZoneList& kHumidification = zoneList("HumiType");
+const TZoneList& kHeatRecovery = zoneList("WRGType");
+const TZoneList& kSensorType = zoneList("VentilationDemandSensor");
 
 // The word of a list value; a value without an entry ends the block naming field and value.
 QString listWord(const TZoneList& list, int value)
 {
-    int i = 0;
-    for (const char* item : list.items) {
-        const int v = list.values.size() ? list.values.begin()[i] : list.first + i;
-        if (v == value)
-            return QString::fromUtf8(item);
-        ++i;
-    }
-    throw EInternException(QStringLiteral("Listenindex außerhalb des gültigen Bereichs: %1 = %2").arg(QString::fromLatin1(list.field)).arg(value));
+    if (const std::optional<QString> word = list.textOf(value))
+        return *word;
+    throw EInternException(QStringLiteral("Listenindex außerhalb des gültigen Bereichs: %1 = %2").arg(QString::fromLatin1(list.Field)).arg(value));
 }
 
 QString listWord(MemTable* zt, const TZoneList& list)
 {
-    return listWord(list, FieldInt(zt, list.field));
+    return listWord(list, FieldInt(zt, list.Field));
 }
 
 // The dimension calculations of a zone: flag, memo, title, total label, table prefix, format.

@@ -1,5 +1,6 @@
 // The controls of the DIN V 18599 windows' pages beyond their main fields, as data.
 #include "window18599/forms/Catalogue18599.h"
+#include "project/model/ChoiceLists18599.h"
 #include "window18599/model/WindowState.h"
 #include "window4108/model/FieldRules.h"
 
@@ -79,7 +80,8 @@ const TCaption kCaptions[] = {
     {"lblRoomLVolumen", "dbceRoomLVolumen", nullptr, "&V [m³]"},
 };
 
-// Item lists of the choice controls (text and stored value, in order).
+// Item lists of the window's own choice controls (text and stored value, in order); the zone and
+// lighting lists are the shared ones.
 struct TItems {
     const char* Control;
     int Kinds;
@@ -89,20 +91,8 @@ struct TItems {
 const std::vector<TItems>& itemLists()
 {
     static const std::vector<TItems> rows = {
-        {"dbcbWBZuschlag", KB, 1,
-         {"0,10 W/m²K", "0,05 W/m²K", "detaillierte Berechnung", "0,15 W/m²K", "WB-Zuschlag nach KfW"}},
-        {"dbcbCWirk", KB, 1, {"wird berechnet", "leicht 50 Wh/(m²K)", "mittel 90 Wh/(m²K)", "schwer 130 Wh/(m²K)"}},
-        {"rxdbcbStaticSystem", KB, 0, {"keine Beheizung/Kühlung", "Zone wird beheizt", "Zone wird beheizt und gekühlt"}},
-        {"rxdbcbAirConditioning", KB, 0,
-         {"keine Luftaufbereitung vorhanden", "einfaches Lüftungssystem mit ungeregeltem/ohne Wärmetauscher",
-          "Lüftungsanlage mit temperaturgeregelter Aufbereitung, Heizung"}},
-        {"rxdbcbOpTimeModus", KB, 0, {"durchgehender Betrieb", "Nachtabsenkung", "Nachtabschaltung"}},
-        {"rxdbcbVentilationType", K3, 0,
-         {"reine Abluftanlage", "Zu-/Abluftanlage ohne Heizfunktion", "Zu-/Abluftanlage mit Heizfunktion"}},
-        {"rxdbcbWRGType", KB, 0, {"keine Wärmerückgewinnung", "Wärmerückgewinnung"}},
         {"rxdbcbDKategorie", KB, 1,
          {"Kategorie I", "Kategorie II", "Kategorie III", "Kategorie IV", "Dichtheitsprüfung wurde durchgeführt"}},
-        {"dbcbArtificialLightingMode", K2, 0, {"Tabellenverfahren", "externe Fachplanung", "Bestandsleuchten"}},
     };
     return rows;
 }
@@ -119,6 +109,13 @@ QList<ChoiceItem> itemsOf(const QString& control, int bit)
     if (control == QLatin1String("dbcbAusrichtung")) {
         for (int c = 0; c <= 9; ++c)
             out.push_back({AusrichtungKuerzel(c), c});
+        return out;
+    }
+    const QByteArray name = control.toLatin1();
+    if (const wb::project::TChoiceList18599* l = wb::project::choiceList18599(bit == K2 ? 2 : 3, name.constData());
+        l && name == l->Control) {
+        for (std::size_t i = 0; i < l->Items.size(); ++i)
+            out.push_back({u(l->Items[i]), l->valueAt(i)});
         return out;
     }
     for (const TItems& l : itemLists())

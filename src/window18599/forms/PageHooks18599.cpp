@@ -790,17 +790,18 @@ void TfrmProjekt18599::dbcbArtificialLightingModeChange()
 {
     if (m_kind != 2)
         return;
+    // stored: 1 the table method, 0 an external design, 3 the lamps of the existing building
     auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dbcbArtificialLightingMode")));
-    const int mode = c ? c->currentIndex() : 0;
+    const int mode = c && c->currentData().isValid() ? c->currentData().toInt() : 1;
     const auto show = [this](const char* n, bool on) {
         for (const QString& name : {QString::fromLatin1(n), QString::fromLatin1(n) + QStringLiteral("Caption")})
             if (QWidget* w = control(name))
                 w->setVisible(on);
     };
-    show("dbcbLampType", mode <= 0);
-    show("dbcbLightingType", mode <= 0);
-    show("dbedtPExtern", mode > 0);
-    show("dbcbLampReading", mode == 2);
+    show("dbcbLampType", mode == 1);
+    show("dbcbLightingType", mode == 1);
+    show("dbedtPExtern", mode != 1);
+    show("dbcbLampReading", mode == 3);
 }
 
 void TfrmProjekt18599::ZFilterChange()

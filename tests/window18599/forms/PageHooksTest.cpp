@@ -585,3 +585,67 @@ TEST(PageControls18599, StoreysAndDataCollectionMode)
     EXPECT_TRUE(simple->isChecked());
     EXPECT_FALSE(exact->isChecked());
 }
+
+// The non-residential lighting page: the method of the rating power shows its fields, the zone
+// filter narrows the lighting areas and lists them anew.
+TEST(PageControls18599, LightingMethodAndZoneFilter)
+{
+    Env env;
+    auto w = window(2);
+    ASSERT_TRUE(w);
+    wb::project::TPrjTables2& s = *w->VariantTables(0);
+    MemTable& z = *s.ZonenTabelle;
+    MemTable& l = *s.BeleuchtungTabelle;
+    for (MemTable* t : {&z, &l})
+        for (int i = 0; i < t->fieldCount(); ++i)
+            t->field(i).setRequired(false);
+    w->model().EventsBlocked = true;
+    z.append();
+    z.fieldByName("ID").setAsInteger(6);
+    z.fieldByName("Bezeichnung").setAsString(QStringLiteral("Lager"));
+    z.post();
+    for (const auto& [id, zone] : {std::pair{50, 5}, std::pair{51, 6}, std::pair{52, 6}}) {
+        l.append();
+        l.fieldByName("ID").setAsInteger(id);
+        l.fieldByName("Bezeichnung").setAsString(QStringLiteral("Bereich %1").arg(id));
+        l.fieldByName("Zone").setAsInteger(zone);
+        l.post();
+    }
+    w->model().EventsBlocked = false;
+    showPage(*w, "TPBeleuchtung");
+    auto* filter = qobject_cast<QComboBox*>(w->control(QStringLiteral("cbFilterBeleuchtung")));
+    ASSERT_TRUE(filter);
+    ASSERT_EQ(filter->count(), 3);
+    EXPECT_EQ(filter->itemText(0), QStringLiteral("(kein)"));
+    EXPECT_EQ(filter->itemText(2), QStringLiteral("Lager"));
+    filter->setCurrentIndex(2);
+    emit filter->activated(2);
+    EXPECT_EQ(l.recordCount(), 2);
+    filter->setCurrentIndex(0);
+    emit filter->activated(0);
+    EXPECT_EQ(l.recordCount(), 3);
+
+    auto* mode = qobject_cast<QComboBox*>(w->control(QStringLiteral("dbcbArtificialLightingMode")));
+    ASSERT_TRUE(mode);
+    ASSERT_EQ(mode->count(), 3);
+    struct Case {
+        const char* item;
+        bool lamps, power, reading;
+    };
+    for (const Case c : {Case{"Bestandsleuchten", false, true, true}, Case{"Tabellenverfahren", true, false, false},
+                         Case{"externe Fachplanung", false, true, false}}) {
+        SCOPED_TRACE(c.item);
+        const int i = mode->findText(QString::fromUtf8(c.item));
+        ASSERT_GE(i, 0);
+        mode->setCurrentIndex(i);
+        emit mode->activated(i);
+        EXPECT_EQ(!w->control(QStringLiteral("dbcbLampType"))->isHidden(), c.lamps);
+        EXPECT_EQ(!w->control(QStringLiteral("dbcbLightingType"))->isHidden(), c.lamps);
+        EXPECT_EQ(!w->control(QStringLiteral("dbedtPExtern"))->isHidden(), c.power);
+        EXPECT_EQ(!w->control(QStringLiteral("dbcbLampReading"))->isHidden(), c.reading);
+    }
+    EXPECT_EQ(l.fieldByName("ArtificialLightingMode").asInteger(), 0); // "externe Fachplanung" is stored as 0
+    auto* lamp = qobject_cast<QComboBox*>(w->control(QStringLiteral("dbcbLampType")));
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->itemText(14), QStringLiteral("LED-Lampen in LED-Leuchten"));
+}
