@@ -74,6 +74,12 @@ void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QStrin
 
 void InsertFragmentAs(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& newName)
 {
+    InsertFragmentOnly(frm, fragment);
+    frm.SelectTable(table, newName);
+}
+
+void InsertFragmentOnly(TfrmAusgabe& frm, const QString& fragment)
+{
     const QString path = frm.fragmentFolder + (frm.fragmentFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + fragment
                          + QStringLiteral(".adb");
     if (frm.active()) {
@@ -87,7 +93,6 @@ void InsertFragmentAs(TfrmAusgabe& frm, const QString& fragment, const QString& 
         else
             frm.InsertFragment(frm.FFragmentFolder + fragment); // raises the back-end's error
     }
-    frm.SelectTable(table, newName);
 }
 
 std::optional<double> Quotient(double a, double b)

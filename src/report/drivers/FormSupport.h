@@ -22,6 +22,8 @@ QString TableName(const QString& stem, qint64 blockId, const QString& key = {});
 void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QString& stem, const QString& newName);
 // The same for a table whose name is given whole ("TWTxn").
 void InsertFragmentAs(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& newName);
+// The fragment alone (its tables keep their template names until selected).
+void InsertFragmentOnly(TfrmAusgabe& frm, const QString& fragment);
 
 // a / b; nullopt when b is 0 or the quotient is not finite (printed "-").
 std::optional<double> Quotient(double a, double b);

@@ -146,11 +146,9 @@ float WindowSolarGains(const KernelObject& element, const KernelObject& window)
 
 void ZoneInsertTable(TfrmAusgabe& frm, TSectionEditBlock* block, const QString& fragment, const QString& table, const QString& newName)
 {
-    if (block)
-        block->suspend();
-    InsertFragmentAs(frm, fragment, table, newName);
-    if (block)
-        block->resume();
+    // the insertion inside the block, the selection (a frame lookup) with the block suspended
+    InsertFragmentOnly(frm, fragment);
+    ZoneSelectTable(frm, block, table, newName);
 }
 
 void ZoneSelectTable(TfrmAusgabe& frm, TSectionEditBlock* block, const QString& table, const QString& newName)
