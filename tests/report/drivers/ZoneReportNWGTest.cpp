@@ -13,6 +13,8 @@
 #include "report/support/ReportReader.h"
 #include "shell/base/Exceptions.h"
 #include "shell/base/ResourcePaths.h"
+#include "shell/richtext/PdfExport.h"
+#include "shell/richtext/RtfReader.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -384,4 +386,31 @@ TEST(ZoneReportNWG, ReferencePlantWalkOfVentilationAndCooling)
     ASSERT_GT(ceiling, at("Kühlkreis"));
     EXPECT_EQ(out.at(ceiling + 1), "Nutzungsgrad Übergabe Kälte an den Raum ηz,ce:\t0,90");
     EXPECT_GT(at("Kältemaschine"), at("Kälteerzeugung"));
+}
+
+TEST(ZoneReportNWG, SavedRtfAndPdfReadBackWithTheKernelsNumbers)
+{
+    Office f;
+    f.run(10);
+    const KernelObject& z = f.zone("z_5");
+    float qh = 0;
+    for (int m = 0; m < 12; ++m)
+        qh += z.series("Qhb", "Usage").Month(m) * z.series("Days", "Usage").Month(m);
+    f.frm->SaveDocument(f.dir.path() + "/zonen");
+    wbtest::report::RichDocument back;
+    ASSERT_TRUE(wb::shell::richtext::RtfReader().readFile(f.frm->FSavedFile, back));
+    // the named tables and their cells survive the file
+    EXPECT_EQ(Cell(Table(back, "ZBCTH2H_7_5"), 7, 17), n0(qh));
+    EXPECT_EQ(Cell(Table(back, "EPBT0_7_5"), 6, 5), Cell(f.table("EPBT0_7_5"), 6, 5));
+    EXPECT_EQ(Cell(Table(back, "ZBBT2_7_Büro"), 7, 5), Cell(f.table("ZBBT2_7_Büro"), 7, 5));
+    const QString pdf = f.dir.path() + "/zonen.pdf";
+    QString error;
+    ASSERT_TRUE(wb::shell::richtext::exportPdf(back, pdf, {}, {}, &error)) << error.toStdString();
+    const QString text = wbtest::report::PdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* s : {"Berechnungen der einzelnen Zonen", "Zone: Büro", "Zone: Lager", "Berechnungen Heizung:",
+                          "Zusammenfassung nach Prozessbereichen:", "Wärmebilanz Heizung für die Nutzungszeit"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    EXPECT_TRUE(text.contains(n0(qh)));
 }
