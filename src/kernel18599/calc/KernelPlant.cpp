@@ -136,6 +136,15 @@ int useOfCircuit(const QString& kind)
     return kind.contains(QLatin1String("Air")) ? 1 : 0;
 }
 
+bool airHandlingUnit(const KernelObject& o) { return o.kind().kind.startsWith(QLatin1String("AirHandlingUnit")); }
+
+// The circuits feeding an air-handling unit's heating or cooling coil (their emissions link to the unit).
+bool coilCircuit(const QString& kind)
+{
+    return kind == QLatin1String("HeatingCircuitAirNonRes") || kind == QLatin1String("HeatingCircuitAirRes")
+        || kind == QLatin1String("CoolingCircuitAir");
+}
+
 // Children of an object whose kind name contains a word.
 std::vector<KernelObject*> children(const KernelObject& o, const char* word)
 {
@@ -190,6 +199,8 @@ struct Plant {
         Months b{}, ce{}, d{}, aux{};
     };
     std::map<const KernelObject*, std::array<UseParts, 3>> unitUses;
+    // the same for air-handling units, by service (they serve heating and cooling)
+    std::array<std::map<const KernelObject*, std::array<UseParts, 3>>, kServiceCount> airUses;
     std::map<const KernelObject*, Months> solarUsed; // a collector field's yield already used
     // absorption chillers: the driving heat their cooling unit asks of the heating circuits for
     // chillers, the share of that unit those circuits cover, and the heat the heating service
@@ -197,6 +208,18 @@ struct Plant {
     std::map<QString, Months> drivingHeat;
     std::map<QString, double> chillerCoverage;
     Months chillerHeat{};
+    // air-handling units: per service the heat (cold) their air circuits ask of them, by month, and
+    // the share of it their coils' circuits cover
+    std::array<std::map<QString, Months>, kServiceCount> coilDemand;
+    std::array<std::map<QString, double>, kServiceCount> coilCoverage;
+    std::set<const KernelObject*> servedUnits; // units and air-handling units a pass calculated
+    // per service and unit: its generation losses (f + reg - outg), the generators' auxiliary
+    // energy, the storage losses and the zones it serves weighted by their heat
+    struct UnitLosses {
+        Months g{}, aux{}, s{};
+    };
+    std::array<std::map<const KernelObject*, UnitLosses>, kServiceCount> unitLosses;
+    std::array<std::map<const KernelObject*, std::map<QString, double>>, kServiceCount> unitZones;
 
     void warn(const KernelObject& o, const QString& attr, const QString& what) const
     {
@@ -244,6 +267,7 @@ struct Plant {
     struct Circuit {
         Months b{}, ce{}, d{}, aux{}, hours{};
         Months trace{}; // the part of d that electric trace heating covers
+        Months coil{};  // the part of b an air-handling unit's coil asks (no useful room energy)
         std::map<QString, double> zoneShare; // zone -> share of the circuit's useful energy
     };
 
@@ -252,9 +276,22 @@ struct Plant {
     {
         Circuit r;
         const bool toChiller = c.kind().kind == QLatin1String("HeatingCircuitChiller");
+        const bool toCoil = coilCircuit(c.kind().kind);
+        std::map<QString, double> coilZones; // the zones the coils' units serve
         if (emits) {
             for (KernelObject* e : children(c, "Emission")) {
                 Months qb{};
+                if (toCoil)
+                    for (const CoverageLink& l : e->coverage())
+                        if (const auto it = coilDemand[std::size_t(s)].find(l.unit); it != coilDemand[std::size_t(s)].end()) {
+                            warnShare(*e, l.unit, s, l.share);
+                            addTo(qb, it->second, l.share);
+                            addTo(r.coil, it->second, l.share);
+                            if (const KernelObject* u = b.tryObject(l.unit))
+                                if (const auto zs = airUnitZones.find(u); zs != airUnitZones.end())
+                                    for (const auto& [z, w] : zs->second)
+                                        coilZones[z] += l.share * w;
+                        }
                 if (toChiller)
                     for (const CoverageLink& l : e->coverage())
                         if (const auto it = drivingHeat.find(l.unit); it != drivingHeat.end()) {
@@ -271,7 +308,8 @@ struct Plant {
                     r.zoneShare[zs.zone] += zs.share * sum(q);
                 }
                 double etaCe = 1;
-                if ((s == sHeating || s == sCooling) && !toChiller) {
+                // a coil's heat is handed over inside its unit: no emission loss
+                if ((s == sHeating || s == sCooling) && !toChiller && !(toCoil && !e->coverage().empty() && e->zoneShares().empty())) {
                     const double etaL = NUM(*e, "EtaL", 1), etaC = NUM(*e, "EtaC", 1), etaB = NUM(*e, "EtaB", 1);
                     const double fHydr = NUM(*e, "Fhydr", 1);
                     if (!GIVEN(*e, "EtaL") || !GIVEN(*e, "EtaC"))
@@ -296,6 +334,9 @@ struct Plant {
             if (toChiller && r.zoneShare.empty())
                 for (const auto& [z, w] : zoneWeight[sCooling])
                     r.zoneShare[z] += w;
+            // the coils' heat serves the zones of their units
+            if (toCoil && r.zoneShare.empty())
+                r.zoneShare = coilZones;
             const double total = [&] {
                 double t = 0;
                 for (const auto& [z, q] : r.zoneShare)
@@ -651,6 +692,7 @@ struct Plant {
             return m;
         };
         const Months f0 = final(), reg0 = a.reg, aux0 = a.aux, d0 = a.d, s0 = a.s;
+        servedUnits.insert(&u);
         unitGenerate(u, s, demand, hours, airFraction);
         const auto since = [](Months now, const Months& before) {
             addTo(now, before, -1);
@@ -677,6 +719,8 @@ struct Plant {
             Months outg = plus(plus(p.b, p.ce), plus(d, st));
             Months g = plus(fu, r);
             addTo(g, outg, -1);
+            addTo(unitLosses[std::size_t(s)][&u].g, g);
+            addTo(unitLosses[std::size_t(s)][&u].s, st);
             const int use = int(k);
             useEnergy(u, use, "b", p.b);
             useEnergy(u, use, "ce", p.ce);
@@ -812,8 +856,13 @@ struct Plant {
         if (GIVEN(u, "Sequence") && u.getBool(QStringLiteral("Sequence")))
             sequence(others, rest, h, parts);
         backups(others, s, weight, parts);
+        const Months auxBefore = a.aux;
         for (std::size_t k = 0; k < others.size(); ++k)
             generate(*others[k], s, parts[k], h, sink, airFraction, !served.count(others[k]));
+        // the generators' own auxiliary energy
+        Months genAux = a.aux;
+        addTo(genAux, auxBefore, -1);
+        addTo(unitLosses[std::size_t(s)][&u].aux, genAux);
     }
 
     // Generators in sequence: by their position in the unit each takes what is left of the month,
@@ -916,16 +965,19 @@ struct Plant {
             for (const auto& cp : b.list(ck)) {
                 KernelObject& c = *cp;
                 const Circuit r = circuit(c, s, true);
-                // the circuits of air-handling units book under the air-handling use
+                // the circuits of air-handling units book under the air-handling use; what a coil
+                // asks of its circuit is no useful energy of its own (its unit's circuits count it)
                 const bool air = ck.contains(QLatin1String("Air"));
+                Months useful = r.b;
+                addTo(useful, r.coil, -1);
                 if (air)
-                    addTo(a.airUseful, r.b);
+                    addTo(a.airUseful, useful);
                 if (air && (s == sHeating || s == sCooling))
                     for (const auto& [z, share] : r.zoneShare)
-                        addTo((s == sHeating ? airZoneHeat : airZoneCool)[z], r.b, share);
+                        addTo((s == sHeating ? airZoneHeat : airZoneCool)[z], useful, share);
                 for (const auto& [z, share] : r.zoneShare)
-                    zoneWeight[std::size_t(s)][z] += share * sum(r.b);
-                addTo(a.b, r.b);
+                    zoneWeight[std::size_t(s)][z] += share * sum(useful);
+                addTo(a.b, useful);
                 addTo(a.ce, r.ce);
                 addTo(a.d, r.d);
                 addTo(a.aux, r.aux);
@@ -967,7 +1019,11 @@ struct Plant {
                     warnShare(c, l.unit, s, l.share);
                     auto& [d, h] = units[u];
                     addTo(d, heat, l.share);
-                    UseParts& up = unitUses[u][std::size_t(use)];
+                    if (airHandlingUnit(*u))
+                        addTo(coilDemand[std::size_t(s)][u->name()], heat, l.share);
+                    for (const auto& [z, share] : r.zoneShare)
+                        unitZones[std::size_t(s)][u][z] += l.share * share * std::max(sum(heat), 1e-9);
+                    UseParts& up = (airHandlingUnit(*u) ? airUses[std::size_t(s)] : unitUses)[u][std::size_t(use)];
                     addTo(up.b, r.b, l.share);
                     addTo(up.ce, r.ce, l.share);
                     addTo(up.d, r.d, l.share);
@@ -983,7 +1039,68 @@ struct Plant {
             }
         }
         for (auto& [u, dh] : units)
-            unit(*u, s, dh.first, dh.second, sum(dh.first) > 0 ? airDemand[u] / sum(dh.first) : 0);
+            if (!airHandlingUnit(*u))
+                unit(*u, s, dh.first, dh.second, sum(dh.first) > 0 ? airDemand[u] / sum(dh.first) : 0);
+    }
+
+    // An air-handling unit's heat or cold demand: what its air circuits ask of it (their b, ce
+    // and d by coverage share), handed on to the circuits of its coils; a part no coil's circuit
+    // covers stays uncovered with a warning.
+    void airUnits(Service s)
+    {
+        for (const char* k : {"AirHandlingUnitNonRes", "AirHandlingUnitRes"})
+            for (const auto& up : b.list(QString::fromLatin1(k))) {
+                KernelObject& u = *up;
+                const auto it = coilDemand[std::size_t(s)].find(u.name());
+                const Months demand = it == coilDemand[std::size_t(s)].end() ? Months{} : it->second;
+                const bool heating = s == sHeating;
+                u.setSingle(QStringLiteral("AirHandlingResults"), float(sum(demand)),
+                            heating ? QStringLiteral("HeatDemand") : QStringLiteral("CoolingDemand"));
+                if (it == coilDemand[std::size_t(s)].end())
+                    continue;
+                const auto cov = coilCoverage[std::size_t(s)].find(u.name());
+                const double covered = cov == coilCoverage[std::size_t(s)].end() ? 0.0 : cov->second;
+                if (sum(demand) > 0 && covered < 0.999)
+                    warn(u, QStringLiteral("Coverage"),
+                         heating ? QStringLiteral("Heizregister nicht vollständig über einen Heizkreis versorgt, Rest nicht gedeckt")
+                                 : QStringLiteral("Kühlregister nicht vollständig über einen Kältekreis versorgt, Rest nicht gedeckt"));
+                // its results: the heating pass's, or the cooling pass's for a unit that only cools
+                if (!heating && servedUnits.count(&u))
+                    continue;
+                servedUnits.insert(&u);
+                put(u, "HeatMonths", demand);
+                const std::array<UseParts, 3> parts = airUses[std::size_t(s)][&u];
+                for (std::size_t n = 0; n < 3; ++n) {
+                    const UseParts& p = parts[n];
+                    const int use = int(n);
+                    const Months none{};
+                    useEnergy(u, use, "b", p.b);
+                    useEnergy(u, use, "ce", p.ce);
+                    useEnergy(u, use, "d", p.d);
+                    useEnergy(u, use, "outg", plus(plus(p.b, p.ce), p.d));
+                    for (const char* item : {"s", "g", "reg", "f", "W"})
+                        useEnergy(u, use, item, none);
+                }
+            }
+    }
+
+    // Units no circuit draws from deliver nothing: their use energies are 0.
+    void idleUnits()
+    {
+        for (const char* k : {"HeatingUnit", "DHWUnit", "CoolingUnit", "AirHandlingUnitNonRes", "AirHandlingUnitRes"}) {
+            if (!b.schema().kind(QString::fromLatin1(k)))
+                continue;
+            for (const auto& up : b.list(QString::fromLatin1(k))) {
+                KernelObject& u = *up;
+                if (servedUnits.count(&u))
+                    continue;
+                const Months none{};
+                put(u, "HeatMonths", none);
+                for (int use = 0; use < 3; ++use)
+                    for (const char* item : {"b", "ce", "d", "s", "outg", "g", "reg", "f", "W"})
+                        useEnergy(u, use, item, none);
+            }
+        }
     }
 
     void ventilation()
@@ -1421,9 +1538,42 @@ struct Plant {
         for (const auto& [z, cs] : carriers)
             if (const auto it = cs.find(kElectricity); it != cs.end())
                 addTo(grossEl, it->second);
+        // each unit's generation losses, generators' auxiliary energy and storage losses go to
+        // the zones it serves by their share of its heat
+        std::map<QString, std::array<UnitLosses, kServiceCount>> zoneLosses;
+        for (int s : {int(sHeating), int(sDHW), int(sCooling)})
+            for (const auto& [u, L] : unitLosses[std::size_t(s)]) {
+                const auto zs = unitZones[std::size_t(s)].find(u);
+                if (zs == unitZones[std::size_t(s)].end())
+                    continue;
+                double total = 0;
+                for (const auto& zw : zs->second)
+                    total += zw.second;
+                for (const auto& [zn, w] : zs->second) {
+                    const double share = total > 0 ? w / total : 1.0 / double(zs->second.size());
+                    UnitLosses& to = zoneLosses[zn][std::size_t(s)];
+                    addTo(to.g, L.g, share);
+                    addTo(to.aux, L.aux, share);
+                    addTo(to.s, L.s, share);
+                }
+            }
         for (const auto& zp : list) {
             KernelObject& z = *zp;
             z.series(QStringLiteral("DHWResults"), QStringLiteral("Demand")).setMonths(singles(zoneDemand(z, sDHW)));
+            {
+                const std::array<UnitLosses, kServiceCount> L = zoneLosses[z.name()];
+                for (int s : {int(sHeating), int(sDHW), int(sCooling)}) {
+                    const QString name = QString::fromLatin1(kServices[std::size_t(s)]);
+                    z.series(QStringLiteral("HeatGeneration"), name + QStringLiteral("/g")).setMonths(singles(L[std::size_t(s)].g));
+                    z.series(QStringLiteral("HeatGeneration"), name + QStringLiteral("/aux")).setMonths(singles(L[std::size_t(s)].aux));
+                }
+                const UnitLosses& w = L[sDHW];
+                z.series(QStringLiteral("DHWResults"), QStringLiteral("Storage")).setMonths(singles(w.s));
+                // storages have no auxiliary energy of their own
+                z.series(QStringLiteral("DHWResults"), QStringLiteral("StorageAuxiliary")).setMonths(singles(Months{}));
+                z.series(QStringLiteral("DHWResults"), QStringLiteral("Generation")).setMonths(singles(w.g));
+                z.series(QStringLiteral("DHWResults"), QStringLiteral("GenerationAuxiliary")).setMonths(singles(w.aux));
+            }
             KernelEnergySummary fe, pe, co2;
             Months total{}, primary{}, emitted{}, zoneCredit{};
             auto& cs = carriers[z.name()];
@@ -1536,8 +1686,8 @@ struct Plant {
     void heatingPass()
     {
         service(sHeating,
-                {QStringLiteral("HeatingCircuit"), QStringLiteral("HeatingCircuitAirNonRes"), QStringLiteral("HeatingCircuitAirRes"),
-                 QStringLiteral("HeatingCircuitChiller"), QStringLiteral("AirHeatingCircuitNonRes"), QStringLiteral("AirHeatingCircuitRes")},
+                {QStringLiteral("AirHeatingCircuitNonRes"), QStringLiteral("AirHeatingCircuitRes"), QStringLiteral("HeatingCircuit"),
+                 QStringLiteral("HeatingCircuitAirNonRes"), QStringLiteral("HeatingCircuitAirRes"), QStringLiteral("HeatingCircuitChiller")},
                 QStringLiteral("HeatingUnit"));
     }
 
@@ -1555,10 +1705,25 @@ struct Plant {
             for (const KernelObject* e : children(*c, "Emission"))
                 for (const CoverageLink& l : e->coverage())
                     chillerCoverage[l.unit] += l.share;
-        service(sCooling, {QStringLiteral("CoolingCircuit"), QStringLiteral("CoolingCircuit2"), QStringLiteral("CoolingCircuitAir"), QStringLiteral("AirCoolingCircuit")},
+        for (auto& m : coilDemand)
+            m.clear();
+        for (auto& m : coilCoverage)
+            m.clear();
+        for (const auto& [kind, s] : {std::pair{"HeatingCircuitAirNonRes", sHeating}, std::pair{"HeatingCircuitAirRes", sHeating},
+                                      std::pair{"CoolingCircuitAir", sCooling}})
+            if (b.schema().kind(QString::fromLatin1(kind)))
+                for (const auto& c : b.list(QString::fromLatin1(kind)))
+                    for (const KernelObject* e : children(*c, "Emission"))
+                        for (const CoverageLink& l : e->coverage())
+                            coilCoverage[std::size_t(s)][l.unit] += l.share;
+        // the air circuits before the coils' circuits, which take their units' demand
+        service(sCooling, {QStringLiteral("AirCoolingCircuit"), QStringLiteral("CoolingCircuit"), QStringLiteral("CoolingCircuit2"), QStringLiteral("CoolingCircuitAir")},
                 QStringLiteral("CoolingUnit"));
+        airUnits(sCooling);
         heatingPass();
+        airUnits(sHeating);
         service(sDHW, {QStringLiteral("DHWCircuit")}, QStringLiteral("DHWUnit"));
+        idleUnits();
         ventilation();
         airHandlingZones();
         lighting();

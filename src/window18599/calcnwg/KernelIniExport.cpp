@@ -201,8 +201,7 @@ void writeServices(Writer& w, const KernelObject& zone, const wb::kernel::Curren
     line("Verluste_Verteilung_Heizung_kWhproMonat_zone1", "Qh,d", monthsOf(heating.series(QStringLiteral("DistributionLosses"))));
     line("Hilfsenergie_Verteilung_Heizung_kWhproMonat_zone1", "Qh,d,aux",
          monthsOf(heating.series(QStringLiteral("DistributionAuxiliary"))));
-    // the zone's share of the generation; losses and auxiliary energy of the generation by zone
-    // are not kept by the kernel and read 0
+    // the zone's share of the generation, its losses and the generators' auxiliary energy
     const auto generation = [&](const char* key) { return monthsOf(zone.series(QStringLiteral("HeatGeneration"), S(key))); };
     const auto final = [&](const char* service) { return monthsOf(zone.summary(QStringLiteral("FinalEnergy")).Service(S(service))); };
     line("Erzeugernutzwaermeabgabe_Heizung_kWhproMonat_zone1", "Qh,outg", generation("Heating"));

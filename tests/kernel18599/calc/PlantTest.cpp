@@ -956,3 +956,117 @@ TEST(KernelPlant, HeatingGeneratorsServingTheHotWaterUnit)
         expectInvariants(*b, *k.engine().Database());
     }
 }
+
+// An office whose warm- and cold-air circuits (60 % of its heating, all its cooling) are served by
+// an air-handling unit, the unit's coils fed by a heating and a chilled-water circuit covering the
+// share of the case; a second heating unit nobody draws from; hot water for two zones from one
+// store. The unit's demand is what its air circuits ask, the coils' circuits take their share of
+// it, the rest is warned; the idle unit delivers 0; each zone carries its share of the generation
+// losses, the generators' auxiliary energy and the store's loss.
+TEST(KernelPlant, AirHandlingUnitsCoilsIdleUnitsAndTheZonesShareOfTheLosses)
+{
+    struct Case {
+        float heatShare, coldShare;
+        bool warned;
+    };
+    for (const Case& t : {Case{1.0F, 1.0F, false}, Case{0.5F, 0.25F, true}}) {
+        const std::string what = "coils " + std::to_string(t.heatShare) + "/" + std::to_string(t.coldShare);
+        Kernel k;
+        SeenSink sink;
+        k.nav.GetEventSource().Connect(&sink);
+        auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
+        const auto zone = [&](const char* name, float area) -> KernelObject& {
+            KernelObject& z = b->create(QStringLiteral("Zone"), QString::fromLatin1(name), QStringLiteral("Büro"));
+            z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+            z.set(QStringLiteral("NetFloorArea"), area);
+            z.set(QStringLiteral("NetVolume"), 3 * area);
+            z.set(QStringLiteral("Cooled"), true);
+            z.set(QStringLiteral("DHWDemand"), 100.0F); // Wh/(m²·d)
+            KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_") + QLatin1String(name), QStringLiteral("Wand"));
+            wall.set(QStringLiteral("Area"), 0.3F * area);
+            wall.set(QStringLiteral("U"), 0.6F);
+            wall.set(QStringLiteral("Orientation"), 1);
+            KernelObject& w = wall.create(QStringLiteral("Window"), QStringLiteral("f_") + QLatin1String(name), QStringLiteral("Fenster"));
+            w.set(QStringLiteral("Area"), 0.15F * area);
+            w.set(QStringLiteral("U"), 1.1F);
+            w.set(QStringLiteral("Orientation"), 1);
+            return z;
+        };
+        KernelObject& z1 = zone("z_1", 100);
+        KernelObject& z2 = zone("z_2", 50);
+        b->create(QStringLiteral("AirHandlingUnitNonRes"), QStringLiteral("unitAC_3"));
+        KernelObject& warm = b->create(QStringLiteral("AirHeatingCircuitNonRes"), QStringLiteral("circACH_1"));
+        warm.create(QStringLiteral("AirHeatingEmission"), QStringLiteral("emisACH_2")).setZoneShare(QStringLiteral("z_1"), 0.6F);
+        warm.addCoverage(QStringLiteral("unitAC_3"), 1.0F);
+        KernelObject& cold = b->create(QStringLiteral("AirCoolingCircuit"), QStringLiteral("circACC_4"));
+        cold.create(QStringLiteral("AirCoolingEmission"), QStringLiteral("emisACC_5")).setZoneShare(QStringLiteral("z_1"), 1.0F);
+        cold.addCoverage(QStringLiteral("unitAC_3"), 1.0F);
+        KernelObject& coil = b->create(QStringLiteral("HeatingCircuitAirNonRes"), QStringLiteral("circHAC_6"));
+        coil.create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_7")).addCoverage(QStringLiteral("unitAC_3"), t.heatShare);
+        KernelObject& coolCoil = b->create(QStringLiteral("CoolingCircuitAir"), QStringLiteral("circCAC_10"));
+        coolCoil.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11")).addCoverage(QStringLiteral("unitAC_3"), t.coldShare);
+        KernelObject& hu = b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_8"));
+        KernelObject& boiler = hu.create(QStringLiteral("HeatGenerator1"), QStringLiteral("hgen1_9"));
+        boiler.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        boiler.set(QStringLiteral("Efficiency"), 0.9F);
+        boiler.set(QStringLiteral("AuxiliaryPower"), 20.0F);
+        coil.addCoverage(QStringLiteral("unitH_8"), 1.0F);
+        KernelObject& idle = b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_20"));
+        idle.create(QStringLiteral("HeatGenerator1"), QStringLiteral("hgen1_21")).set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        KernelObject& cu = b->create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
+        KernelObject& ch = cu.create(QStringLiteral("Chiller1"), QStringLiteral("cgen1_13"));
+        ch.set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
+        ch.set(QStringLiteral("EER"), 3.0F);
+        KernelObject& wc = b->create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_30"));
+        KernelObject& we = wc.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_31"));
+        we.setZoneShare(QStringLiteral("z_1"), 1.0F);
+        we.setZoneShare(QStringLiteral("z_2"), 1.0F);
+        KernelObject& wu = b->create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_40"));
+        given(wu.create(QStringLiteral("DHWStorage"), QStringLiteral("wstor_41")), "StandbyLoss", 1.5F);
+        KernelObject& wg = wu.create(QStringLiteral("DHWGenerator5"), QStringLiteral("wgen5_42"));
+        wg.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        given(wg, "EfficiencyFull", 0.8F);
+        k.engine().Calculate(*b);
+
+        const double qh = annual(z1.series(QStringLiteral("QhbTotal"))), qc = annual(z1.series(QStringLiteral("QcbTotal")));
+        ASSERT_GT(qh, 10) << what;
+        ASSERT_GT(qc, 10) << what;
+        const KernelObject& ahu = b->object(QStringLiteral("unitAC_3"));
+        near(ahu.single(QStringLiteral("AirHandlingResults"), QStringLiteral("HeatDemand")), 0.6 * qh, what + " unit's heat demand", 1e-5);
+        near(ahu.single(QStringLiteral("AirHandlingResults"), QStringLiteral("CoolingDemand")), qc, what + " unit's cold demand", 1e-5);
+        near(annual(ahu.series(QStringLiteral("UseEnergy"), QStringLiteral("1/outg"))), 0.6 * qh, what + " unit's output", 1e-5);
+        // the coils' circuits take their share; the generators deliver it
+        near(annual(coil.series(QStringLiteral("UseEnergy"), QStringLiteral("1/b"))), t.heatShare * 0.6 * qh, what + " coil's circuit", 1e-5);
+        near(annual(hu.series(QStringLiteral("UseEnergy"), QStringLiteral("1/outg"))), t.heatShare * 0.6 * qh, what + " heating unit", 1e-5);
+        const KernelEnergySummary& fe = b->summary(QStringLiteral("FinalEnergy"));
+        near(fe.Service(QStringLiteral("Cooling")).Annual(), t.coldShare * qc / 3.0, what + " chiller", 1e-5);
+        // useful energy counted once: the zone's air-handling part, not the coil again
+        near(b->single(QStringLiteral("ChainFactor"), QStringLiteral("Heating/b")), 0.6 * qh, what + " heating b", 1e-5);
+        near(b->summary(QStringLiteral("UsefulEnergy")).Part(QStringLiteral("Heating"), 2).Annual(), 0.6 * qh, what + " useful via air", 1e-5);
+        EXPECT_EQ(sink.seen.contains(QStringLiteral("unitAC_3|Coverage")), t.warned) << what << sink.seen.join(u' ').toStdString();
+        // the idle unit: computed, nothing delivered
+        const KernelSeries& idleOut = idle.series(QStringLiteral("UseEnergy"), QStringLiteral("0/outg"));
+        EXPECT_TRUE(idleOut.isComputed()) << what;
+        EXPECT_EQ(idleOut.Annual(), 0.0F) << what;
+        // zones' share of the losses: heating all z_1's, hot water by demand 100 : 50
+        const KernelSeries& months = ahu.series(QStringLiteral("HeatMonths"));
+        double hours = 0;
+        for (int m = 0; m < 12; ++m)
+            hours += months.Month(m) > 0 ? 24 * calc::kDaysOfMonth[std::size_t(m)] : 0;
+        const auto gen = [&](const KernelObject& z, const char* key) { return annual(z.series(QStringLiteral("HeatGeneration"), QLatin1String(key))); };
+        near(gen(z1, "Heating/g"), t.heatShare * 0.6 * qh * (1 / 0.9 - 1), what + " Qh,g", 1e-4);
+        near(gen(z1, "Heating/aux"), 20 * hours / 1000, what + " Qh,g,aux", 1e-5);
+        EXPECT_EQ(gen(z2, "Heating/g"), 0.0) << what;
+        const auto dhw = [&](const KernelObject& z, const char* key) { return annual(z.series(QStringLiteral("DHWResults"), QLatin1String(key))); };
+        // the store's output: 100 Wh/(m²·d) on 150 m² and 1.5 kWh/d, every day
+        const double outg = (100 * 150 / 1000.0 + 1.5) * 365;
+        for (const auto& [z, share] : {std::pair{&z1, 2.0 / 3}, std::pair{&z2, 1.0 / 3}}) {
+            near(dhw(*z, "Storage"), share * 1.5 * 365, what + " Qw,s", 1e-5);
+            near(dhw(*z, "Generation"), share * outg * (1 / 0.8 - 1), what + " Qw,g", 1e-4);
+            EXPECT_TRUE(z->series(QStringLiteral("DHWResults"), QStringLiteral("GenerationAuxiliary")).isComputed()) << what;
+            EXPECT_EQ(dhw(*z, "GenerationAuxiliary"), 0.0) << what; // the boiler gives no auxiliary power
+            EXPECT_EQ(dhw(*z, "StorageAuxiliary"), 0.0) << what;
+        }
+        expectInvariants(*b, *k.engine().Database());
+    }
+}

@@ -6,6 +6,9 @@
 #include "report/engine/ReportDocument.h"
 #include "report/pictures/PlantDiagramContent.h"
 #include "shell/data/Schema.h"
+#include "shell/util/IniList.h"
+#include "kernel18599/coupling/KernelComponentResults.h"
+#include "window18599/calcnwg/KernelIniExport.h"
 
 #include <gtest/gtest.h>
 
@@ -368,4 +371,82 @@ TEST(NwgChain, TheOfficesPlantDiagramsFromItsCalculatedBuilding)
 
     EXPECT_TRUE(build(2)->Columns[2].Bins.empty());
     EXPECT_TRUE(build(4)->Columns[2].Bins.empty());
+}
+
+// The office's kernel INI export over what the kernel calculated (its zone given a design
+// temperature, which the transfer does not hand over): the zone's generation losses, the
+// generators' auxiliary energy and the store's loss are the zone's share of its units' (here all
+// of them), month by month as the kernel holds them (the office's boiler gives no efficiency and
+// counts loss-free).
+TEST(NwgChain, TheOfficesKernelIniExportReadsTheZonesGenerationLosses)
+{
+    Project p(3);
+    makeOffice(p);
+    ASSERT_TRUE(runSteps(p).isEmpty());
+    KernelBuilding& b = p.building();
+    wb::kernel::KernelObject& z = b.object(QStringLiteral("z_4"));
+    z.set(QStringLiteral("DesignTemperature"), -12.0F);
+    p.rig.real.GetCalculationEngine().Calculate(b);
+    wb::project::TPrjTables2& t = *p.model.VariantTables(0);
+    wb::report::TPlantDiagramSource s;
+    s.ProjectKind = 2;
+    s.Zones = t.CalcZonenTabelle;
+    s.Rows = t.CalcEnergieTabelle;
+    s.Lookup = t.EnergieLookup;
+    s.Building = &b;
+    wb::kernel::CurrentKernelObjects current; // the circuits and the store, as the diagrams leave them
+    for (int area : {3, 1}) {
+        wb::report::TPlantDiagramModel m;
+        wb::report::BuildPlantDiagram(m, area, s, current);
+    }
+    wb::window18599::nwg::TKernelIniInput in;
+    in.building = &b;
+    in.zones = t.CalcZonenTabelle;
+    in.lighting = t.CalcBeleuchtungTabelle;
+    in.current = &current;
+    wb::util::TIniList ini;
+    ini.Clear();
+    ASSERT_NO_THROW(wb::window18599::nwg::WriteKernelIni(in, ini));
+    // the twelve month values of a section
+    const auto months = [&](const char* section) {
+        std::vector<double> v;
+        const int at = ini.IndexOfSection(QString::fromUtf8(section));
+        for (int i = at + 1; at >= 0 && i < ini.Lines.size() && !ini.Lines[i].startsWith(u'['); ++i)
+            if (ini.Lines[i].contains(u'='))
+                v.push_back(ini.Lines[i].section(u'=', 1).trimmed().replace(u',', u'.').toDouble());
+        return v;
+    };
+    const auto kernelMonths = [](const wb::kernel::KernelSeries& k) {
+        std::vector<double> v;
+        for (int m = 0; m < 12; ++m)
+            v.push_back(std::round(double(k.Month(m)) * 1000) / 1000);
+        return v;
+    };
+    const auto units = [&](const char* kind) {
+        double g = 0;
+        for (const auto& u : b.list(QString::fromLatin1(kind)))
+            for (int use = 0; use < 3; ++use)
+                g += u->series(QStringLiteral("UseEnergy"), QStringLiteral("%1/g").arg(use)).Annual();
+        return g;
+    };
+    const auto sum = [](const std::vector<double>& v) {
+        double s = 0;
+        for (double x : v)
+            s += x;
+        return s;
+    };
+    const std::vector<double> qhg = months("Waermeverlust_Erzeuger_Heizung_kWhproMonat_zone1");
+    EXPECT_EQ(qhg, kernelMonths(z.series(QStringLiteral("HeatGeneration"), QStringLiteral("Heating/g"))));
+    EXPECT_NEAR(sum(qhg), units("HeatingUnit"), 0.01 + 1e-4 * sum(qhg)); // the one zone takes all
+    EXPECT_EQ(months("Hilfsenergie_Erzeuger_Heizung_kWhproMonat_zone1"),
+              kernelMonths(z.series(QStringLiteral("HeatGeneration"), QStringLiteral("Heating/aux"))));
+    const std::vector<double> qws = months("Verluste_Speicherung_Warmwasser_kWhproMonat_zone1");
+    EXPECT_EQ(qws, kernelMonths(z.series(QStringLiteral("DHWResults"), QStringLiteral("Storage"))));
+    ASSERT_TRUE(current.current(QStringLiteral("DHWStorage")));
+    EXPECT_NEAR(sum(qws), current.current(QStringLiteral("DHWStorage"))->series(QStringLiteral("ComponentSeries"), QStringLiteral("HeatLoss")).Annual(),
+                0.01 + 1e-4 * sum(qws));
+    EXPECT_GT(sum(qws), 1.0);
+    EXPECT_EQ(months("Verluste_Erzeuger_Warmwasser_kWhproMonat_zone1"),
+              kernelMonths(z.series(QStringLiteral("DHWResults"), QStringLiteral("Generation"))));
+    EXPECT_NEAR(sum(months("Verluste_Erzeuger_Warmwasser_kWhproMonat_zone1")), units("DHWUnit"), 0.01 + 1e-4 * std::fabs(units("DHWUnit")));
 }
