@@ -436,9 +436,12 @@ bool hasGroundElement(const wb::kernel::KernelBuilding& building, const KernelOb
 {
     if (!KernelBool(building, QStringLiteral("CalculateHeatTransferToGroundDIN13370")))
         return false;
-    for (const KernelObject* e : KernelItems(zone, {QStringLiteral("Component")}))
-        if (KernelFloat(*e, QStringLiteral("GroundPerimeter")) > 0)
+    for (const KernelObject* e : KernelItems(zone, {QStringLiteral("Component")})) {
+        // an element that never got a perimeter is not on the ground
+        const QVariant perimeter = Guarded([&] { return KernelFloat(*e, QStringLiteral("GroundPerimeter")); });
+        if (perimeter.isValid() && perimeter.toDouble() > 0)
             return true;
+    }
     return false;
 }
 

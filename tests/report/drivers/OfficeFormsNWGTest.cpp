@@ -1,0 +1,168 @@
+// The non-residential forms over the office the kernel calculated: the printed numbers of the
+// zone basics, the EnEV proof, the short results and the useful energy against the kernel's
+// results, and the whole report read back from its RTF file.
+#include "report/drivers/DriverFrame.h"
+
+#include "kernel18599/coupling/KernelVariants.h"
+#include "report/engine/FakeProject.h"
+#include "report/engine/TfrmAusgabe.h"
+#include "report/support/OfficeKernel.h"
+#include "report/support/ReportReader.h"
+#include "shell/base/ResourcePaths.h"
+#include "shell/richtext/RtfReader.h"
+#include "shell/richtext/RtfWriter.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace wb::report;
+using namespace wb::report::drivers;
+using wbtest::report::BodyText;
+using wbtest::report::Cell;
+using wbtest::report::Table;
+
+namespace {
+
+class NwgPart : public wb::project::IReportPart18599 {
+public:
+    wb::kernel::TKernelVariants kernel;
+    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
+};
+
+class OfficeProject : public wbtest::FakeProject {
+public:
+    NwgPart part;
+    wb::project::TVarErgebnis results;
+    int ProjectKind() const override { return 2; }
+    const wb::project::IReportPart18599* PartNWG() const override { return &part; }
+    const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
+    wb::shell::MemTable* ProjektTabelle() override { return p.m.Tables().ProjektTabelle; }
+    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
+    {
+        info = {3, name, quint8(name.toInt()), 0, name, 1};
+        return true;
+    }
+};
+
+struct Office {
+    wbtest::TempDir dir;
+    OfficeProject prj;
+    TAusgabeEnv env;
+    std::unique_ptr<TfrmAusgabe> frm;
+    wbtest::report::OfficeKernel kernel;
+
+    Office()
+    {
+        InstallReportDrivers();
+        QDir(dir.path()).mkpath("Temp");
+        env.TempDir = dir.path() + "/Temp/";
+        env.ResourceDir = wb::resourceDir();
+        prj.file = dir.path() + "/Buero.prj";
+        wb::shell::MemTable* p = prj.ProjektTabelle();
+        if (p->isEmpty())
+            wbtest::addRow(*p, {{"Projektbezeichnung", "Bürohaus"}});
+        p->first();
+        p->edit();
+        p->fieldByName("Modus").setValue(1);
+        p->post();
+        auto* t = prj.p.m.VariantTables(0);
+        t->ZonenTabelle->emptyTable();
+        for (int id = 1; id <= 4; ++id)
+            wbtest::addRow(*t->ZonenTabelle, {{"ID", id}, {"Bezeichnung", QString("Außen %1").arg(id)}});
+        wbtest::addRow(*t->ZonenTabelle, {{"ID", 5}, {"Bezeichnung", "Büro"}, {"WBZuschlag", 1}, {"CWMode", 1}, {"AirConditioning", 1},
+                                          {"VentilationType", 3}});
+        wbtest::addRow(*t->ZonenTabelle, {{"ID", 6}, {"Bezeichnung", "Lager"}, {"WBZuschlag", 1}, {"CWMode", 1}});
+        kernel.calculate();
+        prj.part.kernel[0].Building = std::move(kernel.building);
+        prj.part.kernel[0].ReferenceBuilding = std::move(kernel.reference);
+        prj.results.Ve = 950;
+        prj.results.AN = 250;
+        prj.results.A = 640;
+    }
+    const wb::kernel::KernelBuilding& building() const { return *prj.part.kernel[0].Building; }
+    QString run(std::initializer_list<int> forms)
+    {
+        frm = std::make_unique<TfrmAusgabe>(0, &prj, QString(), "B_", 0, 0, env);
+        frm->OpenDocument(frm->OutputName());
+        frm->SelectVariantTables(0);
+        frm->FFirstBlock = true;
+        for (int form : forms)
+            RunDriverBlock(*frm, TDriver::NWG, QString::number(form), 0, 0, 7);
+        return BodyText(frm->TextMemo);
+    }
+};
+
+QString fmt(const char* f, const QVariantList& args)
+{
+    return FormatText(QString::fromUtf8(f), args, false);
+}
+
+// The value after the last tab of the first line that contains label.
+QString valueOf(const QString& body, const QString& label)
+{
+    for (const QString& l : body.split(u'\n'))
+        if (l.contains(label))
+            return l.mid(l.lastIndexOf(u'\t') + 1);
+    return QStringLiteral("(missing)");
+}
+
+} // namespace
+
+TEST(OfficeFormsNWG, PrintedNumbersAreTheKernelsResults)
+{
+    Office f;
+    const wb::kernel::KernelBuilding& b = f.building();
+    const QString body = f.run({13, 17, 26, 35});
+
+    // form 13: the kernel zone's volume and area, its ground and profile tables
+    EXPECT_EQ(Cell(Table(f.frm->TextMemo, "ZU2T0_7_5"), 1, 2), "800,0 m³");
+    EXPECT_EQ(Cell(Table(f.frm->TextMemo, "ZU2T0_7_5"), 1, 4), "200,0 m²");
+    EXPECT_NE(Table(f.frm->TextMemo, "ZU4T0_7_5"), nullptr);
+    EXPECT_NE(Table(f.frm->TextMemo, "ZU3T0_7_5"), nullptr);
+    EXPECT_EQ(Table(f.frm->TextMemo, "ZU4T0_7_6"), nullptr); // the store has no ground element
+
+    // form 17: present q_P = the kernel's primary energy / A_NGF, the mean U-values to the digit
+    const double ngf = b.single("AreaResult", "NGF");
+    const double qp = b.single("QpActual") / ngf, qpZul = b.single("QpPermitted") / ngf;
+    QTextTable* proof = Table(f.frm->TextMemo, "ENEVNWG_7");
+    ASSERT_NE(proof, nullptr);
+    EXPECT_EQ(Cell(proof, 1, 40), fmt("vorh. qP = %.1n kWh/(m²a) (%.1f %%)", {qp, qp * 100 / qpZul}));
+    EXPECT_EQ(Cell(proof, 0, 40), fmt("zul. qP = %.1n kWh/(m²a)", {qpZul}));
+    EXPECT_EQ(Cell(proof, 1, 4), fmt("%.2f W/(m²K)", {double(b.single("MeanU", "U1"))}));
+    EXPECT_EQ(Cell(proof, 1, 5), fmt("%.2f W/(m²K)", {double(b.single("MeanU", "U2"))}));
+
+    // form 26: the building's result sets
+    const auto& pe = b.summary("PrimaryEnergy");
+    const auto& fe = b.summary("FinalEnergy");
+    EXPECT_EQ(valueOf(body, "Primärenergiebedarf gesamt"), fmt("%.0n kWh/a", {double(pe.Total().Annual())}));
+    EXPECT_EQ(valueOf(body, "Primärenergiebedarf Beleuchtung"), fmt("%.0n kWh/a", {double(pe.Service("Lighting").Annual())}));
+    EXPECT_EQ(valueOf(body, "Endenergiebedarf gesamt"), fmt("%.0n kWh/a", {double(fe.Total().Annual())}));
+    EXPECT_EQ(valueOf(body, "Endenergiebedarf Heizung"), fmt("%.0n kWh/a", {double(fe.Service("Heating").Annual())}));
+
+    // form 35: the total row is the zones' useful energy (the store neither heated nor cooled)
+    QTextTable* ne = Table(f.frm->TextMemo, "NET0_7");
+    ASSERT_NE(ne, nullptr);
+    const auto& ue = b.object("z_5").summary("UsefulEnergy");
+    int total = -1;
+    for (int r = 0; r < ne->rows(); ++r)
+        if (Cell(ne, 0, r) == "Gesamt")
+            total = r;
+    ASSERT_GE(total, 0);
+    EXPECT_EQ(Cell(ne, 1, total), fmt("%.0n", {double(ue.Service("Heating").Annual())}));
+    EXPECT_EQ(Cell(ne, 4, total), fmt("%.0n", {double(ue.Service("Lighting").Annual())}));
+
+    // the report written as RTF reads back with its numbers
+    const QString rtf = f.dir.path() + "/Bericht.rtf";
+    QString error;
+    ASSERT_TRUE(wb::shell::richtext::RtfWriter::writeFile(f.frm->TextMemo, rtf, &error)) << error.toStdString();
+    wb::shell::richtext::RichDocument back;
+    wb::shell::richtext::RtfReader reader;
+    ASSERT_TRUE(reader.readFile(rtf, back)) << reader.errorString().toStdString();
+    const QString text = BodyText(back);
+    for (const QString& s : {fmt("vorh. qP = %.1n kWh/(m²a)", {qp}), QStringLiteral("Übersicht der Grundlagen der Zonen"),
+                             QStringLiteral("Nachweis der mittleren Wärmedurchgangskoeffizienten"), valueOf(body, "Endenergiebedarf gesamt")})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString();
+}
