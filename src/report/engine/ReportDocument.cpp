@@ -178,9 +178,18 @@ void ReportDocument::resetCursor()
     m_cursor.movePosition(QTextCursor::End);
 }
 
-void ReportDocument::SetFontSize(double points) { m_format.setFontPointSize(points); }
-void ReportDocument::SetBold(bool on) { m_format.setFontWeight(on ? QFont::Bold : QFont::Normal); }
-void ReportDocument::SetFontName(const QString& family) { m_format.setFontFamilies({family}); }
+// A property written only when it changes: an unchanged format keeps its computed hash, which
+// the document's format lookup of every written run and cell would compute again.
+static void setChanged(QTextFormat& f, int property, const QVariant& value)
+{
+    const QVariant old = f.property(property);
+    if (!old.isValid() || old.metaType() != value.metaType() || old != value)
+        f.setProperty(property, value);
+}
+
+void ReportDocument::SetFontSize(double points) { setChanged(m_format, QTextFormat::FontPointSize, points); }
+void ReportDocument::SetBold(bool on) { setChanged(m_format, QTextFormat::FontWeight, int(on ? QFont::Bold : QFont::Normal)); }
+void ReportDocument::SetFontName(const QString& family) { setChanged(m_format, QTextFormat::FontFamilies, QStringList{family}); }
 
 int ReportDocument::bodyWidthTwips() const
 {
@@ -244,7 +253,7 @@ void ReportDocument::WriteMarkedText(const QString& text)
         t.remove(0, 2);
     }
     QTextCharFormat base = m_format;
-    base.setFontFamilies({m_settings.FontName});
+    setChanged(base, QTextFormat::FontFamilies, QStringList{m_settings.FontName});
     if (bold)
         base.setFontWeight(QFont::Bold);
     const qsizetype n = t.size();
