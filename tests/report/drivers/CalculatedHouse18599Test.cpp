@@ -1,13 +1,18 @@
 // The calculated residential DIN V 18599 house through the zone, plant and short-results forms:
 // the printed totals against the kernel's own values (transmission, solar gains recomputed from
 // its irradiance, the heating balance, the result sets), and the text of the exported PDF.
+#include "report/drivers/Dispatch.h"
 #include "report/drivers/DriverFrame.h"
+
+#include "project/composition/Composition.h"
 
 #include "report/support/House18599.h"
 #include "report/support/ReportReader.h"
 #include "shell/richtext/PdfExport.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace wb::report;
 using wb::kernel::KernelBuilding;
@@ -116,4 +121,32 @@ TEST(CalculatedHouse18599, ZoneFormsAgreeWithTheKernel)
                              QStringLiteral("Wärmebilanz Heizung für die Nutzungszeit"),
                              Cell(bal, 7, 17), Cell(t2, 7, row)})
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
+}
+
+TEST(CalculatedHouse18599, DefaultCompositionRunsOnTheHouse)
+{
+    wbtest::report::House18599 h;
+    ASSERT_TRUE(h.calculate()) << h.p.log.all().toStdString();
+    wb::project::LoadReportComposition(h.p.model, wb::resourceFile(wb::project::defaultSelectionName(5)), 0);
+    wb::shell::MemTable& rows = *h.p.model.Tables().BerichtTabelle;
+    std::vector<int> forms;
+    for (rows.first(); !rows.eof(); rows.next())
+        for (const wb::report::drivers::TFormRow& r : wb::report::drivers::FormRows())
+            if (rows.fieldByName(QStringLiteral("Bezeichnung")).asString() == QString::fromUtf8(r.Name))
+                forms.push_back(r.Form);
+    ASSERT_GE(forms.size(), 15u);
+    // Blocks whose kernel values are not all computed yet end with the kernel's read error: the
+    // plant paragraphs of forms 15 and 41 (circulation and transfer values) and the building
+    // geometry of form 20. Every other block writes without an error.
+    const std::set<int> kernelGaps = {15, 20, 41};
+    for (int form : forms) {
+        const auto frm = h.write({form});
+        for (const auto& [level, text] : h.log) {
+            if (level < 3)
+                continue;
+            EXPECT_TRUE(kernelGaps.count(form)) << form << ": " << text.toStdString();
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Kernel: ")) || text.contains(QStringLiteral("ist nicht berechnet")))
+                << form << ": " << text.toStdString();
+        }
+    }
 }
