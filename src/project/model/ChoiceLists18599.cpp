@@ -19,6 +19,9 @@ std::optional<QString> TChoiceList18599::textOf(int value) const
 const std::vector<TChoiceList18599>& choiceLists18599()
 {
     static const std::vector<TChoiceList18599> lists = {
+        // the summer heat protection of both windows (coded 1..)
+        {"rxdbcbBauart", "Bauteiltyp", KB, {"leichte Bauart", "mittlere Bauart", "schwere Bauart"}, {}, 1},
+        {"rxdbcbKlimaregion", "Klimaregion", KB, {"Klimaregion A", "Klimaregion B", "Klimaregion C"}, {}, 1},
         // zones of the residential window
         {"dbcbWBZuschlag", "WBZuschlag", K3,
          {"0,10 W/m²K", "0,05 W/m²K", "detaillierte Berechnung", "0,15 W/m²K", "WB-Zuschlag nach KfW"}, {}, 1},

@@ -183,8 +183,9 @@ FieldDescriptor comparedRow(int tag, const QString& name, const QString& field, 
     case TCompareRule::Flag:
     case TCompareRule::UwFlag: kind = DescriptorKind::Check; break;
     case TCompareRule::Text:
-        kind = name == QLatin1String("dblcbBauteiltyp") || name == QLatin1String("rxdbcbBauart") ? DescriptorKind::Spin
-                                                                                                   : DescriptorKind::Text;
+        kind = name == QLatin1String("dblcbBauteiltyp") ? DescriptorKind::Spin
+            : name == QLatin1String("rxdbcbBauart")    ? DescriptorKind::Choice
+                                                       : DescriptorKind::Text;
         break;
     case TCompareRule::Integer:
         kind = lookup && lookupOf(tag, field) ? DescriptorKind::Lookup
@@ -254,6 +255,8 @@ const TExtraRow kExtras[] = {
     {"TPProjekt", "ProjektDataSource", 'i', "dbedtAnzWE", "AnzWE", "Anzahl Wohneinheiten", 8, KB},
     {"TPProjekt", "ProjektDataSource", 'c', "dbcbUGBeheizt", "UGBeheizt", "Untergeschoss beheizt", 8, KB},
     {"TPProjekt", "ProjektDataSource", 'c', "dbcbProjektLock", "EAWLocked", "Projekt ist gesperrt (EAW)", kNoHook18599, KB},
+    // the summer heat protection's climate region (project)
+    {"TPSommer", "ProjektDataSource", 'o', "rxdbcbKlimaregion", "Klimaregion", "Klimaregion", 0, KB},
     // basics: storeys and the characteristic length and width (tags 6 and 0)
     {"TPGrundlagen", "ProjektDataSource", 'd', "dbedtHG", "hg", "Geschosshöhe hG [m]", 6, KB},
     {"TPGrundlagen", "ProjektDataSource", 'i', "dbedtNG", "NG", "Anzahl Vollgeschosse", 6, KB},

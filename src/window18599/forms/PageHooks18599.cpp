@@ -279,6 +279,8 @@ void TfrmProjekt18599::connectCatalogue()
         connect(c, &QCheckBox::clicked, this, [this] { dbcbProjektLockPropertiesEditValueChanged(); });
     if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dbcbArtificialLightingMode"))))
         connect(c, &QComboBox::activated, this, [this] { dbcbArtificialLightingModeChange(); });
+    if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbKlimaregion")))) // the summer proof's region
+        connect(c, &QComboBox::activated, this, [this] { RaumDataSourceDataChange(); });
     if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("cbFilterBeleuchtung"))))
         connect(c, &QComboBox::activated, this, [this] { ZFilterChange(); });
     if (auto* c = qobject_cast<QSpinBox*>(control(QStringLiteral("dblcbBauteiltyp"))))
@@ -822,6 +824,15 @@ void TfrmProjekt18599::ZFilterChange()
         l.setFiltered(true);
     }
     BuildETreeB();
+}
+
+void TfrmProjekt18599::ResetBeleuchtungFilter()
+{
+    if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("cbFilterBeleuchtung")))) {
+        const QSignalBlocker b(c);
+        c->setCurrentIndex(0);
+    }
+    ZFilterChange();
 }
 
 void TfrmProjekt18599::fillZoneFilter()

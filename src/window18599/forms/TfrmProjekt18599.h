@@ -268,7 +268,7 @@ private:
     void SetTypSelectorsEnabled(bool on) override;
     void ShowTypPage(const QString& page) override;
     void ResetEnergieFilter() override;
-    void ResetBeleuchtungFilter() override {}
+    void ResetBeleuchtungFilter() override;
     void TabelleAfterScroll(wb::shell::MemTable& table) override;
     void SonnenschutzChange(int selector) override;
     std::pair<double, double> RunSummerSimulation(int variant) override;

@@ -156,6 +156,7 @@ TEST(PageControls18599, CatalogueWalkOfBothKinds)
             {"dbedtnmechzul", &z, "nmechzul", 0.4, QLocale().toString(0.4, 'f', 3)},
             {"rxdbcbOpTimeModus", &z, "ModeOpTime", 2, QStringLiteral("Nachtabschaltung")},
             {"dbcbCWirk", &z, "CWMode", 3, QStringLiteral("mittel 90 Wh/(m²K)")},
+            {"rxdbcbKlimaregion", &p, "Klimaregion", 3, QStringLiteral("Klimaregion C")},
         };
         for (const Probe& pr : probes) {
             SCOPED_TRACE(pr.control);
@@ -623,6 +624,15 @@ TEST(PageControls18599, LightingMethodAndZoneFilter)
     EXPECT_EQ(l.recordCount(), 2);
     filter->setCurrentIndex(0);
     emit filter->activated(0);
+    EXPECT_EQ(l.recordCount(), 3);
+    // an area moved out of the filter's zone: the rules reset the filter after its post
+    filter->setCurrentIndex(1);
+    emit filter->activated(1);
+    ASSERT_EQ(l.recordCount(), 1);
+    l.edit();
+    l.fieldByName("Zone").setAsInteger(6);
+    l.post();
+    EXPECT_EQ(filter->currentIndex(), 0);
     EXPECT_EQ(l.recordCount(), 3);
 
     auto* mode = qobject_cast<QComboBox*>(w->control(QStringLiteral("dbcbArtificialLightingMode")));
