@@ -42,11 +42,9 @@ TSectionEditBlock* g_zoneBlock = nullptr;
 
 void ZoneInsertTable(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& newName)
 {
-    if (g_zoneBlock)
-        g_zoneBlock->suspend();
-    InsertFragmentAs(frm, fragment, table, newName);
-    if (g_zoneBlock)
-        g_zoneBlock->resume();
+    // the insertion inside the block, the selection (a frame lookup) with the block suspended
+    InsertFragmentOnly(frm, fragment);
+    ZoneSelectTable(frm, table, newName);
 }
 
 void ZoneSelectTable(TfrmAusgabe& frm, const QString& table, const QString& newName)
