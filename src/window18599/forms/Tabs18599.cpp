@@ -28,7 +28,9 @@
 #include "shell/datamodule/TData.h"
 #endif
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -130,6 +132,33 @@ public:
     {
     }
 
+    // A plain text cell (not selected, focused or hovered, without check box or icon) is drawn
+    // directly in one line; every other cell through the style. Measured: the style's per-cell
+    // panel and text layout were most of a grid's paint.
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const auto special = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+        if ((opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) || (opt.state & special)) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        if (m_margin < 0) {
+            const QWidget* w = opt.widget;
+            m_margin = (w ? w->style() : QApplication::style())->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        }
+        if (opt.backgroundBrush.style() != Qt::NoBrush)
+            p->fillRect(opt.rect, opt.backgroundBrush);
+        const QRect r = opt.rect.adjusted(m_margin, 0, -m_margin, 0);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                         : (opt.state & QStyle::State_Active)   ? QPalette::Normal
+                                                                                : QPalette::Inactive;
+        p->setFont(opt.font);
+        p->setPen(opt.palette.color(group, QPalette::Text));
+        p->drawText(r, int(opt.displayAlignment) | Qt::TextSingleLine, opt.fontMetrics.elidedText(opt.text, opt.textElideMode, r.width()));
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
@@ -170,6 +199,7 @@ private:
     TfrmProjekt18599& m_w;
     TCellMarks18599& m_marks;
     const TMarkGrid18599& m_grid;
+    mutable int m_margin = -1;
 };
 
 // Each paint of a marked grid starts with fresh indexes.

@@ -71,6 +71,29 @@ QString StandardUwText18599(const TIdIndex18599& constructions, const QVariant& 
     return uw.isValid() ? QLocale(QLocale::German).toString(uw.toDouble(), 'f', 2) : QString();
 }
 
+bool TIdIndex18599::differs(qint64 id, const QString& field, const TIdIndex18599& other) const
+{
+    const auto a = m_rows.constFind(id), b = other.m_rows.constFind(id);
+    const int fa = m_store->schema().indexOf(field), fb = other.m_store->schema().indexOf(field);
+    if (fa < 0 || fb < 0 || !m_store->layout().stored(fa) || !other.m_store->layout().stored(fb))
+        return false;
+    const wb::shell::RowLayout &la = m_store->layout(), &lb = other.m_store->layout();
+    const bool an = a == m_rows.constEnd() || la.isNull((*a)->data(), fa);
+    const bool bn = b == other.m_rows.constEnd() || lb.isNull((*b)->data(), fb);
+    if (an || bn)
+        return an != bn;
+    const wb::shell::FieldType t = la.type(fa);
+    if (t != lb.type(fb))
+        return markValuesDiffer18599(value(id, field), other.value(id, field));
+    switch (t) {
+    case wb::shell::FieldType::Float: return std::fabs(la.floatAt((*a)->data(), fa) - lb.floatAt((*b)->data(), fb)) > 0.00001;
+    case wb::shell::FieldType::String:
+    case wb::shell::FieldType::Memo:
+    case wb::shell::FieldType::Blob: return la.bytesAt((*a)->data(), fa) != lb.bytesAt((*b)->data(), fb);
+    default: return la.intAt((*a)->data(), fa) != lb.intAt((*b)->data(), fb);
+    }
+}
+
 bool markValuesDiffer18599(const QVariant& a, const QVariant& b)
 {
     const bool an = !a.isValid() || a.isNull(), bn = !b.isValid() || b.isNull();
@@ -117,7 +140,7 @@ bool TCellMarks18599::Marked(int variantNr, wb::project::TPrjTables2* variant, w
         return false;
     if (field.isEmpty() || !s.m->contains(id))
         return true; // a record added in the variant
-    if (markValuesDiffer18599(s.m->value(id, field), s.v->value(id, field)))
+    if (s.m->differs(id, field, *s.v))
         return true;
     if (!uColumn || !s.mc || !s.vc)
         return false;

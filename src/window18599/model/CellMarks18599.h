@@ -40,6 +40,9 @@ public:
     bool hasField(const QString& field) const;
     // The stored value of field in the row of id (invalid when null or either is missing).
     QVariant value(qint64 id, const QString& field) const;
+    // Whether field of id differs between this table and other (the same table of another
+    // variant) by the marking rule, compared in their stored form; false when either lacks it.
+    bool differs(qint64 id, const QString& field, const TIdIndex18599& other) const;
 
 private:
     wb::shell::RowStore* m_store;
