@@ -53,6 +53,35 @@ constexpr float kRefWall = 0.28F, kRefRoof = 0.20F, kRefGroundUnheated = 0.35F;
 constexpr float kRefWindow = 1.3F, kRefRoofWindow = 1.4F, kRefG = 0.60F;
 constexpr float kRefThermalBridge = 0.05F;
 
+// Reference lighting of a non-residential zone (EnEV 2014 Annex 2 Table 1): direct/indirect lighting
+// with rod fluorescent lamps, presence and daylight control manual; zones of usages 6 and 7 (retail)
+// keep the building's lighting kind. The lamp is the tabular method's reference lamp (factor 1.00):
+// the low-loss ballast's own factor is not shipped, so its loss is not counted (as the reference
+// plant's standard losses are not).
+constexpr int kRefLighting = 1; // direct/indirect
+constexpr int kRefLamp = 0;     // rod fluorescent lamp
+
+bool keepsItsLightingKind(const KernelObject& zone)
+{
+    const QString usage = zone.getText(QStringLiteral("UsageProfile"));
+    return usage.startsWith(QLatin1String("n06_")) || usage.startsWith(QLatin1String("n07_"));
+}
+
+void applyReferenceLighting(KernelObject& zone)
+{
+    const bool keep = keepsItsLightingKind(zone);
+    for (KernelObject* d : KernelBuilding::LightingDomains(zone)) {
+        if (!keep) {
+            d->set(QStringLiteral("Lighting"), kRefLighting);
+            d->set(QStringLiteral("Lamp"), kRefLamp);
+            d->clear(QStringLiteral("PExtern"));
+            d->set(QStringLiteral("PExternStandard"), true); // the tabular method's power
+        }
+        d->set(QStringLiteral("PraeCon"), 0);
+        d->set(QStringLiteral("DaylightCon"), 0);
+    }
+}
+
 } // namespace
 
 float referenceU(const KernelObject& e)
@@ -147,6 +176,8 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref)
         if (building.getBool(QStringLiteral("Residential")) || rz.getBool(QStringLiteral("Residential"))) {
             rz.clear(QStringLiteral("MechanicalAirFlow"));
             rz.clear(QStringLiteral("HeatRecovery"));
+        } else {
+            applyReferenceLighting(rz);
         }
         for (KernelObject* c : KernelBuilding::Components(rz)) {
             c->set(QStringLiteral("U"), referenceU(*c));

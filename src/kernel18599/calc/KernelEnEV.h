@@ -25,8 +25,9 @@ double htPrimeLimit(int buildingType, double AN);
 float referenceU(const KernelObject& element);
 
 // Makes `reference` the reference building of `building`: the same zones and usage, the components
-// and windows with their reference values, the thermal-bridge surcharge of the reference, and the
-// reference plant. `reference` must be empty.
+// and windows with their reference values, the thermal-bridge surcharge of the reference, the
+// reference lighting of the non-residential zones' domains, and the reference plant. `reference`
+// must be empty.
 void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& reference);
 
 // The one-zone model of the simplified procedure on the building's only zone: the usage profile and

@@ -295,3 +295,68 @@ TEST(KernelEnEV, OperationsOfTheChainsByLevel)
     b->object(QStringLiteral("z_4")).set(QStringLiteral("UseUserProfile"), true);
     EXPECT_NO_THROW(calc::UpdateReferences(k.engine(), *b)); // own values need no profile
 }
+
+// The non-residential reference lights its zones the reference way: direct/indirect rod fluorescent
+// lamps by the tabular method, presence and daylight control manual, whatever the building has;
+// retail zones keep the building's lighting kind. Its Q_p takes the lighting's electricity in.
+TEST(KernelEnEV, ReferenceLightingOfANonResidentialZone)
+{
+    Kernel k;
+    // one office zone (2543 h day, 207 h night, Ē_m 500 lx, k_A 0.84, room index 0.9, F_t 0.7) with
+    // an efficient domain: entered 5 W/m² of LED luminaires, direct, presence and daylight control
+    const auto office = [&k](const char* usage, bool lit) {
+        auto b = house(k);
+        b->set(QStringLiteral("Residential"), false);
+        KernelObject& z = b->object(QStringLiteral("z_4"));
+        z.set(QStringLiteral("UsageProfile"), QString::fromLatin1(usage));
+        if (lit) {
+            KernelObject& d = z.create(QStringLiteral("LightingDomain"), QStringLiteral("ld_7"), QStringLiteral("Büro"));
+            d.set(QStringLiteral("Area"), 20.0F);
+            d.set(QStringLiteral("Lighting"), 0);
+            d.set(QStringLiteral("Lamp"), 3);
+            d.set(QStringLiteral("PExternStandard"), false);
+            d.set(QStringLiteral("PExtern"), 5.0F);
+            d.set(QStringLiteral("PraeCon"), 1);
+            d.set(QStringLiteral("DaylightCon"), 1);
+            d.set(QStringLiteral("hSt"), 2.8F);
+            d.set(QStringLiteral("hBr"), 0.9F);
+            d.set(QStringLiteral("hR"), 5.0F);
+            d.set(QStringLiteral("WindowShare"), 0.5F);
+        }
+        auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+        k.enev.CalculateEnEV(*b, *ref);
+        return std::pair{std::move(b), std::move(ref)};
+    };
+    const auto [b, ref] = office("n01_SingleOffice", true);
+    const KernelObject& d = ref->object(QStringLiteral("ld_7"));
+    EXPECT_EQ(d.getInt(QStringLiteral("Lighting")), 1);
+    EXPECT_EQ(d.getInt(QStringLiteral("Lamp")), 0);
+    EXPECT_EQ(d.getInt(QStringLiteral("PraeCon")), 0);
+    EXPECT_EQ(d.getInt(QStringLiteral("DaylightCon")), 0);
+    // p = 0.049 W/(m²·lx) (direct/indirect at k 0.9) · 500 lx · 0.84 · 1.00; manual: F = F_t, F_TL = 1
+    const double p = 0.049 * 500 * 0.84, e = p * 20 * (2543 + 207) * 0.7 / 1000;
+    EXPECT_NEAR(d.single(QStringLiteral("SpecificPower")), p, 1e-4 * p);
+    EXPECT_NEAR(d.series(QStringLiteral("Energy")).Annual(), e, 1e-4 * e);
+    EXPECT_NEAR(b->object(QStringLiteral("ld_7")).single(QStringLiteral("SpecificPower")), 5.0, 1e-6); // the building's own
+    const double fEl = calc::primaryFactor(*k.engine().Database(), *ref, QStringLiteral("id_Electrical"));
+    const KernelEnergySummary& pe = ref->summary(QStringLiteral("PrimaryEnergy"));
+    EXPECT_NEAR(pe.Service(QStringLiteral("Lighting")).Annual(), fEl * e, 1e-4 * fEl * e);
+
+    // against the same office without lighting the reference's Q_p rises by the lighting's primary
+    // energy, less the oil its heat saves the loss-free boiler
+    const auto [dark, darkRef] = office("n01_SingleOffice", false);
+    const double saved = 1.1 * (qhb(*darkRef) - qhb(*ref));
+    EXPECT_GT(saved, 0);
+    const double rise = b->single(QStringLiteral("QpReference")) - dark->single(QStringLiteral("QpReference"));
+    EXPECT_NEAR(rise, fEl * e - saved, 1e-3 * fEl * e);
+    EXPECT_FLOAT_EQ(b->single(QStringLiteral("QpReference")), float(pe.Total().Annual()));
+
+    // a retail zone keeps the building's lighting (its power entered), the controls are manual
+    const auto [shop, shopRef] = office("n06_Retail", true);
+    const KernelObject& s = shopRef->object(QStringLiteral("ld_7"));
+    EXPECT_EQ(s.getInt(QStringLiteral("Lighting")), 0);
+    EXPECT_EQ(s.getInt(QStringLiteral("Lamp")), 3);
+    EXPECT_EQ(s.getInt(QStringLiteral("PraeCon")), 0);
+    EXPECT_EQ(s.getInt(QStringLiteral("DaylightCon")), 0);
+    EXPECT_NEAR(s.single(QStringLiteral("SpecificPower")), 5.0, 1e-6);
+}
