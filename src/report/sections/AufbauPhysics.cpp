@@ -7,6 +7,7 @@
 #include "report/pictures/GlaserDiagram.h"
 #include "report/sections/SectionTables.h"
 #include "shell/base/Exceptions.h"
+#include "shell/richtext/RichDocument.h"
 #include "shell/util/KelvoraConsts.h"
 
 #include <algorithm>
@@ -364,29 +365,11 @@ void writeGlaser(TfrmAusgabe& frm, const TBTDaten& d, int n, const wb::component
     }
 }
 
-} // namespace
-
-void SectionClimate(TfrmAusgabe& frm, wb::components::TGlaserKlima& glaser, wb::components::TMonatsKlima& monat)
+// The build-up's text and tables up to its Glaser pictures. WriteAufbauPhysics writes them into a
+// side document that starts in the report's paragraph format and inserts it whole: every
+// fragment table looked up in the growing report made it rebuild its whole frame tree.
+void writeTables(TfrmAusgabe& frm, const TBTDaten& d, bool withHeatCapacity, qint64 key, int n)
 {
-    if (frm.FProjekt && frm.FProjekt->MoistureClimate(glaser, monat))
-        return;
-    wb::project::TFeuchteKlima standard;
-    standard.TauAussen = -5.0F;
-    standard.TauInnen = 20.0F;
-    standard.TauFeuchteAussen = 80;
-    standard.TauFeuchteInnen = 50;
-    standard.TauStunden = 2160;
-    standard.VerdDruck1 = 1200.0F;
-    standard.VerdDruck2 = 1700.0F;
-    standard.VerdStunden = 2160;
-    glaser = wb::project::ToGlaserKlima(standard);
-    monat = wb::project::ToMonatsKlima(standard);
-}
-
-void WriteAufbauPhysics(TfrmAusgabe& frm, const TBTDaten& d, bool withHeatCapacity, qint64 key)
-{
-    const int n = std::clamp(int(d.FallHigh), 0, wb::components::kMaxCases - 1);
-    frm.OptimizePageBreak(CmToTwips(4));
     TSectionEditBlock block(frm);
     g_block = &block;
     struct Reset {
@@ -417,14 +400,55 @@ void WriteAufbauPhysics(TfrmAusgabe& frm, const TBTDaten& d, bool withHeatCapaci
         writeHeatCapacity(frm, d);
     if (d.DruckTAV)
         writeAmplitude(frm, d, n, key);
+    if (d.Feuchte13788) {
+        wb::components::TGlaserKlima glaser;
+        wb::components::TMonatsKlima monat;
+        SectionClimate(frm, glaser, monat);
+        writeMonthly13788(frm, d, n, key, monat);
+    }
+}
+
+} // namespace
+
+void SectionClimate(TfrmAusgabe& frm, wb::components::TGlaserKlima& glaser, wb::components::TMonatsKlima& monat)
+{
+    if (frm.FProjekt && frm.FProjekt->MoistureClimate(glaser, monat))
+        return;
+    wb::project::TFeuchteKlima standard;
+    standard.TauAussen = -5.0F;
+    standard.TauInnen = 20.0F;
+    standard.TauFeuchteAussen = 80;
+    standard.TauFeuchteInnen = 50;
+    standard.TauStunden = 2160;
+    standard.VerdDruck1 = 1200.0F;
+    standard.VerdDruck2 = 1700.0F;
+    standard.VerdStunden = 2160;
+    glaser = wb::project::ToGlaserKlima(standard);
+    monat = wb::project::ToMonatsKlima(standard);
+}
+
+void WriteAufbauPhysics(TfrmAusgabe& frm, const TBTDaten& d, bool withHeatCapacity, qint64 key)
+{
+    const int n = std::clamp(int(d.FallHigh), 0, wb::components::kMaxCases - 1);
+    frm.OptimizePageBreak(CmToTwips(4));
+    wb::shell::richtext::RichDocument side;
+    const QTextBlockFormat paragraph = frm.cursor().blockFormat();
+    frm.BeginSideDocument(&side);
+    frm.cursor().setBlockFormat(paragraph);
+    try {
+        writeTables(frm, d, withHeatCapacity, key, n);
+    } catch (...) {
+        // what was written stays in the report
+        frm.EndSideDocument();
+        frm.InsertFragmentDocument(side);
+        throw;
+    }
+    frm.EndSideDocument();
+    frm.InsertFragmentDocument(side);
     wb::components::TGlaserKlima glaser;
     wb::components::TMonatsKlima monat;
-    if (d.Feuchte13788 || d.Feuchte)
+    if (d.Feuchte)
         SectionClimate(frm, glaser, monat);
-    if (d.Feuchte13788)
-        writeMonthly13788(frm, d, n, key, monat);
-    g_block = nullptr;
-    block.suspend(); // the page-break measure needs the current layout
     if (d.Feuchte && d.Schichtanzahl[0] > 0)
         writeGlaser(frm, d, n, glaser);
     frm.NewParagraph();
