@@ -213,6 +213,10 @@ struct Plant {
     std::array<std::map<QString, Months>, kServiceCount> coilDemand;
     std::array<std::map<QString, double>, kServiceCount> coilCoverage;
     std::set<const KernelObject*> servedUnits; // units and air-handling units a pass calculated
+    // per service and zone: the shares of its air-handling and of its static emissions; the air
+    // handling serves its share first, the static emissions what it leaves
+    std::array<std::map<QString, double>, kServiceCount> airShares, staticShares;
+    bool sharesSummed = false;
     // per service and unit: its generation losses (f + reg - outg), the generators' auxiliary
     // energy, the storage losses and the zones it serves weighted by their heat
     struct UnitLosses {
@@ -264,6 +268,38 @@ struct Plant {
         return m;
     }
 
+    static bool airCircuit(const QString& kind) { return kind.contains(QLatin1String("Air")); }
+
+    void sumShares()
+    {
+        sharesSummed = true;
+        for (const auto& [kind, sv] : {std::pair{"HeatingCircuit", sHeating}, std::pair{"HeatingCircuitAirNonRes", sHeating},
+                                       std::pair{"HeatingCircuitAirRes", sHeating}, std::pair{"AirHeatingCircuitNonRes", sHeating},
+                                       std::pair{"AirHeatingCircuitRes", sHeating}, std::pair{"CoolingCircuit", sCooling},
+                                       std::pair{"CoolingCircuit2", sCooling}, std::pair{"CoolingCircuitAir", sCooling},
+                                       std::pair{"AirCoolingCircuit", sCooling}}) {
+            const QString k = QString::fromLatin1(kind);
+            if (!b.schema().kind(k))
+                continue;
+            auto& sums = (airCircuit(k) ? airShares : staticShares)[std::size_t(sv)];
+            for (const auto& c : b.list(k))
+                for (const KernelObject* e : children(*c, "Emission"))
+                    for (const ZoneShare& zs : e->zoneShares())
+                        sums[zs.zone] += zs.share;
+        }
+    }
+
+    // The factor on a static emission's zone share: a zone also served by air handling keeps for
+    // its static emissions what the air handling leaves of its demand.
+    double staticFactor(Service s, const QString& zone) const
+    {
+        const auto a = airShares[std::size_t(s)].find(zone);
+        const auto st = staticShares[std::size_t(s)].find(zone);
+        if (a == airShares[std::size_t(s)].end() || st == staticShares[std::size_t(s)].end() || !(st->second > 0))
+            return 1.0;
+        return std::min(st->second, std::max(0.0, 1.0 - a->second)) / st->second;
+    }
+
     struct Circuit {
         Months b{}, ce{}, d{}, aux{}, hours{};
         Months trace{}; // the part of d that electric trace heating covers
@@ -274,6 +310,8 @@ struct Plant {
     // Emission, distribution and pumps of one circuit (or a unit's own distribution).
     Circuit circuit(KernelObject& c, Service s, bool emits)
     {
+        if (!sharesSummed)
+            sumShares();
         Circuit r;
         const bool toChiller = c.kind().kind == QLatin1String("HeatingCircuitChiller");
         const bool toCoil = coilCircuit(c.kind().kind);
@@ -298,14 +336,16 @@ struct Plant {
                             addTo(qb, it->second, l.share);
                             addTo(chillerHeat, it->second, l.share);
                         }
+                const bool shared = (s == sHeating || s == sCooling) && !airCircuit(c.kind().kind);
                 for (const ZoneShare& zs : e->zoneShares()) {
                     const KernelObject* z = b.tryObject(zs.zone);
                     if (!z)
                         continue;
                     warnShare(*e, zs.zone, s, zs.share);
                     const Months q = zoneDemand(*z, s);
-                    addTo(qb, q, zs.share);
-                    r.zoneShare[zs.zone] += zs.share * sum(q);
+                    const double share = zs.share * (shared ? staticFactor(s, zs.zone) : 1.0);
+                    addTo(qb, q, share);
+                    r.zoneShare[zs.zone] += share * sum(q);
                 }
                 double etaCe = 1;
                 // a coil's heat is handed over inside its unit: no emission loss

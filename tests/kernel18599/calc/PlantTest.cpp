@@ -1070,3 +1070,40 @@ TEST(KernelPlant, AirHandlingUnitsCoilsIdleUnitsAndTheZonesShareOfTheLosses)
         expectInvariants(*b, *k.engine().Database());
     }
 }
+
+// A zone served by air handling and by static emissions: the air takes its share first, the static
+// emissions keep what it leaves (their entered shares as given where no air serves the zone).
+TEST(KernelPlant, AirHandlingServesItsShareFirstAndStaticEmissionsTheRest)
+{
+    struct Case {
+        float staticShare, airShare;
+        double staticServed; // of the zone's demand
+    };
+    for (const Case& t : {Case{1.0F, 1.0F, 0.0}, Case{1.0F, 0.6F, 0.4}, Case{0.5F, 0.3F, 0.5}, Case{1.0F, 0.0F, 1.0}}) {
+        const std::string what = "static " + std::to_string(t.staticShare) + " air " + std::to_string(t.airShare);
+        Kernel k;
+        auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
+        KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_1"), QStringLiteral("Büro"));
+        z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+        z.set(QStringLiteral("NetFloorArea"), 100.0F);
+        z.set(QStringLiteral("NetVolume"), 300.0F);
+        KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_2"), QStringLiteral("Wand"));
+        wall.set(QStringLiteral("Area"), 40.0F);
+        wall.set(QStringLiteral("U"), 0.6F);
+        KernelObject& hc = b->create(QStringLiteral("HeatingCircuit"), QStringLiteral("circH_3"));
+        KernelObject& radiator = hc.create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_4"));
+        radiator.setZoneShare(QStringLiteral("z_1"), t.staticShare);
+        KernelObject& ac = b->create(QStringLiteral("AirHeatingCircuitNonRes"), QStringLiteral("circACH_5"));
+        KernelObject& outlet = ac.create(QStringLiteral("AirHeatingEmission"), QStringLiteral("emisACH_6"));
+        if (t.airShare > 0)
+            outlet.setZoneShare(QStringLiteral("z_1"), t.airShare);
+        k.engine().Calculate(*b);
+        const double qh = annual(z.series(QStringLiteral("QhbTotal")));
+        ASSERT_GT(qh, 10) << what;
+        const auto delivered = [](const KernelObject& e) { return annual(e.series(QStringLiteral("ComponentSeries"), QStringLiteral("Delivered"))); };
+        near(delivered(radiator), t.staticServed * qh, what + " static", 1e-5);
+        near(delivered(outlet), t.airShare * qh, what + " air", 1e-5);
+        near(b->single(QStringLiteral("ChainFactor"), QStringLiteral("Heating/b")), (t.staticServed + t.airShare) * qh, what + " useful", 1e-5);
+        near(z.summary(QStringLiteral("UsefulEnergy")).Part(QStringLiteral("Heating"), 2).Annual(), t.airShare * qh, what + " via air", 1e-5);
+    }
+}

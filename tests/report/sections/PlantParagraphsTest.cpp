@@ -454,8 +454,10 @@ TEST(PlantParagraphs, ParagraphsOfACalculatedHouse)
     const auto year = [](const KernelObject& o, const QString& role, const QString& key) {
         return double(o.series(role, key).Annual());
     };
+    // the radiators deliver the half the air-handling circuit leaves of the zone's demand
     const double qb = year(e, QStringLiteral("ComponentSeries"), QStringLiteral("Delivered"));
-    ASSERT_GT(qb, 1000);
+    ASSERT_GT(qb, 500);
+    EXPECT_NEAR(qb, 0.5 * double(z.series(QStringLiteral("QhbTotal")).Annual()), 1e-3 * qb);
     EXPECT_NEAR(year(c, QStringLiteral("UseEnergy"), QStringLiteral("0/b")), qb, 1e-3 * qb);
     EXPECT_EQ(year(c, QStringLiteral("UseEnergy"), QStringLiteral("1/b")), 0);
     const double airW = year(air, QStringLiteral("UseEnergy"), QStringLiteral("1/W"));

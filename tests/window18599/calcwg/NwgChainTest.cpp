@@ -450,3 +450,72 @@ TEST(NwgChain, TheOfficesKernelIniExportReadsTheZonesGenerationLosses)
               kernelMonths(z.series(QStringLiteral("DHWResults"), QStringLiteral("Generation"))));
     EXPECT_NEAR(sum(months("Verluste_Erzeuger_Warmwasser_kWhproMonat_zone1")), units("DHWUnit"), 0.01 + 1e-4 * std::fabs(units("DHWUnit")));
 }
+
+// The office with half its heating by warm air (the radiators, entered at 100 %, keep what the air
+// leaves): an air-handling unit feeds the warm-air circuit, its heating coil is fed by a heating
+// circuit of the boiler's unit. The ventilation and heating
+// diagrams read the unit's heat demand the kernel calculated: what the warm-air circuit asks of it,
+// what the coil's circuit takes in, part of what the heating unit delivers.
+TEST(NwgChain, TheOfficesAirHandlingUnitInItsPlantDiagrams)
+{
+    Project p(3);
+    makeOffice(p);
+    wb::project::TPrjTables2& t = *p.model.VariantTables(0);
+    wb::shell::MemTable& rows = *t.EnergieTabelle;
+    for (const Values& row : std::vector<Values>{
+             {{"ID", 400}, {"Typ", 2}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", QStringLiteral("Zentralgerät")}},
+             {{"ID", 410}, {"Typ", 2}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", QStringLiteral("Warmluft")}, {"EEH1ID", 400}, {"EEH1D", 100.0}},
+             {{"ID", 411}, {"Typ", 2}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", 410}, {"Zone", 4}, {"UDeckung", 50}, {"Bezeichnung", QStringLiteral("Zuluft")}},
+             {{"ID", 420}, {"Typ", 3}, {"Funktion", 1}, {"SubTyp", 2}, {"Bezeichnung", QStringLiteral("HK RLT")}, {"EEH1ID", 200}, {"EEH1D", 100.0}},
+             {{"ID", 421}, {"Typ", 3}, {"Funktion", 3}, {"SubTyp", 8}, {"SBNr", 420}, {"UID", 400}, {"UDeckung", 100}, {"Bezeichnung", QStringLiteral("Heizregister")}},
+         })
+        appendRow(rows, row);
+    const QString error = runSteps(p);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString() << "\n" << p.log.all().toStdString();
+    wb::report::TPlantDiagramSource s;
+    s.ProjectKind = 2;
+    s.Zones = t.CalcZonenTabelle;
+    s.Rows = t.CalcEnergieTabelle;
+    s.Lookup = t.EnergieLookup;
+    s.Building = &p.building();
+    const auto build = [&](int area) {
+        auto m = std::make_unique<wb::report::TPlantDiagramModel>();
+        wb::report::BuildPlantDiagram(*m, area, s);
+        return m;
+    };
+    const auto box = [](const wb::report::TPlantDiagramModel& m, int column, int id) -> const wb::report::TEntryBin* {
+        for (const auto& b : m.Columns[std::size_t(column)].Bins)
+            if (b->ID == id)
+                return b.get();
+        return nullptr;
+    };
+    const auto fmt = [](double v) { return wb::report::FormatText(QStringLiteral("%.0n"), {v}, false); };
+    const double qh = p.building().object(QStringLiteral("z_4")).series(QStringLiteral("QhbTotal")).Annual();
+    ASSERT_GT(qh, 100);
+    const double unitHeat = p.building().object(QStringLiteral("unitAC_400")).single(QStringLiteral("AirHandlingResults"), QStringLiteral("HeatDemand"));
+    EXPECT_NEAR(unitHeat, 0.5 * qh, 1e-3 * qh); // the warm air's share, the transfer without losses
+    // the radiators' transfer delivers the other half: the zone's heat counted once
+    const double radiators = p.building().object(QStringLiteral("emisH1_117")).series(QStringLiteral("ComponentSeries"), QStringLiteral("Delivered")).Annual();
+    EXPECT_NEAR(radiators, 0.5 * qh, 1e-3 * qh);
+
+    std::unique_ptr<wb::report::TPlantDiagramModel> air;
+    ASSERT_NO_THROW(air = build(2));
+    const wb::report::TEntryBin* ahu = box(*air, 0, 400);
+    ASSERT_TRUE(ahu);
+    EXPECT_EQ(ahu->Line1, QStringLiteral("Qh,out* = ") + fmt(unitHeat) + QStringLiteral(" kWh/a"));
+    EXPECT_EQ(ahu->Line2, QStringLiteral("Qc,out* = 0 kWh/a"));
+
+    std::unique_ptr<wb::report::TPlantDiagramModel> heating;
+    ASSERT_NO_THROW(heating = build(3));
+    const wb::report::TEntryBin* consumer = box(*heating, 2, 400);
+    const wb::report::TEntryBin* coil = box(*heating, 1, 420);
+    const wb::report::TEntryBin* unit = box(*heating, 0, 200);
+    ASSERT_TRUE(consumer && coil && unit);
+    EXPECT_EQ(consumer->Line1, QStringLiteral("Qh,b = ") + fmt(unitHeat) + QStringLiteral(" kWh/a"));
+    EXPECT_EQ(coil->Line1, QStringLiteral("Qh,b = ") + fmt(unitHeat) + QStringLiteral(" kWh/a"));
+    // the heating unit delivers both circuits' input
+    double circuits = 0;
+    for (const auto& b : heating->Columns[1].Bins)
+        circuits += b->LinkValue;
+    EXPECT_NEAR(unit->OwnValue, circuits, 1e-3 * circuits);
+}
