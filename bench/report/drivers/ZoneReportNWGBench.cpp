@@ -15,7 +15,6 @@
 #include "shell/datamodule/InitDatabase.h"
 #include "support/TempDir.h"
 
-#include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
 using namespace wb::report;
@@ -131,35 +130,6 @@ struct Fixture {
         prj.part.kernel[0].ReferenceBuilding = std::move(ref);
         prj.results.Ve = 40000;
         prj.results.A = 20000;
-        completeReferencePlant();
-    }
-    void run(int form)
-    {
-        TfrmAusgabe frm(0, &prj, QString(), "B_", 0, 0, env);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
-        RunDriverBlock(frm, TDriver::NWG, QString::number(form), 0, 0, 1);
-    }
-    // The reference plant's paragraph values its plant does not give yet, each set to 1.
-    void completeReferencePlant()
-    {
-        static const QRegularExpression missing("Das Ergebnis (\\w+)\\|?([^ ]*) des Objekts (\\w+) ist nicht berechnet");
-        auto& r = *prj.part.kernel[0].ReferenceBuilding;
-        for (int i = 0; i < 200; ++i) {
-            try {
-                run(41);
-                return;
-            } catch (const std::exception& e) {
-                const auto m = missing.match(QString::fromUtf8(e.what()));
-                if (!m.hasMatch())
-                    throw;
-                KernelObject& o = r.object(m.captured(3));
-                if (o.kind().result(m.captured(1))->type == wb::kernel::ResultType::Series)
-                    o.series(m.captured(1), m.captured(2)).setMonths({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-                else
-                    o.setSingle(m.captured(1), 1.0F, m.captured(2));
-            }
-        }
     }
 };
 

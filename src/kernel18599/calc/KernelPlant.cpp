@@ -360,6 +360,7 @@ struct Plant {
                         loss[std::size_t(i)] = qb[std::size_t(i)] * (fHydr / etaCe - 1);
                     addTo(r.ce, loss);
                     series(*e, "TransferLoss", loss);
+                    series(*e, "TransferAuxiliary", Months{}); // no auxiliary energy of the emission
                     KernelObject& t = e->type() ? *e->type() : *e;
                     // the type shows what its elements calculate with (given values only)
                     for (const char* a : {"EtaL", "EtaC", "EtaB", "Fhydr"})
@@ -658,12 +659,25 @@ struct Plant {
             for (int i = 0; i < 12; ++i)
                 e[std::size_t(i)] = q[std::size_t(i)] / (eta > 0 ? eta : 1);
             value(g, "Eta100", eta);
+            // what the boiler paragraph shows: the loss per day of each month and the mean boiler
+            // temperature of its unit's design temperatures
+            Months daily{};
+            for (int i = 0; i < 12; ++i)
+                daily[std::size_t(i)] = (e[std::size_t(i)] - q[std::size_t(i)]) / days(i);
+            series(g, "DailyLoss", daily);
+            if (const KernelObject* unit = g.parent(); unit && unit->kind().attribute(QStringLiteral("DesignFlowTemperature")))
+                value(g, "MeanBoilerTemperature",
+                      (NUM(*unit, "DesignFlowTemperature", 0) + NUM(*unit, "DesignReturnTemperature", 0)) / 2);
             if (carrier.startsWith(QLatin1String("id_Wood")) || carrier == QLatin1String("id_Biomass"))
                 biomass += sum(q);
         }
         const double P = ownAuxiliary ? NUM(g, "AuxiliaryPower", 0) : 0.0;
-        for (int i = 0; i < 12; ++i)
+        Months power{};
+        for (int i = 0; i < 12; ++i) {
             aux[std::size_t(i)] = q[std::size_t(i)] > 0 ? P * hours[std::size_t(i)] / 1000 : 0;
+            power[std::size_t(i)] = q[std::size_t(i)] > 0 ? P / 1000 : 0; // kW while it runs
+        }
+        series(g, "AuxiliaryPower", power);
         book(s, carrier, e, g);
         if (!carrier.isEmpty()) {
             addTo(acc[std::size_t(s)].air, e, airFraction);

@@ -258,7 +258,8 @@ TEST(ZoneReportNWG, ReferenceFormHeaderShortVentilationPlantAndSummary)
     stated(fe.Service("Ventilation"), 50);
     for (const auto& [key, v] : {std::pair{"Wh*", 1.0F}, std::pair{"Wc*", 2.0F}, std::pair{"Wm", 3.0F}, std::pair{"WAKM", 4.0F}})
         ref.setSingle("FinalEnergyPart", v, key);
-    f.completePlantValues();
+    // the reference plant's paragraphs find every value they print
+    EXPECT_EQ(f.completePlantValues(), QStringList());
     const QStringList out = f.run(41);
     EXPECT_TRUE(out.contains("Berechnungen gemäß EnEV 2014 mit den Normen DIN V 18599 T1-10")) << out.join('\n').toStdString();
     EXPECT_TRUE(out.contains("Verhältnis A/V|De\t0,67 1/m") || out.contains("Verhältnis A/Ve\t0,67 1/m"));
