@@ -12,10 +12,14 @@
 #include "project/model/ChoiceLists18599.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/sections/DimensionCalculation.h"
+#include "report/sections/SectionTables.h"
 #include "shell/base/Exceptions.h"
 #include "shell/data/MemTable.h"
 
 #include <QRegularExpression>
+
+#include <memory>
+#include <vector>
 
 namespace wb::report::drivers {
 
@@ -445,6 +449,37 @@ bool hasGroundElement(const wb::kernel::KernelBuilding& building, const KernelOb
     return false;
 }
 
+// One zone: its title, tables, dimension calculations and zone end.
+void writeZone(const TZoneRun& r, const TFormCall& c, MemTable* zt, MemTable* rooms, const wb::kernel::KernelBuilding& building)
+{
+    TfrmAusgabe& frm = r.frm;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    const QString id = FieldText(zt, "ID");
+    frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Zone: %s\r"), {FieldText(zt, "Bezeichnung")});
+    const KernelObject& zone = KernelLookup(building, QStringLiteral("z_") + id);
+    basics(r, zt, rooms, zone, id);
+    if (FieldInt(zt, "AirConditioning") > 0)
+        airHandling(r, zt, id);
+    if (hasGroundElement(building, zone))
+        ground(r, zt, id);
+    if (!zone.getText(QStringLiteral("UsageProfile")).isEmpty())
+        profile(r, zt, zone, id);
+    for (const TZoneMemo& m : kMemos) {
+        if (!FieldBool(zt, m.used))
+            continue;
+        WriteDimensionCalculation(frm, FieldText(zt, m.memo).split(lineBreak, Qt::SkipEmptyParts), QString::fromUtf8(m.title),
+                                  QString::fromUtf8(m.total), QString::fromLatin1(m.prefix) + QString::number(c.blockId) + u'_' + id,
+                                  QString::fromUtf8(m.format));
+    }
+    if (frm.Env().ZoneNewPage) {
+        frm.NewPage();
+        frm.FFirstBlock = true;
+    } else {
+        frm.NewParagraph();
+        frm.NewParagraph();
+    }
+}
+
 void formZoneBasicsNWG(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
@@ -460,37 +495,35 @@ void formZoneBasicsNWG(const TFormCall& c)
     r.roomAreas = r.mode == 1 || r.mode == 2 || r.mode == 3 || (part && part->AreaAtZonesOption()) || !oneZone;
     const wb::kernel::KernelBuilding& building = KernelBuildingOf(frm, c.variant);
     const int step = 10000 / std::max(1, frm.FTotalSteps);
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    zt->first();
-    for (int i = 0; i < 4; ++i)
-        zt->next();
-    for (; !zt->eof(); zt->next()) {
-        const QString id = FieldText(zt, "ID");
-        frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Zone: %s\r"), {FieldText(zt, "Bezeichnung")});
-        const KernelObject& zone = KernelLookup(building, QStringLiteral("z_") + id);
-        basics(r, zt, rooms, zone, id);
-        if (FieldInt(zt, "AirConditioning") > 0)
-            airHandling(r, zt, id);
-        if (hasGroundElement(building, zone))
-            ground(r, zt, id);
-        if (!zone.getText(QStringLiteral("UsageProfile")).isEmpty())
-            profile(r, zt, zone, id);
-        for (const TZoneMemo& m : kMemos) {
-            if (!FieldBool(zt, m.used))
-                continue;
-            WriteDimensionCalculation(frm, FieldText(zt, m.memo).split(lineBreak, Qt::SkipEmptyParts), QString::fromUtf8(m.title),
-                                      QString::fromUtf8(m.total), QString::fromLatin1(m.prefix) + QString::number(c.blockId) + u'_' + id,
-                                      QString::fromUtf8(m.format));
+    // Each zone with its end goes into a side document of its own and the pieces are joined in
+    // one edit block: every fragment inserted into the growing report rebuilds its frame tree.
+    std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> parts;
+    const auto join = [&] {
+        if (parts.empty())
+            return;
+        frm.EndSideDocument();
+        TSectionEditBlock edit(frm);
+        for (const auto& p : parts)
+            frm.InsertFragmentDocument(*p);
+        parts.clear();
+    };
+    try {
+        zt->first();
+        for (int i = 0; i < 4; ++i)
+            zt->next();
+        for (; !zt->eof(); zt->next()) {
+            if (!parts.empty())
+                frm.EndSideDocument();
+            parts.push_back(std::make_unique<wb::shell::richtext::RichDocument>());
+            frm.BeginSideDocument(parts.back().get());
+            writeZone(r, c, zt, rooms, building);
+            frm.StepProgress(step);
         }
-        if (frm.Env().ZoneNewPage) {
-            frm.NewPage();
-            frm.FFirstBlock = true;
-        } else {
-            frm.NewParagraph();
-            frm.NewParagraph();
-        }
-        frm.StepProgress(step);
+    } catch (...) {
+        join(); // the zones written before stay
+        throw;
     }
+    join();
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+// The zone basics of the non-residential driver (form 13): 50 zones with 4 rooms each, an air
+// handling plant, ground insulation and a usage profile each, over a builder's kernel building,
+// written into a fresh rich-text report.
+#include "report/drivers/DriverFrame.h"
+
+#include "kernel18599/coupling/KernelVariants.h"
+#include "kernel18599/support/KernelBuilder.h"
+#include "project/model/ProjectFixture.h"
+#include "report/engine/FakeProject.h"
+#include "report/engine/TfrmAusgabe.h"
+#include "shell/base/ResourcePaths.h"
+#include "support/TempDir.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace wb::report;
+using namespace wb::report::drivers;
+using wb::kernel::testing::KernelBuilder;
+
+namespace {
+
+constexpr int kZones = 50, kRooms = 4;
+
+class NwgPart : public wb::project::IReportPart18599 {
+public:
+    wb::kernel::TKernelVariants kernel;
+    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
+};
+
+class OfficeProject : public wbtest::FakeProject {
+public:
+    NwgPart part;
+    int ProjectKind() const override { return 2; }
+    const wb::project::IReportPart18599* PartNWG() const override { return &part; }
+    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
+    {
+        info = {3, name, quint8(name.toInt()), 0, name, 1};
+        return true;
+    }
+};
+
+void BM_ZoneBasicsOf50Zones(benchmark::State& state)
+{
+    InstallReportDrivers();
+    wbtest::TempDir dir;
+    OfficeProject prj;
+    auto* t = prj.p.m.VariantTables(0);
+    t->ZonenTabelle->emptyTable();
+    t->RoomTabelle->emptyTable();
+    for (int id = 1; id <= 4; ++id)
+        wbtest::addRow(*t->ZonenTabelle, {{"ID", id}, {"Bezeichnung", QString("Außen %1").arg(id)}});
+    KernelBuilder kb;
+    kb.set(QString(), "CalculateHeatTransferToGroundDIN13370", true);
+    int room = 1;
+    for (int z = 0; z < kZones; ++z) {
+        const int id = 10 + z;
+        wbtest::addRow(*t->ZonenTabelle,
+                       {{"ID", id}, {"Bezeichnung", QString("Zone %1").arg(z + 1)}, {"WBZuschlag", 1}, {"CWMode", 2}, {"AirConditioning", 2},
+                        {"VentilationType", 3}, {"UseGeometry", true}, {"L", 20.0}, {"B", 10.0}, {"hg", 3.0}, {"ng", 2},
+                        {"PFloorToGround", 40.0}, {"WFloorToGround", 0.3}, {"FloorToGroundAddInsulation", 3}, {"PBasement", 8.0},
+                        {"WBasement", 0.3}});
+        const QString zone = QString("z_%1").arg(id);
+        kb.zone(id, QString("Zone %1").arg(z + 1), "n02_GroupOffice");
+        kb.set(zone, "Volume", 600.0).set(zone, "NetFloorArea", 200.0).set(zone, "InfiltrationCategory", 2);
+        const QString floor = QString("bp_%1").arg(id);
+        kb.object("Component", floor, zone).set(floor, "GroundPerimeter", 40.0);
+        for (int r = 0; r < kRooms; ++r, ++room)
+            wbtest::addRow(*t->RoomTabelle, {{"ID", room}, {"Zone", id}, {"Bauteilname", QString("Raum %1").arg(room)}, {"UseGeometry", true},
+                                             {"Volumen", 150.0}, {"Angf", 50.0}});
+    }
+    prj.part.kernel[0].Building = kb.take();
+    TAusgabeEnv env;
+    env.TempDir = dir.path() + "/";
+    env.ResourceDir = wb::resourceDir();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TfrmAusgabe frm(0, &prj, QString(), "B_", 0, 0, env);
+        frm.OpenDocument(frm.OutputName());
+        frm.SelectVariantTables(0);
+        state.ResumeTiming();
+        RunDriverBlock(frm, TDriver::NWG, QStringLiteral("13"), 0, 0, 1);
+    }
+}
+BENCHMARK(BM_ZoneBasicsOf50Zones)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
