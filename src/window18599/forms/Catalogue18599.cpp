@@ -269,8 +269,6 @@ const TExtraRow kExtras[] = {
     // zones (tag 4)
     {"TPZonen", "ZonenDataSource", 'd', "dbedtAncZone", "Anc", "Anc [m²]", 4, K3},
     {"TPZonen", "ZonenDataSource", 'd', "dbedtAk", "Ak", "Ak [m²]", 4, K3},
-    // building services: the costs
-    {"TPTechnik", "EnergieDataSource", 'd', "dbceEnergieInvest", "Investition", "", kNoHook18599, KB},
     // lighting: the costs
     {"TPBeleuchtung", "BeleuchtungDataSource", 'd', "dbceInvestBeleuchtung", "Investition", "", kNoHook18599, K2},
     // components: the 5 m deduction
@@ -416,7 +414,7 @@ std::vector<TCatalogueBox18599> build(int kind)
                     f.captionName = u(c.Label);
                     placed = true;
                 }
-        if (!placed) { // a label of its own, beside its partner
+        if (!placed && !*c.Control) { // a label of its own, beside its partner
             const QString partner = QLatin1String(c.Label) == QLatin1String("lblgtot2") ? QStringLiteral("cxDBButtonEditgtot")
                                                                                           : QStringLiteral("cxdbeditPsi");
             for (TCatalogueBox18599& b : boxes)
@@ -470,6 +468,15 @@ QString catalogueField18599(int kind, const QString& name)
             if (f.name == name)
                 return f.field;
     return {};
+}
+
+std::vector<std::pair<QString, QString>> captionTexts18599(int kind)
+{
+    std::vector<std::pair<QString, QString>> out;
+    for (const TCaption& c : kCaptions)
+        if (const char* text = kind == 2 ? c.P2 : c.P3)
+            out.push_back({u(c.Label), u(text)});
+    return out;
 }
 
 const std::vector<THelpRow18599>& helpRows18599()

@@ -35,6 +35,9 @@ bool inCatalogue18599(int kind, const QString& name);
 // The field a catalogue control binds ("" when unbound or unknown).
 QString catalogueField18599(int kind, const QString& name);
 
+// The captions of the formula-marked labels of a kind: label, text.
+std::vector<std::pair<QString, QString>> captionTexts18599(int kind);
+
 // The help context of each help button (the page's caption for the tests).
 struct THelpRow18599 {
     const char* Button;

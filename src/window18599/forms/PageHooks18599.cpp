@@ -292,6 +292,10 @@ void TfrmProjekt18599::connectCatalogue()
                 rb->setChecked(true); // the edit state's refresh showed the stored mode
                 ModifiedEvent(7, QStringLiteral("dbrgDENAMode"));
             });
+    // the captions of labels other pages made (the building-services costs)
+    for (const auto& [label, text] : captionTexts18599(m_kind))
+        if (auto* l = qobject_cast<QLabel*>(control(label)); l && l->text() != text)
+            l->setText(text);
     // the economic results are shown anew when an economic edit is entered
     for (const TCatalogueBox18599& b : catalogueBoxes18599(m_kind))
         if (b.Page == QLatin1String("TPOekonomie"))
@@ -468,6 +472,11 @@ void TfrmProjekt18599::ModifiedEvent(int tag, const QString& sender)
     }
     if (start)
         ModifiedTimer->start();
+}
+
+bool TfrmProjekt18599::RequirementFlag() const
+{
+    return m_kind == 2 && ConfigTree.checked(7) && ConfigTree.checked(8);
 }
 
 void TfrmProjekt18599::SetN50Enabled(bool on)

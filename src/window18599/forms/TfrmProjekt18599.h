@@ -156,6 +156,8 @@ public:
     void ZFilterChange();
     void ooChange(QObject* sender) override;
     void SpreadEditClick(QObject* sender) override;
+    // The settings tree's requirement flag of the non-residential window (items 7 and 8 ticked).
+    bool RequirementFlag() const override;
     // Catalogue controls left unbound because their table lacks the field (objectName: field).
     QStringList UnboundControls;
 

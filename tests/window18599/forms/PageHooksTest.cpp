@@ -133,6 +133,23 @@ TEST(PageControls18599, CatalogueWalkOfBothKinds)
                   kind == 3 ? QStringLiteral("energetische Mehrkosten Bau [€]") : QStringLiteral("&Investitionswert Bau [€]"));
         EXPECT_EQ(caption("lblPsi2"), QStringLiteral("     [&W/(mK)]"));
         EXPECT_EQ(caption("lblRA"), QStringLiteral("&R.-Ant. [%]"));
+        EXPECT_EQ(caption("lblEnergieInvest"), kind == 3 ? QStringLiteral("energetische &Kosten Technik [€]")
+                                                         : QStringLiteral("In&vestitionspreis Bau [€]"));
+        // every name of the catalogue stands once in the window
+        QStringList names;
+        for (const TCatalogueBox18599& b : catalogueBoxes18599(kind)) {
+            for (const wb::shell::FieldDescriptor& f : b.Fields)
+                names << f.name << (f.captionName.isEmpty() ? f.name + QStringLiteral("Caption") : f.captionName);
+            for (const TButtonRow18599& r : b.Buttons)
+                names << QString::fromLatin1(r.Name);
+            for (const auto& l : b.Labels)
+                names << l.first;
+        }
+        for (const TCompareRow& r : compareCatalogue())
+            if (r.Kinds & bit)
+                names << QString::fromUtf8(r.Controls).split(u';', Qt::SkipEmptyParts);
+        for (const QString& n : names)
+            EXPECT_LE(w->findChildren<QWidget*>(n).size(), 1) << n.toStdString();
         EXPECT_EQ(kind == 2, w->control(QStringLiteral("dbceRoomANGF")) != nullptr);
         EXPECT_EQ(kind == 3, w->control(QStringLiteral("lblSanBWInvest")) != nullptr);
 
