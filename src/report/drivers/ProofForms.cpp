@@ -526,6 +526,8 @@ void formBridges(const TFormCall& c)
     for (wb->first(); !wb->eof(); wb->next()) {
         const QString id = FieldText(wb, "ID");
         const double count = FieldFloat(wb, "Anzahl"), length = FieldFloat(wb, "Länge"), psi = FieldFloat(wb, "WBVFaktor");
+        // the bridge's table in one edit block: one rebuild of the document's frames, not one per row
+        auto block = std::make_unique<wb::report::TSectionEditBlock>(frm);
         frm.CreateTable(TableName(QStringLiteral("OWB"), c.blockId, id), 4, 1, {4.0, 4.0, 4.0, 4.0}, false);
         frm.InsertTableRow(0);
         frm.MergeRow(0);
@@ -558,6 +560,7 @@ void formBridges(const TFormCall& c)
             frm.WriteMarkedText(QStringLiteral("\n"));
             frm.InsertPictureImage(picture, false, 0, CmToTwips(6.0));
         }
+        block.reset();
         frm.LeaveTable(true);
         if (FieldBool(wb, "MemoUsed")) {
             frm.NewParagraph();
