@@ -173,7 +173,8 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref)
         copyChildren(*z, rz);
         // a residential reference ventilates by a demand-controlled exhaust system: no heat
         // recovery, and its air only takes the place of window air
-        if (building.getBool(QStringLiteral("Residential")) || rz.getBool(QStringLiteral("Residential"))) {
+        const bool residential = building.getBool(QStringLiteral("Residential")) || rz.getBool(QStringLiteral("Residential"));
+        if (residential) {
             rz.clear(QStringLiteral("MechanicalAirFlow"));
             rz.clear(QStringLiteral("HeatRecovery"));
         } else {
@@ -185,7 +186,9 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref)
             for (KernelObject* w : KernelBuilding::Windows(*c)) {
                 w->set(QStringLiteral("U"), referenceU(*w));
                 w->set(QStringLiteral("g"), given(*w, "ReferenceG") ? float(num(*w, "ReferenceG")) : kRefG);
-                w->set(QStringLiteral("Fc"), 1.0F);
+                // residential: no sun protection; non-residential: the building's own
+                if (residential)
+                    w->set(QStringLiteral("Fc"), 1.0F);
             }
         }
     }

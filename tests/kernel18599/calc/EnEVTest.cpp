@@ -298,8 +298,9 @@ TEST(KernelEnEV, OperationsOfTheChainsByLevel)
 
 // The non-residential reference lights its zones the reference way: direct/indirect rod fluorescent
 // lamps by the tabular method, presence and daylight control manual, whatever the building has;
-// retail zones keep the building's lighting kind. Its Q_p takes the lighting's electricity in.
-TEST(KernelEnEV, ReferenceLightingOfANonResidentialZone)
+// retail zones keep the building's lighting kind. Its Q_p takes the lighting's electricity in. Its
+// windows keep the building's sun protection (the residential reference has none).
+TEST(KernelEnEV, ReferenceLightingAndSunProtectionOfANonResidentialZone)
 {
     Kernel k;
     // one office zone (2543 h day, 207 h night, Ē_m 500 lx, k_A 0.84, room index 0.9, F_t 0.7) with
@@ -309,6 +310,7 @@ TEST(KernelEnEV, ReferenceLightingOfANonResidentialZone)
         b->set(QStringLiteral("Residential"), false);
         KernelObject& z = b->object(QStringLiteral("z_4"));
         z.set(QStringLiteral("UsageProfile"), QString::fromLatin1(usage));
+        b->object(QStringLiteral("f_2")).set(QStringLiteral("Fc"), 0.5F);
         if (lit) {
             KernelObject& d = z.create(QStringLiteral("LightingDomain"), QStringLiteral("ld_7"), QStringLiteral("Büro"));
             d.set(QStringLiteral("Area"), 20.0F);
@@ -333,6 +335,8 @@ TEST(KernelEnEV, ReferenceLightingOfANonResidentialZone)
     EXPECT_EQ(d.getInt(QStringLiteral("Lamp")), 0);
     EXPECT_EQ(d.getInt(QStringLiteral("PraeCon")), 0);
     EXPECT_EQ(d.getInt(QStringLiteral("DaylightCon")), 0);
+    EXPECT_FLOAT_EQ(ref->object(QStringLiteral("f_2")).getFloat(QStringLiteral("Fc")), 0.5F);
+    EXPECT_FLOAT_EQ(ref->object(QStringLiteral("f_2")).getFloat(QStringLiteral("g")), 0.60F);
     // p = 0.049 W/(m²·lx) (direct/indirect at k 0.9) · 500 lx · 0.84 · 1.00; manual: F = F_t, F_TL = 1
     const double p = 0.049 * 500 * 0.84, e = p * 20 * (2543 + 207) * 0.7 / 1000;
     EXPECT_NEAR(d.single(QStringLiteral("SpecificPower")), p, 1e-4 * p);
@@ -359,4 +363,11 @@ TEST(KernelEnEV, ReferenceLightingOfANonResidentialZone)
     EXPECT_EQ(s.getInt(QStringLiteral("PraeCon")), 0);
     EXPECT_EQ(s.getInt(QStringLiteral("DaylightCon")), 0);
     EXPECT_NEAR(s.single(QStringLiteral("SpecificPower")), 5.0, 1e-6);
+
+    // the residential reference has no sun protection
+    auto house2 = house(k);
+    house2->object(QStringLiteral("f_2")).set(QStringLiteral("Fc"), 0.5F);
+    auto houseRef = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+    k.enev.CalculateEnEV(*house2, *houseRef);
+    EXPECT_FLOAT_EQ(houseRef->object(QStringLiteral("f_2")).getFloat(QStringLiteral("Fc")), 1.0F);
 }
