@@ -5,6 +5,7 @@
 #include "report/engine/ReportDocument.h"
 #include "report/support/House18599.h"
 #include "report/support/HouseProject.h"
+#include "report/support/OfficeReport.h"
 #include "report/support/ReportReader.h"
 
 #include <QFile>
@@ -27,11 +28,22 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
     ASSERT_TRUE(h18599.calculate());
     const auto zones = h18599.write({10, 13});
     ASSERT_TRUE(h18599.log.empty()) << h18599.log.front().second.toStdString();
+    // the calculated office's zones and reference building (non-residential forms 10 and 41)
+    wbtest::report::Office office;
+    office.run(10);
+    const QString officeQh = wbtest::report::Cell(office.table("ZBCTH2H_7_5"), 7, 17);
+    const QString officeFinal = wbtest::report::Cell(office.table("EPBT0_7_5"), 6, 5);
+    office.frm->SaveDocument(office.dir.path() + "/zonen");
+    const QString officeZones = office.frm->FSavedFile;
+    office.run(41);
+    office.frm->SaveDocument(office.dir.path() + "/referenz");
+    const QString officeReference = office.frm->FSavedFile;
     // a profile of this test's own, so no state of another run's office profile reaches it
     const QByteArray profile = qgetenv("WB_SOFFICE_PROFILE");
     qputenv("WB_SOFFICE_PROFILE", (h.env.dir.path() + "/soffice-profile").toLocal8Bit());
     QString error;
-    const bool converted = OfficeConverter::ConvertAll({f->FSavedFile, zones->FSavedFile}, "txt:Text (encoded):UTF8", h.env.dir.path(), &error, 120000);
+    const bool converted = OfficeConverter::ConvertAll({f->FSavedFile, zones->FSavedFile, officeZones, officeReference}, "txt:Text (encoded):UTF8",
+                                                      h.env.dir.path(), &error, 120000);
     if (profile.isEmpty())
         qunsetenv("WB_SOFFICE_PROFILE");
     else
@@ -58,4 +70,17 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
                              QStringLiteral("Zone: Wohnhaus"), QStringLiteral("Solare Wärmegewinne der Fenster"),
                              QStringLiteral("Wärmebilanz Heizung für die Nutzungszeit (365,0 Tage)"), qhb})
         EXPECT_TRUE(zoneText.contains(s)) << s.toStdString();
+    // the non-residential forms: the office's zones with their balances and summary, the reference building's sections
+    const auto readText = [&](const QString& saved) {
+        QFile t(h.env.dir.path() + "/" + QFileInfo(saved).completeBaseName() + ".txt");
+        return t.open(QIODevice::ReadOnly) ? QString::fromUtf8(t.readAll()) : QString();
+    };
+    const QString officeText = readText(officeZones), referenceText = readText(officeReference);
+    ASSERT_FALSE(officeQh.isEmpty());
+    for (const QString& s : {QStringLiteral("Zone: Büro"), QStringLiteral("Zone: Lager"), QStringLiteral("Berechnungen Heizung:"),
+                             QStringLiteral("Zusammenfassung nach Prozessbereichen:"), officeQh, officeFinal})
+        EXPECT_TRUE(officeText.contains(s)) << s.toStdString();
+    for (const char* s : {"Berechnung des Referenzgebäudes", "Berechnungen Anlage Referenzgebäude:",
+                          "Zusammenfassung der Ergebnisse des Referenzgebäudes", "CO2-Emission Referenzgebäude:"})
+        EXPECT_TRUE(referenceText.contains(QString::fromUtf8(s))) << s;
 }
