@@ -9,6 +9,8 @@
 #include "project/economy/TProjectEconomy.h"
 #include "project/inputs/ComputedValues.h"
 #include "project/inputs/Materials.h"
+#include "project/takeoffui/CostForms.h"
+#include "project/takeoffui/TakeoffForms.h"
 #include "project/services/PhysicsRows.h"
 #include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/MessageBoxes.h"
@@ -34,6 +36,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QFormLayout>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -325,6 +328,7 @@ void TfrmProjekt18599::connectCatalogue()
         });
     showDenaMode();
     showTowns();
+    installTakeoff();
 }
 
 void TfrmProjekt18599::showDenaMode()
@@ -555,6 +559,91 @@ void TfrmProjekt18599::SpreadEditClick(QObject* sender)
         ApplyViewState(*m_pages, state);
     if (QWidget* w = control(focus))
         w->setFocus();
+}
+
+void TfrmProjekt18599::SpreadFlaecheChange(Field field)
+{
+    if (!m_state || !m_pages || model().EventsBlocked)
+        return;
+    TViewState state;
+    m_state->SpreadFlaecheChange(field, state);
+    ApplyViewState(*m_pages, state);
+}
+
+wb::shell::FieldEvent TfrmProjekt18599::FieldHandler(TFieldHandler h)
+{
+    const auto bridge = [this](Field& f) {
+        if (m_state)
+            m_state->WbrueckenTabelleChange(&f, [this](Field& x) { SpreadFlaecheChange(x); });
+    };
+    switch (h) {
+    case TFieldHandler::Formula: return [this](Field& f) { SpreadFlaecheChange(f); };
+    case TFieldHandler::Uw: return [this](Field& f) { UwChange(f); };
+    case TFieldHandler::AufbauID: return [this](Field& f) { FensterAufbauIDChange(f); };
+    case TFieldHandler::Wbruecken: return bridge;
+    case TFieldHandler::WBVFaktor: // the psi value's protection, then the bridge's loss
+        return [this, bridge](Field& f) {
+            PsiChange(f);
+            bridge(f);
+        };
+    case TFieldHandler::UWert: return [this](Field& f) { UWertChange(f); };
+    case TFieldHandler::FAufbauUw: return [this](Field& f) { StandardUwChange(f); };
+    case TFieldHandler::Gtot: return [this](Field& f) { GtotChange(f); };
+    }
+    return {};
+}
+
+void TfrmProjekt18599::installTakeoff()
+{
+    const auto context = [this] {
+        TSheetContext ctx;
+        ctx.Parser = &ProjektParser;
+        ctx.RowVariables = &model().RowVariables;
+        ctx.ProjectFileName = model().FileName;
+#ifdef WB_HAVE_DATAMODULE
+        if (wb::shell::TData* data = wb::shell::dataModuleInstance())
+            ctx.Formeln = &data->FormelTabelle();
+#endif
+        ctx.CostDialog = [](QWidget* owner, TTakeoffSheet::CostChoice& choice) { return RunCostDialog(owner, choice); };
+        return ctx;
+    };
+    TTakeoffHooks& t = m_state->Takeoff;
+    t.RunSheet = [this, context](int kind, const QString& caption, Field value, QStringList& lines) {
+        TfrmSpreadsheet sheet(this, context(), kind, value, &lines);
+        if (!caption.isEmpty())
+            sheet.setWindowTitle(caption);
+        return runModal(sheet) == QDialog::Accepted;
+    };
+    t.EvaluateSheet = [this, context](int kind, Field value, const QStringList& lines) {
+        QStringList rows = lines;
+        TfrmSpreadsheet sheet(this, context(), kind, value, &rows);
+        sheet.RecalcSheet();
+    };
+    t.Ask = [this](const QString& text, const QString& title) { return Ask(text, title); };
+    t.HandlerOf = [this](const QString& handler) {
+        return FieldHandler(handler == QLatin1String("UwChange") ? TFieldHandler::Uw : TFieldHandler::Formula);
+    };
+    // a button beside each formula-backed edit opens its sheet
+    const int bit = 1 << m_kind;
+    for (const TTakeoffEntry& e : takeoffTable()) {
+        const QString name = QString::fromLatin1(e.Control) + QStringLiteral("Btn");
+        QWidget* edit = control(QString::fromLatin1(e.Control));
+        if (!(e.Kinds & bit) || !edit || control(name))
+            continue;
+        auto* b = new QPushButton(QStringLiteral("..."), edit->parentWidget());
+        b->setObjectName(name);
+        b->setProperty("tag", e.Tag);
+        b->setToolTip(QString::fromUtf8(e.Caption).trimmed());
+        if (auto* form = qobject_cast<QFormLayout*>(edit->parentWidget()->layout()))
+            form->addRow(QString(), b);
+        else if (QLayout* l = edit->parentWidget()->layout())
+            l->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            if (!projectLocked())
+                SpreadEditClick(b);
+        });
+        m_controlsStale = true;
+    }
 }
 
 void TfrmProjekt18599::btnFsClick()

@@ -156,6 +156,8 @@ public:
     void ZFilterChange();
     void ooChange(QObject* sender) override;
     void SpreadEditClick(QObject* sender) override;
+    // The change handler of the formula-backed value fields.
+    void SpreadFlaecheChange(wb::shell::Field field) override;
     // The settings tree's requirement flag of the non-residential window (items 7 and 8 ticked).
     bool RequirementFlag() const override;
     // Catalogue controls left unbound because their table lacks the field (objectName: field).
@@ -278,7 +280,7 @@ private:
     void WbrueckenTabelleChange(wb::shell::MemTable&) override {}
     void AddMessage(const QString& text, int level) override;
     void CreateUndoStream(const QString& text) override { TProjektWindow::CreateUndoStream(text); }
-    wb::shell::FieldEvent FieldHandler(TFieldHandler) override { return {}; }
+    wb::shell::FieldEvent FieldHandler(TFieldHandler h) override;
     // IVariantWindow
     QString ShortenPath(const QString& path, int pixels) override;
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
@@ -326,6 +328,8 @@ private:
     TTechnikPage18599* m_technik = nullptr;
     TTabs18599* m_tabs = nullptr;
     void buildCatalogue(QWidget* page, QVBoxLayout* layout, const QString& mainSource);
+    // The take-off sheet's hooks of the window state and the take-off buttons beside their edits.
+    void installTakeoff();
     void connectCatalogue();
     void showDenaMode();
     void showTowns();

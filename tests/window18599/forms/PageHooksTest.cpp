@@ -10,6 +10,8 @@
 #include "shell/app/MessageBoxes.h"
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
+#include "project/takeoff/TakeoffSheet.h"
+#include "project/takeoffui/TakeoffForms.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -675,4 +677,90 @@ TEST(PageControls18599, LightingMethodAndZoneFilter)
     auto* lamp = qobject_cast<QComboBox*>(w->control(QStringLiteral("dbcbLampType")));
     ASSERT_TRUE(lamp);
     EXPECT_EQ(lamp->itemText(14), QStringLiteral("LED-Lampen in LED-Leuchten"));
+}
+
+// The take-off of a formula-backed value: the sheet's sum goes into the field with its flag and a
+// blue label; typing over it asks before the rows go. A thermal bridge's loss follows its inputs.
+TEST(PageControls18599, TakeoffAndThermalBridgeLoss)
+{
+    Env env;
+    QStringList questions;
+    TfrmProjekt18599::questionAnswer() = [&questions](const QString& q) {
+        questions << q;
+        return true;
+    };
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    wb::project::TPrjTables2& s = *w->VariantTables(0);
+    MemTable& auf = *s.AufbauTabelle;
+    MemTable& c = *s.FlaechenTabelle;
+    MemTable& wb = *s.WbrueckenTabelle;
+    for (MemTable* t : {&auf, &c, &wb})
+        for (int i = 0; i < t->fieldCount(); ++i)
+            t->field(i).setRequired(false);
+    w->model().EventsBlocked = true;
+    auf.append();
+    auf.fieldByName("ID").setAsInteger(100);
+    auf.fieldByName("Bauteilname").setAsString(QStringLiteral("Außenwand"));
+    auf.post();
+    c.append();
+    c.fieldByName("ID").setAsInteger(200);
+    c.fieldByName("Bauteilname").setAsString(QStringLiteral("Wand Nord"));
+    c.fieldByName("Flaeche").setAsFloat(7);
+    c.fieldByName("AufbauID").setAsInteger(100);
+    c.post();
+    w->model().EventsBlocked = false;
+    showPage(*w, "TPBauteile");
+    TfrmProjekt18599::dialogRun() = [](QDialog& d) {
+        auto* sheet = qobject_cast<wb::project::TfrmSpreadsheet*>(&d);
+        if (!sheet)
+            return 0;
+        for (int i = 0; i < 2; ++i) {
+            sheet->sheet().setCell(i, wb::project::TTakeoffSheet::colBezeichnung, QStringLiteral("Teil"));
+            sheet->sheet().setCell(i, wb::project::TTakeoffSheet::colFormel, QStringLiteral("X"));
+            sheet->sheet().setCell(i, wb::project::TTakeoffSheet::colX, i == 0 ? QStringLiteral("10") : QStringLiteral("2,5"));
+        }
+        sheet->RecalcSheet();
+        sheet->OKButtonClick();
+        return sheet->result();
+    };
+    auto* btn = qobject_cast<QPushButton*>(w->control(QStringLiteral("dbceFlaechenFlaecheBtn")));
+    ASSERT_TRUE(btn);
+    btn->click();
+    EXPECT_NEAR(c.fieldByName("Flaeche").asFloat(), 12.5, 1e-6);
+    EXPECT_TRUE(c.fieldByName("MemoUsed").asBoolean());
+    auto* label = w->control(QStringLiteral("FlaechenLabel"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    c.post();
+    // typing over the sum: the question, the rows dropped on Yes
+    c.edit();
+    c.fieldByName("Flaeche").setAsFloat(3);
+    ASSERT_FALSE(questions.isEmpty());
+    EXPECT_EQ(questions.last(), QStringLiteral("Es sind Daten in die Tabelle eingetragen.\r\nSoll die Tabelle wirklich gelöscht werden?"));
+    EXPECT_FALSE(c.fieldByName("MemoUsed").asBoolean());
+    EXPECT_TRUE(c.fieldByName("FMemo").asString().isEmpty());
+    EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    c.post();
+
+    // the bridge's loss: length × count × psi, anew on every change
+    w->model().EventsBlocked = true;
+    wb.append();
+    wb.fieldByName("ID").setAsInteger(300);
+    wb.fieldByName("Bezeichnung").setAsString(QStringLiteral("Attika"));
+    wb.fieldByName("Zone").setAsInteger(200); // the component it belongs to
+    wb.post();
+    w->model().EventsBlocked = false;
+    showPage(*w, "TPWB");
+    const int asked = int(questions.size());
+    wb.edit();
+    wb.fieldByName("Länge").setAsFloat(12.5);
+    wb.fieldByName("Anzahl").setAsInteger(2);
+    wb.fieldByName("WBVFaktor").setAsFloat(0.05);
+    EXPECT_NEAR(wb.fieldByName("Verlust").asFloat(), 1.25, 1e-9);
+    wb.fieldByName("Anzahl").setAsInteger(4);
+    EXPECT_NEAR(wb.fieldByName("Verlust").asFloat(), 2.5, 1e-9);
+    EXPECT_EQ(questions.size(), asked) << "no question for values typed without a table";
+    wb.post();
+    EXPECT_NEAR(wb.fieldByName("Verlust").asFloat(), 2.5, 1e-9);
 }
