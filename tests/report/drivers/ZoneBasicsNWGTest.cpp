@@ -143,7 +143,7 @@ struct Offices {
         v.post();
     }
     void editZone(int id, Values values) { wbtest::editRow(*prj.p.m.VariantTables(0)->ZonenTabelle, id, values); }
-    QString run(int mode)
+    QString run(int mode, std::initializer_list<int> forms = {13})
     {
         setProject({{"Modus", mode}});
         if (!prj.part.kernel[0].Building)
@@ -152,7 +152,8 @@ struct Offices {
         frm->OpenDocument(frm->OutputName());
         frm->SelectVariantTables(0);
         frm->FFirstBlock = true;
-        RunDriverBlock(*frm, TDriver::NWG, QStringLiteral("13"), 0, 0, 5);
+        for (int form : forms)
+            RunDriverBlock(*frm, TDriver::NWG, QString::number(form), 0, 0, 5);
         return BodyText(frm->TextMemo);
     }
     QString cell(const char* table, int col, int row) { return Cell(Table(frm->TextMemo, QString::fromLatin1(table)), col, row); }
@@ -290,4 +291,14 @@ TEST(ZoneBasicsNWG, ListValueWithoutEntryEndsTheBlock)
     } catch (const wb::EInternException& e) {
         EXPECT_TRUE(e.message().contains("VentilationType = 5")) << e.message().toStdString();
     }
+}
+
+TEST(ZoneBasicsNWG, RoomsFormAfterTheZoneBasicsListsEveryRoom)
+{
+    Offices f;
+    // the zone basics walk the room table to its end; the rooms form after them starts again
+    const QString body = f.run(1, {13, 37});
+    for (const char* room : {"Raum: R1", "Raum: R2", "Raum: R3", "Raum: F1"})
+        EXPECT_TRUE(body.contains(QString::fromUtf8(room))) << room;
+    EXPECT_TRUE(body.contains("bei der Zone \"Büro\" berücksichtigt")) << body.toStdString();
 }
