@@ -8,7 +8,7 @@
 #include "project/composition/Composition.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/datamodule/TData.h"
-#include "support/TempDir.h"
+#include "support/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -32,10 +32,8 @@ void addRow(MemTable& t, const std::vector<std::pair<const char*, QVariant>>& va
     t.post();
 }
 
-struct ReportEnv {
-    QStringList boxes, questions;
-    wb::project::TPersistSettings settings;
-    wbtest::TempDir dir;
+struct ReportEnv : wbtest::WindowFrame {
+    QStringList questions;
     wbtest::calcwg::KernelRig rig;
     wb::shell::TData data;
     std::vector<std::pair<int, QString>> previews;
@@ -43,16 +41,6 @@ struct ReportEnv {
 
     ReportEnv()
     {
-        wb::shell::setInteractive(false);
-        wb::shell::setBoxRecorder([this](const QString& title, const QString& text) { boxes << title + ": " + text; });
-        const QString white = dir.file("white.jpg");
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        img.save(white, "JPG");
-        wb::project::TProjektClass::setDefaultPicturePath(white);
-        settings.blankPicture = white;
-        settings.backupDir = dir.path() + "/Backup/";
-        wb::project::TProjektWindow::setSettingsProvider([this] { return settings; });
         TfrmProjekt18599::questionAnswer() = [this](const QString& q) {
             questions << q;
             return true;
@@ -87,8 +75,6 @@ struct ReportEnv {
         w.reset();
         TfrmProjekt18599::questionAnswer() = nullptr;
         TfrmProjekt18599::kernelSource() = nullptr;
-        wb::shell::setBoxRecorder({});
-        wb::project::TProjektWindow::setSettingsProvider({});
     }
     void showTab(const char* name)
     {

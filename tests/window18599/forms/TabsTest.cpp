@@ -15,7 +15,7 @@
 #include "shell/core/FormRegistry.h"
 #include "shell/datamodule/TData.h"
 #include "shell/dataui/TableModel.h"
-#include "support/TempDir.h"
+#include "support/WindowFrame.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
@@ -42,11 +42,9 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-struct TabsEnv {
-    QStringList boxes, questions;
+struct TabsEnv : wbtest::WindowFrame {
+    QStringList questions;
     std::deque<bool> answers; // the questions' answers in turn (Yes when empty)
-    wb::project::TPersistSettings settings;
-    wbtest::TempDir dir;
     wbtest::calcwg::KernelRig rig;
     wb::shell::TData data;
     std::unique_ptr<TfrmProjekt18599> w;
@@ -55,16 +53,6 @@ struct TabsEnv {
     // before: what the program registers before the window is made (dialogs of the registry)
     explicit TabsEnv(const std::function<void()>& before = {})
     {
-        wb::shell::setInteractive(false);
-        wb::shell::setBoxRecorder([this](const QString& title, const QString& text) { boxes << title + ": " + text; });
-        const QString white = dir.file("white.jpg");
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        img.save(white, "JPG");
-        wb::project::TProjektClass::setDefaultPicturePath(white);
-        settings.blankPicture = white;
-        settings.backupDir = dir.path() + "/Backup/";
-        wb::project::TProjektWindow::setSettingsProvider([this] { return settings; });
         TfrmProjekt18599::questionAnswer() = [this](const QString& q) {
             questions << q;
             if (answers.empty())
@@ -89,8 +77,6 @@ struct TabsEnv {
         for (const QString& f : registered)
             wb::shell::formRegistry().remove(f);
         TTabs18599::printAnswer() = nullptr;
-        wb::shell::setBoxRecorder({});
-        wb::project::TProjektWindow::setSettingsProvider({});
     }
     // Rows entered as stored (the table rules stay out).
     void quietly(MemTable& t, const std::function<void()>& f)

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QImage>
 
 namespace w4test {
 
@@ -11,16 +10,6 @@ using wb::shell::MemTable;
 
 Env::Env()
 {
-    wb::shell::setInteractive(false);
-    wb::shell::setBoxRecorder([this](const QString& title, const QString& text) { boxes << title + ": " + text; });
-    const QString white = dir.file("white.jpg");
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    img.save(white, "JPG");
-    wb::project::TProjektClass::setDefaultPicturePath(white);
-    settings.blankPicture = white;
-    settings.backupDir = dir.path() + "/Backup/";
-    wb::project::TProjektWindow::setSettingsProvider([this] { return settings; });
     TfrmProjekt::questionAnswer() = [this](const QString& q) {
         questions << q;
         return answer ? answer(q) : answerYes;
@@ -58,8 +47,6 @@ Env::~Env()
     TfrmProjekt::bauteilTypSource() = nullptr;
     TfrmProjekt::syncAnswer() = nullptr;
     TfrmProjekt::selectionSource() = nullptr;
-    wb::shell::setBoxRecorder({});
-    wb::project::TProjektWindow::setSettingsProvider({});
 }
 
 std::unique_ptr<TfrmProjekt> newWindow()

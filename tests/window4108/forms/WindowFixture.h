@@ -4,7 +4,7 @@
 #include "window4108/forms/TfrmProjekt.h"
 
 #include "shell/app/MessageBoxes.h"
-#include "support/TempDir.h"
+#include "support/WindowFrame.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -14,8 +14,7 @@ namespace w4test {
 
 using wb::window4108::TfrmProjekt;
 
-struct Env {
-    QStringList boxes;
+struct Env : wbtest::WindowFrame {
     QStringList questions;
     bool answerYes = true;
     std::function<bool(const QString&)> answer; // overrides answerYes
@@ -24,8 +23,6 @@ struct Env {
     wb::project::TCarryRequest sync;
     int syncAsked = 0;
     QMap<int, QList<int>> selection;
-    wb::project::TPersistSettings settings;
-    wbtest::TempDir dir;
     Env();
     ~Env();
 };
