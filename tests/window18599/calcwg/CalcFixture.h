@@ -261,6 +261,29 @@ struct Project {
         z.fieldByName(QStringLiteral("WBZuschlag")).setValue(mode);
         z.post();
     }
+    // Values into the project's record.
+    void setProject(const Values& values)
+    {
+        wb::shell::MemTable& p = *model.Tables().ProjektTabelle;
+        p.first();
+        p.edit();
+        for (const auto& [name, value] : values)
+            p.fieldByName(QString::fromUtf8(name)).setValue(value);
+        p.post();
+    }
+    // The house as a one-zone group office (kind 2) with one lighting area.
+    void makeOffice()
+    {
+        model.ProjectKind = 2;
+        wb::shell::MemTable& z = *model.VariantTables(0)->ZonenTabelle;
+        z.first();
+        z.edit();
+        z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
+        z.fieldByName(QStringLiteral("StaticSystem")).setValue(1);
+        z.post();
+        appendRow(*model.VariantTables(0)->BeleuchtungTabelle,
+                  {{"ID", 700}, {"Bezeichnung", QStringLiteral("Büro")}, {"Zone", 4}, {"Flaeche", 120.0}, {"PExtern", 8.0}});
+    }
     wb::kernel::KernelBuilding& building() { return *kernel[0].Building; }
     const wb::project::TVarErgebnis& result() const { return economy.VarErgebnis[0]; }
 };

@@ -478,15 +478,7 @@ TEST(CalcWG, LiveResultsAndValidationRows)
 TEST(CalcWG, OneZoneOfficeInTheSimplifiedProcedure)
 {
     Project p(2);
-    p.model.ProjectKind = 2;
-    wb::shell::MemTable& z = *p.model.VariantTables(0)->ZonenTabelle;
-    z.first();
-    z.edit();
-    z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
-    z.fieldByName(QStringLiteral("StaticSystem")).setValue(1);
-    z.post();
-    appendRow(*p.model.VariantTables(0)->BeleuchtungTabelle,
-              {{"ID", 700}, {"Bezeichnung", QStringLiteral("Büro")}, {"Zone", 4}, {"Flaeche", 120.0}, {"PExtern", 8.0}});
+    p.makeOffice();
     // the steps as the non-residential chain calls them
     const auto steps = [&p] {
         p.calc->TransferGebaeude(0);

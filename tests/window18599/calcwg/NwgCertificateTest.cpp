@@ -69,22 +69,9 @@ struct NoProgress : wb::report::IOutputProgress {
 // The fixture house as a one-zone group office with one lighting area, calculated in mode 1.
 void calculateOffice(Project& p)
 {
-    p.model.ProjectKind = 2;
-    wb::shell::MemTable& z = *p.model.VariantTables(0)->ZonenTabelle;
-    z.first();
-    z.edit();
-    z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
-    z.fieldByName(QStringLiteral("StaticSystem")).setValue(1);
-    z.post();
-    appendRow(*p.model.VariantTables(0)->BeleuchtungTabelle,
-              {{"ID", 700}, {"Bezeichnung", QStringLiteral("Büro")}, {"Zone", 4}, {"Flaeche", 120.0}, {"PExtern", 8.0}});
-    wb::shell::MemTable& prj = *p.model.Tables().ProjektTabelle;
-    prj.first();
-    prj.edit();
-    for (const auto& [f, v] : Values{{"Gebaeudetyp", "7"}, {"GTypAnteil1", 100}, {"Straße", "Am Markt 2"}, {"PLZ", "34117"},
-                                     {"Ort", "Kassel"}, {"Baujahr", 1994}, {"BjAnlage", 2015}})
-        prj.fieldByName(QString::fromUtf8(f)).setValue(v);
-    prj.post();
+    p.makeOffice();
+    p.setProject({{"Gebaeudetyp", "7"}, {"GTypAnteil1", 100}, {"Straße", "Am Markt 2"}, {"PLZ", "34117"}, {"Ort", "Kassel"},
+                  {"Baujahr", 1994}, {"BjAnlage", 2015}});
     p.calc->TransferGebaeude(0);
     p.calc->TransferZonen(0);
     p.calc->TransferTechnik(0);

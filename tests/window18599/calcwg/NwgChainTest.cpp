@@ -22,30 +22,6 @@ using wb::kernel::KernelBuilding;
 
 namespace {
 
-void setProject(Project& p, const Values& values)
-{
-    wb::shell::MemTable& prj = *p.model.Tables().ProjektTabelle;
-    prj.first();
-    prj.edit();
-    for (const auto& [name, value] : values)
-        prj.fieldByName(QString::fromUtf8(name)).setValue(value);
-    prj.post();
-}
-
-// The fixture house as a one-zone office with one lighting area.
-void makeOffice(Project& p)
-{
-    p.model.ProjectKind = 2;
-    wb::shell::MemTable& z = *p.model.VariantTables(0)->ZonenTabelle;
-    z.first();
-    z.edit();
-    z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
-    z.fieldByName(QStringLiteral("StaticSystem")).setValue(1);
-    z.post();
-    appendRow(*p.model.VariantTables(0)->BeleuchtungTabelle,
-              {{"ID", 700}, {"Bezeichnung", QStringLiteral("Büro")}, {"Zone", 4}, {"Flaeche", 120.0}, {"PExtern", 8.0}});
-}
-
 // The steps of a variant up to the take-back as the chain runs them below stage 4 (the office has
 // no building type for the consumption evaluation of the renewable-heat step); the error text, or
 // empty.
@@ -95,12 +71,12 @@ TEST(NwgChain, EveryBranchCallsTheKernelAsItsTableSays)
     };
     for (const Case& c : cases) {
         Project p(c.modus);
-        makeOffice(p);
+        p.makeOffice();
         p.calc->Settings.KfW = c.kfw;
         p.calc->Settings.AnforderungsStand = c.level;
         p.calc->Settings.Sanierung = c.modernised;
         p.calc->Settings.Vereinfacht = c.simplified;
-        setProject(p, {{"PublicBuilding", c.isPublic}});
+        p.setProject({{"PublicBuilding", c.isPublic}});
         const std::string what = "Modus " + std::to_string(c.modus) + (c.kfw ? " KfW" : "") + " level " + std::to_string(c.level) +
                                  (c.modernised ? " modernised" : "") + (c.isPublic ? " public" : "") + (c.simplified ? " simplified" : "");
         const QString error = runSteps(p);
@@ -138,7 +114,7 @@ TEST(NwgChain, OfficeResultsAddUpInModusOneAndThree)
 {
     for (const int modus : {1, 3}) {
         Project p(modus);
-        makeOffice(p);
+        p.makeOffice();
         const QString error = runSteps(p);
         ASSERT_TRUE(error.isEmpty()) << modus << " " << error.toStdString() << "\n" << p.log.all().toStdString();
         const wb::project::TVarErgebnis& e = p.result();
@@ -181,7 +157,7 @@ TEST(NwgChain, ChecksStopTheRunAndTheOneZoneLightingWarning)
     {
         // a circuit without a transfer ends the variant before the kernel runs
         Project p(1);
-        makeOffice(p);
+        p.makeOffice();
         appendRow(*p.model.VariantTables(0)->EnergieTabelle, {{"ID", 900}, {"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1},
                                                               {"Bezeichnung", QStringLiteral("Leer")}, {"EEH1ID", 200}, {"EEH1D", 100.0}});
         const auto r = p.calc->CalculateVariant(0, 0);
@@ -193,7 +169,7 @@ TEST(NwgChain, ChecksStopTheRunAndTheOneZoneLightingWarning)
     {
         // halogen lighting of more than 10 % of the net floor area in the simplified procedure
         Project p(2);
-        makeOffice(p);
+        p.makeOffice();
         wb::kernel::ICalculationEngine* engine = &p.rig.real.GetCalculationEngine();
         p.rig.dbl.on(QStringLiteral("CalculateEnEV"), [engine](KernelBuilding* b, KernelBuilding* ref) {
             wb::kernel::kernelCalculators().enev(*engine, *b, *ref);
@@ -218,7 +194,7 @@ TEST(NwgChain, ChecksStopTheRunAndTheOneZoneLightingWarning)
 TEST(NwgChain, StepsAfterTheKernelRunOnTwentyZones)
 {
     Project p(1, 49); // 60 services rows
-    makeOffice(p);
+    p.makeOffice();
     ASSERT_EQ(runSteps(p), QString());
     // 20 zones with 10 windows each in the kernel building and the zone data
     KernelBuilding& b = p.building();
@@ -245,7 +221,7 @@ TEST(NwgChain, StepsAfterTheKernelRunOnTwentyZones)
 TEST(NwgChain, ValidationRowsOfTheBuildingAndItsReference)
 {
     Project p(1);
-    makeOffice(p);
+    p.makeOffice();
     ASSERT_EQ(runSteps(p), QString());
     static const wb::shell::SchemaCatalog catalog = wb::shell::SchemaCatalog::load(QStringLiteral(WB_SCHEMA_DIR));
     wb::shell::MemTable t(catalog.schema(QStringLiteral("tblValidation")));
@@ -292,7 +268,7 @@ TEST(NwgChain, ValidationRowsOfTheBuildingAndItsReference)
 TEST(NwgChain, TheOfficeRunsBothStepsThroughTheChain)
 {
     Project p(1);
-    makeOffice(p);
+    p.makeOffice();
     // a building type of the consumption comparison for the renewable-heat step's evaluation
     const std::unique_ptr<wb::shell::MemTable> types = wb::shell::MemTable::create(QStringLiteral("NWGTypTabelle"));
     types->open();
@@ -302,7 +278,7 @@ TEST(NwgChain, TheOfficeRunsBothStepsThroughTheChain)
     types->fieldByName(QStringLiteral("EVKS2")).setValue(30);
     types->post();
     p.economy.SetNWGTypTabelle(types.get());
-    setProject(p, {{"Gebaeudetyp", QStringLiteral("1")}, {"GTypAnteil1", 100}});
+    p.setProject({{"Gebaeudetyp", QStringLiteral("1")}, {"GTypAnteil1", 100}});
     p.calc->Settings.Debug = true;
     const auto r = p.calc->CalculateVariant(0, 0);
     ASSERT_TRUE(r.Ok) << r.Error.toStdString() << "\n" << p.log.all().toStdString();
@@ -321,7 +297,7 @@ TEST(NwgChain, TheOfficeRunsBothStepsThroughTheChain)
 TEST(NwgChain, TheOfficesPlantDiagramsFromItsCalculatedBuilding)
 {
     Project p(3);
-    makeOffice(p);
+    p.makeOffice();
     const QString error = runSteps(p);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     wb::project::TPrjTables2& t = *p.model.VariantTables(0);
@@ -381,7 +357,7 @@ TEST(NwgChain, TheOfficesPlantDiagramsFromItsCalculatedBuilding)
 TEST(NwgChain, TheOfficesKernelIniExportReadsTheZonesGenerationLosses)
 {
     Project p(3);
-    makeOffice(p);
+    p.makeOffice();
     ASSERT_TRUE(runSteps(p).isEmpty());
     KernelBuilding& b = p.building();
     wb::kernel::KernelObject& z = b.object(QStringLiteral("z_4"));
@@ -459,7 +435,7 @@ TEST(NwgChain, TheOfficesKernelIniExportReadsTheZonesGenerationLosses)
 TEST(NwgChain, TheOfficesAirHandlingUnitInItsPlantDiagrams)
 {
     Project p(3);
-    makeOffice(p);
+    p.makeOffice();
     wb::project::TPrjTables2& t = *p.model.VariantTables(0);
     wb::shell::MemTable& rows = *t.EnergieTabelle;
     for (const Values& row : std::vector<Values>{
