@@ -9,6 +9,7 @@
 #include "project/economy/TProjectEconomy.h"
 #include "project/inputs/ComputedValues.h"
 #include "project/inputs/Materials.h"
+#include "project/inputsui/UwDialogs.h"
 #include "project/takeoffui/CostForms.h"
 #include "project/takeoffui/TakeoffForms.h"
 #include "project/services/PhysicsRows.h"
@@ -620,6 +621,12 @@ void TfrmProjekt18599::installTakeoff()
         sheet.RecalcSheet();
     };
     t.Ask = [this](const QString& text, const QString& title) { return Ask(text, title); };
+    // the window's Uw dialog while it runs (its spacer lengths and panel share have take-offs too)
+    t.UwDialogOpen = [this] { return findChild<wb::project::TfrmUFenster2*>() != nullptr; };
+    t.ShowUwDialog = [this] {
+        if (auto* d = findChild<wb::project::TfrmUFenster2*>())
+            d->DBChange();
+    };
     t.HandlerOf = [this](const QString& handler) {
         return FieldHandler(handler == QLatin1String("UwChange") ? TFieldHandler::Uw : TFieldHandler::Formula);
     };
