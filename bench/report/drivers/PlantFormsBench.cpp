@@ -7,6 +7,7 @@
 #include "kernel18599/support/KernelBuilder.h"
 #include "project/model/ProjectFixture.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/ResourcePaths.h"
 #include "support/TempDir.h"
@@ -30,23 +31,7 @@ void given(KernelBuilder& kb, const QString& object, std::initializer_list<std::
     }
 }
 
-class Part18599 : public wb::project::IReportPart18599 {
-public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
-class PlantProject : public wbtest::FakeProject {
-public:
-    Part18599 part;
-    int ProjectKind() const override { return 3; }
-    const wb::project::IReportPart18599* PartWG() const override { return &part; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
-};
+using PlantProject = wbtest::report::FormsProject<3>;
 
 void BM_PlantCalculationOf150Rows(benchmark::State& state)
 {

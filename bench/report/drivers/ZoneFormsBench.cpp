@@ -9,6 +9,7 @@
 #include "project/economy/TProjectEconomy.h"
 #include "project/model/ProjectFixture.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/ResourcePaths.h"
 #include "support/TempDir.h"
@@ -25,25 +26,15 @@ namespace {
 
 constexpr int kZones = 20, kElements = 15, kWindows = 3;
 
-class Part18599 : public wb::project::IReportPart18599 {
+class Part18599 : public wbtest::report::KernelPart {
 public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
     int AirVolumeMethod() const override { return 1; }
 };
 
-class HouseProject : public wbtest::FakeProject {
+class HouseProject : public wbtest::report::FormsProject<3, Part18599> {
 public:
-    Part18599 part;
     wb::project::TVarErgebnis results;
-    int ProjectKind() const override { return 3; }
-    const wb::project::IReportPart18599* PartWG() const override { return &part; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
 };
 
 std::array<float, 12> all(float v)

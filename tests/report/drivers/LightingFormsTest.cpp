@@ -6,6 +6,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "kernel18599/support/KernelBuilder.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/ReportReader.h"
 #include "shell/base/Exceptions.h"
@@ -25,23 +26,7 @@ using wbtest::report::Table;
 
 namespace {
 
-class NwgPart : public wb::project::IReportPart18599 {
-public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
-class OfficeProject : public wbtest::FakeProject {
-public:
-    NwgPart part;
-    int ProjectKind() const override { return 2; }
-    const wb::project::IReportPart18599* PartNWG() const override { return &part; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
-};
+using OfficeProject = wbtest::report::FormsProject<2>;
 
 // An office of two zones ("Büro" with two lighting areas, "Flur" without) behind the four
 // boundary rows of the zone table (the run's views sort by name).

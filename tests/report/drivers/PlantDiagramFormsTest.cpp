@@ -5,6 +5,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "kernel18599/support/KernelBuilder.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/ReportDocument.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/ResourcePaths.h"
@@ -23,25 +24,7 @@ using wb::kernel::testing::KernelBuilder;
 
 namespace {
 
-class Part : public wb::project::IReportPart18599 {
-public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
-class PlantProject : public wbtest::FakeProject {
-public:
-    Part part;
-    int kind = 2;
-    int ProjectKind() const override { return kind; }
-    const wb::project::IReportPart18599* PartNWG() const override { return kind == 2 ? &part : nullptr; }
-    const wb::project::IReportPart18599* PartWG() const override { return kind == 3 ? &part : nullptr; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
-};
+using PlantProject = wbtest::report::FormsProject<2>;
 
 std::array<float, 12> year(float annual)
 {

@@ -6,6 +6,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "kernel18599/support/KernelBuilder.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/ReportReader.h"
 #include "shell/base/Exceptions.h"
@@ -25,25 +26,7 @@ using wbtest::report::BodyText;
 
 namespace {
 
-class Part18599 : public wb::project::IReportPart18599 {
-public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
-class PlantProject : public wbtest::FakeProject {
-public:
-    int kind = 3;
-    Part18599 part;
-    int ProjectKind() const override { return kind; }
-    const wb::project::IReportPart18599* PartWG() const override { return kind == 3 ? &part : nullptr; }
-    const wb::project::IReportPart18599* PartNWG() const override { return kind == 2 ? &part : nullptr; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
-};
+using PlantProject = wbtest::report::FormsProject<3>;
 
 struct Plant {
     wbtest::TempDir dir;

@@ -6,6 +6,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "kernel18599/support/KernelBuilder.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/ReportReader.h"
 #include "shell/base/ResourcePaths.h"
@@ -20,31 +21,17 @@ using wbtest::report::BodyText;
 
 namespace {
 
-class Part18599 : public wb::project::IReportPart18599 {
+class ResultsProject : public wbtest::report::FormsProject<3> {
 public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
-class ResultsProject : public wbtest::FakeProject {
-public:
-    Part18599 part;
     int mode = 1;
     wb::project::TReportFlags flags;
     wb::project::TVarErgebnis results;
     wb::project::TVarOeko economy;
-    int ProjectKind() const override { return 3; }
     int CalcMode() const override { return mode; }
-    const wb::project::IReportPart18599* PartWG() const override { return &part; }
     wb::shell::MemTable* ProjektTabelle() override { return p.m.Tables().ProjektTabelle; }
     wb::project::TReportFlags ReportFlags() const override { return flags; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
     const wb::project::TVarOeko* Economics(int) const override { return &economy; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
 };
 
 // Result sets with stated annual values: set s (1 primary, 2 final, 3 useful), service k (1

@@ -9,6 +9,7 @@
 #include "kernel18599/support/KernelBuilder.h"
 #include "project/economy/TProjectEconomy.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/ReportReader.h"
 #include "shell/base/Exceptions.h"
@@ -40,29 +41,19 @@ std::array<float, 12> all(float v)
     return m;
 }
 
-class Part18599 : public wb::project::IReportPart18599 {
+class Part18599 : public wbtest::report::KernelPart {
 public:
-    wb::kernel::TKernelVariants kernel;
     int airMethod = 1;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
     int AirVolumeMethod() const override { return airMethod; }
 };
 
-class HouseProject : public wbtest::FakeProject {
+class HouseProject : public wbtest::report::FormsProject<3, Part18599> {
 public:
-    Part18599 part;
     int mode = 1;
     wb::project::TVarErgebnis results;
-    int ProjectKind() const override { return 3; }
     int CalcMode() const override { return mode; }
-    const wb::project::IReportPart18599* PartWG() const override { return &part; }
     wb::shell::MemTable* ProjektTabelle() override { return p.m.Tables().ProjektTabelle; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
 };
 
 // Every usage-day balance role of a zone at 1 per day, 365 usage days, no non-usage days.
