@@ -218,6 +218,17 @@ bool FieldIsNull(MemTable* t, const char* name)
     return !FieldValue(t, name).isValid();
 }
 
+void ZoneEnd(TfrmAusgabe& frm)
+{
+    if (frm.Env().ZoneNewPage) {
+        frm.NewPage();
+        frm.FFirstBlock = true;
+    } else {
+        frm.NewParagraph();
+        frm.NewParagraph();
+    }
+}
+
 int CalcMode(const TfrmAusgabe& frm)
 {
     if (!frm.FProjekt)

@@ -50,6 +50,10 @@ bool FieldIsNull(wb::shell::MemTable* t, const char* name);
 // The calculation mode of the project (the project table's "Modus").
 int CalcMode(const TfrmAusgabe& frm);
 
+// The end of a zone in the zone forms: the page break of the zone setting (the next block adds
+// none), else two paragraph ends.
+void ZoneEnd(TfrmAusgabe& frm);
+
 // Section routines the forms hand over to, by name ("WriteOpaqueBauteilOverview", ...): a form
 // whose routine is not registered writes nothing.
 using TSectionRoutine = std::function<void(TfrmAusgabe& frm, int variant, qint64 blockId)>;

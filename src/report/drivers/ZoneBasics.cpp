@@ -169,13 +169,7 @@ void formZoneBasics(const TFormCall& c)
             writeMemos(c, zt, located, kUnheatedMemos, airMode, areaMode);
             frm.LeaveTable(true);
         }
-        if (frm.Env().ZoneNewPage) {
-            frm.NewPage();
-            frm.FFirstBlock = true;
-        } else {
-            frm.NewParagraph();
-            frm.NewParagraph();
-        }
+        ZoneEnd(frm);
         frm.StepProgress(step);
     }
 }

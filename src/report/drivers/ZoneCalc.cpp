@@ -444,15 +444,8 @@ void formZoneCalculations(const TFormCall& c)
             sunspace(x, z);
             written = true;
         }
-        if (written) {
-            if (frm.Env().ZoneNewPage) {
-                frm.NewPage();
-                frm.FFirstBlock = true;
-            } else {
-                frm.NewParagraph();
-                frm.NewParagraph();
-            }
-        }
+        if (written)
+            ZoneEnd(frm);
         frm.StepProgress(step);
     }
 }

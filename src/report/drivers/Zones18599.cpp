@@ -74,13 +74,7 @@ void ForEachReportZone(TfrmAusgabe& frm, bool leadingParagraph, const std::funct
         zone(*zt);
         if (leadingParagraph)
             frm.NewParagraph();
-        if (frm.Env().ZoneNewPage) {
-            frm.NewPage();
-            frm.FFirstBlock = true;
-        } else {
-            frm.NewParagraph();
-            frm.NewParagraph();
-        }
+        ZoneEnd(frm);
         zt->next();
         frm.StepProgress(step);
     }
