@@ -1,4 +1,5 @@
 #include "kernel18599/calc/KernelPlant.h"
+#include "kernel18599/calc/PlantReportValues.h"
 #include "kernel18599/calc/PlantStandardValues.h"
 
 #include "kernel18599/model/KernelStatus.h"
@@ -23,8 +24,6 @@ namespace {
 const QString kElectricity = QStringLiteral("id_Electrical");
 const QString kWarning = QStringLiteral("P1_Calculator_Warning");
 constexpr double kFlow = 70, kReturn = 55;   // design temperatures when the circuit gives none
-constexpr double kHeatedSpace = 20;          // °C around pipes in heated space
-constexpr double kDhwPipeTemperature = 55;   // °C mean of hot-water pipes
 constexpr double kDhwSinkTemperature = 55;   // °C sink of hot-water heat pumps
 constexpr double kElectricityBefore2016 = 2.4;
 constexpr double kLoadInside = 20;           // °C at which a heat pump's load line ends
@@ -1855,6 +1854,7 @@ PlantHeat calculatePlant(KernelBuilding& building, const KernelDatabase& db, Ker
 {
     Plant p(building, db, &events, climate);
     p.run();
+    setPlantReportValues(building, &events, climate);
     return p.inside;
 }
 

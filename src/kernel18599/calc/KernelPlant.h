@@ -13,6 +13,9 @@ namespace wb::kernel::calc {
 
 using Months = std::array<double, 12>;
 
+inline constexpr double kHeatedSpace = 20;        // °C around pipes in heated space
+inline constexpr double kDhwPipeTemperature = 55; // °C mean of hot-water pipes
+
 // Heat the plant gives off inside the envelope (kWh per month) by zone name, from the last pass.
 struct PlantHeat {
     std::map<QString, Months> byZone;

@@ -12,11 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 
 using namespace wb::report;
 using wb::kernel::KernelBuilding;
 using wb::kernel::KernelObject;
+using wb::kernel::KernelSeries;
 using wbtest::report::BodyText;
 using wbtest::report::Cell;
 using wbtest::report::Table;
@@ -126,6 +127,15 @@ TEST(CalculatedHouse18599, ZoneFormsAgreeWithTheKernel)
 TEST(CalculatedHouse18599, DefaultCompositionRunsOnTheHouse)
 {
     wbtest::report::House18599 h;
+    // the building's geometry as the project's basics page holds it
+    wb::shell::MemTable& prj = *h.p.model.Tables().ProjektTabelle;
+    prj.first();
+    prj.edit();
+    prj.fieldByName(QStringLiteral("LK")).setValue(12.5);
+    prj.fieldByName(QStringLiteral("Bk")).setValue(9.0);
+    prj.fieldByName(QStringLiteral("hg")).setValue(2.75);
+    prj.fieldByName(QStringLiteral("NG")).setValue(2);
+    prj.post();
     ASSERT_TRUE(h.calculate()) << h.p.log.all().toStdString();
     wb::project::LoadReportComposition(h.p.model, wb::resourceFile(wb::project::defaultSelectionName(5)), 0);
     wb::shell::MemTable& rows = *h.p.model.Tables().BerichtTabelle;
@@ -135,18 +145,38 @@ TEST(CalculatedHouse18599, DefaultCompositionRunsOnTheHouse)
             if (rows.fieldByName(QStringLiteral("Bezeichnung")).asString() == QString::fromUtf8(r.Name))
                 forms.push_back(r.Form);
     ASSERT_GE(forms.size(), 15u);
-    // Blocks whose kernel values are not all computed yet end with the kernel's read error: the
-    // plant paragraphs of forms 15 and 41 (circulation and transfer values) and the building
-    // geometry of form 20. Every other block writes without an error.
-    const std::set<int> kernelGaps = {15, 20, 41};
+    // every block writes without an error
+    std::map<int, QStringList> out;
     for (int form : forms) {
         const auto frm = h.write({form});
-        for (const auto& [level, text] : h.log) {
-            if (level < 3)
-                continue;
-            EXPECT_TRUE(kernelGaps.count(form)) << form << ": " << text.toStdString();
-            EXPECT_TRUE(text.startsWith(QStringLiteral("Kernel: ")) || text.contains(QStringLiteral("ist nicht berechnet")))
-                << form << ": " << text.toStdString();
-        }
+        for (const auto& [level, text] : h.log)
+            EXPECT_LT(level, 3) << form << ": " << text.toStdString();
+        out[form] = BodyText(frm->TextMemo).split(QLatin1Char('\n'));
     }
+    // by hand: the geometry the project holds; the circulation runs all day (no running time
+    // entered) and holds no pipe at temperature outside it; the hot-water boiler's daily loss is its
+    // final energy less its heat over the year's days
+    EXPECT_TRUE(out[20].contains(QStringLiteral("- charakteristische Länge: 12,50 m")));
+    EXPECT_TRUE(out[20].contains(QStringLiteral("- charakteristische Breite: 9,00 m")));
+    EXPECT_EQ(valueOf(out[15], "Laufzeit der Zirkulationspumpe"), "24,0");
+    EXPECT_EQ(valueOf(out[15], "mit Zirkulation:"), "24,0");
+    EXPECT_EQ(valueOf(out[15], "ohne Zirkulation:"), "0,0");
+    const KernelObject& boiler = h.p.building().object(QStringLiteral("wgen5_170"));
+    const auto year = [&](const char* key) { return double(boiler.series(QStringLiteral("ComponentSeries"), QString::fromLatin1(key)).Annual()); };
+    ASSERT_GT(year("FinalEnergy"), year("HeatCovered"));
+    EXPECT_NEAR(number(valueOf(out[15], "tägliche Erzeugungsverluste des Heizkessels")), (year("FinalEnergy") - year("HeatCovered")) / 365, 0.006);
+    // the reference building's boiler: the daily loss over the days of the months it heats
+    const KernelObject& ref = h.p.kernel[0].ReferenceBuilding->object(QStringLiteral("hgen1_ref"));
+    const KernelSeries& q = ref.series(QStringLiteral("ComponentSeries"), QStringLiteral("HeatCovered"));
+    const KernelSeries& f = ref.series(QStringLiteral("ComponentSeries"), QStringLiteral("FinalEnergy"));
+    double loss = 0, days = 0;
+    for (int m = 0; m < 12; ++m)
+        if (q.Month(m) > 0) {
+            loss += f.Month(m) - q.Month(m);
+            days += kDays[std::size_t(m)];
+        }
+    ASSERT_GT(days, 0);
+    EXPECT_NEAR(number(valueOf(out[41], "tägliche Erzeugungsverluste des Heizkessels")), loss / days, 0.051);
+    EXPECT_EQ(valueOf(out[41], "Leistungsaufnahme Hilfsenergie"),
+              FormatText("%.3f", {ref.single(QStringLiteral("Value"), QStringLiteral("AuxiliaryPower")) / 1000.0}, false));
 }

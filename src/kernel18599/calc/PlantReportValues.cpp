@@ -1,0 +1,238 @@
+#include "kernel18599/calc/PlantReportValues.h"
+#include "kernel18599/calc/KernelPlant.h"
+
+#include "kernel18599/model/KernelStatus.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+
+namespace wb::kernel::calc {
+
+namespace {
+
+const QString kWarning = QStringLiteral("P1_Calculator_Warning");
+const QString kValue = QStringLiteral("Value");
+const QString kSeries = QStringLiteral("ComponentSeries");
+
+struct Values {
+    KernelEventSource* events;
+    const KernelClimate& climate;
+
+    void warn(const KernelObject& o, const QString& attr, const QString& what) const
+    {
+        if (events)
+            events->Warning(kWarning, 10, o.name(), QStringLiteral("%1 (%2): %3").arg(o.name(), attr, what), attr);
+    }
+
+    static bool given(const KernelObject& o, const QString& a)
+    {
+        try {
+            return o.kind().attribute(a) && o.effective(a).isValid();
+        } catch (const KernelError&) {
+            return false;
+        }
+    }
+    static double num(const KernelObject& o, const QString& a, double fallback)
+    {
+        return given(o, a) ? o.effective(a).toDouble() : fallback;
+    }
+
+    // A derived attribute whose standard switch is on and which nothing has derived yet.
+    static bool standardPending(const KernelObject& o, const QString& a)
+    {
+        const AttrDef* def = o.kind().attribute(a);
+        if (!def || def->standardSwitch.isEmpty() || !def->derived)
+            return false;
+        try {
+            return o.effective(def->standardSwitch).toBool() && !o.effective(a).isValid();
+        } catch (const KernelError&) {
+            return false;
+        }
+    }
+
+    static bool valueUnset(KernelObject& o, const char* key)
+    {
+        return o.kind().result(kValue) && !o.result(kValue, QString::fromLatin1(key)).computed;
+    }
+    static void setValue(KernelObject& o, const char* key, double v)
+    {
+        if (valueUnset(o, key))
+            o.setSingle(kValue, float(v), QString::fromLatin1(key));
+    }
+    static bool seriesUnset(KernelObject& o, const char* key)
+    {
+        return o.kind().result(kSeries) && !o.series(kSeries, QString::fromLatin1(key)).isComputed();
+    }
+    static Months months(const KernelObject& o, const char* key)
+    {
+        Months m{};
+        const KernelSeries& s = o.series(kSeries, QString::fromLatin1(key));
+        if (s.isComputed())
+            for (int i = 0; i < 12; ++i)
+                m[std::size_t(i)] = s.Month(i);
+        return m;
+    }
+    static void setSeries(KernelObject& o, const char* key, double annual, const Months& m)
+    {
+        if (!seriesUnset(o, key))
+            return;
+        std::array<float, 12> f{};
+        for (int i = 0; i < 12; ++i)
+            f[std::size_t(i)] = float(m[std::size_t(i)]);
+        o.series(kSeries, QString::fromLatin1(key)).set(float(annual), f);
+    }
+
+    static std::vector<KernelObject*> children(const KernelObject& o, const char* word)
+    {
+        std::vector<KernelObject*> r;
+        for (const QString& k : o.listKinds())
+            if (k.contains(QLatin1String(word)))
+                for (const auto& c : o.list(k))
+                    r.push_back(c.get());
+        return r;
+    }
+
+    // Circulation (kind 0) or trace heating (2): the plant holds the distribution and riser pipes at
+    // the hot-water temperature for the running time a day and counts nothing outside it; the design
+    // heat loss rate is the largest monthly rate of those pipes.
+    void distribution(KernelObject& d) const
+    {
+        const int kind = given(d, QStringLiteral("CirculationKind")) ? int(num(d, QStringLiteral("CirculationKind"), 1)) : 1;
+        if (kind != 0 && kind != 2)
+            return;
+        const double z = given(d, QStringLiteral("RunningTime")) ? std::clamp(num(d, QStringLiteral("RunningTime"), 24), 0.0, 24.0) : 24.0;
+        setValue(d, "UseTimeWithCirculation", z);
+        setValue(d, "UseTimeWithoutCirculation", 0);
+        double rate = 0;
+        for (int i = 0; i < 12; ++i) {
+            double w = 0;
+            for (const KernelObject* p : children(d, "Pipe")) {
+                if (p->kind().kind.endsWith(QLatin1Char('A')))
+                    continue; // connection pipes are not circulated
+                const double env = p->location().kind == 1 ? climate.temperature(i) : kHeatedSpace;
+                w += num(*p, QStringLiteral("LineU"), 0) * num(*p, QStringLiteral("Length"), 0) * std::max(0.0, kDhwPipeTemperature - env);
+            }
+            rate = std::max(rate, w);
+        }
+        setValue(d, "DesignHeatLossRate", rate);
+        if (valueUnset(d, "CirculationSpread")) {
+            warn(d, QStringLiteral("CirculationSpread"), QStringLiteral("Temperaturspreizung der Zirkulation ohne Standardwert, 0 ausgewiesen"));
+            setValue(d, "CirculationSpread", 0);
+        }
+    }
+
+    // The storage has no auxiliary energy of its own in the plant: its loading pump's running time
+    // needs a standard the kernel does not ship.
+    void storage(KernelObject& s) const
+    {
+        if (standardPending(s, QStringLiteral("PumpPower"))) {
+            warn(s, QStringLiteral("PumpPower"), QStringLiteral("Ladepumpenleistung fehlt, Speicher ohne Hilfsenergie"));
+            s.setDerived(QStringLiteral("PumpPower"), 0.0F);
+        } else if (num(s, QStringLiteral("PumpPower"), 0) > 0 && seriesUnset(s, "AuxiliaryEnergy")) {
+            warn(s, QStringLiteral("PumpPower"), QStringLiteral("Laufzeit der Ladepumpe ohne Standardwert, Speicher ohne Hilfsenergie"));
+        }
+        setSeries(s, "PumpRunningTime", 0, {});
+        setSeries(s, "AuxiliaryEnergy", 0, {});
+    }
+
+    // Boilers: final energy = heat / efficiency, so the generation loss is their difference; the
+    // model has no standby loss and no boiler temperature (the report leaves the line out at 0).
+    void boiler(KernelObject& g, bool hotWater) const
+    {
+        const Months q = months(g, "HeatCovered"), e = months(g, "FinalEnergy");
+        Months daily{};
+        double loss = 0, running = 0;
+        for (int i = 0; i < 12; ++i) {
+            if (!(q[std::size_t(i)] > 0))
+                continue;
+            const double l = std::max(0.0, e[std::size_t(i)] - q[std::size_t(i)]);
+            daily[std::size_t(i)] = l / kDaysOfMonth[std::size_t(i)];
+            loss += l;
+            running += kDaysOfMonth[std::size_t(i)];
+        }
+        const double perDay = running > 0 ? loss / running : 0;
+        if (hotWater) {
+            setValue(g, "DailyLoss", perDay);
+            setValue(g, "StandbyLossDay", 0);
+            if (standardPending(g, QStringLiteral("StandbyLoss"))) {
+                warn(g, QStringLiteral("StandbyLoss"), QStringLiteral("Bereitschaftsverlust fehlt, Kessel ohne Bereitschaftsverlust"));
+                g.setDerived(QStringLiteral("StandbyLoss"), 0.0F);
+            }
+            if (standardPending(g, QStringLiteral("EfficiencyFull")) && g.result(kValue, QStringLiteral("Eta100")).computed)
+                g.setDerived(QStringLiteral("EfficiencyFull"), g.single(kValue, QStringLiteral("Eta100")));
+            return;
+        }
+        setValue(g, "MeanBoilerTemperature", 0);
+        setSeries(g, "DailyLoss", perDay, daily);
+        const double kW = g.result(kValue, QStringLiteral("AuxiliaryPower")).computed ? g.single(kValue, QStringLiteral("AuxiliaryPower")) / 1000.0 : 0.0;
+        Months power{};
+        for (int i = 0; i < 12; ++i)
+            power[std::size_t(i)] = q[std::size_t(i)] > 0 ? kW : 0;
+        setSeries(g, "AuxiliaryPower", kW, power);
+        // a service the boiler does not serve: nothing covered
+        setSeries(g, "HeatCoveredH", 0, {});
+        setSeries(g, "HeatCoveredW", 0, {});
+    }
+
+    // Emission: the plant counts no auxiliary energy of the transfer (its controllers' and fans'
+    // standard powers are not shipped) and applies neither a radiation nor an intermittence factor.
+    void emission(KernelObject& e) const
+    {
+        if (!seriesUnset(e, "TransferAuxiliary"))
+            return;
+        const KernelObject* type = e.type();
+        if ((given(e, QStringLiteral("AuxFlag")) && e.effective(QStringLiteral("AuxFlag")).toBool())
+            || (type && given(*type, QStringLiteral("AuxFlag")) && type->effective(QStringLiteral("AuxFlag")).toBool()))
+            warn(e, QStringLiteral("AuxFlag"), QStringLiteral("Hilfsenergie der Übergabe ohne Standardwert, Übergabe ohne Hilfsenergie"));
+        setSeries(e, "TransferAuxiliary", 0, {});
+    }
+    void emissionType(KernelObject& t) const
+    {
+        if (!valueUnset(t, "RadiationFactor") && !valueUnset(t, "IntermittentFactor"))
+            return;
+        warn(t, QStringLiteral("RadiationFactor"),
+             QStringLiteral("Faktoren für Strahlungseinfluss und intermittierenden Betrieb ohne Standardwert, 1 angenommen"));
+        setValue(t, "RadiationFactor", 1);
+        setValue(t, "IntermittentFactor", 1);
+    }
+
+    void object(KernelObject& o) const
+    {
+        static const QRegularExpression heatingBoiler(QStringLiteral("^HeatGenerator[1-4]$"));
+        static const QRegularExpression heatEmission(QStringLiteral("^HeatEmission\\d+$"));
+        static const QRegularExpression heatEmissionType(QStringLiteral("^HeatEmissionType\\d+$"));
+        const QString& k = o.kind().kind;
+        if (k == QLatin1String("DHWDistribution"))
+            distribution(o);
+        else if (k == QLatin1String("DHWStorage"))
+            storage(o);
+        else if (k == QLatin1String("DHWGenerator5"))
+            boiler(o, true);
+        else if (heatingBoiler.match(k).hasMatch())
+            boiler(o, false);
+        else if (heatEmission.match(k).hasMatch())
+            emission(o);
+        else if (heatEmissionType.match(k).hasMatch())
+            emissionType(o);
+    }
+
+    void walk(KernelObject& o) const
+    {
+        for (const QString& k : o.listKinds())
+            for (const auto& c : o.list(k)) {
+                object(*c);
+                walk(*c);
+            }
+    }
+};
+
+} // namespace
+
+void setPlantReportValues(KernelBuilding& building, KernelEventSource* events, const KernelClimate& climate)
+{
+    Values{events, climate}.walk(building);
+}
+
+} // namespace wb::kernel::calc

@@ -1,0 +1,204 @@
+// The plant values the report's paragraphs read beside the plant's results, on a small house: the
+// circulation's use times and design heat loss rate by circulation kind, the boilers' daily losses
+// and auxiliary power month by month, the storage's loading pump and the emission's auxiliary energy
+// and factors, each missing standard loss-free with a warning naming object and attribute.
+#include "kernel18599/calc/KernelPlant.h"
+#include "kernel18599/model/KernelNavigator.h"
+#include "shell/base/ResourcePaths.h"
+#include "shell/datamodule/InitDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace wb::kernel;
+
+namespace {
+
+struct SeenSink : IKernelEventSink {
+    QStringList seen; // origin|detail
+    SinkAnswer Invoke(int, const KernelEventArgument& a) override
+    {
+        seen << a.Origin + QLatin1Char('|') + a.Detail;
+        return SinkAnswer::Continue();
+    }
+};
+
+struct House {
+    KernelNavigator nav;
+    SeenSink sink;
+    std::unique_ptr<KernelBuilding> b;
+
+    // circulation: the distribution's kind; runningTime < 0: not given
+    House(int circulation, double runningTime, double storagePump)
+    {
+        calc::installKernelCalculation();
+        const QString dir = wb::resourceDir();
+        EXPECT_EQ(nav.InitCalculationEngine(dir, 0, wb::shell::kernelDatabasePassword(nullptr, dir)), 0) << nav.LastError().toStdString();
+        nav.GetEventSource().Connect(&sink);
+        b = nav.GetCalculationEngine().CreateBuilding(QStringLiteral("Haus"));
+        KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_4"), QStringLiteral("Haus"));
+        z.set(QStringLiteral("UsageProfile"), QStringLiteral("w01_ResidentialBuilding_EFH"));
+        z.set(QStringLiteral("NetFloorArea"), 150.0F);
+        z.set(QStringLiteral("NetVolume"), 375.0F);
+        z.set(QStringLiteral("AirChange"), 0.6F);
+        z.set(QStringLiteral("DHWDemand"), 33.0F);
+        KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_1"), QStringLiteral("Wand"));
+        wall.set(QStringLiteral("Area"), 200.0F);
+        wall.set(QStringLiteral("U"), 0.3F);
+        wall.set(QStringLiteral("Orientation"), 1);
+        KernelObject& win = wall.create(QStringLiteral("Window"), QStringLiteral("f_2"), QStringLiteral("Fenster Süd"));
+        win.set(QStringLiteral("Area"), 30.0F);
+        win.set(QStringLiteral("U"), 1.3F);
+        win.set(QStringLiteral("Orientation"), 1);
+
+        KernelObject& c = b->create(QStringLiteral("HeatingCircuit"), QStringLiteral("circH_10"));
+        b->create(QStringLiteral("HeatEmissionType1"), QStringLiteral("emisH1Type_11")).set(QStringLiteral("AuxFlag"), true);
+        KernelObject& e = c.create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_11"));
+        e.setZoneShare(QStringLiteral("z_4"), 1.0F);
+        e.assignType(QStringLiteral("emisH1Type_11"));
+        KernelObject& g = b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_20")).create(QStringLiteral("HeatGenerator1"), QStringLiteral("hgen1_21"));
+        g.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        g.set(QStringLiteral("Efficiency"), 0.8F);
+        g.set(QStringLiteral("AuxiliaryPower"), 50.0F);
+
+        KernelObject& wc = b->create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_30"));
+        wc.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_31")).setZoneShare(QStringLiteral("z_4"), 1.0F);
+        KernelObject& d = wc.create(QStringLiteral("DHWDistribution"), QStringLiteral("distDHW_30"));
+        d.set(QStringLiteral("CirculationKind"), circulation);
+        if (runningTime >= 0) {
+            d.set(QStringLiteral("RunningTime"), float(runningTime));
+            d.set(QStringLiteral("RunningTimeStandard"), false);
+        }
+        // distribution pipes in heated space, riser pipes outside, connection pipes
+        struct P {
+            const char* kind;
+            const char* name;
+            float L, U;
+            int location;
+        };
+        for (const P& p : {P{"DHWPipeV", "pipeDHWV_32", 12, 0.2F, 0}, P{"DHWPipeS", "pipeDHWS_33", 8, 0.25F, 1},
+                           P{"DHWPipeA", "pipeDHWA_34", 6, 0.3F, 0}}) {
+            KernelObject& pipe = d.create(QString::fromLatin1(p.kind), QString::fromLatin1(p.name));
+            for (const auto& [a, v] : {std::pair{"Length", p.L}, std::pair{"LineU", p.U}}) {
+                pipe.set(QString::fromLatin1(a), v);
+                pipe.set(QString::fromLatin1(a) + QStringLiteral("Standard"), false);
+            }
+            pipe.setLocationKind(p.location);
+        }
+        KernelObject& wu = b->create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_40"));
+        KernelObject& st = wu.create(QStringLiteral("DHWStorage"), QStringLiteral("wstor_41"));
+        st.set(QStringLiteral("StandbyLoss"), 1.2F);
+        st.set(QStringLiteral("StandbyLossStandard"), false);
+        if (storagePump > 0) {
+            st.set(QStringLiteral("PumpPower"), float(storagePump));
+            st.set(QStringLiteral("PumpPowerStandard"), false);
+        }
+        KernelObject& wg = wu.create(QStringLiteral("DHWGenerator5"), QStringLiteral("wgen5_42"));
+        wg.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        wg.set(QStringLiteral("NominalPower"), 24.0F);
+        wg.set(QStringLiteral("NominalPowerStandard"), false);
+        nav.GetCalculationEngine().Calculate(*b);
+    }
+    KernelObject& o(const char* name) { return b->object(QString::fromLatin1(name)); }
+    bool warned(const char* originDetail) const { return sink.seen.contains(QString::fromLatin1(originDetail)); }
+};
+
+float value(const KernelObject& o, const char* key) { return o.single(QStringLiteral("Value"), QString::fromLatin1(key)); }
+const KernelSeries& series(const KernelObject& o, const char* key) { return o.series(QStringLiteral("ComponentSeries"), QString::fromLatin1(key)); }
+
+} // namespace
+
+// Circulation and trace heating hold the circulated pipes at temperature for the running time (24 h
+// when not given) and nothing outside it; the design rate is the largest monthly rate of the
+// distribution and riser pipes (recomputed from the plant's own pipe losses and hours), the
+// connection pipes not counted; a distribution without circulation gets none of the values.
+TEST(PlantReportValues, CirculationUseTimesAndDesignHeatLossRate)
+{
+    struct Case {
+        int kind;
+        double runningTime;
+        double hours; // -1: the values stay not computed
+    };
+    for (const Case& c : {Case{0, 16, 16}, Case{2, -1, 24}, Case{0, 30, 24}, Case{1, 16, -1}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", running time " << c.runningTime);
+        House h(c.kind, c.runningTime, 0);
+        const KernelObject& d = h.o("distDHW_30");
+        if (c.hours < 0) {
+            EXPECT_FALSE(d.result(QStringLiteral("Value"), QStringLiteral("DesignHeatLossRate")).computed);
+            EXPECT_FALSE(h.warned("distDHW_30|CirculationSpread"));
+            continue;
+        }
+        EXPECT_FLOAT_EQ(value(d, "UseTimeWithCirculation"), float(c.hours));
+        EXPECT_FLOAT_EQ(value(d, "UseTimeWithoutCirculation"), 0.0F);
+        double rate = 0;
+        for (int m = 0; m < 12; ++m) {
+            double w = 0;
+            for (const char* p : {"pipeDHWV_32", "pipeDHWS_33"})
+                w += series(h.o(p), "HeatLoss").Month(m) * 1000 / (c.hours * calc::kDaysOfMonth[std::size_t(m)]);
+            rate = std::max(rate, w);
+        }
+        EXPECT_GT(rate, 0.2 * 12 * 35); // the riser pipes outside add to the heated distribution pipes
+        EXPECT_NEAR(value(d, "DesignHeatLossRate"), rate, 1e-3 * rate);
+        // the spread has no standard: 0, warned
+        EXPECT_EQ(value(d, "CirculationSpread"), 0.0F);
+        EXPECT_TRUE(h.warned("distDHW_30|CirculationSpread"));
+    }
+}
+
+// A boiler's final energy is its heat over its efficiency: the daily loss is the month's difference
+// over its days (the year's over the days of the months it runs), its auxiliary power in kW in the
+// months it runs; the hot-water boiler's full-load efficiency is the standard the plant used, its
+// standby losses none (warned); no boiler temperature (0: the report leaves the line out).
+TEST(PlantReportValues, BoilerDailyLossAndAuxiliaryPower)
+{
+    House h(0, 16, 0);
+    const KernelObject& g = h.o("hgen1_21");
+    const KernelSeries& q = series(g, "HeatCovered");
+    const KernelSeries& e = series(g, "FinalEnergy");
+    double loss = 0, days = 0;
+    for (int m = 0; m < 12; ++m) {
+        const double d = calc::kDaysOfMonth[std::size_t(m)];
+        const bool runs = q.Month(m) > 0;
+        EXPECT_NEAR(e.Month(m), q.Month(m) / 0.8, 1e-3 * std::max(1.0F, e.Month(m)));
+        EXPECT_NEAR(series(g, "DailyLoss").Month(m), runs ? (e.Month(m) - q.Month(m)) / d : 0.0, 1e-4) << m;
+        EXPECT_FLOAT_EQ(series(g, "AuxiliaryPower").Month(m), runs ? 0.05F : 0.0F) << m;
+        loss += runs ? e.Month(m) - q.Month(m) : 0;
+        days += runs ? d : 0;
+    }
+    EXPECT_NEAR(series(g, "DailyLoss").Annual(), loss / days, 1e-4);
+    EXPECT_FLOAT_EQ(series(g, "AuxiliaryPower").Annual(), 0.05F);
+    EXPECT_EQ(value(g, "MeanBoilerTemperature"), 0.0F);
+    EXPECT_EQ(series(g, "HeatCoveredW").Annual(), 0.0F);
+
+    const KernelObject& w = h.o("wgen5_42");
+    const double eta = w.effective(QStringLiteral("EfficiencyFull")).toDouble();
+    EXPECT_GT(eta, 0.5); // the standard by nominal power, as the plant used it
+    EXPECT_LT(eta, 1.0);
+    EXPECT_NEAR(value(w, "DailyLoss"), (series(w, "FinalEnergy").Annual() - series(w, "HeatCovered").Annual()) / 365, 1e-3);
+    EXPECT_NEAR(series(w, "FinalEnergy").Annual(), series(w, "HeatCovered").Annual() / eta, 0.01);
+    EXPECT_EQ(w.effective(QStringLiteral("StandbyLoss")).toFloat(), 0.0F);
+    EXPECT_EQ(value(w, "StandbyLossDay"), 0.0F);
+    EXPECT_TRUE(h.warned("wgen5_42|StandbyLoss"));
+}
+
+// The storage's loading pump: a standard power is not shipped (0, warned); an entered power has no
+// standard running time (warned); either way no auxiliary energy of its own. The emission counts no
+// auxiliary energy (warned where its type has electric auxiliaries) and applies no radiation or
+// intermittence factor (1, warned).
+TEST(PlantReportValues, StoragePumpAndEmissionValues)
+{
+    for (double pump : {0.0, 30.0}) {
+        SCOPED_TRACE(pump);
+        House h(0, 16, pump);
+        const KernelObject& st = h.o("wstor_41");
+        EXPECT_FLOAT_EQ(st.effective(QStringLiteral("PumpPower")).toFloat(), float(pump));
+        EXPECT_TRUE(h.warned("wstor_41|PumpPower"));
+        EXPECT_EQ(series(st, "AuxiliaryEnergy").Annual(), 0.0F);
+        EXPECT_EQ(series(st, "PumpRunningTime").Annual(), 0.0F);
+        EXPECT_EQ(series(h.o("emisH1_11"), "TransferAuxiliary").Annual(), 0.0F);
+        EXPECT_TRUE(h.warned("emisH1_11|AuxFlag"));
+        const KernelObject& t = h.o("emisH1Type_11");
+        EXPECT_EQ(value(t, "RadiationFactor"), 1.0F);
+        EXPECT_EQ(value(t, "IntermittentFactor"), 1.0F);
+        EXPECT_TRUE(h.warned("emisH1Type_11|RadiationFactor"));
+    }
+}
