@@ -108,6 +108,13 @@ void series(KernelObject& o, const char* key, const Months& m)
 }
 
 // A ratio of two monthly energies by month; the year's value is the ratio of the sums.
+// A component series whose year value is not the months' sum (a rate or a mean).
+void seriesWithYear(KernelObject& o, const char* key, const Months& m, double year)
+{
+    if (o.kind().result(QStringLiteral("ComponentSeries")))
+        o.series(QStringLiteral("ComponentSeries"), QString::fromLatin1(key)).set(float(year), singles(m));
+}
+
 void ratio(KernelObject& o, const char* key, const Months& num, const Months& den)
 {
     if (!o.kind().result(QStringLiteral("ComponentSeries")))
@@ -661,9 +668,16 @@ struct Plant {
             // what the boiler paragraph shows: the loss per day of each month and the mean boiler
             // temperature of its unit's design temperatures
             Months daily{};
-            for (int i = 0; i < 12; ++i)
+            double loss = 0, running = 0;
+            for (int i = 0; i < 12; ++i) {
                 daily[std::size_t(i)] = (e[std::size_t(i)] - q[std::size_t(i)]) / days(i);
-            series(g, "DailyLoss", daily);
+                if (q[std::size_t(i)] > 0) {
+                    loss += e[std::size_t(i)] - q[std::size_t(i)];
+                    running += days(i);
+                }
+            }
+            // the year's loss per day of the months it runs
+            seriesWithYear(g, "DailyLoss", daily, running > 0 ? loss / running : 0);
             if (const KernelObject* unit = g.parent(); unit && unit->kind().attribute(QStringLiteral("DesignFlowTemperature")))
                 value(g, "MeanBoilerTemperature",
                       (NUM(*unit, "DesignFlowTemperature", 0) + NUM(*unit, "DesignReturnTemperature", 0)) / 2);
@@ -676,7 +690,7 @@ struct Plant {
             aux[std::size_t(i)] = q[std::size_t(i)] > 0 ? P * hours[std::size_t(i)] / 1000 : 0;
             power[std::size_t(i)] = q[std::size_t(i)] > 0 ? P / 1000 : 0; // kW while it runs
         }
-        series(g, "AuxiliaryPower", power);
+        seriesWithYear(g, "AuxiliaryPower", power, P / 1000);
         book(s, carrier, e, g);
         if (!carrier.isEmpty()) {
             addTo(acc[std::size_t(s)].air, e, airFraction);

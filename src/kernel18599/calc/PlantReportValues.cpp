@@ -137,23 +137,19 @@ struct Values {
         setSeries(s, "AuxiliaryEnergy", 0, {});
     }
 
-    // Boilers: final energy = heat / efficiency, so the generation loss is their difference; the
-    // model has no standby loss and no boiler temperature (the report leaves the line out at 0).
+    // Boilers: final energy = heat / efficiency, so the generation loss is their difference (the
+    // plant sets the heating boilers' daily loss and auxiliary power); the model has no standby loss.
     void boiler(KernelObject& g, bool hotWater) const
     {
-        const Months q = months(g, "HeatCovered"), e = months(g, "FinalEnergy");
-        Months daily{};
-        double loss = 0, running = 0;
-        for (int i = 0; i < 12; ++i) {
-            if (!(q[std::size_t(i)] > 0))
-                continue;
-            const double l = std::max(0.0, e[std::size_t(i)] - q[std::size_t(i)]);
-            daily[std::size_t(i)] = l / kDaysOfMonth[std::size_t(i)];
-            loss += l;
-            running += kDaysOfMonth[std::size_t(i)];
-        }
-        const double perDay = running > 0 ? loss / running : 0;
         if (hotWater) {
+            const Months q = months(g, "HeatCovered"), e = months(g, "FinalEnergy");
+            double loss = 0, running = 0;
+            for (int i = 0; i < 12; ++i)
+                if (q[std::size_t(i)] > 0) {
+                    loss += std::max(0.0, e[std::size_t(i)] - q[std::size_t(i)]);
+                    running += kDaysOfMonth[std::size_t(i)];
+                }
+            const double perDay = running > 0 ? loss / running : 0;
             setValue(g, "DailyLoss", perDay);
             setValue(g, "StandbyLossDay", 0);
             if (standardPending(g, QStringLiteral("StandbyLoss"))) {
@@ -164,13 +160,6 @@ struct Values {
                 g.setDerived(QStringLiteral("EfficiencyFull"), g.single(kValue, QStringLiteral("Eta100")));
             return;
         }
-        setValue(g, "MeanBoilerTemperature", 0);
-        setSeries(g, "DailyLoss", perDay, daily);
-        const double kW = g.result(kValue, QStringLiteral("AuxiliaryPower")).computed ? g.single(kValue, QStringLiteral("AuxiliaryPower")) / 1000.0 : 0.0;
-        Months power{};
-        for (int i = 0; i < 12; ++i)
-            power[std::size_t(i)] = q[std::size_t(i)] > 0 ? kW : 0;
-        setSeries(g, "AuxiliaryPower", kW, power);
         // a service the boiler does not serve: nothing covered
         setSeries(g, "HeatCoveredH", 0, {});
         setSeries(g, "HeatCoveredW", 0, {});
@@ -180,8 +169,6 @@ struct Values {
     // standard powers are not shipped) and applies neither a radiation nor an intermittence factor.
     void emission(KernelObject& e) const
     {
-        if (!seriesUnset(e, "TransferAuxiliary"))
-            return;
         const KernelObject* type = e.type();
         if ((given(e, QStringLiteral("AuxFlag")) && e.effective(QStringLiteral("AuxFlag")).toBool())
             || (type && given(*type, QStringLiteral("AuxFlag")) && type->effective(QStringLiteral("AuxFlag")).toBool()))

@@ -147,7 +147,7 @@ TEST(PlantReportValues, CirculationUseTimesAndDesignHeatLossRate)
 // A boiler's final energy is its heat over its efficiency: the daily loss is the month's difference
 // over its days (the year's over the days of the months it runs), its auxiliary power in kW in the
 // months it runs; the hot-water boiler's full-load efficiency is the standard the plant used, its
-// standby losses none (warned); no boiler temperature (0: the report leaves the line out).
+// standby losses none (warned).
 TEST(PlantReportValues, BoilerDailyLossAndAuxiliaryPower)
 {
     House h(0, 16, 0);
@@ -166,7 +166,6 @@ TEST(PlantReportValues, BoilerDailyLossAndAuxiliaryPower)
     }
     EXPECT_NEAR(series(g, "DailyLoss").Annual(), loss / days, 1e-4);
     EXPECT_FLOAT_EQ(series(g, "AuxiliaryPower").Annual(), 0.05F);
-    EXPECT_EQ(value(g, "MeanBoilerTemperature"), 0.0F);
     EXPECT_EQ(series(g, "HeatCoveredW").Annual(), 0.0F);
 
     const KernelObject& w = h.o("wgen5_42");
