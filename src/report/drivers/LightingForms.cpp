@@ -134,7 +134,6 @@ void zoneWalk(const TFormCall& c, TAreaWriter write)
                         if (const KernelObject* area = KernelTryLookup(zone, QStringLiteral("ld_") + FieldText(lt, "ID"))) {
                             piece();
                             write(c, lt, zone, *area);
-                            piece();
                         }
                         frm.StepProgress(step);
                     }
@@ -238,6 +237,7 @@ QVariant lineValue(const KernelObject& area, MemTable* lt, const char* role)
 void writeAreaCalculation(const TFormCall& c, MemTable* lt, const KernelObject&, const KernelObject& area)
 {
     TfrmAusgabe& frm = c.frm;
+    TSectionEditBlock block(frm);
     areaTitle(frm, area);
     // the daylight supply factor only for the daylight kinds 2 and 3; the kernel gives no kind
     const std::optional<int> daylightKind;
@@ -248,7 +248,9 @@ void writeAreaCalculation(const TFormCall& c, MemTable* lt, const KernelObject&,
     }
     frm.NewParagraph();
     const QString id = FieldText(lt, "ID");
+    block.suspend();
     InsertFragmentTable(frm, QStringLiteral("zld"), QStringLiteral("ZLDT0"), TableName(QStringLiteral("ZLDT0"), c.blockId, id));
+    block.resume();
     const std::array<double, 12> hours = KernelMonths(area, QStringLiteral("MonthValue"));
     const std::array<double, 12> energy = KernelMonths(area, QStringLiteral("Energy"));
     double sum = 0;
