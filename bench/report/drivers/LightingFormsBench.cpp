@@ -1,6 +1,7 @@
 // The lighting calculation form of the non-residential driver: 200 lighting areas of one zone
 // (each with its value lines and monthly table) over a builder's kernel building, written into a
 // fresh rich-text report.
+#include "FormRun.h"
 #include "report/drivers/DriverFrame.h"
 
 #include "kernel18599/coupling/KernelVariants.h"
@@ -46,17 +47,7 @@ void BM_LightingCalculationOf200Areas(benchmark::State& state)
             .single(n, "HoursWithoutDaylight", 2500).series(n, "Energy", e).series(n, "MonthValue", hours);
     }
     prj.part.kernel[0].Building = kb.take();
-    TAusgabeEnv env;
-    env.TempDir = dir.path() + "/";
-    env.ResourceDir = wb::resourceDir();
-    for (auto _ : state) {
-        state.PauseTiming();
-        TfrmAusgabe frm(0, &prj, QString(), "B_", 0, 0, env);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
-        state.ResumeTiming();
-        RunDriverBlock(frm, TDriver::NWG, QStringLiteral("38"), 0, 0, 1);
-    }
+    wbbench::timeForm(state, prj, dir.path(), TDriver::NWG, QStringLiteral("38"));
 }
 BENCHMARK(BM_LightingCalculationOf200Areas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,6 +1,7 @@
 // The plant calculation form of the residential DIN V 18599 driver: 150 plant rows (50 hot-water
 // heat pumps with ten value lines, 50 distribution pipes found by the distribution search, 50
 // warm-air ducts) over a builder's kernel building, written into a fresh rich-text report.
+#include "FormRun.h"
 #include "report/drivers/DriverFrame.h"
 
 #include "kernel18599/coupling/KernelVariants.h"
@@ -60,17 +61,7 @@ void BM_PlantCalculationOf150Rows(benchmark::State& state)
         wbtest::addRow(rows, {{"ID", 300 + i}, {"Typ", 2}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 2}, {"Bezeichnung", "Kanal " + duct}});
     }
     prj.part.kernel[0].Building = kb.take();
-    TAusgabeEnv env;
-    env.TempDir = dir.path() + "/";
-    env.ResourceDir = wb::resourceDir();
-    for (auto _ : state) {
-        state.PauseTiming();
-        TfrmAusgabe frm(0, &prj, QString(), "B_", 0, 0, env);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
-        state.ResumeTiming();
-        RunDriverBlock(frm, TDriver::WG, QStringLiteral("15"), 0, 0, 1);
-    }
+    wbbench::timeForm(state, prj, dir.path(), TDriver::WG, QStringLiteral("15"));
 }
 BENCHMARK(BM_PlantCalculationOf150Rows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -2,6 +2,7 @@
 // elements holding 3 windows in all, through the zone calculations of the building (form 10,
 // with both balances) and of the reference building (form 41, without plant) and the zone basics
 // (form 13), each into a fresh rich-text report.
+#include "FormRun.h"
 #include "report/drivers/DriverFrame.h"
 
 #include "kernel18599/coupling/KernelVariants.h"
@@ -105,17 +106,7 @@ void run(benchmark::State& state, int form)
                                           {"VentilationType", 1}, {"WRGType", 0}});
     prj.part.kernel[0].Building = building();
     prj.part.kernel[0].ReferenceBuilding = building();
-    TAusgabeEnv env;
-    env.TempDir = dir.path() + "/";
-    env.ResourceDir = wb::resourceDir();
-    for (auto _ : state) {
-        state.PauseTiming();
-        TfrmAusgabe frm(0, &prj, QString(), "B_", 0, 0, env);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
-        state.ResumeTiming();
-        RunDriverBlock(frm, TDriver::WG, QString::number(form), 0, 0, 1);
-    }
+    wbbench::timeForm(state, prj, dir.path(), TDriver::WG, QString::number(form));
 }
 
 void BM_ZoneCalculationsOf20Zones(benchmark::State& state)
