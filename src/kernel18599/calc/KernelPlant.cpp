@@ -728,6 +728,7 @@ struct Plant {
         value(g, "Auxiliary", sum(t.aux));
         value(g, "AuxiliaryPower", P);
         value(g, "OperatingHours", running);
+        series(g, "HeatingHours", t.hours);
         value(g, "BackupEnergy", backupTotal.count(&g) ? backupTotal[&g] : 0.0);
     }
 

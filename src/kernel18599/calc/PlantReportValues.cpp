@@ -163,6 +163,32 @@ struct Values {
         // a service the boiler does not serve: nothing covered
         setSeries(g, "HeatCoveredH", 0, {});
         setSeries(g, "HeatCoveredW", 0, {});
+        // the monthly table: the loss, none of it recoverable (the plant gives only its pipes' heat
+        // to the zones), the temperature around the boiler as around pipes, the load ratio
+        // Q / (P_n · t) while it runs (0 without nominal power)
+        const Months q = months(g, "HeatCovered"), e = months(g, "FinalEnergy"), t = months(g, "HeatingHours");
+        const double pn = num(g, QStringLiteral("NominalPower"), 0);
+        Months loss{}, theta{}, load{};
+        for (int i = 0; i < 12; ++i) {
+            const std::size_t m = std::size_t(i);
+            loss[m] = std::max(0.0, e[m] - q[m]);
+            theta[m] = g.location().kind == 1 ? climate.temperature(i) : kHeatedSpace;
+            load[m] = pn > 0 && t[m] > 0 ? q[m] / (pn * t[m]) : 0;
+        }
+        double qYear = 0, tYear = 0, thetaYear = 0;
+        for (int i = 0; i < 12; ++i) {
+            qYear += q[std::size_t(i)];
+            tYear += t[std::size_t(i)];
+            thetaYear += theta[std::size_t(i)] * kDaysOfMonth[std::size_t(i)] / 365.0;
+        }
+        Months none{};
+        double lossYear = 0;
+        for (double l : loss)
+            lossYear += l;
+        setSeries(g, "GenerationLoss", lossYear, loss);
+        setSeries(g, "RecoverableLoss", 0, none);
+        setSeries(g, "InsideTemperature", thetaYear, theta);
+        setSeries(g, "LoadRatio", pn > 0 && tYear > 0 ? qYear / (pn * tYear) : 0, load);
     }
 
     // Emission: the plant counts no auxiliary energy of the transfer (its controllers' and fans'

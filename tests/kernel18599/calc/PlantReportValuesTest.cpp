@@ -59,6 +59,8 @@ struct House {
         g.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
         g.set(QStringLiteral("Efficiency"), 0.8F);
         g.set(QStringLiteral("AuxiliaryPower"), 50.0F);
+        g.set(QStringLiteral("NominalPower"), 10.0F);
+        g.set(QStringLiteral("NominalPowerStandard"), false);
 
         KernelObject& wc = b->create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_30"));
         wc.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_31")).setZoneShare(QStringLiteral("z_4"), 1.0F);
@@ -147,7 +149,8 @@ TEST(PlantReportValues, CirculationUseTimesAndDesignHeatLossRate)
 // A boiler's final energy is its heat over its efficiency: the daily loss is the month's difference
 // over its days (the year's over the days of the months it runs), its auxiliary power in kW in the
 // months it runs; the hot-water boiler's full-load efficiency is the standard the plant used, its
-// standby losses none (warned).
+// standby losses none (warned). The monthly table's hours, loss, recoverable loss, temperature
+// around the boiler and load ratio.
 TEST(PlantReportValues, BoilerDailyLossAndAuxiliaryPower)
 {
     House h(0, 16, 0);
@@ -161,6 +164,14 @@ TEST(PlantReportValues, BoilerDailyLossAndAuxiliaryPower)
         EXPECT_NEAR(e.Month(m), q.Month(m) / 0.8, 1e-3 * std::max(1.0F, e.Month(m)));
         EXPECT_NEAR(series(g, "DailyLoss").Month(m), runs ? (e.Month(m) - q.Month(m)) / d : 0.0, 1e-4) << m;
         EXPECT_FLOAT_EQ(series(g, "AuxiliaryPower").Month(m), runs ? 0.05F : 0.0F) << m;
+        // the monthly table: hours of the months it runs, loss, none recoverable, 20 °C around it
+        // in heated space, the load ratio on its nominal power
+        const double t = series(g, "HeatingHours").Month(m);
+        EXPECT_DOUBLE_EQ(t, runs ? 24 * d : 0.0) << m;
+        EXPECT_NEAR(series(g, "GenerationLoss").Month(m), e.Month(m) - q.Month(m), 1e-3) << m;
+        EXPECT_EQ(series(g, "RecoverableLoss").Month(m), 0.0F);
+        EXPECT_EQ(series(g, "InsideTemperature").Month(m), 20.0F);
+        EXPECT_NEAR(series(g, "LoadRatio").Month(m), runs ? q.Month(m) / (10 * t) : 0.0, 1e-6) << m;
         loss += runs ? e.Month(m) - q.Month(m) : 0;
         days += runs ? d : 0;
     }

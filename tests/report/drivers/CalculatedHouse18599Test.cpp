@@ -137,6 +137,13 @@ TEST(CalculatedHouse18599, DefaultCompositionRunsOnTheHouse)
     prj.fieldByName(QStringLiteral("NG")).setValue(2);
     prj.post();
     ASSERT_TRUE(h.calculate()) << h.p.log.all().toStdString();
+    // every plant row with its monthly table
+    wb::shell::MemTable& plant = *h.p.model.VariantTables(0)->EnergieTabelle;
+    for (plant.first(); !plant.eof(); plant.next()) {
+        plant.edit();
+        plant.fieldByName(QStringLiteral("bMonthlyValues")).setValue(true);
+        plant.post();
+    }
     wb::project::LoadReportComposition(h.p.model, wb::resourceFile(wb::project::defaultSelectionName(5)), 0);
     wb::shell::MemTable& rows = *h.p.model.Tables().BerichtTabelle;
     std::vector<int> forms;
@@ -180,3 +187,4 @@ TEST(CalculatedHouse18599, DefaultCompositionRunsOnTheHouse)
     EXPECT_EQ(valueOf(out[41], "Leistungsaufnahme Hilfsenergie"),
               FormatText("%.3f", {ref.single(QStringLiteral("Value"), QStringLiteral("AuxiliaryPower")) / 1000.0}, false));
 }
+
