@@ -115,4 +115,15 @@ void ShowSummerProofOfRoom(const std::function<QWidget*(const QString&)>& contro
     }
 }
 
+void StoreWindowConstruction(wb::shell::MemTable& construction, wb::shell::MemTable& catalogue)
+{
+    if (!catalogue.active())
+        catalogue.open();
+    catalogue.append();
+    for (const char* f : {"Ug", "Uf", "g", "Psig", "Up", "Psip"})
+        catalogue.fieldByName(QString::fromLatin1(f)).setValue(construction.fieldByName(QString::fromLatin1(f)).value());
+    catalogue.fieldByName(QStringLiteral("Fenster")).setAsString(construction.fieldByName(QStringLiteral("Bauteilname")).asString());
+    catalogue.post();
+}
+
 } // namespace wb::project

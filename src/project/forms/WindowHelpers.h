@@ -53,4 +53,8 @@ private:
 void ShowSummerProofOfRoom(const std::function<QWidget*(const QString&)>& control, TPrjTables2& set, int kind,
                            int climateRegion);
 
+// The current window construction (its glazing values and its name as "Fenster") as a new row of
+// the window catalogue, which is opened when closed.
+void StoreWindowConstruction(wb::shell::MemTable& construction, wb::shell::MemTable& catalogue);
+
 } // namespace wb::project

@@ -804,13 +804,7 @@ void TTabs18599::btnFAufbauAblegenClick()
         m_w.box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Die Fenster-Datenbank")));
         return;
     }
-    if (!db->active())
-        db->open();
-    db->append();
-    for (const char* f : {"Ug", "Uf", "g", "Psig", "Up", "Psip"})
-        db->fieldByName(QString::fromLatin1(f)).setValue(c.fieldByName(QString::fromLatin1(f)).value());
-    db->fieldByName(QStringLiteral("Fenster")).setAsString(c.fieldByName(QStringLiteral("Bauteilname")).asString());
-    db->post();
+    wb::project::StoreWindowConstruction(c, *db);
 }
 
 void TTabs18599::BStrichClick(bool zone)

@@ -1552,13 +1552,7 @@ void TfrmProjekt::btnFAufbauAblegenClick()
         box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Die Fenster-Datenbank")));
         return;
     }
-    if (!db->active())
-        db->open();
-    db->append();
-    for (const char* f : {"Ug", "Uf", "g", "Psig", "Up", "Psip"})
-        db->fieldByName(QString::fromLatin1(f)).setValue(c.fieldByName(QString::fromLatin1(f)).value());
-    db->fieldByName(QStringLiteral("Fenster")).setAsString(c.fieldByName(QStringLiteral("Bauteilname")).asString());
-    db->post();
+    wb::project::StoreWindowConstruction(c, *db);
 }
 
 void TfrmProjekt::btnFAufbauDBHolenClick()
