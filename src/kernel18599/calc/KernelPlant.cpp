@@ -656,6 +656,9 @@ struct Plant {
         } else { // boiler, district heating: final energy = heat / efficiency
             // the efficiency as a fraction; the hot-water boilers' nominal efficiency may be in per cent
             double eta = GIVEN(g, "Efficiency") ? NUM(g, "Efficiency", 0) : NUM(g, "EfficiencyFull", 0);
+            // a direct gas-heated store's efficiency is its type's
+            if (const KernelObject* t = g.type(); eta <= 0 && t && GIVEN(*t, "Efficiency100"))
+                eta = NUM(*t, "Efficiency100", 0);
             if (eta > 1.5)
                 eta /= 100;
             if (const auto standard = eta <= 0 ? standardBoilerEfficiency(db, g) : std::nullopt)

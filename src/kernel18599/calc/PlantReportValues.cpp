@@ -84,6 +84,13 @@ struct Values {
         o.series(kSeries, QString::fromLatin1(key)).set(float(annual), f);
     }
 
+    // The efficiency the plant calculated a boiler with (1 where it had none).
+    static float usedEfficiency(KernelObject& g)
+    {
+        const bool set = g.result(kValue, QStringLiteral("Eta100")).computed && g.single(kValue, QStringLiteral("Eta100")) > 0;
+        return set ? g.single(kValue, QStringLiteral("Eta100")) : 1.0F;
+    }
+
     static std::vector<KernelObject*> children(const KernelObject& o, const char* word)
     {
         std::vector<KernelObject*> r;
@@ -156,8 +163,8 @@ struct Values {
                 warn(g, QStringLiteral("StandbyLoss"), QStringLiteral("Bereitschaftsverlust fehlt, Kessel ohne Bereitschaftsverlust"));
                 g.setDerived(QStringLiteral("StandbyLoss"), 0.0F);
             }
-            if (standardPending(g, QStringLiteral("EfficiencyFull")) && g.result(kValue, QStringLiteral("Eta100")).computed)
-                g.setDerived(QStringLiteral("EfficiencyFull"), g.single(kValue, QStringLiteral("Eta100")));
+            if (standardPending(g, QStringLiteral("EfficiencyFull")))
+                g.setDerived(QStringLiteral("EfficiencyFull"), usedEfficiency(g));
             return;
         }
         // a service the boiler does not serve: nothing covered
@@ -211,6 +218,64 @@ struct Values {
         setValue(t, "IntermittentFactor", 1);
     }
 
+    // District heating: the plant counts the station loss-free (its loss coefficients, primary
+    // temperature and nominal power are standard values not shipped); the monthly table's station
+    // temperature as around pipes, the secondary side at the unit's design mean temperature.
+    void districtHeating(KernelObject& g) const
+    {
+        if (valueUnset(g, "CoefficientH"))
+            warn(g, QStringLiteral("CoefficientH"), QStringLiteral("Kennwerte der Übergabestation ohne Standardwerte, Station ohne Verluste"));
+        setValue(g, "CoefficientH", 0);
+        setValue(g, "NominalPower", 0);
+        if (KernelObject* t = g.type()) {
+            setValue(*t, "CoefficientD", 0);
+            setValue(*t, "CoefficientB", 0);
+            setValue(*t, "PrimaryMeanTemperature", 0);
+        }
+        const KernelObject* unit = g.parent();
+        const bool design = unit && unit->kind().attribute(QStringLiteral("DesignFlowTemperature"));
+        const double secondary = design ? (num(*unit, QStringLiteral("DesignFlowTemperature"), 0) + num(*unit, QStringLiteral("DesignReturnTemperature"), 0)) / 2 : 0;
+        const Months q = months(g, "HeatCovered"), e = months(g, "FinalEnergy");
+        Months station{}, side{}, loss{};
+        double stationYear = 0, lossYear = 0;
+        for (int i = 0; i < 12; ++i) {
+            const std::size_t m = std::size_t(i);
+            station[m] = g.location().kind == 1 ? climate.temperature(i) : kHeatedSpace;
+            side[m] = secondary;
+            loss[m] = std::max(0.0, e[m] - q[m]);
+            stationYear += station[m] * kDaysOfMonth[m] / 365.0;
+            lossYear += loss[m];
+        }
+        setSeries(g, "StationTemperature", stationYear, station);
+        setSeries(g, "SecondaryTemperature", secondary, side);
+        setSeries(g, "GenerationLoss", lossYear, loss);
+        setSeries(g, "RecoverableLoss", 0, {});
+    }
+
+    // The direct gas-heated store: final energy = heat / efficiency like a boiler; its heat-up loss
+    // and nominal power are standard values not shipped.
+    void gasStore(KernelObject& g) const
+    {
+        if (valueUnset(g, "DailyLossHeatUp"))
+            warn(g, QStringLiteral("DailyLossHeatUp"), QStringLiteral("Tageswärmeverlust im Aufheizbetrieb ohne Standardwert, Speicher ohne Verluste"));
+        setValue(g, "DailyLossHeatUp", 0);
+        setValue(g, "NominalPower", 0);
+        if (KernelObject* t = g.type(); t && standardPending(*t, QStringLiteral("Efficiency100")))
+            t->setDerived(QStringLiteral("Efficiency100"), usedEfficiency(g));
+    }
+
+    // Residential ventilation units: no ground heat exchanger surcharge and no frost-protection
+    // pre-heating (its limit and energy are standard values not shipped; on monthly means of the
+    // reference climate no month falls below the usual frost limits).
+    void ventilationUnit(KernelObject& u) const
+    {
+        if (given(u, QStringLiteral("PreHeating")) && u.effective(QStringLiteral("PreHeating")).toInt() != 0 && valueUnset(u, "PreHeatingAuxiliary"))
+            warn(u, QStringLiteral("PreHeating"), QStringLiteral("Luftvorwärmung ohne Standardwerte, ohne Hilfsenergie"));
+        setValue(u, "GroundExchangerFactor", 0);
+        setValue(u, "PreHeatingDegreeHours", 0);
+        setValue(u, "PreHeatingAuxiliary", 0);
+    }
+
     void object(KernelObject& o) const
     {
         static const QRegularExpression heatingBoiler(QStringLiteral("^HeatGenerator[1-4]$"));
@@ -229,6 +294,12 @@ struct Values {
             emission(o);
         else if (heatEmissionType.match(k).hasMatch())
             emissionType(o);
+        else if (k == QLatin1String("HeatGenerator11") || k == QLatin1String("DHWGenerator9"))
+            districtHeating(o);
+        else if (k == QLatin1String("DHWGenerator3"))
+            gasStore(o);
+        else if (k == QLatin1String("AirHandlingUnitRes"))
+            ventilationUnit(o);
     }
 
     void walk(KernelObject& o) const

@@ -212,3 +212,57 @@ TEST(PlantReportValues, StoragePumpAndEmissionValues)
         EXPECT_TRUE(h.warned("emisH1Type_11|RadiationFactor"));
     }
 }
+
+// District heating counts its station loss-free (its coefficients, primary temperature and power
+// not shipped: 0, warned), the station at the temperature around it, the secondary side at the
+// unit's design mean; a direct gas-heated store calculates with its type's entered efficiency (a
+// standard one is the efficiency the plant used) and has no heat-up loss (warned); a residential
+// ventilation unit no ground exchanger surcharge and no pre-heating (warned where it pre-heats).
+TEST(PlantReportValues, DistrictHeatingGasStoreAndVentilationUnit)
+{
+    for (bool entered : {true, false}) {
+        SCOPED_TRACE(entered);
+        House h(0, 16, 0);
+        KernelObject& hu = h.b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_70"));
+        hu.set(QStringLiteral("DesignFlowTemperature"), 55.0F);
+        hu.set(QStringLiteral("DesignReturnTemperature"), 45.0F);
+        h.b->create(QStringLiteral("HeatGeneratorType11"), QStringLiteral("hgen11Type_71"));
+        KernelObject& dh = hu.create(QStringLiteral("HeatGenerator11"), QStringLiteral("hgen11_71"));
+        dh.set(QStringLiteral("Carrier"), QStringLiteral("id_HeatPlant_Fossil"));
+        dh.assignType(QStringLiteral("hgen11Type_71"));
+        KernelObject& st = h.b->create(QStringLiteral("DHWGeneratorType3"), QStringLiteral("wgen3Type_62"));
+        if (entered) {
+            st.set(QStringLiteral("Efficiency100"), 0.85F);
+            st.set(QStringLiteral("Efficiency100Standard"), false);
+        }
+        KernelObject& gs = h.o("unitDHW_40").create(QStringLiteral("DHWGenerator3"), QStringLiteral("wgen3_62"));
+        gs.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        gs.assignType(QStringLiteral("wgen3Type_62"));
+        h.b->create(QStringLiteral("AirHandlingUnitRes"), QStringLiteral("unitAC_80")).set(QStringLiteral("PreHeating"), true);
+        h.nav.GetCalculationEngine().Calculate(*h.b);
+
+        EXPECT_EQ(value(dh, "CoefficientH"), 0.0F);
+        EXPECT_EQ(value(dh, "NominalPower"), 0.0F);
+        for (const char* k : {"CoefficientD", "CoefficientB", "PrimaryMeanTemperature"})
+            EXPECT_EQ(value(h.o("hgen11Type_71"), k), 0.0F) << k;
+        EXPECT_TRUE(h.warned("hgen11_71|CoefficientH"));
+        for (int m = 0; m < 12; ++m) {
+            EXPECT_EQ(series(dh, "StationTemperature").Month(m), 20.0F);
+            EXPECT_EQ(series(dh, "SecondaryTemperature").Month(m), 50.0F);
+        }
+        EXPECT_EQ(series(dh, "GenerationLoss").Annual(), 0.0F); // an idle unit
+
+        const double heat = series(gs, "HeatCovered").Annual();
+        ASSERT_GT(heat, 0); // shares the unit with the boiler
+        const double eta = entered ? 0.85 : 1.0; // no standard efficiency of the store: loss-free
+        EXPECT_NEAR(series(gs, "FinalEnergy").Annual(), heat / eta, 1e-3 * heat);
+        EXPECT_NEAR(h.o("wgen3Type_62").effective(QStringLiteral("Efficiency100")).toDouble(), eta, 1e-6);
+        EXPECT_EQ(value(gs, "DailyLossHeatUp"), 0.0F);
+        EXPECT_TRUE(h.warned("wgen3_62|DailyLossHeatUp"));
+
+        const KernelObject& v = h.o("unitAC_80");
+        for (const char* k : {"GroundExchangerFactor", "PreHeatingDegreeHours", "PreHeatingAuxiliary"})
+            EXPECT_EQ(value(v, k), 0.0F) << k;
+        EXPECT_TRUE(h.warned("unitAC_80|PreHeating"));
+    }
+}
