@@ -2,9 +2,11 @@
 // A new headless project with helpers to fill variant tables.
 #include "project/model/ProjectModel.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
+#include <stdexcept>
 #include <utility>
 
 namespace wbtest {
@@ -22,7 +24,8 @@ inline void addRow(MemTable& t, std::initializer_list<std::pair<const char*, QVa
 }
 
 // Moves to the row with ID, edits the fields and posts.
-inline void editRow(MemTable& t, int id, std::initializer_list<std::pair<const char*, QVariant>> values)
+template <class Values>
+void editFields(MemTable& t, int id, const Values& values)
 {
     if (!t.locate(QStringLiteral("ID"), id))
         throw std::runtime_error("no row");
@@ -30,6 +33,15 @@ inline void editRow(MemTable& t, int id, std::initializer_list<std::pair<const c
     for (const auto& [f, v] : values)
         t.fieldByName(QString::fromUtf8(f)).setValue(v);
     t.post();
+}
+inline void editRow(MemTable& t, int id, std::initializer_list<std::pair<const char*, QVariant>> values)
+{
+    editFields(t, id, values);
+}
+// The same with the values of a table of cases.
+inline void editRow(MemTable& t, int id, const QList<std::pair<const char*, QVariant>>& values)
+{
+    editFields(t, id, values);
 }
 
 inline QVariant valueAt(MemTable& t, int id, const char* field)

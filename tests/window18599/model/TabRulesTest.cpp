@@ -4,6 +4,7 @@
 #include "window18599/model/TabRules18599.h"
 
 #include "project/model/ProjectModel.h"
+#include "project/model/ProjectFixture.h"
 #include "shell/data/MemTable.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +18,8 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-void add(MemTable& t, const QList<std::pair<const char*, QVariant>>& fields)
-{
-    t.append();
-    for (const auto& [name, v] : fields)
-        t.fieldByName(S(name)).setValue(v);
-    t.post();
-}
-
-void edit(MemTable& t, int id, const QList<std::pair<const char*, QVariant>>& fields)
-{
-    ASSERT_TRUE(t.locate(QStringLiteral("ID"), id));
-    t.edit();
-    for (const auto& [name, v] : fields)
-        t.fieldByName(S(name)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
+using wbtest::editRow;
 
 // Master data with two constructions and a component on the first; one variant.
 struct Project {
@@ -43,9 +30,9 @@ struct Project {
         m.ProjectKind = 3;
         m.NewProject();
         TPrjTables2& s = *m.VariantTables(0);
-        add(*s.AufbauTabelle, {{"ID", 40}, {"Bauteilname", S("AW 1")}, {"UWert", 0.28}});
-        add(*s.AufbauTabelle, {{"ID", 41}, {"Bauteilname", S("AW 2")}, {"UWert", 0.2}});
-        add(*s.FlaechenTabelle, {{"ID", 10}, {"Bauteilname", S("AW Nord")}, {"Flaeche", 2.5}, {"AufbauID", 40}});
+        addRow(*s.AufbauTabelle, {{"ID", 40}, {"Bauteilname", S("AW 1")}, {"UWert", 0.28}});
+        addRow(*s.AufbauTabelle, {{"ID", 41}, {"Bauteilname", S("AW 2")}, {"UWert", 0.2}});
+        addRow(*s.FlaechenTabelle, {{"ID", 10}, {"Bauteilname", S("AW Nord")}, {"Flaeche", 2.5}, {"AufbauID", 40}});
         v = m.AddVariantEntry(QStringLiteral("V1"), QStringLiteral("V1"));
         m.NewVariantRecord(0, v);
     }
@@ -60,7 +47,7 @@ TEST(CellMarks18599, VariantCellsAgainstTheMasterData)
     Project p;
     TPrjTables2& v = p.variant();
     ASSERT_NE(&v, &p.master());
-    add(*v.FlaechenTabelle, {{"ID", 12}, {"Bauteilname", S("nur hier")}, {"Flaeche", 1.0}, {"AufbauID", 40}});
+    addRow(*v.FlaechenTabelle, {{"ID", 12}, {"Bauteilname", S("nur hier")}, {"Flaeche", 1.0}, {"AufbauID", 40}});
     const TMarkGrid18599& grid = *markGrid18599(QStringLiteral("gridFlaechenDBTableView1"));
     struct Case {
         const char* label;
@@ -82,9 +69,9 @@ TEST(CellMarks18599, VariantCellsAgainstTheMasterData)
         {"other construction", {{"AufbauID", 41}}, 10, "AufbauID", true, true},
     };
     for (const Case& c : cases) {
-        edit(*v.FlaechenTabelle, 10, {{"Flaeche", 2.5}, {"Bauteilname", S("AW Nord")}, {"AufbauID", 40}});
+        editRow(*v.FlaechenTabelle, 10, {{"Flaeche", 2.5}, {"Bauteilname", S("AW Nord")}, {"AufbauID", 40}});
         if (!c.change.isEmpty())
-            edit(*v.FlaechenTabelle, 10, c.change);
+            editRow(*v.FlaechenTabelle, 10, c.change);
         TCellMarks18599 marks; // fresh indexes for the changed rows
         EXPECT_EQ(marks.Marked(p.v, &v, &p.master(), grid, c.id, S(c.field), c.uColumn), c.marked) << c.label;
         EXPECT_FALSE(marks.Marked(0, &p.master(), &p.master(), grid, c.id, S(c.field), c.uColumn)) << c.label << " (master data)";
@@ -99,16 +86,16 @@ TEST(CellMarks18599, TheUColumnComparesTheConstructionsUValue)
     TCellMarks18599 marks;
     EXPECT_FALSE(marks.Marked(p.v, &v, &p.master(), grid, 10, S("AufbauID"), true));
     // the same AufbauID, the variant's construction has another U
-    edit(*v.AufbauTabelle, 40, {{"UWert", 0.24}});
+    editRow(*v.AufbauTabelle, 40, {{"UWert", 0.24}});
     marks.Reset();
     EXPECT_TRUE(marks.Marked(p.v, &v, &p.master(), grid, 10, S("AufbauID"), true));
     // only the column with tag 1 looks at the construction
     EXPECT_FALSE(marks.Marked(p.v, &v, &p.master(), grid, 10, S("Flaeche"), false));
-    edit(*v.AufbauTabelle, 40, {{"UWert", 0.280000001}});
+    editRow(*v.AufbauTabelle, 40, {{"UWert", 0.280000001}});
     marks.Reset();
     EXPECT_FALSE(marks.Marked(p.v, &v, &p.master(), grid, 10, S("AufbauID"), true));
     // a construction missing on one side leaves the cell unmarked
-    edit(*v.FlaechenTabelle, 10, {{"AufbauID", 99}});
+    editRow(*v.FlaechenTabelle, 10, {{"AufbauID", 99}});
     marks.Reset();
     EXPECT_TRUE(marks.Marked(p.v, &v, &p.master(), grid, 10, S("AufbauID"), true)) << "the ID itself differs";
 }
@@ -117,7 +104,7 @@ TEST(CellMarks18599, StandardUwOfTheWindowConstruction)
 {
     Project p;
     TPrjTables2& s = p.master();
-    add(*s.FAufbauTabelle, {{"ID", 30}, {"Bauteilname", S("FA")}, {"Uw", 1.256}, {"G", 0.6}, {"Ug", 1.1}, {"gtot", 1.0}, {"SolarProtection", 0}, {"tD65", 0.7}});
+    addRow(*s.FAufbauTabelle, {{"ID", 30}, {"Bauteilname", S("FA")}, {"Uw", 1.256}, {"G", 0.6}, {"Ug", 1.1}, {"gtot", 1.0}, {"SolarProtection", 0}, {"tD65", 0.7}});
     const TIdIndex18599 constructions(*s.CalcFAufbauTabelle);
     EXPECT_EQ(StandardUwText18599(constructions, 30), S("1,26"));
     EXPECT_EQ(StandardUwText18599(constructions, 31), QString()) << "no such construction";

@@ -4,6 +4,7 @@
 #include "window4108/model/ResidentialTables.h"
 
 #include "project/model/ProjectModel.h"
+#include "project/model/ProjectFixture.h"
 #include "shell/data/MemTable.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +18,8 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-void add(MemTable& t, const QList<std::pair<const char*, QVariant>>& fields)
-{
-    t.append();
-    for (const auto& [name, v] : fields)
-        t.fieldByName(S(name)).setValue(v);
-    t.post();
-}
-
-void edit(MemTable& t, int id, const QList<std::pair<const char*, QVariant>>& fields)
-{
-    ASSERT_TRUE(t.locate(QStringLiteral("ID"), id));
-    t.edit();
-    for (const auto& [name, v] : fields)
-        t.fieldByName(S(name)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
+using wbtest::editRow;
 
 // Master data with a zone, a component, a window construction and a window; variants V1..V4.
 struct Project {
@@ -47,10 +34,10 @@ struct Project {
         };
         m.NewProject();
         TPrjTables2& s = *m.VariantTables(0);
-        add(*s.ZonenTabelle, {{"ID", 5}, {"Bezeichnung", S("Wohnen")}, {"Innentemperatur", 19.0}});
-        add(*s.FlaechenTabelle, {{"ID", 10}, {"Bauteilname", S("AW")}, {"Flaeche", 20.0}, {"Neigung", 90.0}});
-        add(*s.FAufbauTabelle, {{"ID", 30}, {"Bauteilname", S("FA")}, {"Uw", 1.3}, {"G", 0.6}, {"Ug", 1.1}, {"gtot", 1.0}, {"SolarProtection", 0}});
-        add(*s.FensterTabelle, {{"ID", 20}, {"Bauteilname", S("F")}, {"Flaeche", 2.0}, {"BauteilNr", 10}, {"AufbauID", 30}, {"Uw", 1.1},
+        addRow(*s.ZonenTabelle, {{"ID", 5}, {"Bezeichnung", S("Wohnen")}, {"Innentemperatur", 19.0}});
+        addRow(*s.FlaechenTabelle, {{"ID", 10}, {"Bauteilname", S("AW")}, {"Flaeche", 20.0}, {"Neigung", 90.0}});
+        addRow(*s.FAufbauTabelle, {{"ID", 30}, {"Bauteilname", S("FA")}, {"Uw", 1.3}, {"G", 0.6}, {"Ug", 1.1}, {"gtot", 1.0}, {"SolarProtection", 0}});
+        addRow(*s.FensterTabelle, {{"ID", 20}, {"Bauteilname", S("F")}, {"Flaeche", 2.0}, {"BauteilNr", 10}, {"AufbauID", 30}, {"Uw", 1.1},
                                 {"UseStandardUw", false}});
         for (int i = 1; i <= 4; ++i) {
             v[i] = m.AddVariantEntry(QStringLiteral("V%1").arg(i), QStringLiteral("V%1").arg(i));
@@ -75,7 +62,7 @@ TEST(Comparison, VariantRecordAgainstTheMasterData)
     EXPECT_TRUE(r.highlighted.isEmpty());
 
     // an inclination 0.0001 off is a change, an area 0.0001 off is not
-    edit(f, 10, {{"Neigung", 90.0001}, {"Flaeche", 20.0001}});
+    editRow(f, 10, {{"Neigung", 90.0001}, {"Flaeche", 20.0001}});
     r = compareWithMaster(f, p.s(1), &p.master());
     EXPECT_EQ(r.state, TCompareState::Changed);
     EXPECT_EQ(r.info, S("Dieses Bauteil ist gegenüber den Stammdaten verändert."));
@@ -83,7 +70,7 @@ TEST(Comparison, VariantRecordAgainstTheMasterData)
     EXPECT_EQ(r.highlighted, QStringList{QStringLiteral("dbedtFlaechenNeigung")});
 
     // a record of the variant only: every control of the page
-    add(f, {{"ID", 11}, {"Bauteilname", S("neu")}, {"Flaeche", 1.0}});
+    addRow(f, {{"ID", 11}, {"Bauteilname", S("neu")}, {"Flaeche", 1.0}});
     r = compareWithMaster(f, p.s(1), &p.master());
     EXPECT_EQ(r.state, TCompareState::Missing);
     EXPECT_EQ(r.info, S("Dieses Bauteil ist in den Stammdaten nicht vorhanden."));
@@ -94,7 +81,7 @@ TEST(Comparison, VariantRecordAgainstTheMasterData)
 
     // a window using the standard Uw only in the variant: the Uw control and the box's text
     MemTable& w = *p.s(2).FensterTabelle;
-    edit(w, 20, {{"UseStandardUw", true}});
+    editRow(w, 20, {{"UseStandardUw", true}});
     r = compareWithMaster(w, p.s(2), &p.master());
     EXPECT_TRUE(r.highlighted.contains(QStringLiteral("cxDBButtonUw")));
     EXPECT_TRUE(r.standardUwText);
@@ -114,14 +101,14 @@ TEST(Comparison, MasterDataListsTheVariantsThatChangedOrLackARecord)
         ASSERT_TRUE(z.locate(QStringLiteral("ID"), 5));
         z.deleteRecord();
     }
-    edit(*p.s(3).ZonenTabelle, 5, {{"Innentemperatur", 20.0}});
+    editRow(*p.s(3).ZonenTabelle, 5, {{"Innentemperatur", 20.0}});
     z0.locate(QStringLiteral("ID"), 5);
     l = masterChangeList(p.m, z0);
     EXPECT_EQ(l.text, S("V2 (Zone fehlt); V3; V4 (Zone fehlt); "));
 
     TProjectModel alone{QString(), QString(), false};
     alone.NewProject();
-    add(*alone.VariantTables(0)->FlaechenTabelle, {{"ID", 1}, {"Bauteilname", S("AW")}, {"Flaeche", 1.0}});
+    addRow(*alone.VariantTables(0)->FlaechenTabelle, {{"ID", 1}, {"Bauteilname", S("AW")}, {"Flaeche", 1.0}});
     EXPECT_FALSE(masterChangeList(alone, *alone.VariantTables(0)->FlaechenTabelle).visible);
 }
 
@@ -129,8 +116,8 @@ TEST(Comparison, GridCells)
 {
     Project p;
     TPrjTables2& v = p.s(1);
-    edit(*v.FlaechenTabelle, 10, {{"Neigung", 90.000005}, {"Flaeche", 21.0}});
-    add(*v.FlaechenTabelle, {{"ID", 12}, {"Bauteilname", S("nur hier")}, {"Flaeche", 1.0}});
+    editRow(*v.FlaechenTabelle, 10, {{"Neigung", 90.000005}, {"Flaeche", 21.0}});
+    addRow(*v.FlaechenTabelle, {{"ID", 12}, {"Bauteilname", S("nur hier")}, {"Flaeche", 1.0}});
     struct Case {
         int id;
         const char* field;
@@ -149,9 +136,9 @@ TEST(Comparison, GridCells)
             << c.id << " " << c.field;
     // the windows' Uw column compares the constructions' Uw where the standard Uw is used
     // (the master's window its own 1.1, the variant's its construction's)
-    edit(*v.FensterTabelle, 20, {{"UseStandardUw", true}});
+    editRow(*v.FensterTabelle, 20, {{"UseStandardUw", true}});
     EXPECT_TRUE(gridCellDiffers(v, p.master(), wb::project::tagFenster, 20, S("Uw"), 2)); // 1.3
-    edit(*v.FAufbauTabelle, 30, {{"Uw", 1.1}});
+    editRow(*v.FAufbauTabelle, 30, {{"Uw", 1.1}});
     EXPECT_FALSE(gridCellDiffers(v, p.master(), wb::project::tagFenster, 20, S("Uw"), 2));
     EXPECT_EQ(orientationName(9), S("horizontal"));
     EXPECT_EQ(orientationName(4), S("SO"));
