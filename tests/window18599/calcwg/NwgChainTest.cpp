@@ -38,6 +38,27 @@ QString runSteps(Project& p)
     return {};
 }
 
+// The plant diagrams' source over the office's calculated zones and plant rows of variant 0.
+wb::report::TPlantDiagramSource diagramSource(Project& p)
+{
+    wb::project::TPrjTables2& t = *p.model.VariantTables(0);
+    wb::report::TPlantDiagramSource s;
+    s.ProjectKind = 2;
+    s.Zones = t.CalcZonenTabelle;
+    s.Rows = t.CalcEnergieTabelle;
+    s.Lookup = t.EnergieLookup;
+    s.Building = &p.building();
+    return s;
+}
+
+// The diagram of one plant area.
+std::unique_ptr<wb::report::TPlantDiagramModel> diagram(const wb::report::TPlantDiagramSource& s, int area)
+{
+    auto m = std::make_unique<wb::report::TPlantDiagramModel>();
+    wb::report::BuildPlantDiagram(*m, area, s);
+    return m;
+}
+
 } // namespace
 
 TEST(NwgChain, EveryBranchCallsTheKernelAsItsTableSays)
@@ -300,23 +321,12 @@ TEST(NwgChain, TheOfficesPlantDiagramsFromItsCalculatedBuilding)
     p.makeOffice();
     const QString error = runSteps(p);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    wb::project::TPrjTables2& t = *p.model.VariantTables(0);
-    wb::report::TPlantDiagramSource s;
-    s.ProjectKind = 2;
-    s.Zones = t.CalcZonenTabelle;
-    s.Rows = t.CalcEnergieTabelle;
-    s.Lookup = t.EnergieLookup;
-    s.Building = &p.building();
-    const auto build = [&](int area) {
-        auto m = std::make_unique<wb::report::TPlantDiagramModel>();
-        wb::report::BuildPlantDiagram(*m, area, s);
-        return m;
-    };
+    const wb::report::TPlantDiagramSource s = diagramSource(p);
     // the number of a value text ("Qh,d = 1160 kWh/a")
     const auto value = [](const QString& text) { return text.section(u'=', 1).section(u'k', 0, 0).trimmed().toDouble(); };
     const auto fmt = [](double v) { return wb::report::FormatText(QStringLiteral("%.0n"), {v}, false); };
 
-    const auto heating = build(3);
+    const auto heating = diagram(s, 3);
     ASSERT_EQ(heating->Columns[0].Bins.size(), 1U);
     ASSERT_EQ(heating->Columns[1].Bins.size(), 1U);
     ASSERT_EQ(heating->Columns[2].Bins.size(), 1U);
@@ -335,7 +345,7 @@ TEST(NwgChain, TheOfficesPlantDiagramsFromItsCalculatedBuilding)
     EXPECT_EQ(circuit.Outputs.at(0).StartLabel, fmt(zone.LinkValue));
     EXPECT_EQ(value(unit.SubEntries.at(0)->Value), value(unit.Line1)); // the one boiler covers it all
 
-    const auto water = build(1);
+    const auto water = diagram(s, 1);
     ASSERT_EQ(water->Columns[0].Bins.size(), 1U);
     ASSERT_EQ(water->Columns[1].Bins.size(), 1U);
     const wb::report::TEntryBin& dhwUnit = *water->Columns[0].Bins[0];
@@ -345,8 +355,8 @@ TEST(NwgChain, TheOfficesPlantDiagramsFromItsCalculatedBuilding)
     EXPECT_NEAR(dhwUnit.OwnValue, dhwCircuit.LinkValue + value(dhwUnit.SubEntries[0]->Value), 1.0);
     EXPECT_EQ(water->Columns[2].Bins.size(), 1U);
 
-    EXPECT_TRUE(build(2)->Columns[2].Bins.empty());
-    EXPECT_TRUE(build(4)->Columns[2].Bins.empty());
+    EXPECT_TRUE(diagram(s, 2)->Columns[2].Bins.empty());
+    EXPECT_TRUE(diagram(s, 4)->Columns[2].Bins.empty());
 }
 
 // The office's kernel INI export over what the kernel calculated (its zone given a design
@@ -364,12 +374,7 @@ TEST(NwgChain, TheOfficesKernelIniExportReadsTheZonesGenerationLosses)
     z.set(QStringLiteral("DesignTemperature"), -12.0F);
     p.rig.real.GetCalculationEngine().Calculate(b);
     wb::project::TPrjTables2& t = *p.model.VariantTables(0);
-    wb::report::TPlantDiagramSource s;
-    s.ProjectKind = 2;
-    s.Zones = t.CalcZonenTabelle;
-    s.Rows = t.CalcEnergieTabelle;
-    s.Lookup = t.EnergieLookup;
-    s.Building = &b;
+    const wb::report::TPlantDiagramSource s = diagramSource(p);
     wb::kernel::CurrentKernelObjects current; // the circuits and the store, as the diagrams leave them
     for (int area : {3, 1}) {
         wb::report::TPlantDiagramModel m;
@@ -448,17 +453,7 @@ TEST(NwgChain, TheOfficesAirHandlingUnitInItsPlantDiagrams)
         appendRow(rows, row);
     const QString error = runSteps(p);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString() << "\n" << p.log.all().toStdString();
-    wb::report::TPlantDiagramSource s;
-    s.ProjectKind = 2;
-    s.Zones = t.CalcZonenTabelle;
-    s.Rows = t.CalcEnergieTabelle;
-    s.Lookup = t.EnergieLookup;
-    s.Building = &p.building();
-    const auto build = [&](int area) {
-        auto m = std::make_unique<wb::report::TPlantDiagramModel>();
-        wb::report::BuildPlantDiagram(*m, area, s);
-        return m;
-    };
+    const wb::report::TPlantDiagramSource s = diagramSource(p);
     const auto box = [](const wb::report::TPlantDiagramModel& m, int column, int id) -> const wb::report::TEntryBin* {
         for (const auto& b : m.Columns[std::size_t(column)].Bins)
             if (b->ID == id)
@@ -475,14 +470,14 @@ TEST(NwgChain, TheOfficesAirHandlingUnitInItsPlantDiagrams)
     EXPECT_NEAR(radiators, 0.5 * qh, 1e-3 * qh);
 
     std::unique_ptr<wb::report::TPlantDiagramModel> air;
-    ASSERT_NO_THROW(air = build(2));
+    ASSERT_NO_THROW(air = diagram(s, 2));
     const wb::report::TEntryBin* ahu = box(*air, 0, 400);
     ASSERT_TRUE(ahu);
     EXPECT_EQ(ahu->Line1, QStringLiteral("Qh,out* = ") + fmt(unitHeat) + QStringLiteral(" kWh/a"));
     EXPECT_EQ(ahu->Line2, QStringLiteral("Qc,out* = 0 kWh/a"));
 
     std::unique_ptr<wb::report::TPlantDiagramModel> heating;
-    ASSERT_NO_THROW(heating = build(3));
+    ASSERT_NO_THROW(heating = diagram(s, 3));
     const wb::report::TEntryBin* consumer = box(*heating, 2, 400);
     const wb::report::TEntryBin* coil = box(*heating, 1, 420);
     const wb::report::TEntryBin* unit = box(*heating, 0, 200);
