@@ -38,8 +38,8 @@ struct TCell {
 };
 using TCells = std::vector<TCell>;
 
-// The edit block of the form being written: the table lookup after inserting a fragment needs
-// the frame tree, so the block is suspended around it.
+// The edit block of the form being written. A sheet inserted at the report's end is selected
+// without the frame tree; any other table lookup needs it, so the block is suspended around it.
 wb::report::TSectionEditBlock* g_block = nullptr;
 struct TBlockScope {
     wb::report::TSectionEditBlock block;
@@ -49,9 +49,12 @@ struct TBlockScope {
 
 void insertSheet(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& name)
 {
+    InsertFragmentOnly(frm, fragment);
+    if (frm.SelectInsertedTable(table, name))
+        return;
     if (g_block)
         g_block->suspend();
-    InsertFragmentAs(frm, fragment, table, name);
+    frm.SelectTable(table, name);
     if (g_block)
         g_block->resume();
 }
@@ -97,7 +100,7 @@ void sheet(TfrmAusgabe& frm, const char* fragment, const char* table, const QStr
 {
     insertSheet(frm, QString::fromLatin1(fragment), QString::fromLatin1(table), name);
     fill(frm, s.cells);
-    frm.LeaveTable(true);
+    wb::report::SectionLeaveTable(frm, true); // the sheet may not be in the frame tree yet
     if (newPage)
         frm.NewPage();
 }
@@ -132,7 +135,7 @@ void summarySheet(TfrmAusgabe& frm, const QString& name, const TSummary& v, cons
     fill(frm, s.cells);
     frm.SelectCell(0, 17);
     frm.WriteBold(FormatValues(frm, epText + QStringLiteral(" = %.2n"), {f32(v.ep)}));
-    frm.LeaveTable(true);
+    wb::report::SectionLeaveTable(frm, true);
     frm.NewPage();
 }
 

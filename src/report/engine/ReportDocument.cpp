@@ -158,6 +158,7 @@ void ReportDocument::attach(RichDocument* doc, Flavour flavour)
 {
     m_doc = doc;
     m_flavour = flavour;
+    m_insertDoc = nullptr;
     m_measurePos = 0;
     m_measureY = 0;
     m_measureChars = 0;
@@ -596,6 +597,7 @@ void ReportDocument::EndSideDocument()
     m_measurePos = s.measurePos;
     m_measureY = s.measureY;
     m_measureChars = s.measureChars;
+    m_insertDoc = nullptr;
 }
 
 void ReportDocument::InsertTextFragment(const QTextDocumentFragment& fragment)
@@ -605,7 +607,17 @@ void ReportDocument::InsertTextFragment(const QTextDocumentFragment& fragment)
     touch();
     SetFontSize(9);
     SetBold(false);
+    const int start = m_cursor.position();
     m_cursor.insertFragment(fragment);
+    noteInsertion(start);
+}
+
+void ReportDocument::noteInsertion(int start)
+{
+    m_insertDoc = m_doc->body();
+    m_insertStart = start;
+    m_insertEnd = m_cursor.position();
+    m_insertChars = m_insertDoc->characterCount();
 }
 
 void ReportDocument::InsertFragmentDocument(const RichDocument& fragment)
@@ -615,8 +627,10 @@ void ReportDocument::InsertFragmentDocument(const RichDocument& fragment)
     touch();
     SetFontSize(9);
     SetBold(false);
+    const int start = m_cursor.position();
     if (fragment.pictures.isEmpty()) { // nothing to renumber: no copy
         m_cursor.insertFragment(QTextDocumentFragment(fragment.body()));
+        noteInsertion(start);
         return;
     }
     // copy with the pictures under new ids of this document
@@ -679,6 +693,7 @@ void ReportDocument::InsertFragmentDocument(const RichDocument& fragment)
         }
     }
     m_cursor.insertFragment(QTextDocumentFragment(copy.body()));
+    noteInsertion(start);
 }
 
 // ---------------------------------------------------------------- page breaks
@@ -931,6 +946,34 @@ void ReportDocument::SelectTable(const QString& name, const QString& newName)
     SetBold(false);
     if (!office())
         m_cursor = t->cellAt(0, 0).firstCursorPosition();
+}
+
+bool ReportDocument::SelectInsertedTable(const QString& name, const QString& newName)
+{
+    if (!active())
+        return false;
+    QTextDocument* d = m_doc->body();
+    if (m_insertDoc != d || m_insertChars != d->characterCount() || m_cursor.position() != m_insertEnd
+        || m_insertEnd != d->characterCount() - 1)
+        return false;
+    // the tables of the inserted text by the objects of its blocks' formats (a cell's first block
+    // carries its table's); the last one in document order is the one starting last
+    QTextTable* found = nullptr;
+    for (QTextBlock b = d->findBlock(m_insertStart); b.isValid() && b.position() <= m_insertEnd; b = b.next()) {
+        auto* t = qobject_cast<QTextTable*>(d->object(b.charFormat().objectIndex()));
+        if (t && t->firstPosition() > m_insertStart && RichDocument::tableName(t) == name
+            && (!found || t->firstPosition() > found->firstPosition()))
+            found = t;
+    }
+    if (!found)
+        return false;
+    RichDocument::setTableName(found, newName);
+    m_table = found;
+    SetFontSize(9);
+    SetBold(false);
+    if (!office())
+        m_cursor = found->cellAt(0, 0).firstCursorPosition();
+    return true;
 }
 
 void ReportDocument::SelectCell(int col, int row)

@@ -156,6 +156,10 @@ public:
     void CreateTable(const QString& name, int cols, int rows, const std::vector<double>& widthsCm, bool useTableColour);
     // The last inserted table named name becomes current and is renamed.
     void SelectTable(const QString& name, const QString& newName);
+    // The same for a table of the fragment inserted last, when it went in at the document's end
+    // and nothing was written since: found without the document's frame tree, so also inside an
+    // edit block. False (and nothing changed) otherwise or when the fragment has no such table.
+    bool SelectInsertedTable(const QString& name, const QString& newName);
     void SelectCell(int col, int row);
     void MergeCellRight(int col, int row);
     // Un-merges a merged cell (a cell that is not merged stays).
@@ -216,6 +220,12 @@ protected:
         int measureChars;
     };
     std::vector<Saved> m_saved; // the documents BeginSideDocument left
+    // the last fragment insertion: its document, start, end and the document's length after it
+    const QTextDocument* m_insertDoc = nullptr;
+    int m_insertStart = 0;
+    int m_insertEnd = 0;
+    int m_insertChars = 0;
+    void noteInsertion(int start);
 };
 
 } // namespace wb::report

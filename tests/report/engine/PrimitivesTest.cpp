@@ -699,3 +699,53 @@ TEST(InsertPicture, VectorPictureStaysVectorInThePdf)
     EXPECT_EQ(images(dir.file("v.pdf")), 0);
     EXPECT_GE(images(dir.file("b.pdf")), 1);
 }
+
+// A fragment's table selected inside an edit block (the frame tree not rebuilt yet) is the one the
+// frame-tree lookup finds afterwards: the last of that name; refused when the fragment has none,
+// when text was written after it, or when it did not go in at the document's end.
+TEST(Tables, InsertedTableSelectedWithoutTheFrameTree)
+{
+    RichDocument frag;
+    ReportDocument f(&frag, Flavour::RichText);
+    for (const char* name : {"A", "B", "A"}) {
+        f.CreateTable(QString::fromLatin1(name), 2, 2, {3, 3}, false);
+        f.WriteMarkedText(QString::fromLatin1(name) + QString::number(frag.body()->characterCount()));
+        f.LeaveTable(true);
+    }
+    for (const Flavour flavour : {Flavour::RichText, Flavour::Office}) {
+        Doc d(flavour);
+        d.w.CreateTable("A", 2, 2, {3, 3}, false);
+        d.w.LeaveTable(true);
+        QTextCursor block(d.rich.body());
+        block.beginEditBlock();
+        d.w.InsertFragmentDocument(frag);
+        EXPECT_FALSE(d.w.SelectInsertedTable("C", "C1"));
+        ASSERT_TRUE(d.w.SelectInsertedTable("A", "A1"));
+        d.w.SelectCell(1, 1);
+        d.w.WritePlain("neu");
+        block.endEditBlock();
+        const auto renamed = d.w.tablesNamed("A1");
+        ASSERT_EQ(renamed.size(), 1u);
+        EXPECT_EQ(renamed[0], d.w.currentTable());
+        EXPECT_EQ(d.w.tablesNamed("A").size(), 2u);
+        EXPECT_TRUE(renamed[0]->cellAt(0, 0).firstCursorPosition().block().text().startsWith("A"));
+        EXPECT_EQ(renamed[0]->cellAt(1, 1).firstCursorPosition().block().text(), "neu");
+        // the frame-tree lookup picks the same table on a twin document
+        Doc twin(flavour);
+        twin.w.CreateTable("A", 2, 2, {3, 3}, false);
+        twin.w.LeaveTable(true);
+        twin.w.InsertFragmentDocument(frag);
+        twin.w.SelectTable("A", "A1");
+        EXPECT_EQ(twin.w.currentTable()->firstPosition(), renamed[0]->firstPosition());
+    }
+    // refused: text after the fragment, a fragment not at the document's end
+    Doc after;
+    after.w.InsertFragmentDocument(frag);
+    after.w.WritePlain("x");
+    EXPECT_FALSE(after.w.SelectInsertedTable("A", "A1"));
+    Doc inside;
+    inside.w.CreateTable("T", 1, 1, {3}, false);
+    inside.w.InsertFragmentDocument(frag);
+    EXPECT_FALSE(inside.w.SelectInsertedTable("A", "A1"));
+    EXPECT_TRUE(inside.w.tablesNamed("A1").empty());
+}
