@@ -276,6 +276,27 @@ struct Values {
         setValue(u, "PreHeatingAuxiliary", 0);
     }
 
+    // Heating and circulation pumps: the plant counts their entered power over their hours; the
+    // design pressure difference, the longest pipe run and the heater's pressure drop are standard
+    // values not shipped (0, warned), and it applies no expenditure factor (1).
+    void pump(KernelObject& p) const
+    {
+        if (valueUnset(p, "DesignPressureDifference"))
+            warn(p, QStringLiteral("DesignPressureDifference"), QStringLiteral("Differenzdruck im Auslegungspunkt ohne Standardwert, 0 ausgewiesen"));
+        setValue(p, "DesignPressureDifference", 0);
+        for (const QString& a : {QStringLiteral("MaxPipeLength"), QStringLiteral("HeaterPressureDrop")})
+            if (standardPending(p, a)) {
+                warn(p, a, QStringLiteral("kein Standardwert, 0 ausgewiesen"));
+                p.setDerived(a, 0.0F);
+            }
+        // a power not entered: the plant counted none (and warned)
+        if (const AttrDef* def = p.kind().attribute(QStringLiteral("Power")); def && def->derived && !p.effective(QStringLiteral("Power")).isValid())
+            p.setDerived(QStringLiteral("Power"), 0.0F);
+        Months one{};
+        one.fill(1);
+        setSeries(p, "Expenditure", 1, one);
+    }
+
     void object(KernelObject& o) const
     {
         static const QRegularExpression heatingBoiler(QStringLiteral("^HeatGenerator[1-4]$"));
@@ -300,6 +321,8 @@ struct Values {
             gasStore(o);
         else if (k == QLatin1String("AirHandlingUnitRes"))
             ventilationUnit(o);
+        else if (k == QLatin1String("HeatingPump") || k == QLatin1String("DHWPump"))
+            pump(o);
     }
 
     void walk(KernelObject& o) const

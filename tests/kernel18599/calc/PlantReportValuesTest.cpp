@@ -266,3 +266,36 @@ TEST(PlantReportValues, DistrictHeatingGasStoreAndVentilationUnit)
         EXPECT_TRUE(h.warned("unitAC_80|PreHeating"));
     }
 }
+
+// Pumps: the plant counts the entered power over the hours (none entered: 0, its warning); the
+// design pressure difference, the longest pipe run and the heater's pressure drop have no standard
+// (0, warned; entered ones kept), no expenditure factor is applied (1).
+TEST(PlantReportValues, PumpDesignValues)
+{
+    for (bool entered : {true, false}) {
+        SCOPED_TRACE(entered);
+        House h(0, 16, 0);
+        KernelObject& hp = h.o("circH_10").create(QStringLiteral("HeatingDistribution"), QStringLiteral("distH_12")).create(QStringLiteral("HeatingPump"), QStringLiteral("pumpH_13"));
+        KernelObject& cp = h.o("distDHW_30").create(QStringLiteral("DHWPump"), QStringLiteral("pumpDHW_35"));
+        if (entered) {
+            hp.set(QStringLiteral("Power"), 25.0F);
+            cp.set(QStringLiteral("Power"), 8.0F);
+            cp.set(QStringLiteral("MaxPipeLength"), 40.0F);
+            cp.set(QStringLiteral("MaxPipeLengthStandard"), false);
+        }
+        h.nav.GetCalculationEngine().Calculate(*h.b);
+        for (KernelObject* p : {&hp, &cp}) {
+            SCOPED_TRACE(p->name().toStdString());
+            EXPECT_EQ(value(*p, "DesignPressureDifference"), 0.0F);
+            EXPECT_TRUE(h.warned((p->name() + "|DesignPressureDifference").toUtf8().constData()));
+            EXPECT_EQ(series(*p, "Expenditure").Annual(), 1.0F);
+            const double power = p->effective(QStringLiteral("Power")).toDouble();
+            EXPECT_EQ(power, entered ? (p == &hp ? 25.0 : 8.0) : 0.0);
+            EXPECT_NEAR(series(*p, "AuxiliaryEnergy").Annual(), power * series(*p, "RunningTime").Annual() / 1000, 1e-3);
+        }
+        EXPECT_FLOAT_EQ(cp.effective(QStringLiteral("MaxPipeLength")).toFloat(), entered ? 40.0F : 0.0F);
+        EXPECT_EQ(h.warned("pumpDHW_35|MaxPipeLength"), !entered);
+        EXPECT_EQ(cp.effective(QStringLiteral("HeaterPressureDrop")).toFloat(), 0.0F);
+        EXPECT_TRUE(h.warned("pumpDHW_35|HeaterPressureDrop"));
+    }
+}
