@@ -429,6 +429,7 @@ TEST(PlantParagraphs, ParagraphsOfACalculatedHouse)
     KernelObject& pump = d.create(QStringLiteral("HeatingPump"), QStringLiteral("pumpH_13"));
     pump.set(QStringLiteral("Power"), 40.0F);
     pump.set(QStringLiteral("GeneratorPressure"), 20.0F);
+    pump.set(QStringLiteral("GeneratorPressureStandard"), false);
     // the circuit of an air-handling unit books its auxiliary energy under the air-handling use
     KernelObject& air = b->create(QStringLiteral("HeatingCircuitAirNonRes"), QStringLiteral("circHAC_14"));
     KernelObject& airDist = air.create(QStringLiteral("HeatingDistributionAir"), QStringLiteral("distHAC_14"));
@@ -495,10 +496,19 @@ TEST(PlantParagraphs, ParagraphsOfACalculatedHouse)
     EXPECT_EQ(valueOf(l[4]), FormatText(QStringLiteral("%.0n kWh/a"), {qb}, true));
     ASSERT_EQ(doc.tables().size(), 1U);
 
-    // the kernel computes no design pressure of a pump: the member ends there, its line stays
+    // the pump: its entered power over its hours; the design pressure has no standard (0), no
+    // expenditure factor is applied
     Doc pumpDoc;
-    EXPECT_THROW(WritePlantParagraph(QStringLiteral("WriteHeatingPump"), pumpDoc.d, {b.get(), &pump}), wb::EKernelException);
-    EXPECT_EQ(pumpDoc.lines().size(), 1);
+    WritePlantParagraph(QStringLiteral("WriteHeatingPump"), pumpDoc.d, {b.get(), &pump});
+    const QStringList pl = pumpDoc.lines();
+    ASSERT_EQ(pl.size(), 5);
+    EXPECT_EQ(valueOf(pl[0]), QStringLiteral("20 kPa"));
+    EXPECT_EQ(valueOf(pl[1]), QStringLiteral("0 kPa"));
+    EXPECT_EQ(valueOf(pl[2]), QStringLiteral("40 W"));
+    EXPECT_EQ(valueOf(pl[3]), QStringLiteral("1,00"));
+    const double hours = year(pump, QStringLiteral("ComponentSeries"), QStringLiteral("RunningTime"));
+    ASSERT_GT(hours, 0);
+    EXPECT_EQ(valueOf(pl[4]), FormatText(QStringLiteral("%.0n kWh/a"), {40 * hours / 1000}, true));
     Doc pipeDoc;
     WritePlantParagraph(QStringLiteral("WriteHeatingPipes"), pipeDoc.d, {b.get(), &pipe});
     EXPECT_EQ(pipeDoc.lines().size(), 3);
