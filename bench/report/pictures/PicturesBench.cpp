@@ -116,15 +116,8 @@ struct PlantVariant {
     }
     TPlantDiagramModel build()
     {
-        TPlantDiagramSource s;
-        s.ProjectKind = 2;
-        s.Zones = t.CalcZonenTabelle;
-        s.Rows = t.CalcEnergieTabelle;
-        s.Lookup = t.EnergieLookup;
-        s.Building = &kb.building();
-        s.Thousands = true;
         TPlantDiagramModel m;
-        BuildPlantDiagram(m, 3, s, current);
+        BuildPlantDiagram(m, 3, PlantDiagramSourceOf(t, kb.building(), 2, true), current);
         return m;
     }
 };

@@ -737,6 +737,19 @@ void BuildPlantDiagram(TPlantDiagramModel& model, int area, const TPlantDiagramS
     TBuilder(model, area, source, current).run(*source.Zones, *source.Rows, *source.Lookup);
 }
 
+TPlantDiagramSource PlantDiagramSourceOf(wb::project::TPrjTables2& tables, const KernelBuilding& building, int projectKind,
+                                         bool thousands)
+{
+    TPlantDiagramSource src;
+    src.ProjectKind = projectKind;
+    src.Zones = tables.CalcZonenTabelle;
+    src.Rows = tables.CalcEnergieTabelle;
+    src.Lookup = tables.EnergieLookup;
+    src.Building = &building;
+    src.Thousands = thousands;
+    return src;
+}
+
 void BuildPlantDiagram(TPlantDiagramModel& model, int area, const TPlantDiagramSource& source)
 {
     BuildPlantDiagram(model, area, source, wb::kernel::currentKernelObjects());
@@ -757,15 +770,8 @@ void DrawPlantDiagram(wb::project::IReportProject& project, int area, int varian
     wb::project::TPrjTables2* tables = project.VariantTables(variant);
     if (!tables)
         throw EInternException(QStringLiteral("Anlagen-Diagramm: die Variante %1 hat keine Tabellen.").arg(variant));
-    TPlantDiagramSource src;
-    src.ProjectKind = project.ProjectKind();
-    src.Zones = tables->CalcZonenTabelle;
-    src.Rows = tables->CalcEnergieTabelle;
-    src.Lookup = tables->EnergieLookup;
-    src.Building = building.get();
-    src.Thousands = thousands;
     TPlantDiagramModel model;
-    BuildPlantDiagram(model, area, src);
+    BuildPlantDiagram(model, area, PlantDiagramSourceOf(*tables, *building, project.ProjectKind(), thousands));
     if (!DrawPlantDiagramPicture(model, area, folder))
         throw EGUIException(QStringLiteral("Das Anlagen-Diagramm kann nicht nach \"%1\" geschrieben werden.")
                                 .arg(QDir(folder).filePath(QStringLiteral("temp.png"))));

@@ -26,6 +26,7 @@ class CurrentKernelObjects;
 }
 namespace wb::project {
 class IReportProject;
+class TPrjTables2;
 }
 
 namespace wb::report {
@@ -39,6 +40,10 @@ struct TPlantDiagramSource {
     const wb::kernel::KernelBuilding* Building = nullptr;
     bool Thousands = false; // "%.0n" with the thousands separator
 };
+
+// The source over a variant's calculated zones and plant rows and its kernel building.
+TPlantDiagramSource PlantDiagramSourceOf(wb::project::TPrjTables2& tables, const wb::kernel::KernelBuilding& building,
+                                         int projectKind, bool thousands);
 
 // Fills the model with area a (1 hot water, 2 ventilation, 3 heating, 4 cooling). Both cursors
 // are left at their ends; every object found is left in current. The lookups of a zone and of a

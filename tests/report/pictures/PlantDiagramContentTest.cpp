@@ -51,15 +51,8 @@ struct Variant {
     }
     TPlantDiagramModel build(int area, bool thousands = true)
     {
-        TPlantDiagramSource s;
-        s.ProjectKind = kind;
-        s.Zones = t.CalcZonenTabelle;
-        s.Rows = t.CalcEnergieTabelle;
-        s.Lookup = t.EnergieLookup;
-        s.Building = &kb.building();
-        s.Thousands = thousands;
         TPlantDiagramModel m;
-        BuildPlantDiagram(m, area, s, current);
+        BuildPlantDiagram(m, area, PlantDiagramSourceOf(t, kb.building(), kind, thousands), current);
         return m;
     }
 };

@@ -41,14 +41,7 @@ QString runSteps(Project& p)
 // The plant diagrams' source over the office's calculated zones and plant rows of variant 0.
 wb::report::TPlantDiagramSource diagramSource(Project& p)
 {
-    wb::project::TPrjTables2& t = *p.model.VariantTables(0);
-    wb::report::TPlantDiagramSource s;
-    s.ProjectKind = 2;
-    s.Zones = t.CalcZonenTabelle;
-    s.Rows = t.CalcEnergieTabelle;
-    s.Lookup = t.EnergieLookup;
-    s.Building = &p.building();
-    return s;
+    return wb::report::PlantDiagramSourceOf(*p.model.VariantTables(0), p.building(), 2, false);
 }
 
 // The diagram of one plant area.
