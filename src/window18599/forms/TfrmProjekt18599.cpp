@@ -168,6 +168,17 @@ QWidget* extra(QWidget* parent, const char* name, char kind)
     return w;
 }
 
+// The digits of the default compositions ("bervor" + digit + ".sel") of the master data and of
+// a variant: residential 5/4, non-residential 3/2.
+int masterSelectionLevel(int kind)
+{
+    return kind == 2 ? 3 : 5;
+}
+int variantSelectionLevel(int kind)
+{
+    return kind == 2 ? 2 : 4;
+}
+
 } // namespace
 
 
@@ -653,7 +664,7 @@ void TfrmProjekt18599::newProject()
     z.post();
     s.changeLog(z).checkPoint();
     // the default composition: the user's copy, then the shipped one
-    const QString sel = defaultSelectionFile(configDir, wb::resourceDir(), m_kind == 2 ? 4 : 5);
+    const QString sel = defaultSelectionFile(configDir, wb::resourceDir(), masterSelectionLevel(m_kind));
     if (!sel.isEmpty() && QFileInfo::exists(sel)) {
         try {
             LoadReportComposition(model(), sel, 0);
@@ -960,8 +971,8 @@ void TfrmProjekt18599::makeReportPage(QWidget* page, QVBoxLayout* layout)
         QWidget* shown = ProjektNotebook ? ProjektNotebook->widget(m_lastPage) : nullptr;
         return shown && shown->objectName() == QLatin1String("TPBericht");
     };
-    h.MasterLevel = m_kind == 2 ? 4 : 5;
-    h.VariantLevel = m_kind == 2 ? 3 : 4;
+    h.MasterLevel = masterSelectionLevel(m_kind);
+    h.VariantLevel = variantSelectionLevel(m_kind);
     h.TreePreviewShownVariant = true;
     ReportTab = new wb::project::TReportTab(model(), page, layout,
                                             page->findChild<QTableView*>(QStringLiteral("GridBerichtDBTableView1")), std::move(h));

@@ -1,9 +1,12 @@
 // The non-residential forms over the office the kernel calculated: the printed numbers of the
 // zone basics, the EnEV proof, the short results and the useful energy against the kernel's
-// results, and the whole report read back from its RTF file.
+// results, the whole report read back from its RTF file, and the shipped default composition run
+// through the driver.
 #include "report/drivers/DriverFrame.h"
+#include "report/drivers/Dispatch.h"
 
 #include "kernel18599/coupling/KernelVariants.h"
+#include "project/composition/Composition.h"
 #include "report/engine/FakeProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/OfficeKernel.h"
@@ -40,10 +43,15 @@ public:
     const wb::project::IReportPart18599* PartNWG() const override { return &part; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
     wb::shell::MemTable* ProjektTabelle() override { return p.m.Tables().ProjektTabelle; }
+    // a block is a form by its number or by its name in the form table
     bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
     {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
+        int form = name.toInt();
+        for (const TFormRow& r : FormRows())
+            if (name == QString::fromUtf8(r.Name))
+                form = r.Form;
+        info = {3, name, quint8(form), 0, name, 1};
+        return form != 0;
     }
 };
 
@@ -165,4 +173,50 @@ TEST(OfficeFormsNWG, PrintedNumbersAreTheKernelsResults)
     for (const QString& s : {fmt("vorh. qP = %.1n kWh/(m²a)", {qp}), QStringLiteral("Übersicht der Grundlagen der Zonen"),
                              QStringLiteral("Nachweis der mittleren Wärmedurchgangskoeffizienten"), valueOf(body, "Endenergiebedarf gesamt")})
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
+}
+
+TEST(OfficeFormsNWG, ShippedCompositionRunsWithoutAFailingBlock)
+{
+    Office f;
+    // the building's geometry as the transfer sets it
+    wb::kernel::KernelBuilding& b = *f.prj.part.kernel[0].Building;
+    b.set(QStringLiteral("BuildingLength"), 20.0F);
+    b.set(QStringLiteral("BuildingWidth"), 10.0F);
+    b.set(QStringLiteral("StoreyHeight"), 3.5F);
+    b.set(QStringLiteral("StoreyCount"), 2);
+    auto* t = f.prj.p.m.VariantTables(0);
+    for (int wall : {10, 11})
+        wbtest::editRow(*t->FlaechenTabelle, wall, {{"AufbauID", 40}});
+    wbtest::addRow(*t->BeleuchtungTabelle,
+                   {{"ID", 1}, {"Bezeichnung", "Büroraum"}, {"Zone", 5}, {"ArtificialLightingMode", 0}});
+    QStringList errors; // hints and warnings (no renewable electricity calculated) are fine
+    f.env.Log = [&](int level, const QString& text) {
+        if (level >= 3)
+            errors << text;
+    };
+    wb::project::LoadReportComposition(f.prj.p.m, wb::resourceFile(wb::project::defaultSelectionName(3)), 0);
+    wb::shell::MemTable& sel = *f.prj.p.m.Tables().BerichtTabelle;
+    sel.addIndex(QStringLiteral("ByOrder"), QStringLiteral("SortOrder"));
+    sel.setIndexName(QStringLiteral("ByOrder"));
+    f.frm = std::make_unique<TfrmAusgabe>(0, &f.prj, QString(), "B_", 0, 0, f.env);
+    f.frm->OpenDocument(f.frm->OutputName());
+    f.frm->SelectVariantTables(0);
+    f.frm->FFirstBlock = true;
+    QStringList headings;
+    for (sel.first(); !sel.eof(); sel.next()) {
+        const QString name = sel.fieldByName(QStringLiteral("Bezeichnung")).asString();
+        WriteReport18599NWG(*f.frm, name, 0, 0, sel.fieldByName(QStringLiteral("ID")).asLargeInt());
+        EXPECT_FALSE(f.frm->FFailed) << name.toStdString();
+        f.frm->FFailed = false;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    // the forms are written in the composition's order
+    const QString body = BodyText(f.frm->TextMemo);
+    qsizetype at = 0;
+    for (const char* heading : {"Kurzergebnisse", "Übersicht der Grundlagen der Zonen", "Berechnung des Nutzenergiebedarfes des Gebäudes",
+                                "Berechnungen der Beleuchtungsbereiche", "Berechnung des Referenzgebäudes"}) {
+        const qsizetype next = body.indexOf(QString::fromUtf8(heading), at);
+        EXPECT_GT(next, at) << heading;
+        at = std::max(at, next);
+    }
 }

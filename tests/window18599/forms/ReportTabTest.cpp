@@ -39,7 +39,7 @@ struct ReportEnv : wbtest::WindowFrame {
     std::vector<std::pair<int, QString>> previews;
     std::unique_ptr<TfrmProjekt18599> w;
 
-    ReportEnv()
+    explicit ReportEnv(int kind = 3)
     {
         TfrmProjekt18599::questionAnswer() = [this](const QString& q) {
             questions << q;
@@ -49,12 +49,13 @@ struct ReportEnv : wbtest::WindowFrame {
         for (MemTable* t : {&data.BausteinTabelle(), &data.GrafikTabelle(), &data.TabellenTabelle(), &data.FormTabelle()})
             if (!t->active())
                 t->open();
-        addRow(data.FormTabelle(), {{"Typ", 3}, {"Name", "Inhaltsverzeichnis"}, {"WG18599Valid", true}, {"SValid", true}, {"VValid", true}});
-        addRow(data.FormTabelle(), {{"Typ", 3}, {"Name", "Nachweis"}, {"WG18599Valid", true}, {"SValid", true}, {"VValid", true}});
+        addRow(data.FormTabelle(), {{"Typ", 3}, {"Name", "Inhaltsverzeichnis"}, {"WG18599Valid", true}, {"18599Valid", true}, {"SValid", true}, {"VValid", true}});
+        addRow(data.FormTabelle(), {{"Typ", 3}, {"Name", "Nachweis"}, {"WG18599Valid", true}, {"18599Valid", true}, {"SValid", true}, {"VValid", true}});
         addRow(data.FormTabelle(), {{"Typ", 3}, {"Name", "Nur Wohngebäude 4108"}, {"4108Valid", true}, {"SValid", true}, {"VValid", true}});
         for (const char* d : {"Bericht", "Config", "Resource"})
             QDir(dir.path()).mkpath(QString::fromLatin1(d));
-        w.reset(static_cast<TfrmProjekt18599*>(TfrmProjekt3::Create(nullptr, QString(), QString(), false)));
+        w.reset(static_cast<TfrmProjekt18599*>(kind == 2 ? TfrmProjekt2::Create(nullptr, QString(), QString(), false)
+                                                         : TfrmProjekt3::Create(nullptr, QString(), QString(), false)));
         if (!w || !w->ReportTab)
             return;
         wb::project::TReportTabHost& h = w->ReportTab->Host();
@@ -130,6 +131,40 @@ TEST(ReportTab18599, ComposesAndKeepsTheWindowsDefaults)
     // a variant's empty composition takes the variant default (digit 4) on entering the tab,
     // without the table of contents
     ASSERT_TRUE(QFile::copy(config + "bervor5.sel", r.dir.path() + "/Resource/bervor4.sel"));
+    const int v = w.model().AddVariantEntry(QStringLiteral("V1"), QStringLiteral("V1"));
+    w.model().NewVariantRecord(0, v);
+    w.model().SwitchVariant(v);
+    r.showTab("TPBericht");
+    EXPECT_EQ(r.names(), QStringList{"Nachweis"});
+}
+
+TEST(ReportTab18599, NonResidentialWindowHasItsOwnDefaults)
+{
+    ReportEnv r(2);
+    ASSERT_TRUE(r.w && r.w->ReportTab);
+    TfrmProjekt18599& w = *r.w;
+    // a new project starts with the shipped non-residential composition, lighting forms included
+    const QStringList shipped = r.names();
+    EXPECT_EQ(shipped.value(0), QStringLiteral("Inhaltsverzeichnis"));
+    for (const char* form : {"Übersicht der Grundlagen der Zonen", "Berechnungen der Beleuchtungsbereiche", "Berechnung der Anlage"})
+        EXPECT_TRUE(shipped.contains(QString::fromUtf8(form))) << form;
+    wb::project::ClearReportBlocks(w.model(), 0);
+    r.showTab("TPBericht");
+    ASSERT_TRUE(r.pick("Inhaltsverzeichnis"));
+    w.ReportTab->IncludeBtnClick();
+    ASSERT_TRUE(r.pick("Nachweis"));
+    w.ReportTab->IncludeBtnClick();
+
+    // the master data's default is digit 3, apart from the residential variants' digit 4
+    w.ReportTab->cbVorgabe->setChecked(true);
+    r.showTab("TPProjekt");
+    const QString config = r.dir.path() + "/Config/";
+    EXPECT_TRUE(QFile::exists(config + "bervor3.sel"));
+    EXPECT_FALSE(QFile::exists(config + "bervor4.sel"));
+    EXPECT_FALSE(QFile::exists(config + "bervor5.sel"));
+
+    // a variant's empty composition takes digit 2
+    ASSERT_TRUE(QFile::copy(config + "bervor3.sel", r.dir.path() + "/Resource/bervor2.sel"));
     const int v = w.model().AddVariantEntry(QStringLiteral("V1"), QStringLiteral("V1"));
     w.model().NewVariantRecord(0, v);
     w.model().SwitchVariant(v);
