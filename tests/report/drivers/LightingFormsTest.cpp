@@ -6,6 +6,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "kernel18599/support/KernelBuilder.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsFixture.h"
 #include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/ReportReader.h"
@@ -30,19 +31,9 @@ using OfficeProject = wbtest::report::FormsProject<2>;
 
 // An office of two zones ("Büro" with two lighting areas, "Flur" without) behind the four
 // boundary rows of the zone table (the run's views sort by name).
-struct Office {
-    wbtest::TempDir dir;
-    OfficeProject prj;
-    TAusgabeEnv env;
-    std::unique_ptr<TfrmAusgabe> frm;
-    KernelBuilder kb;
-
+struct Office : wbtest::report::FormsFixture<OfficeProject> {
     Office()
     {
-        InstallReportDrivers();
-        QDir(dir.path()).mkpath("Temp");
-        env.TempDir = dir.path() + "/Temp/";
-        env.ResourceDir = wb::resourceDir();
         prj.file = dir.path() + "/Buero.prj";
         auto* t = prj.p.m.VariantTables(0);
         t->ZonenTabelle->emptyTable();
@@ -81,10 +72,7 @@ struct Office {
     {
         if (!prj.part.kernel[0].Building)
             prj.part.kernel[0].Building = kb.take();
-        frm = std::make_unique<TfrmAusgabe>(0, &prj, QString(), "B_", 0, 0, env);
-        frm->OpenDocument(frm->OutputName());
-        frm->SelectVariantTables(0);
-        frm->FFirstBlock = true;
+        newReport();
         RunDriverBlock(*frm, TDriver::NWG, QString::number(form), 0, 0, 5);
         return BodyText(frm->TextMemo).split(QLatin1Char('\n'));
     }

@@ -5,6 +5,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "kernel18599/support/KernelBuilder.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsFixture.h"
 #include "report/support/FormsProject.h"
 #include "report/engine/ReportDocument.h"
 #include "report/engine/TfrmAusgabe.h"
@@ -34,21 +35,12 @@ std::array<float, 12> year(float annual)
 }
 
 // One heated zone with hot water, a heating unit and a circuit whose radiators serve the zone.
-struct Plant {
-    wbtest::TempDir dir;
-    PlantProject prj;
-    TAusgabeEnv env;
-    std::unique_ptr<TfrmAusgabe> frm;
-    KernelBuilder kb;
+struct Plant : wbtest::report::FormsFixture<PlantProject> {
     std::vector<std::pair<int, QString>> log;
 
     explicit Plant(int kind)
     {
-        InstallReportDrivers();
         prj.kind = kind;
-        QDir(dir.path()).mkpath("Temp");
-        env.TempDir = dir.path() + "/Temp/";
-        env.ResourceDir = wb::resourceDir();
         env.Log = [this](int level, const QString& t) { log.emplace_back(level, t); };
         prj.file = dir.path() + "/Anlage.prj";
         auto* t = prj.p.m.VariantTables(0);
@@ -76,10 +68,7 @@ struct Plant {
     {
         if (!prj.part.kernel[0].Building)
             prj.part.kernel[0].Building = kb.take();
-        frm = std::make_unique<TfrmAusgabe>(0, &prj, QString(), "B_", 0, 0, env);
-        frm->OpenDocument(frm->OutputName());
-        frm->SelectVariantTables(0);
-        frm->FFirstBlock = true;
+        newReport();
         log.clear();
         if (driver == TDriver::NWG)
             WriteReport18599NWG(*frm, QString::number(form), 0, 0, 5);

@@ -9,6 +9,7 @@
 #include "kernel18599/support/KernelBuilder.h"
 #include "project/economy/TProjectEconomy.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsFixture.h"
 #include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/ReportReader.h"
@@ -83,19 +84,9 @@ void resultSets(KernelBuilding& b)
 // A house of two zones behind the four boundary rows (the run's views sort by name): "Keller",
 // neither heated nor cooled, and "Wohnen", heated and mechanically ventilated, with an outside
 // wall holding two windows, a ground floor and a wall to the cellar.
-struct House {
-    wbtest::TempDir dir;
-    HouseProject prj;
-    TAusgabeEnv env;
-    std::unique_ptr<TfrmAusgabe> frm;
-    KernelBuilder kb;
-
+struct House : wbtest::report::FormsFixture<HouseProject> {
     House()
     {
-        InstallReportDrivers();
-        QDir(dir.path()).mkpath("Temp");
-        env.TempDir = dir.path() + "/Temp/";
-        env.ResourceDir = wb::resourceDir();
         auto* t = prj.p.m.VariantTables(0);
         t->ZonenTabelle->emptyTable();
         for (int id = 1; id <= 4; ++id)
@@ -153,10 +144,7 @@ struct House {
             build(ref);
             prj.part.kernel[0].ReferenceBuilding = ref.take();
         }
-        frm = std::make_unique<TfrmAusgabe>(0, &prj, QString(), "B_", 0, 0, env);
-        frm->OpenDocument(frm->OutputName());
-        frm->SelectVariantTables(0);
-        frm->FFirstBlock = true;
+        newReport();
         RunDriverBlock(*frm, TDriver::WG, QString::number(form), 0, 0, 5);
         QStringList out = BodyText(frm->TextMemo).split(QLatin1Char('\n'));
         out.removeAll(QString());
