@@ -220,3 +220,65 @@ TEST(OfficeFormsNWG, ShippedCompositionRunsWithoutAFailingBlock)
         at = std::max(at, next);
     }
 }
+
+TEST(OfficeFormsNWG, LightingAndRoomFormsPrintTheKernelsAndTheTablesFigures)
+{
+    Office f;
+    auto* t = f.prj.p.m.VariantTables(0);
+    // the kernel rates the area by the tabular method (its power is not marked as entered)
+    wbtest::addRow(*t->BeleuchtungTabelle, {{"ID", 1}, {"Bezeichnung", "Büroraum"}, {"Zone", 5}, {"ArtificialLightingMode", 1}, {"fWF", 0.8}});
+    wbtest::addRow(*t->RoomTabelle, {{"ID", 1}, {"Bauteilname", "Raum 1.01"}, {"Zone", 5}, {"UseGeometry", true}, {"FMemoUsed", true},
+                                     {"FMemo", "4;5;;;20;Raum;X*Y\r\n2;1,5;;;3;Flur;X*Y"}});
+    const QString body = f.run({35, 36, 37, 38});
+    const wb::kernel::KernelObject& ld = *wb::kernel::KernelBuilding::LightingDomains(f.building().object("z_5")).at(0);
+    const auto one = [&](const char* role) { return double(ld.single(QString::fromLatin1(role))); };
+    struct Case {
+        const char* label;
+        QString printed;
+    };
+    const Case cases[] = {
+        // form 36: the area's inputs
+        {"Berechnungsart spezifische Bewertungsleistung:", "Tabellenverfahren"},
+        {"Wartungsfaktor WF:", "0,80"},
+        // form 38: the kernel's area results
+        {"Gesamtfläche A:", fmt("%.1f m²", {one("Area")})},
+        {"Fläche ohne Tageslichtversorgung", fmt("%.1n m²", {one("Area") - one("DaylightArea")})},
+        {"spezifische elektrische Bewertungsleistung p:", fmt("%.1f W/m²", {one("SpecificPower")})},
+        {"Beleuchtungszeit Kunstlicht Nachtstunden", fmt("%.0n h/a", {one("HoursNight")})},
+        {"Beleuchtungszeit Kunstlicht Tagstunden", fmt("%.0n h/a", {one("HoursWithoutDaylight")})},
+        {"Wartungsfaktor:", "0,80"},
+        // form 37: the room's geometry goes to its zone
+        {"die Geometrie dieses Raumes", "- die Geometrie dieses Raumes wird bei der Zone \"Büro\" berücksichtigt."},
+    };
+    for (const Case& c : cases) {
+        QString line = QStringLiteral("(missing)");
+        for (const QString& l : body.split(u'\n'))
+            if (l.contains(QString::fromUtf8(c.label))) {
+                line = l;
+                break;
+            }
+        const QString value = line.contains(u'\t') ? line.mid(line.lastIndexOf(u'\t') + 1) : line;
+        EXPECT_EQ(value, c.printed) << c.label;
+    }
+    // form 38's months: January's hours of the kernel's year-worth value, the energy summed to the
+    // kernel's area energy and to the zone's lighting in form 35's total row
+    QTextTable* months = Table(f.frm->TextMemo, "ZLDT0_7_1");
+    ASSERT_NE(months, nullptr);
+    const wb::kernel::KernelSeries& energy = ld.series("Energy");
+    EXPECT_EQ(Cell(months, 1, 5), fmt("%.1n", {double(ld.series("MonthValue").Month(0)) / 365 * 31}));
+    EXPECT_EQ(Cell(months, 2, 5), fmt("%.0n", {double(energy.Month(0))}));
+    EXPECT_EQ(Cell(months, 2, 17), fmt("%.0n", {double(energy.Annual())}));
+    QTextTable* ne = Table(f.frm->TextMemo, "NET0_7");
+    ASSERT_NE(ne, nullptr);
+    int total = -1;
+    for (int r = 0; r < ne->rows(); ++r)
+        if (Cell(ne, 0, r) == "Gesamt")
+            total = r;
+    EXPECT_EQ(Cell(ne, 4, total), Cell(months, 2, 17));
+    // form 37: the room's floor-area take-off with its total
+    QTextTable* area = Table(f.frm->TextMemo, "RAN_7_1");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(Cell(area, 2, 1), "20,0 m²");
+    EXPECT_EQ(Cell(area, 0, 3), "Gesamtfläche");
+    EXPECT_EQ(Cell(area, 2, 3), "23,0 m²");
+}
