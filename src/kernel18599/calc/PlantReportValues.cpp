@@ -297,6 +297,62 @@ struct Values {
         setSeries(p, "Expenditure", 1, one);
     }
 
+    // A service a generator does not serve: nothing covered, no final energy, no SPF.
+    static void unserved(KernelObject& g, const char* tag, std::initializer_list<const char*> keys)
+    {
+        for (const char* k : keys)
+            setSeries(g, (QByteArray(k) + tag).constData(), 0, {});
+    }
+
+    // Heat pumps: the heat booked on the generator is all its own (an integrated backup heater is
+    // part of it), so its share of it is 1 in the months it covers the service.
+    void heatPump(KernelObject& g) const
+    {
+        for (const char* tag : {"H", "W"}) {
+            unserved(g, tag, {"HeatCovered", "FinalEnergy", "SPF"});
+            const Months q = months(g, (QByteArray("HeatCovered") + tag).constData());
+            Months share{};
+            double year = 0;
+            for (int i = 0; i < 12; ++i) {
+                share[std::size_t(i)] = q[std::size_t(i)] > 0 ? 1 : 0;
+                year = std::max(year, share[std::size_t(i)]);
+            }
+            setSeries(g, (QByteArray("Share") + tag).constData(), year, share);
+        }
+    }
+
+    // Solar: the plant counts no solar pump (its running time is a standard not shipped) and no
+    // standard collector area or yield; the field serves its unit's whole load (shares 1), a combined
+    // field's hot-water part is what heating left of its yield.
+    void solar(KernelObject& g) const
+    {
+        for (const QString& a : {QStringLiteral("ApertureArea"), QStringLiteral("SolarValue"), QStringLiteral("PumpPower")})
+            if (const AttrDef* def = g.kind().attribute(a); def && def->derived && !g.effective(a).isValid()) {
+                warn(g, a, QStringLiteral("kein Standardwert, 0 angenommen"));
+                g.setDerived(a, 0.0F);
+            }
+        if (num(g, QStringLiteral("PumpPower"), 0) > 0 && seriesUnset(g, "PumpAuxiliary"))
+            warn(g, QStringLiteral("PumpPower"), QStringLiteral("Laufzeit der Solarpumpe ohne Standardwert, ohne Hilfsenergie"));
+        setSeries(g, "PumpAuxiliary", 0, {});
+        setSeries(g, "PumpRunningTime", 0, {});
+        setSeries(g, "Auxiliary", 0, {});
+        for (const char* tag : {"H", "W"})
+            unserved(g, tag, {"SolarYield", "Coverage"});
+        const Months w = months(g, "SolarYieldW"), h = months(g, "SolarYieldH");
+        Months one{}, kw{};
+        double wYear = 0, allYear = 0;
+        for (int i = 0; i < 12; ++i) {
+            const std::size_t m = std::size_t(i);
+            one[m] = 1;
+            kw[m] = w[m] + h[m] > 0 ? w[m] / (w[m] + h[m]) : 0;
+            wYear += w[m];
+            allYear += w[m] + h[m];
+        }
+        setSeries(g, "ShareH", 1, one);
+        setSeries(g, "ShareW", 1, one);
+        setSeries(g, "ShareKW", allYear > 0 ? wYear / allYear : 0, kw);
+    }
+
     void object(KernelObject& o) const
     {
         static const QRegularExpression heatingBoiler(QStringLiteral("^HeatGenerator[1-4]$"));
@@ -323,6 +379,10 @@ struct Values {
             ventilationUnit(o);
         else if (k == QLatin1String("HeatingPump") || k == QLatin1String("DHWPump"))
             pump(o);
+        else if (k == QLatin1String("HeatGenerator8") || k == QLatin1String("HeatGenerator15"))
+            heatPump(o);
+        else if (k == QLatin1String("HeatGenerator5") || k == QLatin1String("DHWGenerator4"))
+            solar(o);
     }
 
     void walk(KernelObject& o) const

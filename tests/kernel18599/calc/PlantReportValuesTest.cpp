@@ -299,3 +299,54 @@ TEST(PlantReportValues, PumpDesignValues)
         EXPECT_TRUE(h.warned("pumpDHW_35|HeaterPressureDrop"));
     }
 }
+
+// A heat pump's share of the heat booked on it is 1 in the months it covers a service (0 for a
+// service it does not serve, whose heat, final energy and SPF are 0); a collector field serves its
+// unit's whole load, a combined field's hot-water part is what heating left of its yield; solar pumps
+// and a hot-water field's standard area and yield are not shipped (0, warned).
+TEST(PlantReportValues, HeatPumpAndSolarShares)
+{
+    House h(0, 16, 0);
+    KernelObject& u = h.o("unitH_20");
+    h.b->create(QStringLiteral("HeatGeneratorType8"), QStringLiteral("hgen8Type_23"));
+    PerformancePoint p;
+    p.sourceTemperature = 2;
+    p.sinkTemperature = 35;
+    p.cop = 3.5F;
+    h.o("hgen8Type_23").addPerformancePoint(1, p);
+    KernelObject& hp = u.create(QStringLiteral("HeatGenerator8"), QStringLiteral("hgen8_23"));
+    hp.set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
+    hp.assignType(QStringLiteral("hgen8Type_23"));
+    KernelObject& combi = u.create(QStringLiteral("HeatGenerator5"), QStringLiteral("hgen5_24"));
+    combi.set(QStringLiteral("CollectorArea"), 10.0F);
+    combi.set(QStringLiteral("CollectorYield"), 350.0F);
+    combi.set(QStringLiteral("Unit"), QStringLiteral("unitDHW_40"));
+    KernelObject& ws = h.o("unitDHW_40").create(QStringLiteral("DHWGenerator4"), QStringLiteral("wgen4_43"));
+    h.nav.GetCalculationEngine().Calculate(*h.b);
+
+    const KernelSeries& qh = series(hp, "HeatCoveredH");
+    ASSERT_GT(qh.Annual(), 0);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(series(hp, "ShareH").Month(m), qh.Month(m) > 0 ? 1.0F : 0.0F) << m;
+    EXPECT_EQ(series(hp, "ShareH").Annual(), 1.0F);
+    for (const char* k : {"ShareW", "HeatCoveredW", "FinalEnergyW", "SPFW"})
+        EXPECT_EQ(series(hp, k).Annual(), 0.0F) << k;
+
+    const KernelSeries& yw = series(combi, "SolarYieldW");
+    const KernelSeries& yh = series(combi, "SolarYieldH");
+    ASSERT_GT(yw.Annual() + yh.Annual(), 0);
+    for (int m = 0; m < 12; ++m) {
+        const double all = yw.Month(m) + yh.Month(m);
+        EXPECT_NEAR(series(combi, "ShareKW").Month(m), all > 0 ? yw.Month(m) / all : 0.0, 1e-6) << m;
+        EXPECT_EQ(series(combi, "ShareH").Month(m), 1.0F);
+    }
+    EXPECT_NEAR(series(combi, "ShareKW").Annual(), yw.Annual() / (yw.Annual() + yh.Annual()), 1e-5);
+    EXPECT_EQ(series(combi, "PumpAuxiliary").Annual(), 0.0F);
+
+    for (const char* a : {"ApertureArea", "SolarValue", "PumpPower"}) {
+        EXPECT_EQ(ws.effective(QString::fromLatin1(a)).toFloat(), 0.0F) << a;
+        EXPECT_TRUE(h.warned((QStringLiteral("wgen4_43|") + QString::fromLatin1(a)).toUtf8().constData())) << a;
+    }
+    EXPECT_EQ(series(ws, "PumpAuxiliary").Annual(), 0.0F);
+    EXPECT_EQ(series(ws, "ShareW").Annual(), 1.0F);
+}

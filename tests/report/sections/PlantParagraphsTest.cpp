@@ -514,3 +514,4 @@ TEST(PlantParagraphs, ParagraphsOfACalculatedHouse)
     EXPECT_EQ(pipeDoc.lines().size(), 3);
     EXPECT_NEAR(double(b->single(QStringLiteral("PrimaryFactor"), QStringLiteral("id_NaturalGas"))), 1.1, 1e-6);
 }
+
