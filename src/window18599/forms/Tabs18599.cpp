@@ -39,6 +39,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -56,15 +57,6 @@ using wb::project::TProjectModel;
 using wb::shell::MemTable;
 
 namespace {
-
-struct Finally {
-    std::function<void()> f;
-    ~Finally()
-    {
-        if (f)
-            f();
-    }
-};
 
 bool editing(MemTable* t)
 {
@@ -321,7 +313,7 @@ void TTabs18599::nestSubPages()
     QTabWidget* nb = m_w.ProjektNotebook;
     const bool guard = m_w.m_pageGuard;
     m_w.m_pageGuard = true;
-    Finally restore{[&] { m_w.m_pageGuard = guard; }};
+    const auto restore = qScopeGuard([&] { m_w.m_pageGuard = guard; });
     auto pageOf = [nb](int tag) -> QWidget* {
         for (int i = 0; i < nb->count(); ++i)
             if (nb->widget(i)->property("Tag").toInt() == tag)
@@ -727,7 +719,7 @@ void TTabs18599::TreeFocusChanged(QTreeWidget* sender)
     if (m_treeBusy || !t || !s || !sender || !sender->currentItem())
         return;
     m_treeBusy = true;
-    Finally done{[this] { m_treeBusy = false; }};
+    const auto done = qScopeGuard([this] { m_treeBusy = false; });
     MemTable& e = *s->EnergieTabelle;
     try {
         if (e.state() == wb::shell::DataSetState::Browse)
@@ -822,12 +814,12 @@ void TTabs18599::BStrichClick(bool zone)
         return;
     }
     // the dialog exists once in the program; it lets go of the record in every case
-    Finally unbind{[&reg, o, this] {
+    const auto unbind = qScopeGuard([&reg, o, this] {
         QObject* released = reg.create(QLatin1String(f::kBBer), &m_w, {});
         if (released != o)
             wb::shell::disposeForm(released);
         wb::shell::disposeForm(o);
-    }};
+    });
     if (run(*d) != QDialog::Accepted)
         return;
     const std::optional<double> b = BStrichOf(t->fieldByName(QStringLiteral("ABoden")).asFloat(), t->fieldByName(QStringLiteral("PBoden")).asFloat());
@@ -891,10 +883,10 @@ void TTabs18599::recordDialog(const TLauncher18599& l, const std::function<int()
         m_w.model().PostAllTables();
     if (l.Steps & lsProjectEdit)
         TProjectModel::EnsureEditMode(p);
-    Finally after{[this, &l] {
+    const auto after = qScopeGuard([this, &l] {
         if (l.Steps & lsRecalc4)
             m_w.CalculateVariant(m_w.CurrentVariant(), 4);
-    }};
+    });
     show();
     if ((l.Steps & lsMarkAfterIfUnposted) && editing(&p))
         m_w.SetModified(true);
@@ -918,7 +910,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
             wb::shell::disposeForm(o);
             return -1;
         }
-        Finally dispose{[o] { wb::shell::disposeForm(o); }};
+        const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });
         if (prepare)
             prepare(*d);
         return run(*d);
@@ -944,7 +936,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
     } else if (handler == QLatin1String("btnShowEAWClick")) {
         m_w.RunCommand(QStringLiteral("mmAusEAW"), 0);
     } else if (handler == QLatin1String("btnSondernachweiseClick")) {
-        Finally show{[this] { m_w.Calculation().ShowResults(m_w.CurrentVariant()); }};
+        const auto show = qScopeGuard([this] { m_w.Calculation().ShowResults(m_w.CurrentVariant()); });
         registered(f::kSondernachweise, &p, [](QDialog& d) {
             // 160 pixels lower than its design, its buttons moved up
             if (QWidget* pc = d.findChild<QWidget*>(QStringLiteral("PageControl1")))
@@ -974,7 +966,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
             wb::shell::disposeForm(o);
             return;
         }
-        Finally dispose{[o] { wb::shell::disposeForm(o); }};
+        const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });
         run(*d);
     } else if (handler == QLatin1String("FenstZuordBitBtnClick")) {
         registered(f::kZuordnungFenster, s ? s->FensterTabelle : nullptr);
@@ -995,7 +987,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
             wb::shell::disposeForm(o);
             return;
         }
-        Finally dispose{[o] { wb::shell::disposeForm(o); }};
+        const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });
         if (auto* use = d->findChild<QCheckBox*>(QStringLiteral("dbcbUseGeometry")))
             use->setText(QStringLiteral("für Kreis eigene Geometriedaten verwenden"));
         if (QWidget* lbl = d->findChild<QWidget*>(QStringLiteral("lblHRoom")))
@@ -1038,7 +1030,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
         {
             // the room source's change handler is off while the dialog runs
             const QSignalBlocker quiet(ds);
-            Finally after{[this] { m_w.SetModified(true); }};
+            const auto after = qScopeGuard([this] { m_w.SetModified(true); });
             TProjectModel::EnsureEditMode(r);
             wb::project::TfrmSoWSSimulation d(r, s->AufbauLookupTabelle, &m_w, &r, s->FlaechenTabelle);
             result = run(d);
