@@ -282,3 +282,16 @@ TEST(OfficeFormsNWG, LightingAndRoomFormsPrintTheKernelsAndTheTablesFigures)
     EXPECT_EQ(Cell(area, 0, 3), "Gesamtfläche");
     EXPECT_EQ(Cell(area, 2, 3), "23,0 m²");
 }
+
+TEST(OfficeFormsNWG, ChillerParagraphPrintsTheKernelsColdOutput)
+{
+    Office f;
+    wbtest::addRow(*f.prj.p.m.VariantTables(0)->EnergieTabelle,
+                   {{"ID", 53}, {"Typ", 4}, {"Funktion", 6}, {"SubTyp", 1}, {"SBNr", 52}, {"Bezeichnung", "Kältemaschine"}});
+    const QString body = f.run({15});
+    ASSERT_FALSE(f.frm->FFailed);
+    const wb::kernel::KernelObject& chiller = f.building().object("cgen1_53");
+    EXPECT_TRUE(body.contains("Kälteerzeuger Kompressionskältemaschine wassergekühlt: Kältemaschine"));
+    EXPECT_EQ(valueOf(body, "Erzeugernutzkälteabgabe Kälte"), fmt("%.0n kWh/a", {double(chiller.single("Value", "ColdOutput"))}));
+    EXPECT_EQ(valueOf(body, "Nennkälteleistungszahl EER"), "3,00");
+}
