@@ -353,6 +353,36 @@ struct Values {
         setSeries(g, "ShareKW", allYear > 0 ? wYear / allYear : 0, kw);
     }
 
+    // Sorption gas heat pump: its efficiency by service is the heat over the final energy it booked;
+    // its auxiliary energy stays the heating's (the plant's booking), its mean power in operation is
+    // that energy over its hours; no nominal power is given, its standby power is a standard not
+    // shipped (0, warned).
+    void sorptionHeatPump(KernelObject& g) const
+    {
+        for (const char* tag : {"H", "W"}) {
+            unserved(g, tag, {"HeatCovered", "FinalEnergy"});
+            const double q = series(g, (QByteArray("HeatCovered") + tag).constData()), e = series(g, (QByteArray("FinalEnergy") + tag).constData());
+            setValue(g, (QByteArray("ThermalEfficiency") + tag).constData(), e > 0 ? q / e : 0);
+        }
+        const Months aux = months(g, "Auxiliary");
+        double w = 0;
+        for (double m : aux)
+            w += m;
+        setSeries(g, "AuxiliaryH", w, aux);
+        setSeries(g, "AuxiliaryW", 0, {});
+        const double hours = g.result(kValue, QStringLiteral("OperatingHours")).computed ? g.single(kValue, QStringLiteral("OperatingHours")) : 0.0;
+        setValue(g, "MeanAuxiliaryPower", hours > 0 ? w * 1000 / hours : 0);
+        setValue(g, "NominalPower", 0);
+        if (valueUnset(g, "StandbyPower"))
+            warn(g, QStringLiteral("StandbyPower"), QStringLiteral("Leistungsaufnahme bei Stillstand ohne Standardwert, 0 angenommen"));
+        setValue(g, "StandbyPower", 0);
+    }
+    static double series(KernelObject& g, const char* key)
+    {
+        const KernelSeries& s = g.series(kSeries, QString::fromLatin1(key));
+        return s.isComputed() ? s.Annual() : 0.0;
+    }
+
     void object(KernelObject& o) const
     {
         static const QRegularExpression heatingBoiler(QStringLiteral("^HeatGenerator[1-4]$"));
@@ -383,6 +413,8 @@ struct Values {
             heatPump(o);
         else if (k == QLatin1String("HeatGenerator5") || k == QLatin1String("DHWGenerator4"))
             solar(o);
+        else if (k == QLatin1String("HeatGenerator23"))
+            sorptionHeatPump(o);
     }
 
     void walk(KernelObject& o) const

@@ -350,3 +350,26 @@ TEST(PlantReportValues, HeatPumpAndSolarShares)
     EXPECT_EQ(series(ws, "PumpAuxiliary").Annual(), 0.0F);
     EXPECT_EQ(series(ws, "ShareW").Annual(), 1.0F);
 }
+
+// A sorption gas heat pump: its efficiency by service is heat over final energy, its auxiliary
+// energy is the heating's, its mean power in operation that energy over its hours (the entered
+// power); the standby power has no standard (0, warned).
+TEST(PlantReportValues, SorptionGasHeatPump)
+{
+    House h(0, 16, 0);
+    KernelObject& g = h.o("unitH_20").create(QStringLiteral("HeatGenerator23"), QStringLiteral("hgen23_25"));
+    g.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+    g.set(QStringLiteral("AuxiliaryPower"), 40.0F);
+    h.nav.GetCalculationEngine().Calculate(*h.b);
+    const double q = series(g, "HeatCoveredH").Annual(), e = series(g, "FinalEnergyH").Annual();
+    ASSERT_GT(q, 0);
+    EXPECT_NEAR(value(g, "ThermalEfficiencyH"), q / e, 1e-5);
+    EXPECT_EQ(value(g, "ThermalEfficiencyW"), 0.0F);
+    EXPECT_EQ(series(g, "HeatCoveredW").Annual(), 0.0F);
+    EXPECT_NEAR(series(g, "AuxiliaryH").Annual(), series(g, "Auxiliary").Annual(), 1e-4);
+    EXPECT_GT(series(g, "AuxiliaryH").Annual(), 0);
+    EXPECT_EQ(series(g, "AuxiliaryW").Annual(), 0.0F);
+    EXPECT_NEAR(value(g, "MeanAuxiliaryPower"), 40.0, 1e-3);
+    EXPECT_EQ(value(g, "StandbyPower"), 0.0F);
+    EXPECT_TRUE(h.warned("hgen23_25|StandbyPower"));
+}
