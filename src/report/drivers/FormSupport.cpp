@@ -1,6 +1,8 @@
 #include "report/drivers/FormSupport.h"
 
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
+#include "shell/richtext/RichDocument.h"
 #include "shell/data/MemTable.h"
 #include "shell/richtext/RtfReader.h"
 
@@ -227,6 +229,29 @@ void ZoneEnd(TfrmAusgabe& frm)
         frm.NewParagraph();
         frm.NewParagraph();
     }
+}
+
+TSidePieces::TSidePieces(TfrmAusgabe& frm) : m_frm(frm) {}
+
+TSidePieces::~TSidePieces() = default;
+
+void TSidePieces::Next()
+{
+    if (!m_parts.empty())
+        m_frm.EndSideDocument();
+    m_parts.push_back(std::make_unique<RichDocument>());
+    m_frm.BeginSideDocument(m_parts.back().get());
+}
+
+void TSidePieces::Join()
+{
+    if (m_parts.empty())
+        return;
+    m_frm.EndSideDocument();
+    TSectionEditBlock edit(m_frm);
+    for (const auto& p : m_parts)
+        m_frm.InsertFragmentDocument(*p);
+    m_parts.clear();
 }
 
 int CalcMode(const TfrmAusgabe& frm)

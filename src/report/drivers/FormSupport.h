@@ -8,10 +8,15 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace wb::shell {
 class MemTable;
+}
+namespace wb::shell::richtext {
+class RichDocument;
 }
 
 namespace wb::report::drivers {
@@ -53,6 +58,23 @@ int CalcMode(const TfrmAusgabe& frm);
 // The end of a zone in the zone forms: the page break of the zone setting (the next block adds
 // none), else two paragraph ends.
 void ZoneEnd(TfrmAusgabe& frm);
+
+// A form's pieces written on side documents and inserted into the report in one edit block (the
+// document rebuilds its frames once): Next() ends the current piece and begins one, Join() ends
+// the current piece and inserts them all (call it on failure too: what was written stays).
+class TSidePieces {
+public:
+    explicit TSidePieces(TfrmAusgabe& frm);
+    ~TSidePieces();
+    TSidePieces(const TSidePieces&) = delete;
+    TSidePieces& operator=(const TSidePieces&) = delete;
+    void Next();
+    void Join();
+
+private:
+    TfrmAusgabe& m_frm;
+    std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> m_parts;
+};
 
 // Section routines the forms hand over to, by name ("WriteOpaqueBauteilOverview", ...): a form
 // whose routine is not registered writes nothing.

@@ -99,24 +99,9 @@ void zoneWalk(const TFormCall& c, TAreaWriter write)
         return;
     const KernelObject& building = KernelBuildingOf(frm, c.variant);
     const int step = 10000 / std::max(1, frm.FTotalSteps);
-    std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> parts;
-    const auto piece = [&] {
-        if (!parts.empty())
-            frm.EndSideDocument();
-        parts.push_back(std::make_unique<wb::shell::richtext::RichDocument>());
-        frm.BeginSideDocument(parts.back().get());
-    };
-    const auto join = [&] {
-        if (parts.empty())
-            return;
-        frm.EndSideDocument();
-        TSectionEditBlock edit(frm);
-        for (const auto& p : parts)
-            frm.InsertFragmentDocument(*p);
-        parts.clear();
-    };
+    TSidePieces pieces(frm);
     try {
-        piece();
+        pieces.Next();
         zt->first();
         for (int i = 0; i < 4; ++i)
             zt->next();
@@ -132,7 +117,7 @@ void zoneWalk(const TFormCall& c, TAreaWriter write)
                         if (FieldInt(lt, "Zone") != zoneId)
                             continue;
                         if (const KernelObject* area = KernelTryLookup(zone, QStringLiteral("ld_") + FieldText(lt, "ID"))) {
-                            piece();
+                            pieces.Next();
                             write(c, lt, zone, *area);
                         }
                         frm.StepProgress(step);
@@ -143,10 +128,10 @@ void zoneWalk(const TFormCall& c, TAreaWriter write)
             frm.NewParagraph();
         }
     } catch (...) {
-        join(); // what was written before stays
+        pieces.Join(); // what was written before stays
         throw;
     }
-    join();
+    pieces.Join();
 }
 
 void areaTitle(TfrmAusgabe& frm, const KernelObject& area)
