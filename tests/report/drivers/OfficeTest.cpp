@@ -1,5 +1,6 @@
-// The house's proof forms and plant evaluation in the saved RTF and the calculated DIN V 18599
-// house's zone forms in theirs, read back as text through the office suite (one call for both).
+// The house's proof forms and plant evaluation in the saved RTF, the calculated DIN V 18599
+// house's zone forms and the calculated office's non-residential forms in theirs, read back as
+// text through the office suite (one call for all); the office's report also as our PDF.
 #include "report/drivers/DriverFrame.h"
 
 #include "report/engine/ReportDocument.h"
@@ -7,6 +8,8 @@
 #include "report/support/HouseProject.h"
 #include "report/support/OfficeReport.h"
 #include "report/support/ReportReader.h"
+#include "shell/richtext/PdfExport.h"
+#include "shell/richtext/RtfReader.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -38,11 +41,25 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
     office.run(41);
     office.frm->SaveDocument(office.dir.path() + "/referenz");
     const QString officeReference = office.frm->FSavedFile;
+    // the office's non-residential report: zone basics, proof, short results, useful energy, lighting
+    wbtest::addRow(*office.prj.p.m.VariantTables(0)->BeleuchtungTabelle, {{"ID", 1}, {"Bezeichnung", "Büroraum"}, {"Zone", 5}});
+    office.run({13, 17, 26, 35, 36, 37, 38});
+    ASSERT_FALSE(office.frm->FFailed);
+    const QString lighting = wbtest::report::Cell(office.table("ZLDT0_7_1"), 2, 17);
+    QString useful; // the useful-energy total of heating
+    for (int r = 0; QTextTable* ne = office.table("NET0_7"); ++r) {
+        if (r >= ne->rows())
+            break;
+        if (wbtest::report::Cell(ne, 0, r) == "Gesamt")
+            useful = wbtest::report::Cell(ne, 1, r);
+    }
+    office.frm->SaveDocument(office.dir.path() + "/bericht");
+    const QString officeReport = office.frm->FSavedFile;
     // a profile of this test's own, so no state of another run's office profile reaches it
     const QByteArray profile = qgetenv("WB_SOFFICE_PROFILE");
     qputenv("WB_SOFFICE_PROFILE", (h.env.dir.path() + "/soffice-profile").toLocal8Bit());
     QString error;
-    const bool converted = OfficeConverter::ConvertAll({f->FSavedFile, zones->FSavedFile, officeZones, officeReference}, "txt:Text (encoded):UTF8",
+    const bool converted = OfficeConverter::ConvertAll({f->FSavedFile, zones->FSavedFile, officeZones, officeReference, officeReport}, "txt:Text (encoded):UTF8",
                                                       h.env.dir.path(), &error, 120000);
     if (profile.isEmpty())
         qunsetenv("WB_SOFFICE_PROFILE");
@@ -83,4 +100,25 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
     for (const char* s : {"Berechnung des Referenzgebäudes", "Berechnungen Anlage Referenzgebäude:",
                           "Zusammenfassung der Ergebnisse des Referenzgebäudes", "CO2-Emission Referenzgebäude:"})
         EXPECT_TRUE(referenceText.contains(QString::fromUtf8(s))) << s;
+    // the non-residential report in the office suite's text and in our PDF of the saved file
+    const QString reportText = readText(officeReport);
+    wb::shell::richtext::RichDocument back;
+    ASSERT_TRUE(wb::shell::richtext::RtfReader().readFile(officeReport, back));
+    const QString pdf = office.dir.path() + "/bericht.pdf";
+    ASSERT_TRUE(wb::shell::richtext::exportPdf(back, pdf, {}, {}, &error)) << error.toStdString();
+    const QString pdfText = wbtest::report::PdfText(pdf);
+    ASSERT_FALSE(lighting.isEmpty());
+    ASSERT_FALSE(useful.isEmpty());
+    for (const char* s : {"Übersicht der Grundlagen der Zonen", "Nachweis nach EnEV 2014 für Nichtwohngebäude", "Kurzergebnisse",
+                          "Berechnung des Nutzenergiebedarfes des Gebäudes", "Übersicht der Beleuchtungsbereiche",
+                          "Übersicht der Räume/Raumgruppen", "Berechnungen der Beleuchtungsbereiche", "Beleuchtungsbereich Büroraum"}) {
+        EXPECT_TRUE(reportText.contains(QString::fromUtf8(s))) << s;
+        if (!pdfText.isEmpty())
+            EXPECT_TRUE(pdfText.contains(QString::fromUtf8(s))) << s;
+    }
+    for (const QString& total : {lighting, useful}) {
+        EXPECT_TRUE(reportText.contains(total)) << total.toStdString();
+        if (!pdfText.isEmpty())
+            EXPECT_TRUE(pdfText.contains(total)) << total.toStdString();
+    }
 }

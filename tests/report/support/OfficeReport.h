@@ -115,6 +115,17 @@ struct Office {
         wb::report::drivers::RunDriverBlock(*frm, wb::report::drivers::TDriver::NWG, QString::number(form), 0, 0, 7);
         return wbtest::report::BodyText(frm->TextMemo).split(QLatin1Char('\n'));
     }
+    // The forms written one after the other into a fresh report; the body's paragraphs.
+    QStringList run(std::initializer_list<int> forms)
+    {
+        frm = std::make_unique<TfrmAusgabe>(0, &prj, QString(), "B_", 0, 0, env);
+        frm->OpenDocument(frm->OutputName());
+        frm->SelectVariantTables(0);
+        frm->FFirstBlock = true;
+        for (int form : forms)
+            wb::report::drivers::RunDriverBlock(*frm, wb::report::drivers::TDriver::NWG, QString::number(form), 0, 0, 7);
+        return wbtest::report::BodyText(frm->TextMemo).split(QLatin1Char('\n'));
+    }
     QTextTable* table(const QString& name) { return wbtest::report::Table(frm->TextMemo, name); }
     // The reference plant's paragraph values the kernel's plant does not give yet.
     QStringList completePlantValues()
