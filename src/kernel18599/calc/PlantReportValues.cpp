@@ -17,6 +17,7 @@ const QString kValue = QStringLiteral("Value");
 const QString kSeries = QStringLiteral("ComponentSeries");
 
 struct Values {
+    const KernelBuilding& building;
     KernelEventSource* events;
     const KernelClimate& climate;
 
@@ -383,6 +384,27 @@ struct Values {
         return s.isComputed() ? s.Annual() : 0.0;
     }
 
+    // CHP: its computed primary-energy factor is its fuel's primary energy less the credited
+    // electricity's, per unit of heat; the plant counts no network losses (an entered loss is warned),
+    // so the network efficiency is 1.
+    void chp(KernelObject& g) const
+    {
+        if (num(g, QStringLiteral("NetworkLosses"), 0) > 0 && valueUnset(g, "NetworkEfficiency"))
+            warn(g, QStringLiteral("NetworkLosses"), QStringLiteral("Verluste des Verteilnetzes nicht bilanziert"));
+        setValue(g, "NetworkEfficiency", 1);
+        const double q = series(g, "HeatCovered"), fuel = series(g, "FinalEnergy");
+        const double el = g.result(kValue, QStringLiteral("ElectricityProduced")).computed ? g.single(kValue, QStringLiteral("ElectricityProduced")) : 0.0;
+        const bool credited = given(g, QStringLiteral("CreditElectricity")) ? g.effective(QStringLiteral("CreditElectricity")).toBool()
+                              : given(g, QStringLiteral("ElectricityCredit")) ? g.effective(QStringLiteral("ElectricityCredit")).toBool()
+                                                                             : true;
+        const auto factor = [&](const QString& carrier) {
+            return building.result(QStringLiteral("PrimaryFactor"), carrier).computed ? double(building.single(QStringLiteral("PrimaryFactor"), carrier)) : 0.0;
+        };
+        const QString carrier = given(g, QStringLiteral("Carrier")) ? g.effective(QStringLiteral("Carrier")).toString() : QString();
+        const double primary = fuel * factor(carrier) - (credited ? el * factor(QStringLiteral("id_Electrical")) : 0.0);
+        setValue(g, "PrimaryFactorCHP", q > 0 ? primary / q : 0);
+    }
+
     void object(KernelObject& o) const
     {
         static const QRegularExpression heatingBoiler(QStringLiteral("^HeatGenerator[1-4]$"));
@@ -415,6 +437,8 @@ struct Values {
             solar(o);
         else if (k == QLatin1String("HeatGenerator23"))
             sorptionHeatPump(o);
+        else if (k == QLatin1String("HeatGenerator7"))
+            chp(o);
     }
 
     void walk(KernelObject& o) const
@@ -431,7 +455,7 @@ struct Values {
 
 void setPlantReportValues(KernelBuilding& building, KernelEventSource* events, const KernelClimate& climate)
 {
-    Values{events, climate}.walk(building);
+    Values{building, events, climate}.walk(building);
 }
 
 } // namespace wb::kernel::calc

@@ -373,3 +373,28 @@ TEST(PlantReportValues, SorptionGasHeatPump)
     EXPECT_EQ(value(g, "StandbyPower"), 0.0F);
     EXPECT_TRUE(h.warned("hgen23_25|StandbyPower"));
 }
+
+// A CHP's computed primary-energy factor: (fuel · f_p,fuel − credited electricity · f_p,el) / heat,
+// without the credit the fuel's alone per unit of heat; an entered network loss is not counted
+// (network efficiency 1, warned).
+TEST(PlantReportValues, CogenerationPrimaryFactor)
+{
+    for (bool credit : {true, false}) {
+        SCOPED_TRACE(credit);
+        House h(0, 16, 0);
+        KernelObject& g = h.o("unitH_20").create(QStringLiteral("HeatGenerator7"), QStringLiteral("hgen7_26"));
+        g.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        g.set(QStringLiteral("ThermalEfficiency"), 0.55F);
+        g.set(QStringLiteral("ElectricEfficiency"), 0.30F);
+        g.set(QStringLiteral("CreditElectricity"), credit);
+        g.set(QStringLiteral("NetworkLosses"), 500.0F);
+        h.nav.GetCalculationEngine().Calculate(*h.b);
+        const double q = series(g, "HeatCovered").Annual();
+        ASSERT_GT(q, 0);
+        const double fuel = q / 0.55, el = fuel * 0.30;
+        const double fp = (fuel * 1.1 - (credit ? el * 1.8 : 0.0)) / q;
+        EXPECT_NEAR(value(g, "PrimaryFactorCHP"), fp, 1e-4);
+        EXPECT_EQ(value(g, "NetworkEfficiency"), 1.0F);
+        EXPECT_TRUE(h.warned("hgen7_26|NetworkLosses"));
+    }
+}
