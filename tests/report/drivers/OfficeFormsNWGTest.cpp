@@ -295,3 +295,28 @@ TEST(OfficeFormsNWG, ChillerParagraphPrintsTheKernelsColdOutput)
     EXPECT_EQ(valueOf(body, "Erzeugernutzkälteabgabe Kälte"), fmt("%.0n kWh/a", {double(chiller.single("Value", "ColdOutput"))}));
     EXPECT_EQ(valueOf(body, "Nennkälteleistungszahl EER"), "3,00");
 }
+
+TEST(OfficeFormsNWG, SimplifiedOfficeWithRestaurantTakesItsHotWaterFromTheSeats)
+{
+    Office f;
+    wb::shell::MemTable* p = f.prj.ProjektTabelle();
+    p->first();
+    p->edit();
+    p->fieldByName("Modus").setValue(2);
+    p->fieldByName("NutzungSimple").setValue(2);
+    p->fieldByName("Sitzplaetze").setValue(40);
+    p->post();
+    f.run({13});
+    QTextTable* basics = Table(f.frm->TextMemo, "ZU2T0_7_5");
+    QTextTable* profile = Table(f.frm->TextMemo, "ZU3T0_7_5");
+    ASSERT_NE(basics, nullptr);
+    ASSERT_NE(profile, nullptr);
+    // the kernel zone's figures stay; the hot water follows the one-zone rule of the usage
+    EXPECT_EQ(Cell(basics, 1, 2), "800,0 m³");
+    EXPECT_EQ(Cell(basics, 1, 10), "Büro mit Gaststätte: 1,5 kWh je Sitzplatz und Tag");
+    EXPECT_EQ(Cell(basics, 1, 17), "keine Luftaufbereitung vorhanden");
+    EXPECT_EQ(Cell(basics, 1, 20), "(nicht relevant bei Einzonenmodell)");
+    EXPECT_EQ(Cell(profile, 1, 29), "0 Wh/m²d");
+    EXPECT_EQ(Cell(profile, 1, 30), "60,00 kWh/d");
+    EXPECT_EQ(Cell(profile, 1, 31), "-");
+}
