@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
@@ -230,10 +231,18 @@ void TfrmAusgabe::walkComposition(const std::function<void(const QString&, int, 
     const int fId = t->fieldIndex(QStringLiteral("ID"));
     setFilter(FVariant);
     t->first();
+    // a second row of one ID (a damaged project file) runs once: finding rows again by ID
+    // would otherwise go back to the first of them for ever
+    QSet<qint64> done;
     while (!t->eof()) {
         const QString name = t->value(fName).toString();
         const int v = t->value(fVar).toInt();
         const qint64 id = t->value(fId).toLongLong();
+        if (done.contains(id)) {
+            t->next();
+            continue;
+        }
+        done.insert(id);
         if (!isVariantName(name)) {
             visit(name, v, id);
         } else {

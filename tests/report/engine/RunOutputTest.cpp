@@ -436,3 +436,16 @@ TEST(RunOutput, PdfShowsEachContentsHeadingOnThePageItsEntryNames)
         EXPECT_TRUE(text.contains("Block " + heading + " der Variante")) << heading.toStdString() << " on page " << page;
     }
 }
+
+TEST(RunOutput, RowsSharingAnIdRunOnceAndTheWalkEnds)
+{
+    // a damaged project file may hold two composition rows of one ID
+    Fixture r;
+    r.prj.addBlock(1, "Vorwort", 0, 1, 0);
+    r.prj.addBlock(2, "Tabelle", 0, 2, 0);
+    r.prj.addBlock(2, "Text1", 0, 3, 0);
+    r.prj.addBlock(3, "Bild", 0, 4, 0);
+    auto f = r.form(0, 0);
+    f->RunOutput();
+    EXPECT_EQ(names(), "Vorwort/0,Tabelle/0,Bild/0");
+}
