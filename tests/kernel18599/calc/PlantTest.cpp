@@ -528,13 +528,19 @@ TEST(KernelPlant, HotWaterHeatPumpUsesItsOwnPoints)
 }
 
 // After the calculation the read-back gives what the kernel calculated with and what the plant
-// computed: the pipe's length and line U, the boiler's output, efficiency and final energy; a
+// computed: the pipe's length and line U, the boiler's entered parameters; a
 // standard value never derived stays "not calculated".
 TEST(KernelPlant, ComponentResultsOfACalculatedHouse)
 {
-    const QJsonObject ref = json("plant_reference.json").value(QLatin1String("a")).toObject();
     Kernel k;
     auto b = house(k, "a");
+    KernelObject& g = b->object(QStringLiteral("hgen1_21"));
+    for (const auto& [key, v] : {std::pair{"StandbyLoss70", 1.4F}, std::pair{"EfficiencyPart", 95.0F}, std::pair{"EfficiencyFull", 91.0F},
+                                 std::pair{"NominalPower", 24.0F}})
+    { // entered as the transfer hands them over
+        g.set(QString::fromLatin1(key), v);
+        g.set(QString::fromLatin1(key) + QStringLiteral("Standard"), false);
+    }
     k.engine().Calculate(*b);
     const auto read = [&](int typ, int funktion, int subTyp, int sbnr, int id) {
         KernelComponentRow r;
@@ -554,12 +560,10 @@ TEST(KernelPlant, ComponentResultsOfACalculatedHouse)
     EXPECT_TRUE(dhwPipe.calculated);
     EXPECT_FLOAT_EQ(dhwPipe.values[0], 8.0F);
     EXPECT_FLOAT_EQ(dhwPipe.values[1], 0.25F);
+    // the boiler's eight parameters in their order: entered ones as given, the others 0
     const KernelComponentResults boiler = read(3, 6, 1, 20, 21);
     EXPECT_TRUE(boiler.calculated);
-    near(boiler.values[0], f(ref, "Q_h_outg"), "boiler output");
-    near(boiler.values[1], 0.98, "boiler efficiency", 1e-5);
-    near(boiler.values[2], f(ref, "Q_h_outg") / 0.98, "boiler final energy");
-    EXPECT_FLOAT_EQ(boiler.values[7], 30.0F);
+    EXPECT_EQ(boiler.values, (std::array<float, 12>{1.4F, 0, 95.0F, 91.0F, 0, 0, 0, 24.0F}));
     // the hot-water boiler's standby loss is a standard value the kernel has not derived
     const KernelComponentResults dhwBoiler = read(1, 6, 7, 40, 42);
     EXPECT_TRUE(dhwBoiler.found);

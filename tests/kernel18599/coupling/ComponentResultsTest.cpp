@@ -276,3 +276,57 @@ TEST(ComponentResults, RowIsReadFromTheEnergieTable)
     EXPECT_DOUBLE_EQ(r.W1.toDouble(), 75);
     EXPECT_TRUE(r.W2.isNull());
 }
+
+// Each parameter comes out at the position of its catalogue label (the row's W number the
+// transfer hands to that attribute), not at the position of a plant result.
+TEST(ComponentResults, ParametersComeOutAtTheirLabelsPositions)
+{
+    KernelBuilder kb;
+    kb.object(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("HeatGenerator3"), QStringLiteral("hgen3_41"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("HeatGenerator14"), QStringLiteral("hgen14_42"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("HeatingStorage"), QStringLiteral("hstor_43"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("HeatGeneratorType12"), QStringLiteral("hgen12Type_44"))
+        .object(QStringLiteral("HeatGenerator12"), QStringLiteral("hgen12_44"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_8"))
+        .object(QStringLiteral("Chiller7"), QStringLiteral("cgen7_82"), QStringLiteral("unitC_8"));
+    KernelBuilding& b = kb.building();
+    struct Case {
+        const char* object;
+        const char* key; // the attribute the transfer fills from W<pos>
+        KernelComponentRow r;
+        int pos;
+    } cases[] = {
+        {"hgen3_41", "StandbyLoss70", row(3, 6, 3, 4, QStringLiteral("41")), 1},
+        {"hgen3_41", "EfficiencyPart", row(3, 6, 3, 4, QStringLiteral("41")), 3},
+        {"hgen3_41", "EfficiencyFull", row(3, 6, 3, 4, QStringLiteral("41")), 4},
+        {"hgen3_41", "NominalPower", row(3, 6, 3, 4, QStringLiteral("41")), 8},
+        {"hgen14_42", "NominalOutput", row(3, 6, 14, 4, QStringLiteral("42")), 1},
+        {"hstor_43", "StandbyLoss", row(3, 5, 1, 4, QStringLiteral("43")), 1},
+        {"hstor_43", "Volume", row(3, 5, 1, 4, QStringLiteral("43")), 2},
+        {"hstor_43", "ChargingPumpPower", row(3, 5, 1, 4, QStringLiteral("43")), 3},
+        {"hgen12Type_44", "EtaGZ", row(3, 6, 12, 4, QStringLiteral("44")), 1},
+        {"hgen12Type_44", "MaxChargeTemperature", row(3, 6, 12, 4, QStringLiteral("44")), 4},
+        {"hgen12_44", "UsefulHeatGZ", row(3, 6, 12, 4, QStringLiteral("44")), 5},
+        {"hgen12_44", "ElectricShare", row(3, 6, 12, 4, QStringLiteral("44")), 10},
+        {"cgen7_82", "PLV", row(4, 6, 7, 8, QStringLiteral("82")), 5},
+        {"cgen7_82", "EER", row(4, 6, 7, 8, QStringLiteral("82")), 6},
+        {"cgen7_82", "Value1", row(4, 6, 9, 8, QStringLiteral("82")), 1},
+        {"cgen7_82", "Value4", row(4, 6, 9, 8, QStringLiteral("82")), 4},
+    };
+    for (const Case& c : cases) { // every slot computed, 0
+        KernelObject& o = b.object(QString::fromLatin1(c.object));
+        for (const QString& key : componentResultSlots(o.kind().kind))
+            o.setSingle(QStringLiteral("Value"), 0.0F, key);
+    }
+    for (const Case& c : cases) {
+        KernelObject& o = b.object(QString::fromLatin1(c.object));
+        o.setSingle(QStringLiteral("Value"), 7.5F, QString::fromLatin1(c.key));
+        CurrentKernelObjects current;
+        const KernelComponentResults got = GetKernelComponentResults(&b, c.r, 2, current);
+        std::array<float, 12> expected{};
+        expected[std::size_t(c.pos - 1)] = 7.5F;
+        EXPECT_EQ(got.values, expected) << c.object << " " << c.key;
+        o.setSingle(QStringLiteral("Value"), 0.0F, QString::fromLatin1(c.key));
+    }
+}

@@ -14,6 +14,7 @@
 #include "shell/base/ResourcePaths.h"
 #include "shell/richtext/RtfReader.h"
 #include "shell/richtext/RtfWriter.h"
+#include "support/ShippedTable.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -319,4 +320,40 @@ TEST(OfficeFormsNWG, SimplifiedOfficeWithRestaurantTakesItsHotWaterFromTheSeats)
     EXPECT_EQ(Cell(profile, 1, 29), "0 Wh/m²d");
     EXPECT_EQ(Cell(profile, 1, 30), "60,00 kWh/d");
     EXPECT_EQ(Cell(profile, 1, 31), "-");
+}
+
+// Form 11 with a reference to the office's boiler: each parameter line prints the value the kernel
+// calculated with, under its own label; a value the row does not hold is marked standard, a
+// parameter the kernel has no value for is left out.
+TEST(OfficeFormsNWG, PlantOverviewPrintsTheBoilersParametersInTheirSlots)
+{
+    Office f;
+    wb::kernel::KernelBuilding& b = *f.prj.part.kernel[0].Building;
+    wb::kernel::KernelObject& boiler = b.object(QStringLiteral("hgen1_21"));
+    // entered as the transfer hands them over
+    for (const auto& [key, v] : {std::pair{"StandbyLoss70", 1.3F}, std::pair{"EfficiencyPart", 96.0F}, std::pair{"EfficiencyFull", 92.5F},
+                                 std::pair{"NominalPower", 40.0F}}) {
+        boiler.set(QString::fromLatin1(key), v);
+        boiler.set(QString::fromLatin1(key) + QStringLiteral("Standard"), false);
+    }
+    f.kernel.engine().Calculate(b);
+    wbtest::addRow(*f.prj.p.m.VariantTables(0)->EnergieTabelle, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 1}, {"SBNr", 20},
+                                                                 {"Bezeichnung", "Kessel"}, {"W1", 1.3}, {"W3", 96.0}, {"W4", 92.5}});
+    f.prj.part.kernel[0].Protokolle.ProtokollHeizung = {"#FHeizung", "@:H;E;001;21"};
+    const auto catalogue = wbtest::shippedTable("Anlagen2Tabelle", "Anlagen2.adb");
+    f.env.Anlagen2Tabelle = catalogue.get();
+    const QString body = f.run({11});
+    ASSERT_FALSE(f.frm->FFailed);
+    struct Case {
+        const char* label;
+        const char* printed; // "(missing)": no line
+    };
+    for (const Case& c : {Case{"Bereitschaftswärmeverlust bei 70 °C", "1,30 %"}, Case{"Kesselwirkungsgrad bei Teillast", "96,0 %"},
+                          Case{"Kesselwirkungsgrad bei Volllast", "92,5 %"}, Case{"Nennwärmeleistung", "40,0 kW*"},
+                          Case{"weiterer Kesselkennwert", "(missing)"}})
+        EXPECT_EQ(valueOf(body, QString::fromUtf8(c.label)), QString::fromUtf8(c.printed)) << c.label;
+    // the plant's results are not among the parameters
+    const float output = b.object(QStringLiteral("hgen1_21")).single(QStringLiteral("Value"), QStringLiteral("HeatOutput"));
+    ASSERT_GT(output, 1.0F);
+    EXPECT_FALSE(body.contains(fmt("%.2n", {double(output)})));
 }

@@ -74,18 +74,19 @@ TEST(PlantOverview, AreasListsAndReferences)
     for (const char* title : {"Trinkwarmwasser-Bereitung", "Heizung", "Lüftung", "Kühlung", "Strom aus regenerativer Energie"})
         EXPECT_TRUE(out.contains(QString::fromUtf8(title))) << title;
 
-    // a definition of standard boilers ("EH1" in the report's key)
+    // a definition of standard boilers ("EH1" in the report's key): parameter 1 is the standby loss
     const QByteArray csv = "\"Name\",\"W1text\",\"Label1\",\"Prec1\",\"W1Einh\",\r\n"
-                           "\"HE1\",\"Nennleistung\",\"Q|Dn\",1,\"kW\",\r\n";
+                           "\"HE1\",\"Bereitschaftsverlust\",\"q|DB\",1,\"%\",\r\n";
     f.anlagen2 = std::make_unique<wb::shell::MemTable>(wb::shell::SchemaCatalog::shipped().schema(QStringLiteral("Anlagen2Tabelle")));
     f.anlagen2->open();
     wb::shell::loadTableStream(*f.anlagen2, csv, wb::shell::CsvStreamFormat{});
     f.env.Anlagen2Tabelle = f.anlagen2.get();
     f.row(7, 3, 6, 1, 3, "Kessel");
-    wbtest::editRow(f.rows(), 7, {{"W1", 12.5}});
+    wbtest::editRow(f.rows(), 7, {{"W1", 1.5}});
     KernelBuilder kb;
     kb.object(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_3"))
         .object(QStringLiteral("HeatGenerator1"), QStringLiteral("hgen1_7"), QStringLiteral("unitH_3"))
+        .single(QStringLiteral("hgen1_7"), QStringLiteral("Value"), 1.5F, QStringLiteral("StandbyLoss70"))
         .single(QStringLiteral("hgen1_7"), QStringLiteral("Value"), 12.5F, QStringLiteral("HeatOutput"));
     f.building(kb);
     wb::kernel::TPlantProtocols& p = f.prj.part.kernel[0].Protokolle;
@@ -96,7 +97,7 @@ TEST(PlantOverview, AreasListsAndReferences)
     ASSERT_GT(at, 0);
     // the parameter list in place of the reference (an entered W1: not marked standard); the
     // missing row 99 dropped, the empty line kept as a paragraph
-    EXPECT_EQ(out.mid(at, 5), (QStringList{"Heizung", "Nennleistung Qn:\t12,5 kW", "", "", "nach dem Verweis"}));
+    EXPECT_EQ(out.mid(at, 5), (QStringList{"Heizung", "Bereitschaftsverlust qB:\t1,5 %", "", "", "nach dem Verweis"}));
     EXPECT_TRUE(out.contains("Trinkwasser zentral"));
     EXPECT_EQ(out.filter("Keine Eintragungen!").size(), 3);
     // no backspace before any list
