@@ -471,13 +471,7 @@ void writeZone(const TZoneRun& r, const TFormCall& c, MemTable* zt, MemTable* ro
                                   QString::fromUtf8(m.total), QString::fromLatin1(m.prefix) + QString::number(c.blockId) + u'_' + id,
                                   QString::fromUtf8(m.format));
     }
-    if (frm.Env().ZoneNewPage) {
-        frm.NewPage();
-        frm.FFirstBlock = true;
-    } else {
-        frm.NewParagraph();
-        frm.NewParagraph();
-    }
+    ZoneEnd(frm);
 }
 
 void formZoneBasicsNWG(const TFormCall& c)
@@ -497,33 +491,21 @@ void formZoneBasicsNWG(const TFormCall& c)
     const int step = 10000 / std::max(1, frm.FTotalSteps);
     // Each zone with its end goes into a side document of its own and the pieces are joined in
     // one edit block: every fragment inserted into the growing report rebuilds its frame tree.
-    std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> parts;
-    const auto join = [&] {
-        if (parts.empty())
-            return;
-        frm.EndSideDocument();
-        TSectionEditBlock edit(frm);
-        for (const auto& p : parts)
-            frm.InsertFragmentDocument(*p);
-        parts.clear();
-    };
+    TSidePieces pieces(frm);
     try {
         zt->first();
         for (int i = 0; i < 4; ++i)
             zt->next();
         for (; !zt->eof(); zt->next()) {
-            if (!parts.empty())
-                frm.EndSideDocument();
-            parts.push_back(std::make_unique<wb::shell::richtext::RichDocument>());
-            frm.BeginSideDocument(parts.back().get());
+            pieces.Next();
             writeZone(r, c, zt, rooms, building);
             frm.StepProgress(step);
         }
     } catch (...) {
-        join(); // the zones written before stay
+        pieces.Join(); // the zones written before stay
         throw;
     }
-    join();
+    pieces.Join();
 }
 
 } // namespace

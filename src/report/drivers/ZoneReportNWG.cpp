@@ -94,25 +94,10 @@ void writeZone(const TZoneNWG& z)
 void zoneLoop(const TFormCall& c, const KernelBuilding& building)
 {
     TfrmAusgabe& frm = c.frm;
-    std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> parts;
-    const auto piece = [&] {
-        if (!parts.empty())
-            frm.EndSideDocument();
-        parts.push_back(std::make_unique<wb::shell::richtext::RichDocument>());
-        frm.BeginSideDocument(parts.back().get());
-    };
-    const auto join = [&] {
-        if (parts.empty())
-            return;
-        frm.EndSideDocument();
-        TSectionEditBlock edit(frm);
-        for (const auto& p : parts)
-            frm.InsertFragmentDocument(*p);
-        parts.clear();
-    };
+    TSidePieces pieces(frm);
     try {
         ForEachReportZone(frm, false, [&](MemTable& zt) {
-            piece();
+            pieces.Next();
             frm.WriteFmtStyled(11, 1, QStringLiteral("Zone: %s\r"), {FieldText(&zt, "Bezeichnung")});
             frm.NewParagraph();
             const KernelObject& zone = KernelZoneOf(building, zt);
@@ -127,10 +112,10 @@ void zoneLoop(const TFormCall& c, const KernelBuilding& building)
             g_zoneBlock = nullptr;
         });
     } catch (...) {
-        join(); // what was written before stays
+        pieces.Join(); // what was written before stays
         throw;
     }
-    join();
+    pieces.Join();
 }
 
 void formZones(const TFormCall& c)
