@@ -249,10 +249,11 @@ TEST(ComponentResults, ResultsNotComputedReadAsZerosAndSaySo)
     EXPECT_EQ(got.values, (std::array<float, 12>{}));
     EXPECT_TRUE(got.found);
     EXPECT_FALSE(got.calculated);
-    b.object(QStringLiteral("unitC_1")).setSingle(QStringLiteral("Value"), 3.5F, QStringLiteral("EER"));
-    b.object(QStringLiteral("unitC_1")).setSingle(QStringLiteral("Value"), 9.0F, QStringLiteral("ColdOutput"));
+    // slots 1 and 3 computed: the read ends at slot 2
+    b.object(QStringLiteral("unitC_1")).setSingle(QStringLiteral("Value"), 6.0F, QStringLiteral("PrimarySupply"));
+    b.object(QStringLiteral("unitC_1")).setSingle(QStringLiteral("Value"), 27.0F, QStringLiteral("RecoolingSupply"));
     got = GetKernelComponentResults(&b, r, 2);
-    EXPECT_EQ(got.values, values({{1, 3.5F}}));
+    EXPECT_EQ(got.values, values({{1, 6.0F}}));
     EXPECT_FALSE(got.calculated);
 }
 
@@ -288,6 +289,12 @@ TEST(ComponentResults, ParametersComeOutAtTheirLabelsPositions)
         .object(QStringLiteral("HeatingStorage"), QStringLiteral("hstor_43"), QStringLiteral("unitH_4"))
         .object(QStringLiteral("HeatGeneratorType12"), QStringLiteral("hgen12Type_44"))
         .object(QStringLiteral("HeatGenerator12"), QStringLiteral("hgen12_44"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("HeatGeneratorType8"), QStringLiteral("hgen8Type_45"))
+        .object(QStringLiteral("HeatGenerator8"), QStringLiteral("hgen8_45"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("HeatGeneratorType15"), QStringLiteral("hgen15Type_46"))
+        .object(QStringLiteral("HeatGenerator15"), QStringLiteral("hgen15_46"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("HeatGenerator5"), QStringLiteral("hgen5_47"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("CoolingCircuit"), QStringLiteral("circC_50"))
         .object(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_8"))
         .object(QStringLiteral("Chiller7"), QStringLiteral("cgen7_82"), QStringLiteral("unitC_8"));
     KernelBuilding& b = kb.building();
@@ -309,6 +316,18 @@ TEST(ComponentResults, ParametersComeOutAtTheirLabelsPositions)
         {"hgen12Type_44", "MaxChargeTemperature", row(3, 6, 12, 4, QStringLiteral("44")), 4},
         {"hgen12_44", "UsefulHeatGZ", row(3, 6, 12, 4, QStringLiteral("44")), 5},
         {"hgen12_44", "ElectricShare", row(3, 6, 12, 4, QStringLiteral("44")), 10},
+        {"hgen8Type_45", "SecondaryFlow", row(3, 6, 8, 4, QStringLiteral("45")), 7},
+        {"hgen8_45", "MonthlyConstant", row(3, 6, 20, 4, QStringLiteral("45")), 8},
+        {"hgen8_45", "OperatingLimit", row(3, 6, 8, 4, QStringLiteral("45")), 9},
+        {"hgen8_45", "NominalHeatOutput", row(3, 6, 8, 4, QStringLiteral("45")), 11},
+        {"hgen8_45", "WaterContent", row(3, 6, 8, 4, QStringLiteral("45")), 12},
+        {"hgen15Type_46", "FuelRegained", row(3, 6, 15, 4, QStringLiteral("46")), 8},
+        {"hgen15_46", "BivalenceTemperature", row(3, 6, 15, 4, QStringLiteral("46")), 10},
+        {"hgen5_47", "ApertureArea", row(3, 6, 5, 4, QStringLiteral("47")), 1},
+        {"circC_50", "SupplyTemperature", row(4, 1, 1, 0, QStringLiteral("50")), 1},
+        {"circC_50", "ReturnTemperature", row(4, 1, 1, 0, QStringLiteral("50")), 2},
+        {"unitC_8", "PrimarySupply", row(4, 2, 1, 0, QStringLiteral("8")), 1},
+        {"unitC_8", "RecoolingReturn", row(4, 2, 1, 0, QStringLiteral("8")), 4},
         {"cgen7_82", "PLV", row(4, 6, 7, 8, QStringLiteral("82")), 5},
         {"cgen7_82", "EER", row(4, 6, 7, 8, QStringLiteral("82")), 6},
         {"cgen7_82", "Value1", row(4, 6, 9, 8, QStringLiteral("82")), 1},
