@@ -7,6 +7,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "project/model/ProjectFixture.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/OfficeKernel.h"
 #include "shell/base/ResourcePaths.h"
@@ -22,24 +23,10 @@ using namespace wb::report::drivers;
 
 namespace {
 
-class NwgPart : public wb::project::IReportPart18599 {
+class OfficeProject : public wbtest::report::FormsProject<2> {
 public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
-class OfficeProject : public wbtest::FakeProject {
-public:
-    NwgPart part;
     wb::project::TVarErgebnis results;
-    int ProjectKind() const override { return 2; }
-    const wb::project::IReportPart18599* PartNWG() const override { return &part; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
 };
 
 void BM_OfficeReportAsRtf(benchmark::State& state)

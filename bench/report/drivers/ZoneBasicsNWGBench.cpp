@@ -7,6 +7,7 @@
 #include "kernel18599/support/KernelBuilder.h"
 #include "project/model/ProjectFixture.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/ResourcePaths.h"
 #include "support/TempDir.h"
@@ -21,23 +22,7 @@ namespace {
 
 constexpr int kZones = 50, kRooms = 4;
 
-class NwgPart : public wb::project::IReportPart18599 {
-public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
-class OfficeProject : public wbtest::FakeProject {
-public:
-    NwgPart part;
-    int ProjectKind() const override { return 2; }
-    const wb::project::IReportPart18599* PartNWG() const override { return &part; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
-};
+using OfficeProject = wbtest::report::FormsProject<2>;
 
 void BM_ZoneBasicsOf50Zones(benchmark::State& state)
 {

@@ -10,6 +10,7 @@
 #include "kernel18599/model/KernelNavigator.h"
 #include "project/model/ProjectFixture.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/ResourcePaths.h"
 #include "shell/datamodule/InitDatabase.h"
@@ -25,24 +26,10 @@ namespace {
 
 constexpr int kZones = 50;
 
-class NwgPart : public wb::project::IReportPart18599 {
+class OfficeProject : public wbtest::report::FormsProject<2> {
 public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
-class OfficeProject : public wbtest::FakeProject {
-public:
-    NwgPart part;
     wb::project::TVarErgebnis results;
-    int ProjectKind() const override { return 2; }
-    const wb::project::IReportPart18599* PartNWG() const override { return &part; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
 };
 
 struct Fixture {

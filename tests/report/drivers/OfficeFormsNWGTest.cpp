@@ -8,6 +8,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "project/composition/Composition.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/OfficeKernel.h"
 #include "report/support/ReportReader.h"
@@ -30,15 +31,9 @@ using wbtest::report::Table;
 
 namespace {
 
-class NwgPart : public wb::project::IReportPart18599 {
-public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
 class OfficeProject : public wbtest::FakeProject {
 public:
-    NwgPart part;
+    wbtest::report::KernelPart part;
     wb::project::TVarErgebnis results;
     int ProjectKind() const override { return 2; }
     const wb::project::IReportPart18599* PartNWG() const override { return &part; }

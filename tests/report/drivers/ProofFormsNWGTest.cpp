@@ -5,6 +5,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "kernel18599/support/KernelBuilder.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/ReportReader.h"
 #include "kernel18599/model/KernelObject.h"
@@ -20,29 +21,19 @@ using wbtest::report::BodyText;
 
 namespace {
 
-class NwgPart : public wb::project::IReportPart18599 {
+class NwgPart : public wbtest::report::KernelPart {
 public:
-    wb::kernel::TKernelVariants kernel;
     bool oneZone = false;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
     bool OneZoneModelOption() const override { return oneZone; }
 };
 
-class NwgProject : public wbtest::FakeProject {
+class NwgProject : public wbtest::report::FormsProject<2, NwgPart> {
 public:
-    NwgPart part;
     wb::project::TReportFlags flags;
     wb::project::TVarErgebnis results;
-    int ProjectKind() const override { return 2; }
-    const wb::project::IReportPart18599* PartNWG() const override { return &part; }
     wb::shell::MemTable* ProjektTabelle() override { return p.m.Tables().ProjektTabelle; }
     wb::project::TReportFlags ReportFlags() const override { return flags; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
 };
 
 // Result sets with stated annual values: set s (1 primary, 2 final), service k (1 heating,

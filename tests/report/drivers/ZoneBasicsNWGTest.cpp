@@ -6,6 +6,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "kernel18599/support/KernelBuilder.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/ReportReader.h"
 #include "shell/base/Exceptions.h"
@@ -26,26 +27,16 @@ using wbtest::report::Table;
 
 namespace {
 
-class NwgPart : public wb::project::IReportPart18599 {
+class NwgPart : public wbtest::report::KernelPart {
 public:
-    wb::kernel::TKernelVariants kernel;
     bool oneZone = false, areaAtZones = false;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
     bool OneZoneModelOption() const override { return oneZone; }
     bool AreaAtZonesOption() const override { return areaAtZones; }
 };
 
-class ZoneProject : public wbtest::FakeProject {
+class ZoneProject : public wbtest::report::FormsProject<2, NwgPart> {
 public:
-    NwgPart part;
-    int ProjectKind() const override { return 2; }
-    const wb::project::IReportPart18599* PartNWG() const override { return &part; }
     wb::shell::MemTable* ProjektTabelle() override { return p.m.Tables().ProjektTabelle; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
 };
 
 using Values = std::initializer_list<std::pair<const char*, QVariant>>;
