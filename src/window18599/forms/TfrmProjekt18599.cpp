@@ -496,6 +496,9 @@ TfrmProjekt18599::~TfrmProjekt18599()
     for (DataSource* ds : findChildren<DataSource*>(QString(), Qt::FindDirectChildrenOnly))
         disconnect(ds, nullptr, this, nullptr);
     Services().KlimaComboBox = nullptr;
+    // the building-services page is a child widget and outlives the tables: its own source lets go now
+    if (m_technik)
+        m_technik->BindVariant(nullptr);
     for (int n = 0; n < kVariantCount; ++n)
         if (TPrjTables2* s = VariantTables(n))
             for (MemTable* t : s->mainTables())
