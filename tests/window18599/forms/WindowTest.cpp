@@ -15,6 +15,7 @@
 #include "shell/app/MessageBoxes.h"
 #include "shell/data/Schema.h"
 #include "support/TempDir.h"
+#include "support/WindowFrame.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -42,26 +43,14 @@ using O = TConfig18599;
 
 namespace {
 
-struct Env {
-    QStringList boxes, questions;
+struct Env : wbtest::WindowFrame {
+    QStringList questions;
     int modusAnswer = 1;
     int modusAsked = 0;
     QString lastMemo;
-    wb::project::TPersistSettings settings;
-    wbtest::TempDir dir;
     wbtest::calcwg::KernelRig rig;
     Env()
     {
-        wb::shell::setInteractive(false);
-        wb::shell::setBoxRecorder([this](const QString& title, const QString& text) { boxes << title + ": " + text; });
-        const QString white = dir.file("white.jpg");
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        img.save(white, "JPG");
-        wb::project::TProjektClass::setDefaultPicturePath(white);
-        settings.blankPicture = white;
-        settings.backupDir = dir.path() + "/Backup/";
-        wb::project::TProjektWindow::setSettingsProvider([this] { return settings; });
         TfrmProjekt18599::questionAnswer() = [this](const QString& q) {
             questions << q;
             return true;
@@ -78,8 +67,6 @@ struct Env {
         TfrmProjekt18599::questionAnswer() = nullptr;
         TfrmProjekt18599::modusChangeAnswer() = nullptr;
         TfrmProjekt18599::kernelSource() = nullptr;
-        wb::shell::setBoxRecorder({});
-        wb::project::TProjektWindow::setSettingsProvider({});
     }
 };
 
