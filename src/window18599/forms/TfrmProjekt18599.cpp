@@ -59,6 +59,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -73,15 +74,6 @@ using wb::shell::DataSource;
 using wb::shell::MemTable;
 
 namespace {
-
-struct Finally {
-    std::function<void()> f;
-    ~Finally()
-    {
-        if (f)
-            f();
-    }
-};
 
 constexpr const char* kReferenzKlima = "Referenzklima EnEV 2014";
 
@@ -538,7 +530,7 @@ void installDin18599Kinds(std::function<wb::kernel::TKernelObjects*()> kernel)
 
 void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
 {
-    Finally guard{[this] {
+    const auto guard = qScopeGuard([this] {
         QGuiApplication::restoreOverrideCursor();
         MemTable* p = Tables().ProjektTabelle;
         try {
@@ -549,7 +541,7 @@ void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
         SetModified(false);
         Creating = false;
         BulkUpdate = false;
-    }};
+    });
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         OpenFailed = true;
@@ -658,7 +650,7 @@ void TfrmProjekt18599::newProject()
     MemTable& z = *s.ZonenTabelle;
     const bool blocked = model().EventsBlocked;
     model().EventsBlocked = true;
-    Finally unblock{[this, blocked] { model().EventsBlocked = blocked; }};
+    const auto unblock = qScopeGuard([this, blocked] { model().EventsBlocked = blocked; });
     z.append();
     z.fieldByName(QStringLiteral("ID")).setAsInteger(5);
     z.fieldByName(QStringLiteral("Bezeichnung")).setAsString(m_kind == 2 ? QStringLiteral("Zone 1") : QStringLiteral("Wohnbereich"));
@@ -1331,7 +1323,7 @@ void TfrmProjekt18599::LoadProjektFile()
         throw EGUIException(QStringLiteral("Die Datei \"%1\" ist nicht vorhanden.").arg(model().FileName));
     PakS->setCompressed(true);
     PakS->setEncrypted(false);
-    Finally empty{[this] { PakS->ClearStreams(); }};
+    const auto empty = qScopeGuard([this] { PakS->ClearStreams(); });
     try {
         PakS->LoadFromFile(model().FileName);
     } catch (...) {
@@ -1340,7 +1332,7 @@ void TfrmProjekt18599::LoadProjektFile()
     }
     const bool blocked = model().EventsBlocked;
     model().EventsBlocked = true;
-    Finally unblock{[this, blocked] { model().EventsBlocked = blocked; }};
+    const auto unblock = qScopeGuard([this, blocked] { model().EventsBlocked = blocked; });
     TLoadUi18599 ui;
     ui.debugMode = TProjektWindow::settings().debugMode;
     ui.blankPicture = TProjektWindow::settings().blankPicture;
@@ -1354,10 +1346,10 @@ void TfrmProjekt18599::LoadProjektFile()
         progress->ProgressBar->setMaximum(100);
         progress->show();
     }
-    Finally closeProgress{[progress] {
+    const auto closeProgress = qScopeGuard([progress] {
         if (progress)
             progress->close();
-    }};
+    });
     ui.advance = [progress](double share) {
         if (progress)
             progress->AddProgress(share * 100);
@@ -1397,10 +1389,10 @@ void TfrmProjekt18599::StoreUndoState()
 void TfrmProjekt18599::RestoreUndoState(int index)
 {
     const QString description = UndoList.description(index);
-    Finally empty{[this] { PakS->ClearStreams(); }};
+    const auto empty = qScopeGuard([this] { PakS->ClearStreams(); });
     UndoList.snapshot(index).toPak(*PakS);
     m_variant->BulkUpdate = true;
-    Finally bulk{[this] { m_variant->BulkUpdate = false; }};
+    const auto bulk = qScopeGuard([this] { m_variant->BulkUpdate = false; });
     m_variant->RestoreUndoState(description, *PakS);
 }
 
@@ -1429,7 +1421,7 @@ void TfrmProjekt18599::CalculateVariant(int variant, int stage)
     CalcModus = modus() < 1 ? 1 : modus();
     ++CalculationCount;
     model().CalculationRunning = true;
-    Finally running{[this] { model().CalculationRunning = false; }};
+    const auto running = qScopeGuard([this] { model().CalculationRunning = false; });
     LastOutcome = m_calc->CalculateVariant(variant, stage);
     if (variant >= 0 && variant < kVariantCount)
         model().CalcDue[std::size_t(variant)] = !LastOutcome.Ok;
@@ -1529,10 +1521,10 @@ void TfrmProjekt18599::rgSyncClick()
 
 void TfrmProjekt18599::UpdateModusControls()
 {
-    Finally shown{[this] {
+    const auto shown = qScopeGuard([this] {
         if (m_tree)
             m_tree->refresh();
-    }};
+    });
     if (m_kind != 3)
         return;
     TModusFacts18599 f;
@@ -2086,9 +2078,9 @@ void TfrmProjekt18599::LoadValidierung(const QString& fileName)
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return;
     model().BeginUpdate();
-    Finally end{[this] { model().EndUpdate(); }};
+    const auto end = qScopeGuard([this] { model().EndUpdate(); });
     BulkUpdate = true;
-    Finally bulk{[this] { BulkUpdate = false; }};
+    const auto bulk = qScopeGuard([this] { BulkUpdate = false; });
     const QFileInfo info(fileName);
     model().FileName = info.absoluteFilePath();
     model().ProjectName = info.completeBaseName();
