@@ -294,8 +294,12 @@ TEST(ComponentResults, ParametersComeOutAtTheirLabelsPositions)
         .object(QStringLiteral("HeatGeneratorType15"), QStringLiteral("hgen15Type_46"))
         .object(QStringLiteral("HeatGenerator15"), QStringLiteral("hgen15_46"), QStringLiteral("unitH_4"))
         .object(QStringLiteral("HeatGenerator5"), QStringLiteral("hgen5_47"), QStringLiteral("unitH_4"))
+        .object(QStringLiteral("HeatingCircuit"), QStringLiteral("circH_3"))
+        .object(QStringLiteral("HeatingDistribution"), QStringLiteral("distH_3"), QStringLiteral("circH_3"))
+        .object(QStringLiteral("HeatingPump"), QStringLiteral("pumpH_32"), QStringLiteral("distH_3"))
         .object(QStringLiteral("CoolingCircuit"), QStringLiteral("circC_50"))
         .object(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_8"))
+        .object(QStringLiteral("CoolingPumpTypePrimary"), QStringLiteral("cpumptypePRI_81"))
         .object(QStringLiteral("Chiller7"), QStringLiteral("cgen7_82"), QStringLiteral("unitC_8"));
     KernelBuilding& b = kb.building();
     struct Case {
@@ -324,6 +328,11 @@ TEST(ComponentResults, ParametersComeOutAtTheirLabelsPositions)
         {"hgen15Type_46", "FuelRegained", row(3, 6, 15, 4, QStringLiteral("46")), 8},
         {"hgen15_46", "BivalenceTemperature", row(3, 6, 15, 4, QStringLiteral("46")), 10},
         {"hgen5_47", "ApertureArea", row(3, 6, 5, 4, QStringLiteral("47")), 1},
+        {"pumpH_32", "GeneratorPressure", row(3, 4, 4, 3, QStringLiteral("32")), 2},
+        {"pumpH_32", "VminRatio", row(3, 4, 4, 3, QStringLiteral("32")), 6},
+        {"pumpH_32", "Value8", row(3, 4, 4, 3, QStringLiteral("32")), 8},
+        {"cpumptypePRI_81", "Value1", row(4, 4, 5, 8, QStringLiteral("81")), 1},
+        {"cpumptypePRI_81", "Value9", row(4, 4, 5, 8, QStringLiteral("81")), 9},
         {"circC_50", "SupplyTemperature", row(4, 1, 1, 0, QStringLiteral("50")), 1},
         {"circC_50", "ReturnTemperature", row(4, 1, 1, 0, QStringLiteral("50")), 2},
         {"unitC_8", "PrimarySupply", row(4, 2, 1, 0, QStringLiteral("8")), 1},
