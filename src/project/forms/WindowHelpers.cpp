@@ -1,6 +1,7 @@
 #include "project/forms/WindowHelpers.h"
 
 #include "project/forms/ProjectHost.h"
+#include "project/forms/ProjektClass.h"
 #include "project/model/PrjTables.h"
 #include "project/services/SommerNachweis.h"
 #include "shell/base/Exceptions.h"
@@ -124,6 +125,21 @@ void StoreWindowConstruction(wb::shell::MemTable& construction, wb::shell::MemTa
         catalogue.fieldByName(QString::fromLatin1(f)).setValue(construction.fieldByName(QString::fromLatin1(f)).value());
     catalogue.fieldByName(QStringLiteral("Fenster")).setAsString(construction.fieldByName(QStringLiteral("Bauteilname")).asString());
     catalogue.post();
+}
+
+void ShowEconomicFactors(const TProjektClass& w, const std::function<QWidget*(const QString&)>& control)
+{
+    TEconomicFactorTexts t;
+    try {
+        w.CalcEconomicFactors(t);
+    } catch (const std::exception&) {
+        return;
+    }
+    const std::pair<const char*, QString*> out[] = {
+        {"edtMWE", &t.MWE}, {"edtMWW", &t.MWW}, {"edtepn", &t.epn}, {"edtapn", &t.apn}, {"edtFakTech", &t.FakTech}};
+    for (const auto& [name, text] : out)
+        if (auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(name))))
+            e->setText(*text);
 }
 
 } // namespace wb::project

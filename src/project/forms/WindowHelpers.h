@@ -20,6 +20,7 @@ class MemTable;
 namespace wb::project {
 
 class TPrjTables2;
+class TProjektClass;
 
 // The calculation's lines: "level text" into messages and the main window's log.
 class TWindowCalcLog final : public ICalcLog {
@@ -52,6 +53,10 @@ private:
 // of the window by name (labels and edits it does not find are skipped).
 void ShowSummerProofOfRoom(const std::function<QWidget*(const QString&)>& control, TPrjTables2& set, int kind,
                            int climateRegion);
+
+// The window's economy factors into its edits edtMWE, edtMWW, edtepn, edtapn and edtFakTech
+// (found by control); a calculation that fails leaves them as they are.
+void ShowEconomicFactors(const TProjektClass& w, const std::function<QWidget*(const QString&)>& control);
 
 // The current window construction (its glazing values and its name as "Fenster") as a new row of
 // the window catalogue, which is opened when closed.

@@ -492,17 +492,7 @@ void TfrmProjekt18599::SetN50Enabled(bool on)
 
 void TfrmProjekt18599::CalkOeko()
 {
-    TEconomicFactorTexts t;
-    try {
-        CalcEconomicFactors(t);
-    } catch (const std::exception&) {
-        return;
-    }
-    const std::pair<const char*, QString*> out[] = {
-        {"edtMWE", &t.MWE}, {"edtMWW", &t.MWW}, {"edtepn", &t.epn}, {"edtapn", &t.apn}, {"edtFakTech", &t.FakTech}};
-    for (const auto& [name, text] : out)
-        if (auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(name))))
-            e->setText(*text);
+    ShowEconomicFactors(*this, [this](const QString& name) { return control(name); });
 }
 
 // ------------------------------------------------------------------ value and ground buttons

@@ -806,17 +806,7 @@ void TfrmProjekt::ModifiedEvent(QObject* sender)
 
 void TfrmProjekt::CalkOeko()
 {
-    TEconomicFactorTexts t;
-    try {
-        CalcEconomicFactors(t);
-    } catch (const std::exception&) {
-        return;
-    }
-    const std::pair<const char*, QString*> out[] = {
-        {"edtMWE", &t.MWE}, {"edtMWW", &t.MWW}, {"edtepn", &t.epn}, {"edtapn", &t.apn}, {"edtFakTech", &t.FakTech}};
-    for (const auto& [name, text] : out)
-        if (auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(name))))
-            e->setText(*text);
+    ShowEconomicFactors(*this, [this](const QString& name) { return control(name); });
 }
 
 void TfrmProjekt::ModifiedTimerTimer()
