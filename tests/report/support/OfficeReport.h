@@ -7,6 +7,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "project/economy/TProjectEconomy.h"
 #include "report/engine/FakeProject.h"
+#include "report/support/FormsProject.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/support/OfficeKernel.h"
 #include "report/support/ReportReader.h"
@@ -23,26 +24,12 @@ using wb::kernel::KernelObject;
 using wb::report::TAusgabeEnv;
 using wb::report::TfrmAusgabe;
 
-class NwgPart : public wb::project::IReportPart18599 {
+class OfficeProject : public FormsProject<2> {
 public:
-    wb::kernel::TKernelVariants kernel;
-    const wb::kernel::TKernelVariants& KernelVariants() const override { return kernel; }
-};
-
-class OfficeProject : public wbtest::FakeProject {
-public:
-    NwgPart part;
     wb::project::TVarErgebnis results;
     wb::project::TVarOeko economy;
-    int ProjectKind() const override { return 2; }
-    const wb::project::IReportPart18599* PartNWG() const override { return &part; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
     const wb::project::TVarOeko* Economics(int) const override { return &economy; }
-    bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
-    {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
-    }
 };
 
 // Runs write until it passes, setting each kernel value it names as not computed to 1 (the
