@@ -1,6 +1,7 @@
 // The zone basics of the non-residential driver (form 13): 50 zones with 4 rooms each, an air
 // handling plant, ground insulation and a usage profile each, over a builder's kernel building,
 // written into a fresh rich-text report.
+#include "FormRun.h"
 #include "report/drivers/DriverFrame.h"
 
 #include "kernel18599/coupling/KernelVariants.h"
@@ -54,17 +55,7 @@ void BM_ZoneBasicsOf50Zones(benchmark::State& state)
                                              {"Volumen", 150.0}, {"Angf", 50.0}});
     }
     prj.part.kernel[0].Building = kb.take();
-    TAusgabeEnv env;
-    env.TempDir = dir.path() + "/";
-    env.ResourceDir = wb::resourceDir();
-    for (auto _ : state) {
-        state.PauseTiming();
-        TfrmAusgabe frm(0, &prj, QString(), "B_", 0, 0, env);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
-        state.ResumeTiming();
-        RunDriverBlock(frm, TDriver::NWG, QStringLiteral("13"), 0, 0, 1);
-    }
+    wbbench::timeForm(state, prj, dir.path(), TDriver::NWG, QStringLiteral("13"));
 }
 BENCHMARK(BM_ZoneBasicsOf50Zones)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
