@@ -13,6 +13,7 @@
 #include "project/takeoff/TakeoffSheet.h"
 #include "project/takeoffui/TakeoffForms.h"
 #include "support/TempDir.h"
+#include "support/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,22 +40,10 @@ using wb::shell::MemTable;
 
 namespace {
 
-struct Env {
-    QStringList boxes;
-    wb::project::TPersistSettings settings;
-    wbtest::TempDir dir;
+struct Env : wbtest::WindowFrame {
     Env()
     {
-        wb::shell::setInteractive(false);
-        wb::shell::setBoxRecorder([this](const QString& title, const QString& text) { boxes << title + ": " + text; });
-        const QString white = dir.file("white.jpg");
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        img.save(white, "JPG");
-        wb::project::TProjektClass::setDefaultPicturePath(white);
-        settings.blankPicture = white;
         settings.backup = QStringLiteral("keine Sicherung");
-        wb::project::TProjektWindow::setSettingsProvider([this] { return settings; });
         TfrmProjekt18599::questionAnswer() = [](const QString&) { return true; };
     }
     ~Env()
@@ -63,8 +52,6 @@ struct Env {
         TfrmProjekt18599::dialogRun() = nullptr;
         TfrmProjekt18599::helpBase().clear();
         TfrmProjekt18599::openUrl() = nullptr;
-        wb::shell::setBoxRecorder({});
-        wb::project::TProjektWindow::setSettingsProvider({});
     }
 };
 
