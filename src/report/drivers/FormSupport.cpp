@@ -3,6 +3,7 @@
 #include "report/engine/TfrmAusgabe.h"
 #include "report/sections/SectionTables.h"
 #include "shell/richtext/RichDocument.h"
+#include "shell/base/Exceptions.h"
 #include "shell/data/MemTable.h"
 #include "shell/richtext/RtfReader.h"
 
@@ -304,6 +305,11 @@ TSpecialProofWriter SpecialProofWriter()
 {
     QMutexLocker lock(&g_mutex);
     return proofWriter();
+}
+
+void rangeError()
+{
+    throw EInternException(QStringLiteral("Fehler bei Bereichsprüfung"));
 }
 
 } // namespace wb::report::drivers

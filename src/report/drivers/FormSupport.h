@@ -22,6 +22,18 @@ class RichDocument;
 namespace wb::report::drivers {
 
 // stem + "_" + block id (+ "_" + key).
+// Days of the months, January first.
+inline constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// Orientation texts by the records' orientation number.
+inline constexpr const char* kOrientations[10] = {"-", "N", "NO", "O", "SO", "S", "SW", "W", "NW", "horizontal"};
+// The records' values are single precision: narrowed before they are used.
+inline double f32(double v)
+{
+    return double(float(v));
+}
+// An index outside its table: the engine's range error.
+[[noreturn]] void rangeError();
+
 QString TableName(const QString& stem, qint64 blockId, const QString& key = {});
 // Inserts the fragment of the run's back-end and selects its table stem + "x" as newName.
 void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QString& stem, const QString& newName);

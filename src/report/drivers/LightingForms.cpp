@@ -205,7 +205,6 @@ constexpr TValueLine kValueLines[] = {
     {"Beleuchtungszeit Kunstlicht Tagstunden t|De|Df|Df|D,|DT|Da|Dg|D,|DK|DT|DL:\t%.0n h/a\r", "HoursWithoutDaylight"},
 };
 constexpr int kDaylightFactorLine = 13;
-constexpr int kDaysOfMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 QVariant lineValue(const KernelObject& area, MemTable* lt, const char* role)
 {
@@ -240,7 +239,7 @@ void writeAreaCalculation(const TFormCall& c, MemTable* lt, const KernelObject&,
     const std::array<double, 12> energy = KernelMonths(area, QStringLiteral("Energy"));
     double sum = 0;
     for (int m = 0; m < 12; ++m) {
-        CellValues(frm, 1, m + 5, QStringLiteral("%.1n"), {hours[std::size_t(m)] / 365.0 * kDaysOfMonth[m]});
+        CellValues(frm, 1, m + 5, QStringLiteral("%.1n"), {hours[std::size_t(m)] / 365.0 * kDays[m]});
         CellValues(frm, 2, m + 5, QStringLiteral("%.0n"), {energy[std::size_t(m)]});
         sum += energy[std::size_t(m)];
     }

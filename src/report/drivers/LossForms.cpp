@@ -14,14 +14,6 @@ using wb::shell::MemTable;
 
 namespace {
 
-constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// The record's values are single precision: narrowed before they are used.
-double f32(double v)
-{
-    return double(float(v));
-}
-
 wb::calc4108::TCalcChain& chainOf(const TFormCall& c)
 {
     const wb::project::IReportPart4108* part = c.frm.FProjekt->Part4108();

@@ -19,16 +19,6 @@ using wb::shell::MemTable;
 
 namespace {
 
-double f32(double v)
-{
-    return double(float(v));
-}
-
-[[noreturn]] void rangeError()
-{
-    throw EInternException(QStringLiteral("Fehler bei Bereichsprüfung"));
-}
-
 // One written cell: size 0 writes in the normal size with markup, otherwise styled without.
 struct TCell {
     int col = 0, row = 0;

@@ -27,11 +27,6 @@ using wb::shell::MemTable;
 
 namespace {
 
-[[noreturn]] void rangeError()
-{
-    throw EInternException(QStringLiteral("Fehler bei Bereichsprüfung"));
-}
-
 const char* const kPlantFunctionNames[7] = {"Keine Funktion", "Bereich", "Strang", "Übergabe", "Verteilung", "Speicherung", "Erzeugung"};
 constexpr int kTilt[7] = {0, 15, 30, 45, 60, 75, 90};
 constexpr int kOrientation[9] = {-90, -60, -40, -20, 0, 20, 40, 60, 90};

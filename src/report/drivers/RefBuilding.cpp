@@ -21,19 +21,6 @@ using wb::calc4108::TCalcVariant;
 
 namespace {
 
-constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-const char* const kOrientations[10] = {"-", "N", "NO", "O", "SO", "S", "SW", "W", "NW", "horizontal"};
-
-double f32(double v)
-{
-    return double(float(v));
-}
-
-[[noreturn]] void rangeError()
-{
-    throw EInternException(QStringLiteral("Fehler bei Bereichsprüfung"));
-}
-
 struct TRefCtx {
     TfrmAusgabe& frm;
     const TFormCall& c;

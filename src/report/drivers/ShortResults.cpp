@@ -16,11 +16,6 @@ using wb::shell::MemTable;
 
 namespace {
 
-double f32(double v)
-{
-    return double(float(v));
-}
-
 // Variable when a month 2..12 differs from January.
 bool variable(const wb::calc4108::Monthly& m)
 {

@@ -18,11 +18,6 @@ using wb::shell::MemTable;
 
 namespace {
 
-double f32(double v)
-{
-    return double(float(v));
-}
-
 // One dimension calculation of a zone row: condition, memo, title, total label, prefix, format.
 struct TZoneMemo {
     const char* used;

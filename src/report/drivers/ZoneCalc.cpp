@@ -18,19 +18,6 @@ using wb::shell::MemTable;
 
 namespace {
 
-constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-const char* const kOrientations[10] = {"-", "N", "NO", "O", "SO", "S", "SW", "W", "NW", "horizontal"};
-
-double f32(double v)
-{
-    return double(float(v));
-}
-
-[[noreturn]] void rangeError()
-{
-    throw EInternException(QStringLiteral("Fehler bei Bereichsprüfung"));
-}
-
 struct TZoneCtx {
     TfrmAusgabe& frm;
     const TFormCall& c;

@@ -20,7 +20,6 @@ using wb::report::TSectionEditBlock;
 
 namespace {
 
-constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 const QStringList& elementKinds()
 {
