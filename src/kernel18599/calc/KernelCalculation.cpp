@@ -170,6 +170,13 @@ UsageData usageData(const KernelObject& zone, const KernelDatabase& db)
     const double begin = hour("UPBeginNutz", "UPBeginH"), end = hour("UPEndNutz", "UPEndH");
     if (begin >= 0 && end > begin && end <= 24)
         u.heatingHours = end - begin;
+    u.airHandlingHours = u.hoursDay * u.annualDays;
+    if (!own && row) {
+        const double from = hour("UPBeginNutz", "UPBeginV"), to = hour("UPEndNutz", "UPEndV");
+        const double days = value("UPAnnualOpDaysHVC", u.annualDays);
+        if (from >= 0 && to > from && to <= 24)
+            u.airHandlingHours = (to - from) * days;
+    }
     u.lightHoursDay = value("UPAnnualOpHoursDay", 0);
     u.lightHoursNight = value("UPAnnualOpHoursNight", 0);
     u.illuminance = value("UPEm", 0);

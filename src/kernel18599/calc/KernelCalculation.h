@@ -60,6 +60,9 @@ struct UsageData {
     double lightHoursDay = 0, lightHoursNight = 0;
     double illuminance = 0, absence = 0, operatingFactor = 1, workingPlane = 0.8;
     double roomIndex = -1, kA = 1; // room index k (-1: none), area factor k_A of the task area
+    // annual operating hours of the air handling (UPBeginV..UPEndV on UPAnnualOpDaysHVC days; a zone's
+    // own profile or a profile without them: the usage hours)
+    double airHandlingHours = 0;
 };
 UsageData usageData(const KernelObject& zone, const KernelDatabase& db);
 

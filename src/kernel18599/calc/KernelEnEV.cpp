@@ -55,9 +55,8 @@ constexpr float kRefThermalBridge = 0.05F;
 
 // Reference lighting of a non-residential zone (EnEV 2014 Annex 2 Table 1): direct/indirect lighting
 // with rod fluorescent lamps, presence and daylight control manual; zones of usages 6 and 7 (retail)
-// keep the building's lighting kind. The lamp is the tabular method's reference lamp (factor 1.00):
-// the low-loss ballast's own factor is not shipped, so its loss is not counted (as the reference
-// plant's standard losses are not).
+// keep the building's lighting kind. Rod fluorescent lamps with electronic ballast are the tabular
+// method's reference lamp (factor 1.00).
 constexpr int kRefLighting = 1; // direct/indirect
 constexpr int kRefLamp = 0;     // rod fluorescent lamp
 
@@ -80,6 +79,34 @@ void applyReferenceLighting(KernelObject& zone)
         d->set(QStringLiteral("PraeCon"), 0);
         d->set(QStringLiteral("DaylightCon"), 0);
     }
+}
+
+// The reference's air handling of a non-residential zone the building ventilates mechanically
+// (EnEV 2014 Annex 2 Table 1, kernel table ReferenceAirHandling): of the building's kind, an exhaust
+// system or a supply and exhaust system, with the Table's fan powers and heat recovery on the zone's
+// air flow. Its fans run the profile's air-handling hours, all year when the zone's system is not
+// switched off outside the use time. A zone without mechanical air gets none.
+void applyReferenceAirHandling(const KernelObject& zone, KernelObject& rz, KernelBuilding& ref, const KernelDatabase* db)
+{
+    const double flow = num(zone, "MechanicalAirFlow");
+    if (!(flow > 0)) {
+        rz.clear(QStringLiteral("HeatRecovery"));
+        return;
+    }
+    const QString table = QStringLiteral("ReferenceAirHandling");
+    const QString system = QString::number(zone.getBool(QStringLiteral("ExhaustOnly")) ? 1 : 2);
+    const KernelTable* t = db ? db->table(table) : nullptr;
+    const QVariantList* row = t ? t->find(QStringLiteral("intSystem"), system) : nullptr;
+    if (!row)
+        kernelFail(KernelStatus::UnknownObject, {table, system});
+    const auto v = [&](const char* column) { return t->value(*row, QString::fromLatin1(column)).toDouble(); };
+    rz.set(QStringLiteral("HeatRecovery"), float(v("dblHeatRecovery")));
+    KernelObject& unit = ref.create(QStringLiteral("AirHandlingUnitNonRes"), QStringLiteral("unitAC_ref_") + zone.name(), zone.description());
+    unit.set(QStringLiteral("AirFlow"), float(flow));
+    // kW/(m³/s) as W per m³/h
+    unit.set(QStringLiteral("SpecificFanPower"), float((v("dblSfpSupply") + v("dblSfpExhaust")) / 3.6));
+    const double hours = zone.getBool(QStringLiteral("AirExchange")) ? usageData(zone, *db).airHandlingHours : 8760.0;
+    unit.set(QStringLiteral("OperatingHours"), float(hours));
 }
 
 } // namespace
@@ -155,7 +182,7 @@ int kfwLevel(double qp, double qpRef, double ht, double htRef, bool existing)
     return 0;
 }
 
-void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref)
+void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref, const KernelDatabase* db)
 {
     copyValues(building, ref);
     ref.set(QStringLiteral("Reference"), true);
@@ -179,6 +206,7 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref)
             rz.clear(QStringLiteral("HeatRecovery"));
         } else {
             applyReferenceLighting(rz);
+            applyReferenceAirHandling(*z, rz, ref, db);
         }
         for (KernelObject* c : KernelBuilding::Components(rz)) {
             c->set(QStringLiteral("U"), referenceU(*c));
@@ -454,7 +482,7 @@ void installEnEVCalculation()
     k.enev = [](ICalculationEngine& e, KernelBuilding& b, KernelBuilding& ref) {
         const bool simplified = b.getBool(QStringLiteral("SimplifiedProcedure"));
         const bool done = simplified && applySimplifiedProcedure(b);
-        buildReferenceBuilding(b, ref);
+        buildReferenceBuilding(b, ref, e.Database().get());
         e.Calculate(b);
         e.Calculate(ref);
         evaluateMeanUValues(b, *e.Database());

@@ -26,9 +26,10 @@ float referenceU(const KernelObject& element);
 
 // Makes `reference` the reference building of `building`: the same zones and usage, the components
 // and windows with their reference values, the thermal-bridge surcharge of the reference, the
-// reference lighting of the non-residential zones' domains, and the reference plant. `reference`
-// must be empty.
-void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& reference);
+// reference lighting of the non-residential zones' domains and the reference air handling of their
+// mechanically ventilated zones (from `db`'s table ReferenceAirHandling; KernelError UnknownObject
+// when it lacks the row a zone needs), and the reference plant. `reference` must be empty.
+void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& reference, const KernelDatabase* db = nullptr);
 
 // The one-zone model of the simplified procedure on the building's only zone: the usage profile and
 // the hot-water demand of `SimpleUsage`; false when the usage is not covered or the building has

@@ -371,3 +371,81 @@ TEST(KernelEnEV, ReferenceLightingAndSunProtectionOfANonResidentialZone)
     k.enev.CalculateEnEV(*house2, *houseRef);
     EXPECT_FLOAT_EQ(houseRef->object(QStringLiteral("f_2")).getFloat(QStringLiteral("Fc")), 1.0F);
 }
+
+// The non-residential reference ventilates a zone the building ventilates mechanically with a system
+// of the building's kind: supply and exhaust fans of 1.5 and 1.0 kW/(m³/s) with heat recovery 0.6, or
+// an exhaust fan of 1.0 kW/(m³/s) without, on the zone's air flow (600 m³/h) over the office profile's
+// air-handling hours (05:00-18:00 on 250 days: 3250 h), all year when not switched off outside the use
+// time. The building's own recovery does not carry over; a zone without mechanical air gets no fans.
+TEST(KernelEnEV, ReferenceAirHandlingOfAMechanicallyVentilatedZone)
+{
+    Kernel k;
+    struct Case {
+        const char* name;
+        float flow, recovery; // the building's zone (recovery < 0: none entered)
+        bool exhaustOnly, offOutsideUse;
+        double eta, watts, hours; // the reference's recovery, fan power (W) and fan hours
+    };
+    const Case cases[] = {
+        {"supply and exhaust, off outside use", 600, 0.8F, false, true, 0.6, 600 * 2.5 / 3.6, 3250},
+        {"supply and exhaust without recovery, all year", 600, -1, false, false, 0.6, 600 * 2.5 / 3.6, 8760},
+        {"exhaust only", 600, -1, true, true, 0.0, 600 * 1.0 / 3.6, 3250},
+        {"no mechanical air", 0, 0.8F, false, true, 0.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = house(k);
+        b->set(QStringLiteral("Residential"), false);
+        KernelObject& z = b->object(QStringLiteral("z_4"));
+        z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+        if (c.flow > 0)
+            z.set(QStringLiteral("MechanicalAirFlow"), c.flow);
+        if (c.recovery >= 0)
+            z.set(QStringLiteral("HeatRecovery"), c.recovery);
+        z.set(QStringLiteral("ExhaustOnly"), c.exhaustOnly);
+        z.set(QStringLiteral("AirExchange"), c.offOutsideUse);
+        auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+        k.enev.CalculateEnEV(*b, *ref);
+
+        const KernelObject& rz = ref->object(QStringLiteral("z_4"));
+        EXPECT_NEAR(rz.getFloat(QStringLiteral("HeatRecovery")), c.eta, 1e-6);
+        EXPECT_NEAR(rz.series(QStringLiteral("HVMechanical"), QStringLiteral("Usage")).Month(0), 0.34 * c.flow * (1 - c.eta), 1e-3);
+        const KernelObject* unit = ref->tryObject(QStringLiteral("unitAC_ref_z_4"));
+        const double fans = c.watts * c.hours / 1000; // kWh/a
+        const KernelEnergySummary& fe = ref->summary(QStringLiteral("FinalEnergy"));
+        EXPECT_NEAR(fe.Service(QStringLiteral("Ventilation")).Annual(), fans, 1e-4 * fans + 1e-6);
+        const double fEl = calc::primaryFactor(*k.engine().Database(), *ref, QStringLiteral("id_Electrical"));
+        const KernelEnergySummary& pe = ref->summary(QStringLiteral("PrimaryEnergy"));
+        EXPECT_NEAR(pe.Service(QStringLiteral("Ventilation")).Annual(), fEl * fans, 1e-4 * fEl * fans + 1e-6);
+        if (c.flow > 0) {
+            ASSERT_NE(unit, nullptr);
+            EXPECT_NEAR(unit->getFloat(QStringLiteral("AirFlow")), c.flow, 1e-3);
+            EXPECT_NEAR(unit->getFloat(QStringLiteral("OperatingHours")), c.hours, 1e-3);
+        } else {
+            EXPECT_EQ(unit, nullptr);
+        }
+        // the building keeps its own air and recovery
+        EXPECT_NEAR(b->object(QStringLiteral("z_4")).getFloat(QStringLiteral("HeatRecovery")), std::max(0.0F, c.recovery), 1e-6);
+    }
+}
+
+// A kernel file without the reference's air-handling table cannot build the reference of a
+// mechanically ventilated non-residential zone: the error names the table.
+TEST(KernelEnEV, ReferenceAirHandlingNeedsItsTable)
+{
+    Kernel k;
+    auto b = house(k);
+    b->set(QStringLiteral("Residential"), false);
+    KernelObject& z = b->object(QStringLiteral("z_4"));
+    z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+    z.set(QStringLiteral("MechanicalAirFlow"), 600.0F);
+    auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+    const auto empty = KernelDatabase::fromTables({});
+    try {
+        calc::buildReferenceBuilding(*b, *ref, empty.get());
+        ADD_FAILURE() << "built without the table";
+    } catch (const KernelError& e) {
+        EXPECT_EQ(e.status(), KernelStatus::UnknownObject);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ReferenceAirHandling"))) << e.message().toStdString();
+    }
+}
