@@ -1723,10 +1723,11 @@ struct Plant {
                 if (!c->kind().result(QStringLiteral("Value")))
                     continue;
                 for (const QString& key : componentSlots(k)) {
-                    if (!c->kind().attribute(key) || c->result(QStringLiteral("Value"), key).computed)
+                    const QString attr = componentSlotAttribute(key);
+                    if (!c->kind().attribute(attr) || c->result(QStringLiteral("Value"), key).computed)
                         continue;
                     try {
-                        const QVariant v = c->effective(key);
+                        const QVariant v = c->effective(attr);
                         if (v.isValid() && v.canConvert<double>())
                             c->setSingle(QStringLiteral("Value"), v.toFloat(), key);
                     } catch (const KernelError&) {
@@ -1808,25 +1809,49 @@ struct Plant {
 
 } // namespace
 
-const QStringList& componentSlots(const QString& kind)
+namespace {
+
+struct SlotTable {
+    QHash<QString, QStringList> keys; // by kind
+    QHash<QString, QString> inputs; // slot key -> attribute
+};
+
+const SlotTable& slotTable()
 {
-    static const QHash<QString, QStringList> slotKeys = [] {
-        QHash<QString, QStringList> out;
+    static const SlotTable table = [] {
+        SlotTable out;
         QFile f(wb::resourceFile(QStringLiteral("schema/kernel_component_results.json")));
         if (!f.open(QIODevice::ReadOnly))
             return out;
-        const QJsonObject all = QJsonDocument::fromJson(f.readAll()).object().value(QLatin1String("slots")).toObject();
+        const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+        const QJsonObject all = root.value(QLatin1String("slots")).toObject();
         for (auto it = all.begin(); it != all.end(); ++it) {
             QStringList keys;
             for (const QJsonValue& v : it.value().toArray())
                 keys << v.toString();
-            out.insert(it.key(), keys);
+            out.keys.insert(it.key(), keys);
         }
+        const QJsonObject inputs = root.value(QLatin1String("inputs")).toObject();
+        for (auto it = inputs.begin(); it != inputs.end(); ++it)
+            out.inputs.insert(it.key(), it.value().toString());
         return out;
     }();
+    return table;
+}
+
+} // namespace
+
+const QStringList& componentSlots(const QString& kind)
+{
     static const QStringList none;
-    const auto it = slotKeys.constFind(kind);
-    return it == slotKeys.cend() ? none : *it;
+    const auto& byKind = slotTable().keys;
+    const auto it = byKind.constFind(kind);
+    return it == byKind.cend() ? none : *it;
+}
+
+QString componentSlotAttribute(const QString& key)
+{
+    return slotTable().inputs.value(key, key);
 }
 
 double primaryFactor(const KernelDatabase& db, const KernelBuilding& b, const QString& carrier)

@@ -48,6 +48,9 @@ PlantHeat plantHeatInside(const KernelBuilding& building, const KernelClimate& c
 // "slots" of resources/schema/kernel_component_results.json; empty for a kind without slots.
 const QStringList& componentSlots(const QString& kind);
 
+// The attribute a read-back slot key carries: its "inputs" entry, else the key itself.
+QString componentSlotAttribute(const QString& key);
+
 // Balance with the plant's uncontrolled heat, then the plant (the engine's calculation).
 void calculateBuilding(KernelBuilding& building, const KernelDatabase& db, KernelEventSource& events,
                        const KernelClimate& climate);

@@ -541,6 +541,17 @@ TEST(KernelPlant, ComponentResultsOfACalculatedHouse)
         g.set(QString::fromLatin1(key), v);
         g.set(QString::fromLatin1(key) + QStringLiteral("Standard"), false);
     }
+    // a CHP beside it, entered by its total efficiency and power-to-heat ratio
+    g.set(QStringLiteral("CoverageShare"), 0.7F);
+    KernelObject& chp = b->object(QStringLiteral("unitH_20")).create(QStringLiteral("HeatGenerator7"), QStringLiteral("hgen7_22"));
+    chp.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+    chp.set(QStringLiteral("CoverageShare"), 0.3F);
+    for (const auto& [key, v] : {std::pair{"LoadShare", 0.3F}, std::pair{"PowerToHeat", 0.5F}, std::pair{"Efficiency", 0.84F},
+                                 std::pair{"FiringCapacity", 30.0F}, std::pair{"NetworkLosses", 500.0F}}) {
+        chp.set(QString::fromLatin1(key), v);
+        if (chp.kind().attribute(QString::fromLatin1(key) + QStringLiteral("Standard")))
+            chp.set(QString::fromLatin1(key) + QStringLiteral("Standard"), false);
+    }
     k.engine().Calculate(*b);
     const auto read = [&](int typ, int funktion, int subTyp, int sbnr, int id) {
         KernelComponentRow r;
@@ -564,6 +575,11 @@ TEST(KernelPlant, ComponentResultsOfACalculatedHouse)
     const KernelComponentResults boiler = read(3, 6, 1, 20, 21);
     EXPECT_TRUE(boiler.calculated);
     EXPECT_EQ(boiler.values, (std::array<float, 12>{1.4F, 0, 95.0F, 91.0F, 0, 0, 0, 24.0F}));
+    // the CHP's seven: its entered efficiency, not the plant's heat over fuel (0.84 / 1.5)
+    const KernelComponentResults cogen = read(3, 6, 7, 20, 22);
+    EXPECT_TRUE(cogen.calculated);
+    EXPECT_EQ(cogen.values, (std::array<float, 12>{0.3F, 0.5F, 0.84F, 30.0F, 0, 0, 500.0F}));
+    EXPECT_NEAR(chp.single(QStringLiteral("Value"), QStringLiteral("Efficiency")), 0.84 / 1.5, 1e-4);
     // the hot-water boiler's standby loss is a standard value the kernel has not derived
     const KernelComponentResults dhwBoiler = read(1, 6, 7, 40, 42);
     EXPECT_TRUE(dhwBoiler.found);

@@ -317,38 +317,73 @@ TEST(OfficeFormsNWG, SimplifiedOfficeWithRestaurantTakesItsHotWaterFromTheSeats)
     EXPECT_EQ(Cell(profile, 1, 31), "-");
 }
 
-// Form 11 with a reference to the office's boiler: each parameter line prints the value the kernel
-// calculated with, under its own label; a value the row does not hold is marked standard, a
-// parameter the kernel has no value for is left out.
-TEST(OfficeFormsNWG, PlantOverviewPrintsTheBoilersParametersInTheirSlots)
+// Form 11 with a reference to a generator of the office: each parameter line prints the value the
+// kernel calculated with, under its own label; a value the row does not hold is marked standard, a
+// parameter the kernel has no value for is left out. The CHP's entered efficiency is not its
+// plant result (heat over fuel) of the same name.
+TEST(OfficeFormsNWG, PlantOverviewPrintsTheGeneratorsParametersInTheirSlots)
 {
-    Office f;
-    wb::kernel::KernelBuilding& b = *f.prj.part.kernel[0].Building;
-    wb::kernel::KernelObject& boiler = b.object(QStringLiteral("hgen1_21"));
-    // entered as the transfer hands them over
-    for (const auto& [key, v] : {std::pair{"StandbyLoss70", 1.3F}, std::pair{"EfficiencyPart", 96.0F}, std::pair{"EfficiencyFull", 92.5F},
-                                 std::pair{"NominalPower", 40.0F}}) {
-        boiler.set(QString::fromLatin1(key), v);
-        boiler.set(QString::fromLatin1(key) + QStringLiteral("Standard"), false);
-    }
-    f.kernel.engine().Calculate(b);
-    wbtest::addRow(*f.prj.p.m.VariantTables(0)->EnergieTabelle, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 1}, {"SBNr", 20},
-                                                                 {"Bezeichnung", "Kessel"}, {"W1", 1.3}, {"W3", 96.0}, {"W4", 92.5}});
-    f.prj.part.kernel[0].Protokolle.ProtokollHeizung = {"#FHeizung", "@:H;E;001;21"};
-    const auto catalogue = wbtest::shippedTable("Anlagen2Tabelle", "Anlagen2.adb");
-    f.env.Anlagen2Tabelle = catalogue.get();
-    const QString body = f.run({11});
-    ASSERT_FALSE(f.frm->FFailed);
-    struct Case {
+    struct Printed {
         const char* label;
         const char* printed; // "(missing)": no line
     };
-    for (const Case& c : {Case{"Bereitschaftswärmeverlust bei 70 °C", "1,30 %"}, Case{"Kesselwirkungsgrad bei Teillast", "96,0 %"},
-                          Case{"Kesselwirkungsgrad bei Volllast", "92,5 %"}, Case{"Nennwärmeleistung", "40,0 kW*"},
-                          Case{"weiterer Kesselkennwert", "(missing)"}})
-        EXPECT_EQ(valueOf(body, QString::fromUtf8(c.label)), QString::fromUtf8(c.printed)) << c.label;
-    // the plant's results are not among the parameters
-    const float output = b.object(QStringLiteral("hgen1_21")).single(QStringLiteral("Value"), QStringLiteral("HeatOutput"));
-    ASSERT_GT(output, 1.0F);
-    EXPECT_FALSE(body.contains(fmt("%.2n", {double(output)})));
+    struct Case {
+        const char* kind;
+        const char* object;
+        int id, subTyp;
+        std::vector<std::pair<const char*, float>> entered; // as the transfer hands them over
+        std::vector<std::pair<const char*, double>> row;    // the row's W values
+        const char* reference;
+        std::vector<Printed> lines;
+        const char* result; // a plant result that must not be printed
+    };
+    const Case cases[] = {
+        {"HeatGenerator1", "hgen1_21", 21, 1,
+         {{"StandbyLoss70", 1.3F}, {"EfficiencyPart", 96.0F}, {"EfficiencyFull", 92.5F}, {"NominalPower", 40.0F}},
+         {{"W1", 1.3}, {"W3", 96.0}, {"W4", 92.5}}, "@:H;E;001;21",
+         {{"Bereitschaftswärmeverlust bei 70 °C", "1,30 %"}, {"Kesselwirkungsgrad bei Teillast", "96,0 %"},
+          {"Kesselwirkungsgrad bei Volllast", "92,5 %"}, {"Nennwärmeleistung", "40,0 kW*"}, {"weiterer Kesselkennwert", "(missing)"}},
+         "HeatOutput"},
+        {"HeatGenerator7", "hgen7_22", 22, 7,
+         {{"LoadShare", 0.4F}, {"PowerToHeat", 0.5F}, {"Efficiency", 0.84F}, {"FiringCapacity", 30.0F}, {"NetworkLosses", 500.0F}},
+         {{"W1", 0.4}, {"W2", 0.5}, {"W3", 0.84}, {"W4", 30.0}}, "@:H;E;007;22",
+         {{"Belastungsgrad", "0,400 -"}, {"Stromkennzahl", "0,500 -"}, {"Wirkungsgrad bezogen auf den Brennwert", "0,840 -"},
+          {"Feuerungsleistung", "30,0 kW"}, {"zusätzliche Verluste des Verteilnetzes", "500 kWh/a*"}},
+         "Efficiency"},
+    };
+    const auto catalogue = wbtest::shippedTable("Anlagen2Tabelle", "Anlagen2.adb");
+    for (const Case& c : cases) {
+        Office f;
+        wb::kernel::KernelBuilding& b = *f.prj.part.kernel[0].Building;
+        wb::kernel::KernelObject& unit = b.object(QStringLiteral("unitH_20"));
+        wb::kernel::KernelObject* g = unit.tryFind(QString::fromLatin1(c.kind), QString::fromLatin1(c.object));
+        if (!g) {
+            g = &unit.create(QString::fromLatin1(c.kind), QString::fromLatin1(c.object));
+            g->set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+            g->set(QStringLiteral("CoverageShare"), 0.4F);
+            b.object(QStringLiteral("hgen1_21")).set(QStringLiteral("CoverageShare"), 0.6F);
+        }
+        for (const auto& [key, v] : c.entered) {
+            g->set(QString::fromLatin1(key), v);
+            if (g->kind().attribute(QString::fromLatin1(key) + QStringLiteral("Standard")))
+                g->set(QString::fromLatin1(key) + QStringLiteral("Standard"), false);
+        }
+        f.kernel.engine().Calculate(b);
+        wb::shell::MemTable& energie = *f.prj.p.m.VariantTables(0)->EnergieTabelle;
+        wbtest::addRow(energie, {{"ID", c.id}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", c.subTyp}, {"SBNr", 20}, {"Bezeichnung", "Erzeuger"}});
+        QList<std::pair<const char*, QVariant>> w;
+        for (const auto& [field, v] : c.row)
+            w.append({field, v});
+        wbtest::editRow(energie, c.id, w);
+        f.prj.part.kernel[0].Protokolle.ProtokollHeizung = {"#FHeizung", QString::fromLatin1(c.reference)};
+        f.env.Anlagen2Tabelle = catalogue.get();
+        const QString body = f.run({11});
+        ASSERT_FALSE(f.frm->FFailed) << c.kind;
+        for (const Printed& l : c.lines)
+            EXPECT_EQ(valueOf(body, QString::fromUtf8(l.label)), QString::fromUtf8(l.printed)) << c.kind << " " << l.label;
+        // the plant's results are not among the parameters
+        const float result = g->single(QStringLiteral("Value"), QString::fromLatin1(c.result));
+        ASSERT_GT(result, 0.0F) << c.kind;
+        EXPECT_FALSE(body.contains(fmt("%.3f", {double(result)})) || body.contains(fmt("%.2n", {double(result)}))) << c.kind;
+    }
 }
