@@ -420,7 +420,7 @@ void MemTable::notifyListeners(const DataSetEvent* ev)
 
 bool MemTable::checkBrowseMode()
 {
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+    if (editing())
         return post();
     return true;
 }
@@ -461,7 +461,7 @@ void MemTable::close()
 
 void MemTable::emptyTable()
 {
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
+    if (editing()) {
         for (Cell& c : m_buffer)
             c.clear();
         m_state = DataSetState::Browse;
@@ -912,7 +912,7 @@ void MemTable::fillDefaults()
 bool MemTable::edit()
 {
     checkActive();
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+    if (editing())
         return true;
     if (m_readOnly)
         throw EDatabaseError(QStringLiteral("%1: Die Datenmenge kann nicht geändert werden").arg(m_name));

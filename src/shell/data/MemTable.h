@@ -177,6 +177,8 @@ public:
     void close();  // discards an edit; a table that owns its rows is emptied
     bool active() const { return m_state != DataSetState::Inactive; }
     DataSetState state() const { return m_state; }
+    // A record is being changed (Edit or Insert).
+    bool editing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
     void emptyTable();
 
     // Navigation over the visible rows.

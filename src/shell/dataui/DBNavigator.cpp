@@ -26,8 +26,6 @@ const TButtonRow kButtons[TDBNavigator::Count] = {
     {"Refresh", "\u21bb", "Daten aktualisieren"},
 };
 
-bool editing(const MemTable& t) { return t.state() == DataSetState::Edit || t.state() == DataSetState::Insert; }
-
 } // namespace
 
 TDBNavigator::TDBNavigator(DataSource* source, QWidget* parent) : QWidget(parent), m_source(source)
@@ -62,7 +60,7 @@ void TDBNavigator::updateButtons()
 {
     MemTable* t = m_source && m_source->showsData() ? m_source->dataSet() : nullptr;
     const bool active = t != nullptr;
-    const bool edit = active && editing(*t);
+    const bool edit = active && t->editing();
     const bool empty = !active || t->isEmpty();
     const bool canMove = active && !edit && !empty;
     const bool bof = canMove && t->bof();

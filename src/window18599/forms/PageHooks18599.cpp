@@ -66,11 +66,6 @@ using wb::shell::ScopedDetach;
 
 namespace {
 
-bool editing(const MemTable* t)
-{
-    return t && (t->state() == DataSetState::Edit || t->state() == DataSetState::Insert);
-}
-
 void switchOn(QWidget* w, bool on)
 {
     if (!w)
@@ -411,7 +406,7 @@ void TfrmProjekt18599::ModifiedEvent(int tag, const QString& sender)
         return;
     MemTable& p = *Tables().ProjektTabelle;
     bool start = tag != 0 && tag != 2 && tag != 3;
-    if (editing(&p)) {
+    if (p.editing()) {
         SetModified(true);
         if (sender == QLatin1String("dbedtNG") && p.fieldByName(QStringLiteral("GeoMemoUsed")).asBoolean()) {
             // L and B from the stored part list, their question handlers off meanwhile
@@ -463,7 +458,7 @@ void TfrmProjekt18599::ModifiedEvent(int tag, const QString& sender)
         }
     }
     MemTable& v = *Tables().VariantenTabelle;
-    if (editing(&v)) {
+    if (v.editing()) {
         SetModified(true);
         if (tag == 7 && sender == QLatin1String("dbcbReferenz"))
             v.fieldByName(QStringLiteral("VReferenz")).setAsString(textOf(control(QStringLiteral("dbcbReferenz"))));
@@ -737,7 +732,7 @@ void TfrmProjekt18599::rxdbcbSonnenschutzChange(int k)
                 glazing = c.toList().value(2).toInt();
             }
         }
-        if (editing(raum)) // the factor goes with an edit of the room only
+        if (raum && raum->editing()) // the factor goes with an edit of the room only
             if (const std::optional<double> v = wb::window4108::fcOfItem(item, found, g, glazing))
                 if (Field f = raum->fieldByName(QStringLiteral("Fc") + n); f.isNull() || std::abs(f.asFloat() - *v) > 1e-9)
                     f.setAsFloat(*v);
@@ -836,7 +831,7 @@ void TfrmProjekt18599::rxdblcBauteiltypChange()
                 p->setFiltered(true);
             }
 #endif
-    if (!editing(&a))
+    if (!a.editing())
         return;
     if (tv.value(1).toInt() != a.fieldByName(QStringLiteral("BTNachweisTyp")).asInteger())
         a.fieldByName(QStringLiteral("BTNachweisTyp")).clear();

@@ -58,11 +58,6 @@ using wb::shell::MemTable;
 
 namespace {
 
-bool editing(MemTable* t)
-{
-    return t && (t->state() == wb::shell::DataSetState::Edit || t->state() == wb::shell::DataSetState::Insert);
-}
-
 bool hasRow(MemTable* t) { return t && t->active() && !t->isEmpty(); }
 
 // ---- the sub-tabs of the construction lists
@@ -780,7 +775,7 @@ void TTabs18599::btnFAufbauAblegenClick()
     MemTable& c = *s->FAufbauTabelle;
     const bool unnamed = c.fieldByName(QStringLiteral("Bauteilname")).asString().isEmpty();
     try {
-        if (editing(&c) && !unnamed)
+        if (c.editing() && !unnamed)
             c.post();
     } catch (const std::exception& e) {
         m_w.box(QStringLiteral("Fehler"), QString::fromUtf8(e.what())); // the record stays in edit
@@ -877,7 +872,7 @@ void TTabs18599::recordDialog(const TLauncher18599& l, const std::function<int()
 {
     // the emissions and the tariffs: around the dialog the project record and the recalculation
     MemTable& p = *m_w.Tables().ProjektTabelle;
-    if ((l.Steps & lsMarkIfUnposted) && editing(&p))
+    if ((l.Steps & lsMarkIfUnposted) && p.editing())
         m_w.SetModified(true);
     if (l.Steps & lsPostAll)
         m_w.model().PostAllTables();
@@ -888,7 +883,7 @@ void TTabs18599::recordDialog(const TLauncher18599& l, const std::function<int()
             m_w.CalculateVariant(m_w.CurrentVariant(), 4);
     });
     show();
-    if ((l.Steps & lsMarkAfterIfUnposted) && editing(&p))
+    if ((l.Steps & lsMarkAfterIfUnposted) && p.editing())
         m_w.SetModified(true);
 }
 
@@ -953,7 +948,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
             return;
         MemTable& a = *s->AufbauTabelle;
         TProjectModel::EnsureEditMode(a);
-        if (!editing(&a))
+        if (!a.editing())
             return;
         // the construction type's change handler stays off while the editor runs
         std::optional<QSignalBlocker> quiet;
@@ -1036,7 +1031,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
             result = run(d);
             useSimulation = r.fieldByName(QStringLiteral("bUseSimulation")).asBoolean();
         }
-        if (result == 1 && useSimulation && editing(&r))
+        if (result == 1 && useSimulation && r.editing())
             r.post();
     }
 }

@@ -139,11 +139,6 @@ bool exists(MemTable* t, int id)
     return t && t->active() && t->lookup(kID, {id}, kID).isValid();
 }
 
-bool editing(MemTable& t)
-{
-    return t.state() == DataSetState::Edit || t.state() == DataSetState::Insert;
-}
-
 // True when another row of view (all rows it shows) holds exactly that name.
 bool nameTaken(MemTable* view, const QString& field, const QString& name)
 {
@@ -373,7 +368,7 @@ void TTableRules18599::TabelleBeforeInsert(MemTable& t)
         text = QStringLiteral("Bitte zuerst mindestens ein Bauteil eingeben!\n\r"
                               "Neue Fenster müssen immer einem Bauteil zugeordnet werden.");
     if (!text.isEmpty()) {
-        if (editing(t))
+        if (t.editing())
             t.cancel();
         refuse(text);
     }
@@ -652,7 +647,7 @@ void TTableRules18599::multiRowEdit(MemTable& d, int id)
             twin.cancel(); // the edit ends with this row; rows written stay written
             return;
         }
-        if (editing(twin))
+        if (twin.editing())
             twin.post();
         if (tag == tagFlaechen)
             RefreshComponent(other);

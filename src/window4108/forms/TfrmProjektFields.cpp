@@ -328,11 +328,6 @@ void setColour(QWidget* w, bool blue)
     w->setPalette(p);
 }
 
-bool editing(MemTable* t)
-{
-    return t && (t->state() == wb::shell::DataSetState::Edit || t->state() == wb::shell::DataSetState::Insert);
-}
-
 bool flagOf(MemTable* t, const char* field)
 {
     if (!t || !t->active() || t->isEmpty())
@@ -528,7 +523,7 @@ void TfrmProjekt::bindFieldControls()
     });
     button("btnSchadstoffe", [this] {
         MemTable& p = *Tables().ProjektTabelle;
-        if (editing(&p))
+        if (p.editing())
             SetModified(true);
         TProjectModel::EnsureEditMode(p);
         Guard calc{[this] { CalculateVariant(CurrentVariant(), 4); }};
@@ -541,7 +536,7 @@ void TfrmProjekt::bindFieldControls()
         MemTable& p = *Tables().ProjektTabelle;
         TProjectModel::EnsureEditMode(p);
         Guard calc{[this, &p] {
-            if (editing(&p))
+            if (p.editing())
                 SetModified(true);
             CalculateVariant(CurrentVariant(), 4);
         }};
@@ -793,7 +788,7 @@ void TfrmProjekt::ModifiedEvent(QObject* sender)
     }
     // 5
     MemTable* v = Tables().VariantenTabelle;
-    if (editing(v)) {
+    if (v && v->editing()) {
         SetModified(true);
         if (QWidget* r = control(QStringLiteral("dbcbReferenz")); r && v->findField(QStringLiteral("VReferenz")).isValid())
             if (!textOf(r).isEmpty())
@@ -1159,14 +1154,14 @@ void TfrmProjekt::dbcbDINClick()
 {
     MemTable* z = dataSource(QStringLiteral("ZonenDataSource"))->dataSet();
     const bool anPerZone = State.Config.int32(TConfigBlock::oArea) == 2;
-    applyZoneControls(dinClick(ticked(*this, "dbcbDIN"), ticked(*this, "dbcbWiGa"), anPerZone, editing(z),
+    applyZoneControls(dinClick(ticked(*this, "dbcbDIN"), ticked(*this, "dbcbWiGa"), anPerZone, z && z->editing(),
                                flagOf(z, "Wintergarten"), zoneControlsNow(*this)));
 }
 
 void TfrmProjekt::dbcbWiGaClick()
 {
     MemTable* z = dataSource(QStringLiteral("ZonenDataSource"))->dataSet();
-    applyZoneControls(wigaClick(ticked(*this, "dbcbWiGa"), ticked(*this, "dbcbDIN"), editing(z), flagOf(z, "DIN"),
+    applyZoneControls(wigaClick(ticked(*this, "dbcbWiGa"), ticked(*this, "dbcbDIN"), z && z->editing(), flagOf(z, "DIN"),
                                 zoneControlsNow(*this)));
 }
 
@@ -1263,7 +1258,7 @@ void TfrmProjekt::rxdblcBauteiltypChange()
             }
     }
 #endif
-    if (!editing(&a))
+    if (!a.editing())
         return;
     if (tv.value(1).toInt() != a.fieldByName(QStringLiteral("BTNachweisTyp")).asInteger())
         a.fieldByName(QStringLiteral("BTNachweisTyp")).clear();
@@ -1327,7 +1322,7 @@ void TfrmProjekt::rxdbcbSonnenschutzChange(int k)
             }
             return;
         }
-        if (editing(raum))
+        if (raum && raum->editing())
             if (const std::optional<double> v = fcOfItem(item, found, g, glazing))
                 raum->fieldByName(QStringLiteral("Fc") + n).setAsFloat(*v);
         if (fc) {
@@ -1527,7 +1522,7 @@ void TfrmProjekt::btnFAufbauAblegenClick()
     if (!s)
         return;
     MemTable& c = *s->FAufbauTabelle;
-    if (editing(&c))
+    if (c.editing())
         c.post();
     if (c.fieldByName(QStringLiteral("Bauteilname")).asString().trimmed().isEmpty()) {
         box(QStringLiteral("Fehler"), QStringLiteral("Die Verglasung muss einen Namen haben!"));
@@ -1669,7 +1664,7 @@ void TfrmProjekt::BTBearbeitenBitBtnClick()
         return;
     MemTable& a = *s->AufbauTabelle;
     TProjectModel::EnsureEditMode(a);
-    if (!editing(&a))
+    if (!a.editing())
         return;
     QVariantMap args{{QLatin1String(wb::shell::forms::kArgTable), QVariant::fromValue(&a)},
                      {QLatin1String(wb::shell::forms::kArgMode), 1}};
@@ -1698,7 +1693,7 @@ void TfrmProjekt::btnsoWSSimulationClick()
         TfrmSoWSSimulation d(r, s->AufbauLookupTabelle, this, &r, s->FlaechenTabelle);
         ok = runModal(d) == 1;
     }
-    if (ok && r.fieldByName(QStringLiteral("bUseSimulation")).asBoolean() && editing(&r))
+    if (ok && r.fieldByName(QStringLiteral("bUseSimulation")).asBoolean() && r.editing())
         r.post();
 }
 
@@ -1831,7 +1826,7 @@ bool TfrmProjekt::CloseQuery()
     if (Opening)
         return true;
     for (MemTable* t : {Tables().ProjektTabelle, Tables().ProjektTabelle2, Tables().VariantenTabelle})
-        if (editing(t)) {
+        if (t && t->editing()) {
             SetModified(true);
             t->post();
         }
