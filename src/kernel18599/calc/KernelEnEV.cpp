@@ -54,9 +54,10 @@ constexpr float kRefWindow = 1.3F, kRefRoofWindow = 1.4F, kRefG = 0.60F;
 constexpr float kRefThermalBridge = 0.05F;
 
 // Reference lighting of a non-residential zone (EnEV 2014 Annex 2 Table 1): direct/indirect lighting
-// with rod fluorescent lamps, presence and daylight control manual; zones of usages 6 and 7 (retail)
-// keep the building's lighting kind. Rod fluorescent lamps with electronic ballast are the tabular
-// method's reference lamp (factor 1.00).
+// with rod fluorescent lamps and electronic ballast, the tabular method's reference lamp (factor
+// 1.00); zones of usages 6 and 7 (retail) keep the building's lighting kind. The controls by the
+// zone's usage (kernel table ReferenceLightingControl: presence detector, daylight-dependent control
+// dimmed and not switching off), manual in the other usages.
 constexpr int kRefLighting = 1; // direct/indirect
 constexpr int kRefLamp = 0;     // rod fluorescent lamp
 
@@ -66,18 +67,33 @@ bool keepsItsLightingKind(const KernelObject& zone)
     return usage.startsWith(QLatin1String("n06_")) || usage.startsWith(QLatin1String("n07_"));
 }
 
-void applyReferenceLighting(KernelObject& zone)
+void applyReferenceLighting(KernelObject& zone, const KernelDatabase* db)
 {
+    const auto domains = KernelBuilding::LightingDomains(zone);
+    if (domains.empty())
+        return;
+    const QString table = QStringLiteral("ReferenceLightingControl");
+    const KernelTable* t = db ? db->table(table) : nullptr;
+    if (!t)
+        kernelFail(KernelStatus::UnknownObject, {table});
+    const QString usage = zone.getText(QStringLiteral("UsageProfile"));
+    int presence = 0, daylight = 0;
+    for (const QVariantList& r : t->rows)
+        if (const QString prefix = t->value(r, QStringLiteral("strUsage")).toString(); !prefix.isEmpty() && usage.startsWith(prefix)) {
+            presence = t->value(r, QStringLiteral("intPresence")).toInt();
+            daylight = t->value(r, QStringLiteral("intDaylight")).toInt();
+            break;
+        }
     const bool keep = keepsItsLightingKind(zone);
-    for (KernelObject* d : KernelBuilding::LightingDomains(zone)) {
+    for (KernelObject* d : domains) {
         if (!keep) {
             d->set(QStringLiteral("Lighting"), kRefLighting);
             d->set(QStringLiteral("Lamp"), kRefLamp);
             d->clear(QStringLiteral("PExtern"));
             d->set(QStringLiteral("PExternStandard"), true); // the tabular method's power
         }
-        d->set(QStringLiteral("PraeCon"), 0);
-        d->set(QStringLiteral("DaylightCon"), 0);
+        d->set(QStringLiteral("PraeCon"), presence);
+        d->set(QStringLiteral("DaylightCon"), daylight);
     }
 }
 
@@ -205,7 +221,7 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref,
             rz.clear(QStringLiteral("MechanicalAirFlow"));
             rz.clear(QStringLiteral("HeatRecovery"));
         } else {
-            applyReferenceLighting(rz);
+            applyReferenceLighting(rz, db);
             applyReferenceAirHandling(*z, rz, ref, db);
         }
         for (KernelObject* c : KernelBuilding::Components(rz)) {

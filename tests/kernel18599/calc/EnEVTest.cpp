@@ -297,9 +297,9 @@ TEST(KernelEnEV, OperationsOfTheChainsByLevel)
 }
 
 // The non-residential reference lights its zones the reference way: direct/indirect rod fluorescent
-// lamps by the tabular method, presence and daylight control manual, whatever the building has;
-// retail zones keep the building's lighting kind. Its Q_p takes the lighting's electricity in. Its
-// windows keep the building's sun protection (the residential reference has none).
+// lamps by the tabular method, presence and daylight control by the zone's usage, whatever the
+// building has; retail zones keep the building's lighting kind. Its Q_p takes the lighting's
+// electricity in. Its windows keep the building's sun protection (the residential reference has none).
 TEST(KernelEnEV, ReferenceLightingAndSunProtectionOfANonResidentialZone)
 {
     Kernel k;
@@ -334,11 +334,13 @@ TEST(KernelEnEV, ReferenceLightingAndSunProtectionOfANonResidentialZone)
     EXPECT_EQ(d.getInt(QStringLiteral("Lighting")), 1);
     EXPECT_EQ(d.getInt(QStringLiteral("Lamp")), 0);
     EXPECT_EQ(d.getInt(QStringLiteral("PraeCon")), 0);
-    EXPECT_EQ(d.getInt(QStringLiteral("DaylightCon")), 0);
+    EXPECT_EQ(d.getInt(QStringLiteral("DaylightCon")), 4); // dimmed, not switching off
     EXPECT_FLOAT_EQ(ref->object(QStringLiteral("f_2")).getFloat(QStringLiteral("Fc")), 0.5F);
     EXPECT_FLOAT_EQ(ref->object(QStringLiteral("f_2")).getFloat(QStringLiteral("g")), 0.60F);
-    // p = 0.049 W/(m²·lx) (direct/indirect at k 0.9) · 500 lx · 0.84 · 1.00; manual: F = F_t, F_TL = 1
-    const double p = 0.049 * 500 * 0.84, e = p * 20 * (2543 + 207) * 0.7 / 1000;
+    // p = 0.049 W/(m²·lx) (direct/indirect at k 0.9) · 500 lx · 0.84 · 1.00; no presence control:
+    // F = F_t; daylight control on the daylight area 20·2.5·(2.8 − 0.9)/5 = 19 m² (share 0.95) with
+    // C_TL,Vers = 1 − 500/(0.15·0.5·20 000) = 2/3, so F_TL = 1/3 by day
+    const double p = 0.049 * 500 * 0.84, e = p * 20 * (2543 * (0.95 / 3 + 0.05) + 207) * 0.7 / 1000;
     EXPECT_NEAR(d.single(QStringLiteral("SpecificPower")), p, 1e-4 * p);
     EXPECT_NEAR(d.series(QStringLiteral("Energy")).Annual(), e, 1e-4 * e);
     EXPECT_NEAR(b->object(QStringLiteral("ld_7")).single(QStringLiteral("SpecificPower")), 5.0, 1e-6); // the building's own
@@ -363,6 +365,22 @@ TEST(KernelEnEV, ReferenceLightingAndSunProtectionOfANonResidentialZone)
     EXPECT_EQ(s.getInt(QStringLiteral("PraeCon")), 0);
     EXPECT_EQ(s.getInt(QStringLiteral("DaylightCon")), 0);
     EXPECT_NEAR(s.single(QStringLiteral("SpecificPower")), 5.0, 1e-6);
+
+    // the controls by usage: presence detectors in meeting, sanitary and circulation zones and sports
+    // halls, daylight control in offices, meeting rooms, classrooms, canteens, reading rooms, sports
+    // halls and laboratories, manual elsewhere
+    struct Control {
+        const char* usage;
+        int presence, daylight;
+    };
+    for (const Control& c : {Control{"n04_Meeting", 1, 4}, Control{"n16_Sanitary", 1, 0}, Control{"n19_Circulation", 1, 0},
+                             Control{"n31_SportsHall", 1, 4}, Control{"n08_Classroom", 0, 4}, Control{"n36_Laboratory", 0, 4},
+                             Control{"n13_Restaurant", 0, 0}, Control{"n22_1_HallHeavyWork", 0, 0}, Control{"n07_RetailRefrigerated", 0, 0}}) {
+        const auto [cb, cref] = office(c.usage, true);
+        const KernelObject& cd = cref->object(QStringLiteral("ld_7"));
+        EXPECT_EQ(cd.getInt(QStringLiteral("PraeCon")), c.presence) << c.usage;
+        EXPECT_EQ(cd.getInt(QStringLiteral("DaylightCon")), c.daylight) << c.usage;
+    }
 
     // the residential reference has no sun protection
     auto house2 = house(k);
@@ -429,23 +447,37 @@ TEST(KernelEnEV, ReferenceAirHandlingOfAMechanicallyVentilatedZone)
     }
 }
 
-// A kernel file without the reference's air-handling table cannot build the reference of a
-// mechanically ventilated non-residential zone: the error names the table.
-TEST(KernelEnEV, ReferenceAirHandlingNeedsItsTable)
+// A kernel file without the reference's air-handling or lighting-control table cannot build the
+// reference of a non-residential zone that ventilates mechanically or has lighting: the error names
+// the table.
+TEST(KernelEnEV, TheNonResidentialReferenceNeedsItsTables)
 {
     Kernel k;
-    auto b = house(k);
-    b->set(QStringLiteral("Residential"), false);
-    KernelObject& z = b->object(QStringLiteral("z_4"));
-    z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
-    z.set(QStringLiteral("MechanicalAirFlow"), 600.0F);
-    auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
-    const auto empty = KernelDatabase::fromTables({});
-    try {
-        calc::buildReferenceBuilding(*b, *ref, empty.get());
-        ADD_FAILURE() << "built without the table";
-    } catch (const KernelError& e) {
-        EXPECT_EQ(e.status(), KernelStatus::UnknownObject);
-        EXPECT_TRUE(e.message().contains(QStringLiteral("ReferenceAirHandling"))) << e.message().toStdString();
+    for (const char* table : {"ReferenceAirHandling", "ReferenceLightingControl"}) {
+        SCOPED_TRACE(table);
+        auto b = house(k);
+        b->set(QStringLiteral("Residential"), false);
+        KernelObject& z = b->object(QStringLiteral("z_4"));
+        z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+        if (QByteArray(table) == "ReferenceAirHandling")
+            z.set(QStringLiteral("MechanicalAirFlow"), 600.0F);
+        else
+            z.create(QStringLiteral("LightingDomain"), QStringLiteral("ld_7")).set(QStringLiteral("Area"), 20.0F);
+        // the shipped file but the one table
+        std::vector<KernelTable> tables;
+        for (const QString& name : k.engine().Database()->tableNames())
+            if (name.compare(QString::fromLatin1(table), Qt::CaseInsensitive) != 0)
+                tables.push_back(*k.engine().Database()->table(name));
+        const auto lacking = KernelDatabase::fromTables(std::move(tables));
+        auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+        try {
+            calc::buildReferenceBuilding(*b, *ref, lacking.get());
+            ADD_FAILURE() << "built without the table";
+        } catch (const KernelError& e) {
+            EXPECT_EQ(e.status(), KernelStatus::UnknownObject);
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(table))) << e.message().toStdString();
+        }
+        auto ok = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+        EXPECT_NO_THROW(calc::buildReferenceBuilding(*b, *ok, k.engine().Database().get()));
     }
 }
