@@ -78,7 +78,7 @@ void InsertFragmentTable(TfrmAusgabe& frm, const QString& fragment, const QStrin
 void InsertFragmentAs(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& newName)
 {
     InsertFragmentOnly(frm, fragment);
-    frm.SelectTable(table, newName);
+    SelectFragmentTable(frm, table, newName);
 }
 
 void InsertFragmentOnly(TfrmAusgabe& frm, const QString& fragment)
@@ -232,12 +232,25 @@ void ZoneEnd(TfrmAusgabe& frm)
     }
 }
 
-TSidePieces::TSidePieces(TfrmAusgabe& frm) : m_frm(frm) {}
+namespace {
+bool g_piecesCopied = false;
+}
+
+void SetSidePiecesCopied(bool copied) { g_piecesCopied = copied; }
+
+TSidePieces::TSidePieces(TfrmAusgabe& frm) : m_frm(frm), m_copied(g_piecesCopied) {}
 
 TSidePieces::~TSidePieces() = default;
 
 void TSidePieces::Next()
 {
+    if (!m_copied) {
+        if (!m_block)
+            m_block = std::make_unique<TSectionEditBlock>(m_frm);
+        m_frm.EndPiece();
+        m_frm.BeginPiece();
+        return;
+    }
     if (!m_parts.empty())
         m_frm.EndSideDocument();
     m_parts.push_back(std::make_unique<RichDocument>());
@@ -246,6 +259,11 @@ void TSidePieces::Next()
 
 void TSidePieces::Join()
 {
+    if (!m_copied) {
+        m_frm.EndPiece();
+        m_block.reset();
+        return;
+    }
     if (m_parts.empty())
         return;
     m_frm.EndSideDocument();
@@ -253,6 +271,12 @@ void TSidePieces::Join()
     for (const auto& p : m_parts)
         m_frm.InsertFragmentDocument(*p);
     m_parts.clear();
+}
+
+void SelectFragmentTable(TfrmAusgabe& frm, const QString& table, const QString& newName)
+{
+    if (!frm.SelectFragmentTable(table, newName))
+        frm.SelectTable(table, newName);
 }
 
 int CalcMode(const TfrmAusgabe& frm)

@@ -19,6 +19,10 @@ namespace wb::shell::richtext {
 class RichDocument;
 }
 
+namespace wb::report {
+class TSectionEditBlock;
+}
+
 namespace wb::report::drivers {
 
 // stem + "_" + block id (+ "_" + key).
@@ -71,9 +75,12 @@ int CalcMode(const TfrmAusgabe& frm);
 // none), else two paragraph ends.
 void ZoneEnd(TfrmAusgabe& frm);
 
-// A form's pieces written on side documents and inserted into the report in one edit block (the
-// document rebuilds its frames once): Next() ends the current piece and begins one, Join() ends
-// the current piece and inserts them all (call it on failure too: what was written stays).
+// A form's pieces, each written as on a side document of its own, all in one edit block of the
+// report (the document rebuilds its frames once): Next() ends the current piece and begins one,
+// Join() ends the current piece and the block (call it on failure too: what was written stays).
+// The pieces are written in place (ReportDocument::BeginPiece); inside them fragment tables are
+// selected by SelectFragmentTable. SetSidePiecesCopied(true) writes them on side documents and
+// inserts copies instead: the same report, kept to test the pieces against.
 class TSidePieces {
 public:
     explicit TSidePieces(TfrmAusgabe& frm);
@@ -85,8 +92,15 @@ public:
 
 private:
     TfrmAusgabe& m_frm;
+    bool m_copied;
     std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> m_parts;
+    std::unique_ptr<TSectionEditBlock> m_block;
 };
+void SetSidePiecesCopied(bool copied);
+
+// SelectTable for a table of the fragment just inserted: looked up without the frame tree when
+// it can be (also inside an edit block), else by SelectTable.
+void SelectFragmentTable(TfrmAusgabe& frm, const QString& table, const QString& newName);
 
 // Section routines the forms hand over to, by name ("WriteOpaqueBauteilOverview", ...): a form
 // whose routine is not registered writes nothing.

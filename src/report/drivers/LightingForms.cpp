@@ -87,9 +87,9 @@ QVariant maintenanceFactor(const KernelObject&, MemTable* row)
 using TAreaWriter = void (*)(const TFormCall& c, MemTable* lt, const KernelObject& zone, const KernelObject& area);
 
 // The walk of forms 36 and 38: the zones after the four boundary rows, per zone with lighting
-// areas its title and its areas in the order of the area table. Each area is written into a
-// side document of its own and the pieces are joined in one edit block at the end: every
-// fragment inserted into the growing report would make it rebuild its whole frame tree.
+// areas its title and its areas in the order of the area table. Each area is a piece of its own,
+// all in one edit block: every fragment inserted into the growing report outside one would make
+// it rebuild its whole frame tree.
 void zoneWalk(const TFormCall& c, TAreaWriter write)
 {
     TfrmAusgabe& frm = c.frm;
@@ -232,9 +232,7 @@ void writeAreaCalculation(const TFormCall& c, MemTable* lt, const KernelObject&,
     }
     frm.NewParagraph();
     const QString id = FieldText(lt, "ID");
-    block.suspend();
     InsertFragmentTable(frm, QStringLiteral("zld"), QStringLiteral("ZLDT0"), TableName(QStringLiteral("ZLDT0"), c.blockId, id));
-    block.resume();
     const std::array<double, 12> hours = KernelMonths(area, QStringLiteral("MonthValue"));
     const std::array<double, 12> energy = KernelMonths(area, QStringLiteral("Energy"));
     double sum = 0;

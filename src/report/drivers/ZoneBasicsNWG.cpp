@@ -489,8 +489,8 @@ void formZoneBasicsNWG(const TFormCall& c)
     r.roomAreas = r.mode == 1 || r.mode == 2 || r.mode == 3 || (part && part->AreaAtZonesOption()) || !oneZone;
     const wb::kernel::KernelBuilding& building = KernelBuildingOf(frm, c.variant);
     const int step = 10000 / std::max(1, frm.FTotalSteps);
-    // Each zone with its end goes into a side document of its own and the pieces are joined in
-    // one edit block: every fragment inserted into the growing report rebuilds its frame tree.
+    // Each zone with its end is a piece of its own, all in one edit block: every fragment
+    // inserted into the growing report outside one rebuilds its frame tree.
     TSidePieces pieces(frm);
     try {
         zt->first();

@@ -35,20 +35,22 @@ int ZoneLightingAreas(const KernelObject& zone)
 
 namespace {
 
-// The edit block of the zone being written: one rebuild of its side document after its cells.
+// The edit block of the zone being written.
 TSectionEditBlock* g_zoneBlock = nullptr;
 
 } // namespace
 
 void ZoneInsertTable(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& newName)
 {
-    // the insertion inside the block, the selection (a frame lookup) with the block suspended
+    // the insertion inside the block, the selection without the frame tree (else with the block suspended)
     InsertFragmentOnly(frm, fragment);
     ZoneSelectTable(frm, table, newName);
 }
 
 void ZoneSelectTable(TfrmAusgabe& frm, const QString& table, const QString& newName)
 {
+    if (frm.SelectFragmentTable(table, newName))
+        return;
     if (g_zoneBlock)
         g_zoneBlock->suspend();
     frm.SelectTable(table, newName);
@@ -89,8 +91,8 @@ void writeZone(const TZoneNWG& z)
 }
 
 // The zones after the four boundary rows, each ended by the shared zone end. Each zone with its
-// end is written into a side document of its own and the pieces are joined in one edit block:
-// every fragment inserted into the growing report would make it rebuild its whole frame tree.
+// end is a piece of its own, all in one edit block: every fragment inserted into the growing
+// report outside one would make it rebuild its whole frame tree.
 void zoneLoop(const TFormCall& c, const KernelBuilding& building)
 {
     TfrmAusgabe& frm = c.frm;

@@ -139,13 +139,15 @@ float WindowSolarGains(const KernelObject& element, const KernelObject& window)
 
 void ZoneInsertTable(TfrmAusgabe& frm, TSectionEditBlock* block, const QString& fragment, const QString& table, const QString& newName)
 {
-    // the insertion inside the block, the selection (a frame lookup) with the block suspended
+    // the insertion inside the block, the selection without the frame tree (else with the block suspended)
     InsertFragmentOnly(frm, fragment);
     ZoneSelectTable(frm, block, table, newName);
 }
 
 void ZoneSelectTable(TfrmAusgabe& frm, TSectionEditBlock* block, const QString& table, const QString& newName)
 {
+    if (frm.SelectFragmentTable(table, newName))
+        return;
     if (block)
         block->suspend();
     frm.SelectTable(table, newName);

@@ -618,6 +618,8 @@ void ReportDocument::noteInsertion(int start)
     m_insertStart = start;
     m_insertEnd = m_cursor.position();
     m_insertChars = m_insertDoc->characterCount();
+    m_insertTables.clear();
+    m_insertCollected = false;
 }
 
 void ReportDocument::InsertFragmentDocument(const RichDocument& fragment)
@@ -1171,7 +1173,11 @@ void ReportDocument::LeaveTable(bool newParagraph)
 {
     if (!active())
         return;
-    if (QTextTable* t = m_cursor.currentTable()) {
+    QTextTable* t = m_cursor.currentTable();
+    const int at = m_cursor.position();
+    if (!t && m_table && at >= m_table->firstPosition() && at <= m_table->lastPosition())
+        t = m_table; // made inside an open edit block: not in the frame tree yet
+    if (t) {
         // out of nested tables to the outermost one containing the cursor
         while (auto* outer = qobject_cast<QTextTable*>(t->parentFrame()))
             t = outer;

@@ -27,6 +27,8 @@
 #include "shell/richtext/RichDocument.h"
 
 #include <QImage>
+#include <QPointer>
+#include <QTextBlock>
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
@@ -34,6 +36,7 @@
 #include <QTextDocumentFragment>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QTextTable;
@@ -135,6 +138,16 @@ public:
     // document makes it rebuild its whole frame tree.
     void BeginSideDocument(wb::shell::richtext::RichDocument* side);
     void EndSideDocument();
+    // The same document as BeginSideDocument on a fresh document, EndSideDocument and inserting
+    // that document where the piece began, but written in place (no copies): the piece's first
+    // paragraph ends in the format it had, the paragraphs the piece starts are made from a fresh
+    // paragraph format, the piece starts in the writing attributes BeginPiece found and without a
+    // current table, and EndPiece puts them back and the write position behind the piece. The
+    // caller keeps an edit block open around its pieces and looks tables up by
+    // SelectFragmentTable or currentTable(), which need no frame tree. Pictures take this
+    // document's page. Pieces do not nest.
+    void BeginPiece();
+    void EndPiece();
     // Rich text only: a new page when less than needed twips are left on the current page
     // (page height − margins − cursor y on its page − 720, from the live layout).
     void OptimizePageBreak(int needed);
@@ -160,6 +173,12 @@ public:
     // and nothing was written since: found without the document's frame tree, so also inside an
     // edit block. False (and nothing changed) otherwise or when the fragment has no such table.
     bool SelectInsertedTable(const QString& name, const QString& newName);
+    // A table of the fragment inserted last, also after text was written into the document since:
+    // that fragment's tables are collected at the first call, which must come while the document
+    // is as the insertion left it. The last one of that name in document order becomes current and
+    // is renamed, without the frame tree (so also inside an edit block); false (nothing changed)
+    // when the fragment has no such table or its tables could not be collected.
+    bool SelectFragmentTable(const QString& name, const QString& newName);
     void SelectCell(int col, int row);
     void MergeCellRight(int col, int row);
     // Un-merges a merged cell (a cell that is not merged stays).
@@ -226,6 +245,20 @@ protected:
     int m_insertEnd = 0;
     int m_insertChars = 0;
     void noteInsertion(int start);
+    // the tables of the last fragment insertion (collected by SelectFragmentTable)
+    std::vector<QPointer<QTextTable>> m_insertTables;
+    bool m_insertCollected = false;
+    // the open piece (BeginPiece): its first paragraph and that paragraph's format, where it began,
+    // the document's length then and the state it puts back
+    struct Piece {
+        QTextBlock first;
+        QTextBlockFormat firstFormat;
+        int start = 0;
+        int chars = 0;
+        QTextCharFormat format;
+        QTextTable* table = nullptr;
+    };
+    std::optional<Piece> m_piece;
 };
 
 } // namespace wb::report

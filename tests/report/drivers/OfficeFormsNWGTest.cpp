@@ -4,6 +4,7 @@
 // through the driver.
 #include "report/drivers/DriverFrame.h"
 #include "report/drivers/Dispatch.h"
+#include "report/drivers/FormSupport.h"
 
 #include "kernel18599/coupling/KernelVariants.h"
 #include "project/composition/Composition.h"
@@ -386,4 +387,34 @@ TEST(OfficeFormsNWG, PlantOverviewPrintsTheGeneratorsParametersInTheirSlots)
         ASSERT_GT(result, 0.0F) << c.kind;
         EXPECT_FALSE(body.contains(fmt("%.3f", {double(result)})) || body.contains(fmt("%.2n", {double(result)}))) << c.kind;
     }
+}
+
+// The forms that write their zones and areas as pieces give the same report in place as on
+// copied side documents: paragraph formats (the heading's tab stops, a piece's first paragraph),
+// fragment tables selected after writing into the fragment's earlier tables, tables left inside
+// the open edit block.
+TEST(OfficeFormsNWG, PiecesInPlaceGiveTheReportOfCopiedSideDocuments)
+{
+    Office f;
+    auto* t = f.prj.p.m.VariantTables(0);
+    // the kernel's one area, a row without a kernel area
+    for (int id = 1; id <= 2; ++id)
+        wbtest::addRow(*t->BeleuchtungTabelle, {{"ID", id}, {"Bezeichnung", QString("Bereich %1").arg(id)}, {"Zone", 5},
+                                                {"ArtificialLightingMode", 1}, {"fWF", 0.8}});
+    wbtest::addRow(*t->RoomTabelle, {{"ID", 1}, {"Bauteilname", "Raum 1.01"}, {"Zone", 5}, {"UseGeometry", true}, {"FMemoUsed", true},
+                                     {"FMemo", "4;5;;;20;Raum;X*Y\r\n2;1,5;;;3;Flur;X*Y"}});
+    const auto report = [&](bool copied) {
+        SetSidePiecesCopied(copied);
+        const QString body = f.run({13, 10, 36, 38, 37, 41, 35});
+        SetSidePiecesCopied(false);
+        return std::tuple{body, f.frm->TextMemo.body()->toHtml(), wb::shell::richtext::RtfWriter::write(f.frm->TextMemo)};
+    };
+    const auto copied = report(true);
+    const auto inPlace = report(false);
+    EXPECT_TRUE(std::get<0>(copied).contains("Zone: Büro"));
+    for (const char* table : {"ZLDT0_7_1", "ZBCTH3H_7_5", "ZU2T0_7_5"})
+        EXPECT_NE(Table(f.frm->TextMemo, table), nullptr) << table;
+    EXPECT_EQ(std::get<0>(inPlace), std::get<0>(copied));
+    EXPECT_EQ(std::get<1>(inPlace), std::get<1>(copied));
+    EXPECT_EQ(std::get<2>(inPlace), std::get<2>(copied));
 }

@@ -20,6 +20,8 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace wb::report;
@@ -748,4 +750,133 @@ TEST(Tables, InsertedTableSelectedWithoutTheFrameTree)
     inside.w.InsertFragmentDocument(frag);
     EXPECT_FALSE(inside.w.SelectInsertedTable("A", "A1"));
     EXPECT_TRUE(inside.w.tablesNamed("A1").empty());
+}
+
+// Pieces written in place give the document of side documents inserted where they began: the
+// pieces' paragraph formats (tab stops and alignment set on a piece's first paragraph, the
+// paragraphs a piece starts), tables at a piece's start and left inside the open edit block, the
+// writing attributes and current table each piece starts with, the write position after them.
+TEST(Pieces, InPlaceGiveTheDocumentOfInsertedSideDocuments)
+{
+    using Piece = std::function<void(ReportDocument&)>;
+    const std::vector<std::pair<const char*, std::vector<Piece>>> cases = {
+        {"tab stops on the first paragraph",
+         {[](ReportDocument& w) {
+             w.SetTabStops({3}, 1);
+             w.WriteMarkedText("a\tb\rc\td\r");
+         }}},
+        {"no paragraph end", {[](ReportDocument& w) { w.SetParagraphAlignment(2); w.WriteMarkedText("#Fx"); }}},
+        {"table first, left in the block",
+         {[](ReportDocument& w) {
+             w.CreateTable("T", 2, 2, {2, 2}, false);
+             w.SelectCell(1, 1);
+             w.WriteMarkedText("z");
+             w.LeaveTable(true);
+             w.WriteMarkedText("after\r");
+         }}},
+        {"ends inside a table",
+         {[](ReportDocument& w) {
+             w.WriteMarkedText("vor\r");
+             w.CreateTable("E", 2, 1, {2, 2}, false);
+             w.SelectCell(0, 0);
+             w.WriteMarkedText("e");
+         }}},
+        {"attributes and table of the start",
+         {[](ReportDocument& w) {
+              w.SetBold(true);
+              w.SetFontSize(14);
+              w.WriteMarkedText("one\r");
+              w.SetParagraphAlignment(1);
+          },
+          [](ReportDocument& w) {
+              EXPECT_EQ(w.currentTable(), nullptr);
+              w.WriteMarkedText("two\r");
+              w.SetTabStops({5}, 0);
+          }}},
+    };
+    for (const Flavour flavour : {Flavour::RichText, Flavour::Office})
+        for (const auto& [name, pieces] : cases) {
+            const auto start = [](ReportDocument& w) {
+                w.SetTabStops({14}, 0);
+                w.WriteMarkedText("Kopf\tx");
+                w.CreateTable("K", 1, 1, {2}, false);
+                w.LeaveTable(false);
+            };
+            Doc side(flavour);
+            start(side.w);
+            std::vector<std::unique_ptr<RichDocument>> docs;
+            for (const Piece& p : pieces) {
+                docs.push_back(std::make_unique<RichDocument>());
+                side.w.BeginSideDocument(docs.back().get());
+                p(side.w);
+                side.w.EndSideDocument();
+            }
+            for (const auto& d : docs)
+                side.w.InsertFragmentDocument(*d);
+            side.w.WriteMarkedText("Ende");
+            Doc place(flavour);
+            start(place.w);
+            QTextTable* before = place.w.currentTable();
+            {
+                QTextCursor block(place.rich.body());
+                block.beginEditBlock();
+                for (const Piece& p : pieces) {
+                    place.w.BeginPiece();
+                    p(place.w);
+                    place.w.EndPiece();
+                }
+                block.endEditBlock();
+            }
+            EXPECT_EQ(place.w.currentTable(), before) << name;
+            place.w.WriteMarkedText("Ende");
+            EXPECT_EQ(place.text(), side.text()) << name;
+            EXPECT_EQ(place.rtf(), side.rtf()) << name << (flavour == Flavour::Office ? " (office)" : "");
+        }
+}
+
+// A fragment's tables selected inside an edit block after writing into its earlier ones are the
+// ones the frame-tree lookup finds; refused when the tables were not collected right after the
+// insertion or when the fragment has no such table.
+TEST(Tables, FragmentTablesSelectedAfterWritingIntoTheFragment)
+{
+    RichDocument frag;
+    ReportDocument f(&frag, Flavour::RichText);
+    for (const char* name : {"A", "B", "A"}) {
+        f.CreateTable(QString::fromLatin1(name), 2, 2, {3, 3}, false);
+        f.LeaveTable(true);
+    }
+    const auto fill = [&](Doc& d, bool block) {
+        d.w.CreateTable("B", 1, 1, {3}, false);
+        d.w.LeaveTable(true);
+        QTextCursor edit(d.rich.body());
+        if (block)
+            edit.beginEditBlock();
+        d.w.InsertFragmentDocument(frag);
+        for (const char* name : {"B", "A"}) {
+            if (block) {
+                ASSERT_TRUE(d.w.SelectFragmentTable(QString::fromLatin1(name), QString::fromLatin1(name) + "1"));
+                EXPECT_FALSE(d.w.SelectFragmentTable("C", "C1"));
+            } else {
+                d.w.SelectTable(QString::fromLatin1(name), QString::fromLatin1(name) + "1");
+            }
+            d.w.SelectCell(1, 1);
+            d.w.WritePlain(QString::fromLatin1(name) + "neu");
+        }
+        d.w.LeaveTable(true);
+        d.w.WritePlain("danach");
+        if (block)
+            edit.endEditBlock();
+    };
+    Doc inBlock, tree;
+    fill(inBlock, true);
+    fill(tree, false);
+    EXPECT_EQ(inBlock.rtf(), tree.rtf());
+    EXPECT_EQ(inBlock.w.tablesNamed("A1").size(), 1u);
+    EXPECT_EQ(inBlock.w.tablesNamed("B").size(), 1u); // the table before the fragment keeps its name
+    // collected too late: text written before the first lookup
+    Doc late;
+    late.w.InsertFragmentDocument(frag);
+    late.w.WritePlain("x");
+    EXPECT_FALSE(late.w.SelectFragmentTable("A", "A1"));
+    EXPECT_TRUE(late.w.tablesNamed("A1").empty());
 }
