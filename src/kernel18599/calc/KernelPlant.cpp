@@ -197,6 +197,7 @@ struct Plant {
     // a generator serving heating and hot water: its results are the sums of both
     struct GeneratorTotals {
         Months q{}, e{}, aux{}, hours{};
+        Months el{}; // a CHP's electricity
     };
     std::map<const KernelObject*, GeneratorTotals> generated;
     std::map<std::pair<const KernelObject*, int>, GeneratorTotals> generatedBy; // by generator and service
@@ -613,7 +614,9 @@ struct Plant {
             }
             value(g, "ThermalEfficiency", etaTh);
             value(g, "ElectricEfficiency", etaEl);
-            value(g, "ElectricityProduced", sum(el));
+            GeneratorTotals& produced = generated[&g];
+            addTo(produced.el, el);
+            value(g, "ElectricityProduced", sum(produced.el)); // both services
         } else if (m == QLatin1String("passivecooling")
                    || (m == QLatin1String("chiller") && GIVEN(g, "ResidentialKind") && NUM(g, "ResidentialKind", 0) == 2)) {
             // groundwater, borehole and passive residential cooling: no compressor, only the

@@ -405,6 +405,115 @@ struct Values {
         setValue(g, "PrimaryFactorCHP", q > 0 ? primary / q : 0);
     }
 
+    // Cooling pumps: the plant runs them at their entered power while their unit delivers cold
+    // (expenditure 1, full load); the spread is their circuit's or unit's design temperatures. Their
+    // design cold power, pressure head, efficiency factor and pipe length are standard values the
+    // kernel does not ship: 0, and with them the flow and the hydraulic power.
+    void coolingPump(KernelObject& p) const
+    {
+        const QString& k = p.kind().kind;
+        const char* supply = "SupplyTemperature";
+        const char* ret = "ReturnTemperature";
+        if (k == QLatin1String("CoolingPumpPrimary")) {
+            supply = "PrimarySupply";
+            ret = "PrimaryReturn";
+        } else if (k == QLatin1String("CoolingPumpRecooling")) {
+            supply = "RecoolingSupply";
+            ret = "RecoolingReturn";
+        }
+        const KernelObject* owner = p.parent();
+        while (owner && !owner->kind().attribute(QString::fromLatin1(supply)))
+            owner = owner->parent();
+        const double spread = owner ? std::abs(num(*owner, QString::fromLatin1(ret), 0) - num(*owner, QString::fromLatin1(supply), 0)) : 0.0;
+        setValue(p, "DeltaTheta", spread);
+        if (valueUnset(p, "CoolingPower"))
+            warn(p, QStringLiteral("CoolingPower"),
+                 QStringLiteral("Auslegungswerte der Pumpe (Kälteleistung, Differenzdruck, Effizienzfaktor, Rohrleitungslänge) ohne Standardwerte, 0 ausgewiesen"));
+        for (const char* key : {"CoolingPower", "FlowRate", "PressureHead", "HydraulicPower", "Fe", "MaxPipeLength"})
+            setValue(p, key, 0);
+        const Months running = months(p, "RunningTime");
+        Months on{};
+        for (int i = 0; i < 12; ++i)
+            on[std::size_t(i)] = running[std::size_t(i)] > 0 ? 1 : 0;
+        const bool runs = std::any_of(on.begin(), on.end(), [](double v) { return v > 0; });
+        setSeries(p, "Expenditure", runs ? 1 : 0, on);
+        setSeries(p, "PartLoad", runs ? 1 : 0, on);
+        setSeries(p, "HydraulicEnergy", 0, {});
+    }
+
+    // A cooling unit: the plant counts no cold storage loss.
+    void coolingUnit(KernelObject& u) const
+    {
+        if (num(u, QStringLiteral("StorageKind"), 0) > 0 && valueUnset(u, "StorageEfficiency"))
+            warn(u, QStringLiteral("StorageKind"), QStringLiteral("Kältespeicher ohne Standardwerte, Speichernutzungsgrad 1"));
+        setValue(u, "StorageEfficiency", 1);
+    }
+
+    // Ground water and earth probes: all the cold they deliver is renewable (their electricity is
+    // the pumps' auxiliary energy).
+    void passiveCooling(KernelObject& g) const
+    {
+        const Months cold = months(g, "HeatCoveredC");
+        double year = 0;
+        for (double v : cold)
+            year += v;
+        setSeries(g, "RenewableCold", year, cold);
+    }
+
+    // Types the plant reads nothing of beyond their efficiency: a hall heater's power-control factor,
+    // a warm-air transfer's controllers and a cooling transfer's dehumidification and secondary fans
+    // are standard values the kernel does not ship (factor 1, no energy).
+    void hallHeaterType(KernelObject& t) const
+    {
+        if (valueUnset(t, "PowerControlFactor"))
+            warn(t, QStringLiteral("PowerControlFactor"), QStringLiteral("Korrekturfaktor der Leistungsregelung ohne Standardwert, 1 angenommen"));
+        setValue(t, "PowerControlFactor", 1);
+    }
+    void airHeatingEmissionType(KernelObject& t) const
+    {
+        if (valueUnset(t, "ControllerPower"))
+            warn(t, QStringLiteral("ControllerPower"), QStringLiteral("Leistung der Regler ohne Standardwert, Übergabe ohne Hilfsenergie"));
+        setValue(t, "ControllerPower", 0);
+    }
+    void coolingEmissionType(KernelObject& t) const
+    {
+        if (valueUnset(t, "EtaDehumidification"))
+            warn(t, QStringLiteral("EtaDehumidification"),
+                 QStringLiteral("Entfeuchtung und Sekundärluftventilatoren ohne Standardwerte, Nutzungsgrad 1 und keine Hilfsenergie"));
+        setValue(t, "EtaDehumidification", 1);
+        setValue(t, "SecondaryFanEnergy", 0);
+    }
+
+    // The CHP's monthly table beside its own heat: its unit's heat to heating and the heat of the
+    // hot-water unit it serves.
+    void chpUnits(KernelObject& g) const
+    {
+        const auto heatOf = [](const KernelObject* u) {
+            Months m{};
+            if (u && u->kind().result(QStringLiteral("HeatMonths"))) {
+                const KernelSeries& s = u->series(QStringLiteral("HeatMonths"));
+                if (s.isComputed())
+                    for (int i = 0; i < 12; ++i)
+                        m[std::size_t(i)] = s.Month(i);
+            }
+            return m;
+        };
+        const KernelObject* parent = g.parent();
+        const bool dhwGenerator = parent && parent->kind().kind == QLatin1String("DHWUnit");
+        const KernelObject* dhwUnit = dhwGenerator ? parent : nullptr;
+        if (!dhwUnit && given(g, QStringLiteral("Unit")) && !g.effective(QStringLiteral("Unit")).toString().isEmpty())
+            dhwUnit = building.tryObject(g.effective(QStringLiteral("Unit")).toString());
+        const auto total = [](const Months& m) {
+            double y = 0;
+            for (double v : m)
+                y += v;
+            return y;
+        };
+        const Months h = dhwGenerator ? Months{} : heatOf(parent), w = heatOf(dhwUnit);
+        setSeries(g, "HeatHPH", total(h), h);
+        setSeries(g, "HeatHPW", total(w), w);
+    }
+
     void object(KernelObject& o) const
     {
         static const QRegularExpression heatingBoiler(QStringLiteral("^HeatGenerator[1-4]$"));
@@ -439,6 +548,20 @@ struct Values {
             sorptionHeatPump(o);
         else if (k == QLatin1String("HeatGenerator7"))
             chp(o);
+        if (k == QLatin1String("HeatGenerator7") || k == QLatin1String("DHWGenerator8"))
+            chpUnits(o);
+        else if (k.startsWith(QLatin1String("CoolingPump")) && !k.startsWith(QLatin1String("CoolingPumpType")))
+            coolingPump(o);
+        else if (k == QLatin1String("CoolingUnit"))
+            coolingUnit(o);
+        else if (k == QLatin1String("Chiller5") || k == QLatin1String("Chiller6"))
+            passiveCooling(o);
+        else if (k == QLatin1String("HeatGeneratorType14"))
+            hallHeaterType(o);
+        else if (k == QLatin1String("AirHeatingEmissionType"))
+            airHeatingEmissionType(o);
+        else if (k == QLatin1String("CoolingEmissionType"))
+            coolingEmissionType(o);
     }
 
     void walk(KernelObject& o) const

@@ -388,7 +388,16 @@ TEST(PlantReportValues, CogenerationPrimaryFactor)
         g.set(QStringLiteral("ElectricEfficiency"), 0.30F);
         g.set(QStringLiteral("CreditElectricity"), credit);
         g.set(QStringLiteral("NetworkLosses"), 500.0F);
+        g.set(QStringLiteral("Unit"), QStringLiteral("unitDHW_40")); // it serves the hot water too
         h.nav.GetCalculationEngine().Calculate(*h.b);
+        // its monthly table: beside its own heat, its unit's heat and the hot-water unit's
+        for (const auto& [key, unit] : {std::pair{"HeatHPH", "unitH_20"}, std::pair{"HeatHPW", "unitDHW_40"}}) {
+            const KernelSeries& whole = h.o(unit).series(QStringLiteral("HeatMonths"));
+            ASSERT_GT(whole.Annual(), 0) << unit;
+            EXPECT_NEAR(series(g, key).Annual(), whole.Annual(), 1e-3 * whole.Annual()) << key;
+            EXPECT_FLOAT_EQ(series(g, key).Month(0), whole.Month(0)) << key;
+        }
+        EXPECT_GT(series(g, "HeatCoveredW").Annual(), 0);
         const double q = series(g, "HeatCovered").Annual();
         ASSERT_GT(q, 0);
         const double fuel = q / 0.55, el = fuel * 0.30;
@@ -396,5 +405,103 @@ TEST(PlantReportValues, CogenerationPrimaryFactor)
         EXPECT_NEAR(value(g, "PrimaryFactorCHP"), fp, 1e-4);
         EXPECT_EQ(value(g, "NetworkEfficiency"), 1.0F);
         EXPECT_TRUE(h.warned("hgen7_26|NetworkLosses"));
+    }
+}
+
+// Cooling on a small cooled office: the pumps' spread is their circuit's or unit's design
+// temperatures, they run at full load with expenditure 1 in the months their unit delivers cold and
+// their design values without standard are 0 (warned); the unit counts no storage loss; ground
+// cooling's cold is all renewable, a compression chiller's is not; the types the plant reads no
+// more of show factor 1 and no energy, warned.
+TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
+{
+    for (const char* chillerKind : {"Chiller1", "Chiller6"}) {
+        SCOPED_TRACE(chillerKind);
+        KernelNavigator nav;
+        SeenSink sink;
+        calc::installKernelCalculation();
+        const QString dir = wb::resourceDir();
+        ASSERT_EQ(nav.InitCalculationEngine(dir, 0, wb::shell::kernelDatabasePassword(nullptr, dir)), 0);
+        nav.GetEventSource().Connect(&sink);
+        auto b = nav.GetCalculationEngine().CreateBuilding(QStringLiteral("Büro"));
+        KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_1"), QStringLiteral("Büro"));
+        z.set(QStringLiteral("UsageProfile"), QStringLiteral("01_SingleOffice"));
+        z.set(QStringLiteral("NetFloorArea"), 100.0F);
+        z.set(QStringLiteral("NetVolume"), 300.0F);
+        z.set(QStringLiteral("Cooled"), true);
+        KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_2"), QStringLiteral("Wand"));
+        wall.set(QStringLiteral("Area"), 30.0F);
+        wall.set(QStringLiteral("U"), 0.25F);
+        wall.set(QStringLiteral("Orientation"), 1);
+        KernelObject& w = wall.create(QStringLiteral("Window"), QStringLiteral("f_3"), QStringLiteral("Fenster"));
+        w.set(QStringLiteral("Area"), 12.0F);
+        w.set(QStringLiteral("U"), 1.1F);
+        w.set(QStringLiteral("Orientation"), 1);
+        KernelObject& circuit = b->create(QStringLiteral("CoolingCircuit"), QStringLiteral("circC_10"));
+        circuit.set(QStringLiteral("SupplyTemperature"), 6.0F);
+        circuit.set(QStringLiteral("ReturnTemperature"), 12.0F);
+        b->create(QStringLiteral("CoolingEmissionType"), QStringLiteral("emisCType_11"));
+        KernelObject& e = circuit.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11"));
+        e.setZoneShare(QStringLiteral("z_1"), 1.0F);
+        e.assignType(QStringLiteral("emisCType_11"));
+        circuit.create(QStringLiteral("CoolingDistribution"), QStringLiteral("cdist_10"))
+            .create(QStringLiteral("CoolingPump"), QStringLiteral("cpump_16"))
+            .set(QStringLiteral("Power"), 80.0F);
+        KernelObject& u = b->create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
+        for (const auto& [a, v] : {std::pair{"PrimarySupply", 6.0F}, std::pair{"PrimaryReturn", 12.0F}, std::pair{"RecoolingSupply", 27.0F},
+                                   std::pair{"RecoolingReturn", 32.0F}})
+            u.set(QString::fromLatin1(a), v);
+        u.set(QStringLiteral("StorageKind"), 1);
+        const QString kind = QString::fromLatin1(chillerKind);
+        KernelObject& ch = u.create(kind, b->schema().kind(kind)->prefix + QStringLiteral("13"));
+        ch.set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
+        ch.set(QStringLiteral("EER"), 3.0F);
+        u.create(QStringLiteral("CoolingPumpPrimary"), QStringLiteral("cpumpPRI_14")).set(QStringLiteral("Power"), 100.0F);
+        u.create(QStringLiteral("CoolingPumpRecooling"), QStringLiteral("cpumpRKK_15")).set(QStringLiteral("Power"), 50.0F);
+        b->create(QStringLiteral("HeatGeneratorType14"), QStringLiteral("hgen14Type_20"));
+        b->create(QStringLiteral("AirHeatingEmissionType"), QStringLiteral("emistypeACH_21"));
+        nav.GetCalculationEngine().Calculate(*b);
+        const auto warned = [&](const char* what) { return sink.seen.contains(QString::fromLatin1(what)); };
+
+        struct Pump {
+            const char* name;
+            float spread;
+        };
+        for (const Pump& p : {Pump{"cpump_16", 6}, Pump{"cpumpPRI_14", 6}, Pump{"cpumpRKK_15", 5}}) {
+            SCOPED_TRACE(p.name);
+            KernelObject& pump = b->object(QString::fromLatin1(p.name));
+            EXPECT_FLOAT_EQ(value(pump, "DeltaTheta"), p.spread);
+            const KernelSeries& running = series(pump, "RunningTime");
+            ASSERT_GT(running.Annual(), 0);
+            for (int m = 0; m < 12; ++m) {
+                const float on = running.Month(m) > 0 ? 1.0F : 0.0F;
+                EXPECT_EQ(series(pump, "Expenditure").Month(m), on) << m;
+                EXPECT_EQ(series(pump, "PartLoad").Month(m), on) << m;
+            }
+            EXPECT_EQ(series(pump, "HydraulicEnergy").Annual(), 0.0F);
+            for (const char* key : {"CoolingPower", "FlowRate", "PressureHead", "HydraulicPower", "Fe", "MaxPipeLength"})
+                EXPECT_EQ(value(pump, key), 0.0F) << key;
+            EXPECT_TRUE(warned((std::string(p.name) + "|CoolingPower").c_str()));
+        }
+        EXPECT_EQ(value(u, "StorageEfficiency"), 1.0F);
+        EXPECT_TRUE(warned("unitC_12|StorageKind"));
+        const bool ground = kind == QLatin1String("Chiller6");
+        EXPECT_EQ(series(ch, "RenewableCold").isComputed(), ground);
+        if (ground) {
+            ASSERT_GT(series(ch, "HeatCoveredC").Annual(), 0);
+            EXPECT_FLOAT_EQ(series(ch, "RenewableCold").Annual(), series(ch, "HeatCoveredC").Annual());
+            EXPECT_FLOAT_EQ(series(ch, "RenewableCold").Month(6), series(ch, "HeatCoveredC").Month(6));
+        }
+        struct TypeValue {
+            const char* object;
+            const char* key;
+            float v;
+        };
+        for (const TypeValue& t : {TypeValue{"emisCType_11", "EtaDehumidification", 1}, TypeValue{"emisCType_11", "SecondaryFanEnergy", 0},
+                                   TypeValue{"hgen14Type_20", "PowerControlFactor", 1}, TypeValue{"emistypeACH_21", "ControllerPower", 0}}) {
+            EXPECT_EQ(value(b->object(QString::fromLatin1(t.object)), t.key), t.v) << t.object << " " << t.key;
+            EXPECT_TRUE(warned("emisCType_11|EtaDehumidification") && warned("hgen14Type_20|PowerControlFactor")
+                        && warned("emistypeACH_21|ControllerPower"));
+        }
     }
 }

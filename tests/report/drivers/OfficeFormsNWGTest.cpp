@@ -280,17 +280,41 @@ TEST(OfficeFormsNWG, LightingAndRoomFormsPrintTheKernelsAndTheTablesFigures)
     EXPECT_EQ(Cell(area, 2, 3), "23,0 m²");
 }
 
-TEST(OfficeFormsNWG, ChillerParagraphPrintsTheKernelsColdOutput)
+// Form 15's cooling paragraphs on the office with primary pump: the chiller's cold and EER, the
+// unit's storage efficiency and the pump's design spread and auxiliary energy as the kernel gives
+// them (before, the pump's and the unit's paragraphs ended on values the kernel did not set).
+TEST(OfficeFormsNWG, CoolingParagraphsPrintTheKernelsValues)
 {
     Office f;
-    wbtest::addRow(*f.prj.p.m.VariantTables(0)->EnergieTabelle,
-                   {{"ID", 53}, {"Typ", 4}, {"Funktion", 6}, {"SubTyp", 1}, {"SBNr", 52}, {"Bezeichnung", "Kältemaschine"}});
+    wb::kernel::KernelBuilding& b = *f.prj.part.kernel[0].Building;
+    wb::kernel::KernelObject& unit = b.object("unitC_52");
+    unit.set("PrimarySupply", 6.0F);
+    unit.set("PrimaryReturn", 12.0F);
+    unit.create("CoolingPumpPrimary", "cpumpPRI_54").set("Power", 120.0F);
+    b.create("CoolingPumpTypePrimary", "cpumptypePRI_54");
+    f.kernel.engine().Calculate(b);
+    wb::shell::MemTable& energie = *f.prj.p.m.VariantTables(0)->EnergieTabelle;
+    wbtest::addRow(energie, {{"ID", 52}, {"Typ", 4}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", "Kälteversorgung"}});
+    wbtest::addRow(energie, {{"ID", 53}, {"Typ", 4}, {"Funktion", 6}, {"SubTyp", 1}, {"SBNr", 52}, {"Bezeichnung", "Kältemaschine"}});
+    wbtest::addRow(energie, {{"ID", 54}, {"Typ", 4}, {"Funktion", 4}, {"SubTyp", 5}, {"SBNr", 52}, {"Bezeichnung", "Primärpumpe"}});
     const QString body = f.run({15});
     ASSERT_FALSE(f.frm->FFailed);
-    const wb::kernel::KernelObject& chiller = f.building().object("cgen1_53");
+    const wb::kernel::KernelObject& chiller = b.object("cgen1_53");
+    const wb::kernel::KernelObject& pump = b.object("cpumpPRI_54");
+    const double aux = pump.series("ComponentSeries", "AuxiliaryEnergy").Annual();
+    ASSERT_GT(aux, 0);
+    struct Case {
+        const char* label;
+        QString printed;
+    };
+    for (const Case& c : {Case{"Erzeugernutzkälteabgabe Kälte", fmt("%.0n kWh/a", {double(chiller.single("Value", "ColdOutput"))})},
+                          Case{"Nennkälteleistungszahl EER", "3,00"}, Case{"Speichernutzungsgrad", "1,00"},
+                          Case{"Temperaturspreizung im Auslegungspunkt", "6,0 K"}, Case{"Hilfsenergie Pumpe", fmt("%.1n kWh/a", {aux})},
+                          Case{"Kälteleistung der Kälteversorgungseinheit im Auslegungsfall", "0,00 kW"},
+                          Case{"spezifische elektrische Leistung der Verteilung", "(missing)"}})
+        EXPECT_EQ(valueOf(body, QString::fromUtf8(c.label)), c.printed) << c.label;
     EXPECT_TRUE(body.contains("Kälteerzeuger Kompressionskältemaschine wassergekühlt: Kältemaschine"));
-    EXPECT_EQ(valueOf(body, "Erzeugernutzkälteabgabe Kälte"), fmt("%.0n kWh/a", {double(chiller.single("Value", "ColdOutput"))}));
-    EXPECT_EQ(valueOf(body, "Nennkälteleistungszahl EER"), "3,00");
+    EXPECT_TRUE(body.contains("Kühlung Primärkreispumpe: Primärpumpe"));
 }
 
 TEST(OfficeFormsNWG, SimplifiedOfficeWithRestaurantTakesItsHotWaterFromTheSeats)
