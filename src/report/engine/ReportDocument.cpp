@@ -504,14 +504,23 @@ void ReportDocument::InsertPictureImage(const QImage& image, bool fullWidth, int
 {
     if (!active() || image.isNull())
         return;
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    InsertPicturePng(png, image.size(), fullWidth, width, height);
+}
+
+void ReportDocument::InsertPicturePng(const QByteArray& png, QSize pixels, bool fullWidth, int width, int height)
+{
+    if (!active() || png.isEmpty() || pixels.isEmpty())
+        return;
     touch();
     Picture pic;
     pic.kind = Picture::Kind::Png;
-    QBuffer out(&pic.data);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
-    pic.pixels = image.size();
-    const QSize own(pxToTwips(image.width()), pxToTwips(image.height()));
+    pic.data = png;
+    pic.pixels = pixels;
+    const QSize own(pxToTwips(pixels.width()), pxToTwips(pixels.height()));
     insertImage(pic, {}, own, false, true, fullWidth, width, height);
 }
 

@@ -119,6 +119,8 @@ public:
     // is deleted after inserting. Width/Height in twips (0 = from the other or the own size).
     void InsertPicture(const QString& fileName, bool fullWidth, int width = 0, int height = 0);
     void InsertPictureImage(const QImage& image, bool fullWidth, int width = 0, int height = 0);
+    // The same for a picture the caller encoded as PNG (of pixels at 96 dpi).
+    void InsertPicturePng(const QByteArray& png, QSize pixels, bool fullWidth, int width = 0, int height = 0);
     void InsertPictureSvg(const QByteArray& svg, bool fullWidth, int width = 0, int height = 0);
     // The same with the resolution of the PNG the RTF carries beside the SVG (the one above: 150 dpi).
     void InsertPictureSvgDpi(const QByteArray& svg, bool fullWidth, int width, int height, int pngDpi);

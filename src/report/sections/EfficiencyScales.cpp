@@ -5,6 +5,7 @@
 #include "shell/base/Exceptions.h"
 #include "shell/base/ResourcePaths.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -182,9 +183,9 @@ ScaleInputs inputsOf(TfrmAusgabe& frm, int variant)
     return in;
 }
 
-void insert(TfrmAusgabe& frm, const QImage& img)
+void insert(TfrmAusgabe& frm, const EncodedScale& pic)
 {
-    frm.InsertPictureImage(img, true, CmToTwips(17));
+    frm.InsertPicturePng(pic.png, pic.pixels, true, CmToTwips(17));
     frm.GotoDocumentEnd();
     frm.NewParagraph();
     frm.GotoDocumentEnd();
@@ -296,19 +297,52 @@ QImage FinalAndPrimaryEnergyScaleImage(const ScaleInputs& in)
     return c.finish();
 }
 
+EncodedScale EncodedScalePicture(int form, const ScaleInputs& in)
+{
+    QImage (*draw)(const ScaleInputs&) = form == 48 ? &PrimaryEnergyScaleImage
+                                         : form == 53 ? &FinalEnergyScaleImage
+                                         : form == 54 ? &FinalAndPrimaryEnergyScaleImage : nullptr;
+    if (!draw)
+        throw EInternException(QStringLiteral("Keine Effizienzskala für das Formular %1").arg(form));
+    // the inputs bit for bit and the state of every picture file a scale may draw
+    QByteArray key = QByteArray::number(form) + char(in.residential ? 1 : 0);
+    for (const double v : {in.area, in.Qp, in.Qe, in.requirement, in.comparison})
+        key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key += in.resourceDir.toUtf8();
+    for (const char* name : {"Skala2.png", "Skala3.png", "PU.bmp", "PU2.png", "PO2.png", "EnEV1.png", "EnEV2.png",
+                             "EnEV141.png", "EnEV142.png"}) {
+        const QFileInfo info(in.resourceDir + QStringLiteral("BMP/") + QString::fromLatin1(name));
+        key += char(2) + QByteArray::number(info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1) + char(3)
+            + QByteArray::number(info.exists() ? info.size() : -1);
+    }
+    static thread_local QHash<QByteArray, EncodedScale> cache;
+    if (const auto hit = cache.constFind(key); hit != cache.constEnd())
+        return *hit;
+    const QImage img = draw(in);
+    EncodedScale out;
+    out.pixels = img.size();
+    QBuffer buf(&out.png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    if (cache.size() >= 16)
+        cache.clear();
+    cache.insert(key, out);
+    return out;
+}
+
 void DrawPrimaryEnergyScale(TfrmAusgabe& frm, int variant, qint64)
 {
-    insert(frm, PrimaryEnergyScaleImage(inputsOf(frm, variant)));
+    insert(frm, EncodedScalePicture(48, inputsOf(frm, variant)));
 }
 
 void DrawFinalEnergyScale(TfrmAusgabe& frm, int variant, qint64)
 {
-    insert(frm, FinalEnergyScaleImage(inputsOf(frm, variant)));
+    insert(frm, EncodedScalePicture(53, inputsOf(frm, variant)));
 }
 
 void DrawFinalAndPrimaryEnergyScale(TfrmAusgabe& frm, int variant, qint64)
 {
-    insert(frm, FinalAndPrimaryEnergyScaleImage(inputsOf(frm, variant)));
+    insert(frm, EncodedScalePicture(54, inputsOf(frm, variant)));
 }
 
 } // namespace wb::report::sections

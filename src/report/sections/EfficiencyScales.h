@@ -25,6 +25,14 @@ QImage PrimaryEnergyScaleImage(const ScaleInputs& in);
 QImage FinalEnergyScaleImage(const ScaleInputs& in);
 QImage FinalAndPrimaryEnergyScaleImage(const ScaleInputs& in);
 
+// A scale picture of form 48, 53 or 54 encoded as PNG, drawn and encoded once while its inputs
+// and picture files stay the same (Qt's PNG writer takes most of a report's time for it).
+struct EncodedScale {
+    QByteArray png;
+    QSize pixels;
+};
+EncodedScale EncodedScalePicture(int form, const ScaleInputs& in);
+
 // The positions the pictures use: the residential arrow e (2840 for 250 kWh/(m²a), above it
 // 2940, negative 0), the non-residential v on a full scale F (above F 2840, negative 0; F ≤ 0:
 // 0), the residential primary-energy arrow g of form 48 (at most 1780).

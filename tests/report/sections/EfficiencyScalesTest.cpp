@@ -3,6 +3,10 @@
 #include "shell/base/ResourcePaths.h"
 #include "support/TempDir.h"
 
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace wb::report::sections;
@@ -87,3 +91,51 @@ TEST(EfficiencyScales, MissingPictureNamesTheFile)
     }
 }
 
+
+// The encoded picture is drawn again when an input or a picture file changes, and is Qt's PNG of
+// the drawing either way.
+TEST(EfficiencyScales, EncodedPictureFollowsInputsAndFiles)
+{
+    wbtest::TempDir tmp;
+    ASSERT_TRUE(QDir().mkpath(tmp.file("BMP")));
+    for (const QString& name : QDir(wb::resourceDir() + "BMP").entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(wb::resourceDir() + "BMP/" + name, tmp.file("BMP/" + name)));
+    const auto png = [](const QImage& img) {
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+        return bytes;
+    };
+    ScaleInputs in = inputs(true, 120, 100);
+    in.resourceDir = tmp.path() + "/";
+    const EncodedScale first = EncodedScalePicture(54, in);
+    EXPECT_EQ(first.png, png(FinalAndPrimaryEnergyScaleImage(in)));
+    EXPECT_EQ(first.pixels, FinalAndPrimaryEnergyScaleImage(in).size());
+    EXPECT_EQ(EncodedScalePicture(54, in).png, first.png);
+    struct Case {
+        const char* what;
+        int form;
+        double qe;
+    };
+    for (const Case& c : {Case{"other value", 54, 140}, Case{"other form", 53, 100}}) {
+        ScaleInputs other = in;
+        other.Qe = c.qe * in.area;
+        const EncodedScale pic = EncodedScalePicture(c.form, other);
+        EXPECT_NE(pic.png, first.png) << c.what;
+        EXPECT_EQ(pic.png, png(c.form == 53 ? FinalEnergyScaleImage(other) : FinalAndPrimaryEnergyScaleImage(other))) << c.what;
+    }
+    // a background replaced under the same name
+    QImage background(tmp.file("BMP/Skala3.png"));
+    ASSERT_FALSE(background.isNull());
+    background.invertPixels();
+    ASSERT_TRUE(background.save(tmp.file("BMP/Skala3.png")));
+    QFile f(tmp.file("BMP/Skala3.png"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    f.close();
+    const EncodedScale replaced = EncodedScalePicture(54, in);
+    EXPECT_NE(replaced.png, first.png);
+    EXPECT_EQ(replaced.png, png(FinalAndPrimaryEnergyScaleImage(in)));
+    EXPECT_THROW(EncodedScalePicture(49, in), wb::EInternException);
+}
