@@ -21,6 +21,7 @@
 #include "project/services/SommerNachweis.h"
 #include "shell/app/TfrmEinstellungen.h"
 #include "project/forms/ProjectHost.h"
+#include "project/forms/WindowVariants.h"
 #include "project/open/ProjectOpener.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/app/TfrmMain.h"
@@ -1784,19 +1785,7 @@ bool TfrmProjekt18599::projectLocked()
 
 bool TfrmProjekt18599::postPending()
 {
-    try {
-        model().PostAllTables();
-    } catch (const std::exception&) {
-        return false; // the refusal has shown its box
-    }
-    std::vector<MemTable*> tables{Tables().ProjektTabelle, Tables().VariantenTabelle};
-    if (TPrjTables2* s = VariantTables(CurrentVariant()))
-        for (MemTable* t : s->mainTables())
-            tables.push_back(t);
-    for (MemTable* t : tables)
-        if (t && (t->state() == shell::DataSetState::Edit || t->state() == shell::DataSetState::Insert))
-            return false;
-    return true;
+    return PostPendingEdits(*this);
 }
 
 void TfrmProjekt18599::showVariant(int nr)
@@ -1810,28 +1799,21 @@ void TfrmProjekt18599::showVariant(int nr)
         ProjektNotebookChange();
 }
 
+TVariantCommandWindow TfrmProjekt18599::variantCommands()
+{
+    return {*this,
+            [this](const QString& text) { box(QStringLiteral("Fehler"), text); },
+            [this](const QString& text) { return ask(text); },
+            [this] { return projectLocked(); },
+            [this](int nr) { showVariant(nr); },
+            BulkUpdate,
+            QStringLiteral("Fehler beim Erstellen der Variante.")};
+}
+
 void TfrmProjekt18599::EinschaltenVarClick()
 {
-    if (!model().HasVariants()) {
-        box(QStringLiteral("Fehler"), QStringLiteral("Es sind noch keine Varianten vorhanden."));
-        return;
-    }
-    if (!postPending())
-        return;
-    int nr = CurrentVariant();
-    if (openVariantAnswer()) {
-        nr = openVariantAnswer()();
-    } else {
-        TModelDialogOwner owner(model());
-        TfrmVarOeffnen dlg(owner, this);
-        dlg.CreateVarList(CurrentVariant(), model().VariantNames);
-        if (dlg.exec() != QDialog::Accepted)
-            return;
-        nr = dlg.GewaehlteVarNr;
-    }
-    if (nr == CurrentVariant() || !model().VExists(nr))
-        return;
-    showVariant(nr);
+    if (const std::optional<int> nr = ChooseVariant(variantCommands(), openVariantAnswer()); nr && model().VExists(*nr))
+        showVariant(*nr);
 }
 
 void TfrmProjekt18599::AusschaltenVarClick()
@@ -1843,117 +1825,20 @@ void TfrmProjekt18599::AusschaltenVarClick()
 
 void TfrmProjekt18599::NeueVarClick()
 {
-    if (projectLocked() || !postPending())
-        return;
-    try {
-        CheckVariantLimit(model());
-    } catch (const EGUIException& e) {
-        box(QStringLiteral("Fehler"), e.message());
-        return;
-    }
-    std::optional<TNewVariantAnswer> a;
-    if (newVariantAnswer()) {
-        a = newVariantAnswer()();
-    } else {
-        TModelDialogOwner owner(model());
-        TfrmVarNeu dlg(owner, this);
-        if (dlg.exec() == QDialog::Accepted)
-            a = TNewVariantAnswer{dlg.edtVarNeu->text(), dlg.GrundlageNr, dlg.edtVarName->text(), dlg.edtKurz1->text(),
-                                  dlg.edtKurz2->text()};
-    }
-    if (!a || a->Name.isEmpty())
-        return;
-    int nr = -1;
-    BulkUpdate = true;
-    try {
-        nr = NewVariant(model(), *a);
-    } catch (const std::exception& e) {
-        BulkUpdate = false;
-        const auto* g = dynamic_cast<const EGUIException*>(&e);
-        box(QStringLiteral("Fehler"), g ? g->message() : QStringLiteral("Fehler beim Erstellen der Variante."));
-        UpdateVariantCombo();
-        if (!model().VExists(CurrentVariant()))
-            SwitchVariant(0);
-        return;
-    }
-    BulkUpdate = false;
-    showVariant(nr);
-    SetModified(true);
+    RunNewVariant(variantCommands(), newVariantAnswer());
 }
 
 void TfrmProjekt18599::VarLoeschenClick()
 {
-    if (projectLocked())
+    if (!RunDeleteVariant(variantCommands()))
         return;
-    const int nr = CurrentVariant();
-    if (nr == 0) {
-        box(QStringLiteral("Fehler"), QStringLiteral("Die Stammdaten können nicht gelöscht werden!"));
-        return;
-    }
-    const QString name = model().VariantNames.value(model().VIndexOf(nr));
-    if (!ask(QStringLiteral("Soll die Variante ") + name + QStringLiteral(" wirklich gelöscht werden?")))
-        return;
-    if (!postPending())
-        return;
-    showVariant(0);
-    DeleteVariant(model(), nr);
-    UpdateVariantCombo();
     TippDropDown(); // without it and with "(keine)" where it was recommended
     SetModified(true);
 }
 
 void TfrmProjekt18599::VarKombiClick()
 {
-    if (projectLocked())
-        return;
-    if (model().VariantNames.size() < 3) {
-        box(QStringLiteral("Fehler"), QStringLiteral("Es sind noch keine Varianten zum Kombinieren vorhanden."));
-        return;
-    }
-    if (!postPending())
-        return;
-    try {
-        CheckVariantLimit(model());
-    } catch (const EGUIException& e) {
-        box(QStringLiteral("Fehler"), e.message());
-        return;
-    }
-    std::optional<TCombineAnswer> a;
-    if (combineAnswer()) {
-        a = combineAnswer()();
-    } else {
-        TModelDialogOwner owner(model());
-        TfrmVarKombi dlg(owner, this);
-        if (dlg.exec() == QDialog::Accepted) {
-            TCombineAnswer c;
-            for (int i = 0; i < dlg.VarListBox->count(); ++i)
-                if (dlg.VarListBox->item(i)->checkState() == Qt::Checked)
-                    c.Ticked << model().VNrOf(dlg.VarListBox->item(i)->text());
-            c.Services = dlg.AnlagenVarNr;
-            c.PV = dlg.PVVarNr;
-            c.Name = dlg.edtVarNeu->text();
-            c.ReportName = dlg.edtVarName->text();
-            a = c;
-        }
-    }
-    if (!a)
-        return;
-    BulkUpdate = true;
-    int nr = -1;
-    try {
-        nr = CombineVariants(model(), *a);
-    } catch (const std::exception& e) {
-        BulkUpdate = false;
-        const auto* g = dynamic_cast<const EGUIException*>(&e);
-        box(QStringLiteral("Fehler"), g ? g->message() : QString::fromUtf8(e.what()));
-        UpdateVariantCombo();
-        return;
-    }
-    BulkUpdate = false;
-    if (nr < 0)
-        return;
-    showVariant(nr);
-    SetModified(true);
+    RunCombineVariants(variantCommands(), combineAnswer());
 }
 
 void TfrmProjekt18599::VarSaveAsClick(const QString& chosen)

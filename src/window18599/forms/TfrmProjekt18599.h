@@ -12,6 +12,7 @@
 #include "window18599/calcwg/Calc18599WG.h"
 #include "window18599/forms/Pages18599.h"
 #include "window18599/model/Settings18599.h"
+#include "project/forms/WindowVariants.h"
 #include "project/model/VariantCommands.h"
 #include "window18599/model/TableRules.h"
 #include "window18599/model/VarSync.h"
@@ -311,6 +312,8 @@ private:
     bool projectLocked();
     bool postPending();
     void showVariant(int nr);
+    // The shared variant commands' view of this window.
+    wb::project::TVariantCommandWindow variantCommands();
 
     friend class TReportPart18599;
     const int m_kind;

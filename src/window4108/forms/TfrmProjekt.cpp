@@ -6,6 +6,7 @@
 #include "project/dialogsui/InfoDialogs.h"
 #include "project/dialogsui/VariantChoiceDialogs.h"
 #include "project/forms/ProjectHost.h"
+#include "project/forms/WindowVariants.h"
 #include "project/open/ProjectOpener.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/app/TfrmEinstellungen.h"
@@ -1891,20 +1892,7 @@ bool TfrmProjekt::projectLocked()
 
 bool TfrmProjekt::postPending()
 {
-    try {
-        model().PostAllTables();
-    } catch (const std::exception&) {
-        return false; // the refusal has shown its box
-    }
-    // a post refused by its checks leaves its table editing (the box is shown)
-    std::vector<MemTable*> tables{Tables().ProjektTabelle, Tables().VariantenTabelle};
-    if (TPrjTables2* s = VariantTables(CurrentVariant()))
-        for (MemTable* t : s->mainTables())
-            tables.push_back(t);
-    for (MemTable* t : tables)
-        if (t && (t->state() == wb::shell::DataSetState::Edit || t->state() == wb::shell::DataSetState::Insert))
-            return false;
-    return true;
+    return PostPendingEdits(*this);
 }
 
 void TfrmProjekt::showVariant(int nr)
@@ -1915,152 +1903,42 @@ void TfrmProjekt::showVariant(int nr)
     enterTab();
 }
 
+TVariantCommandWindow TfrmProjekt::variantCommands()
+{
+    return {*this,
+            [this](const QString& text) { box(QStringLiteral("Fehler"), text); },
+            [this](const QString& text) { return ask(text); },
+            [this] { return projectLocked(); },
+            [this](int nr) { showVariant(nr); },
+            CalcLock,
+            {}};
+}
+
 void TfrmProjekt::EinschaltenVarClick()
 {
-    if (!model().HasVariants()) {
-        box(QStringLiteral("Fehler"), QStringLiteral("Es sind noch keine Varianten vorhanden."));
+    const std::optional<int> nr = ChooseVariant(variantCommands(), openVariantAnswer());
+    if (!nr)
         return;
-    }
-    if (!postPending())
-        return;
-    int nr = CurrentVariant();
-    if (openVariantAnswer()) {
-        nr = openVariantAnswer()();
-    } else {
-        TModelDialogOwner owner(model());
-        TfrmVarOeffnen dlg(owner, this);
-        dlg.CreateVarList(CurrentVariant(), model().VariantNames);
-        if (dlg.exec() != QDialog::Accepted)
-            return;
-        nr = dlg.GewaehlteVarNr;
-    }
-    if (nr == CurrentVariant())
-        return;
-    if (nr < 0) {
+    if (*nr < 0) {
         box(QStringLiteral("Fehler"), QStringLiteral("Interner Fehler!\r\n(ProjektIni)"));
         return;
     }
-    showVariant(nr);
+    showVariant(*nr);
 }
 
 void TfrmProjekt::NeueVarClick()
 {
-    if (projectLocked() || !postPending())
-        return;
-    try {
-        CheckVariantLimit(model());
-    } catch (const wb::EGUIException& e) {
-        box(QStringLiteral("Fehler"), e.message());
-        return;
-    }
-    std::optional<TNewVariantAnswer> a;
-    if (newVariantAnswer()) {
-        a = newVariantAnswer()();
-    } else {
-        TModelDialogOwner owner(model());
-        TfrmVarNeu dlg(owner, this);
-        if (dlg.exec() == QDialog::Accepted)
-            a = TNewVariantAnswer{dlg.edtVarNeu->text(), dlg.GrundlageNr, dlg.edtVarName->text(), dlg.edtKurz1->text(),
-                                  dlg.edtKurz2->text()};
-    }
-    if (!a || a->Name.isEmpty())
-        return;
-    int nr = -1;
-    CalcLock = true;
-    try {
-        nr = NewVariant(model(), *a);
-    } catch (const wb::EGUIException& e) {
-        CalcLock = false;
-        box(QStringLiteral("Fehler"), e.message());
-        UpdateVariantCombo();
-        if (!model().VExists(CurrentVariant()))
-            SwitchVariant(0);
-        return;
-    } catch (const std::exception& e) {
-        CalcLock = false;
-        box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
-        return;
-    }
-    CalcLock = false;
-    showVariant(nr);
-    SetModified(true);
+    RunNewVariant(variantCommands(), newVariantAnswer());
 }
 
 void TfrmProjekt::VarLoeschenClick()
 {
-    if (projectLocked())
-        return;
-    const int nr = CurrentVariant();
-    if (nr == 0) {
-        box(QStringLiteral("Fehler"), QStringLiteral("Die Stammdaten können nicht gelöscht werden!"));
-        return;
-    }
-    const QString name = model().VariantNames.value(model().VIndexOf(nr));
-    if (!ask(QStringLiteral("Soll die Variante ") + name + QStringLiteral(" wirklich gelöscht werden?")))
-        return;
-    if (!postPending())
-        return;
-    showVariant(0);
-    DeleteVariant(model(), nr);
-    UpdateVariantCombo();
+    RunDeleteVariant(variantCommands());
 }
 
 void TfrmProjekt::VarKombiClick()
 {
-    if (projectLocked())
-        return;
-    if (model().VariantNames.size() < 3) {
-        box(QStringLiteral("Fehler"), QStringLiteral("Es sind noch keine Varianten zum Kombinieren vorhanden."));
-        return;
-    }
-    if (!postPending())
-        return;
-    try {
-        CheckVariantLimit(model());
-    } catch (const wb::EGUIException& e) {
-        box(QStringLiteral("Fehler"), e.message());
-        return;
-    }
-    std::optional<TCombineAnswer> a;
-    if (combineAnswer()) {
-        a = combineAnswer()();
-    } else {
-        TModelDialogOwner owner(model());
-        TfrmVarKombi dlg(owner, this);
-        if (dlg.exec() == QDialog::Accepted) {
-            TCombineAnswer c;
-            for (int i = 0; i < dlg.VarListBox->count(); ++i)
-                if (dlg.VarListBox->item(i)->checkState() == Qt::Checked)
-                    c.Ticked << VNrOf(dlg.VarListBox->item(i)->text());
-            c.Services = dlg.AnlagenVarNr;
-            c.PV = dlg.PVVarNr;
-            c.Name = dlg.edtVarNeu->text();
-            c.ReportName = dlg.edtVarName->text();
-            a = c;
-        }
-    }
-    if (!a)
-        return;
-    CalcLock = true;
-    int nr = -1;
-    try {
-        nr = CombineVariants(model(), *a);
-    } catch (const wb::EGUIException& e) {
-        CalcLock = false;
-        box(QStringLiteral("Fehler"), e.message());
-        UpdateVariantCombo();
-        return;
-    } catch (const std::exception& e) {
-        CalcLock = false;
-        box(QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
-        UpdateVariantCombo();
-        return;
-    }
-    CalcLock = false;
-    if (nr < 0)
-        return;
-    showVariant(nr);
-    SetModified(true);
+    RunCombineVariants(variantCommands(), combineAnswer());
 }
 
 std::function<std::optional<TSyncEntryRequest>()>& TfrmProjekt::varSyncAnswer()

@@ -11,6 +11,7 @@
 #include "window4108/model/ResidentialCalc.h"
 #include "window4108/model/FieldRules.h"
 #include "window4108/model/ResidentialFile.h"
+#include "project/forms/WindowVariants.h"
 #include "project/model/VariantCommands.h"
 #include "project/composition/Certificate.h"
 #include "window4108/model/TableRules.h"
@@ -360,6 +361,8 @@ private:
     bool projectLocked();
     bool postPending(); // false: a refused post (its box shown)
     void showVariant(int nr);
+    // The shared variant commands' view of this window.
+    wb::project::TVariantCommandWindow variantCommands();
     void hookVarTipps();
     // the report tab
     void makeReportPage(QWidget* page, QVBoxLayout* layout);
