@@ -6,6 +6,8 @@
 #include "kernel18599/model/KernelNavigator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace wb::kernel::calc {
 
@@ -125,6 +127,30 @@ void applyReferenceAirHandling(const KernelObject& zone, KernelObject& rz, Kerne
     unit.set(QStringLiteral("OperatingHours"), float(hours));
 }
 
+// The reference values of a non-residential zone heated to 12 to < 19 °C (EnEV 2014 Annex 2 Table 1,
+// second column; kernel table ReferenceUNonResidential): each row's value for zones of ≥ 19 °C to its
+// value for these zones, the thermal-bridge surcharge among them. Null for a zone of another set
+// point, a residential zone or without the kernel file.
+using CoolColumn = std::function<float(float)>;
+CoolColumn coolZoneColumn(const KernelObject& zone, bool residential, const KernelDatabase* db)
+{
+    if (residential || !db)
+        return {};
+    const double theta = usageData(zone, *db).thetaHeating;
+    if (theta < 12 || theta >= 19)
+        return {};
+    const QString table = QStringLiteral("ReferenceUNonResidential");
+    const KernelTable* t = db->table(table);
+    if (!t)
+        kernelFail(KernelStatus::UnknownObject, {table});
+    return [t](float warm) {
+        for (const QVariantList& r : t->rows)
+            if (std::abs(t->value(r, QStringLiteral("dblWarm")).toDouble() - warm) < 1e-4)
+                return float(t->value(r, QStringLiteral("dblCool")).toDouble());
+        return warm; // a reference U entered for the construction
+    };
+}
+
 } // namespace
 
 float referenceU(const KernelObject& e)
@@ -224,11 +250,13 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref,
             applyReferenceLighting(rz, db);
             applyReferenceAirHandling(*z, rz, ref, db);
         }
+        const CoolColumn cool = coolZoneColumn(*z, residential, db);
+        const auto column = [&cool](float warm) { return cool ? cool(warm) : warm; };
         for (KernelObject* c : KernelBuilding::Components(rz)) {
-            c->set(QStringLiteral("U"), referenceU(*c));
-            c->set(QStringLiteral("ThermalBridge"), kRefThermalBridge);
+            c->set(QStringLiteral("U"), column(referenceU(*c)));
+            c->set(QStringLiteral("ThermalBridge"), column(kRefThermalBridge));
             for (KernelObject* w : KernelBuilding::Windows(*c)) {
-                w->set(QStringLiteral("U"), referenceU(*w));
+                w->set(QStringLiteral("U"), column(referenceU(*w)));
                 w->set(QStringLiteral("g"), given(*w, "ReferenceG") ? float(num(*w, "ReferenceG")) : kRefG);
                 // residential: no sun protection; non-residential: the building's own
                 if (residential)

@@ -25,7 +25,8 @@ double htPrimeLimit(int buildingType, double AN);
 float referenceU(const KernelObject& element);
 
 // Makes `reference` the reference building of `building`: the same zones and usage, the components
-// and windows with their reference values, the thermal-bridge surcharge of the reference, the
+// and windows with their reference values (a non-residential zone heated to 12 to < 19 °C the
+// values of its column, from `db`'s table ReferenceUNonResidential), the thermal-bridge surcharge of the reference, the
 // reference lighting of the non-residential zones' domains and the reference air handling of their
 // mechanically ventilated zones (from `db`'s table ReferenceAirHandling; KernelError UnknownObject
 // when it lacks the row a zone needs), and the reference plant. `reference` must be empty.

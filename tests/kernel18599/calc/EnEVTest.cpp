@@ -447,6 +447,52 @@ TEST(KernelEnEV, ReferenceAirHandlingOfAMechanicallyVentilatedZone)
     }
 }
 
+// A non-residential zone heated to 12 to < 19 °C takes the reference values of its column: walls and
+// roofs 0.35, windows 1.9, doors 2.9 W/(m²K), ΔU_WB 0.1; ground 0.35 and a construction's own
+// reference U stay; at 19 °C and in a residential zone the ≥ 19 °C values hold.
+TEST(KernelEnEV, ReferenceValuesOfANonResidentialZoneHeatedBelow19Degrees)
+{
+    Kernel k;
+    struct Case {
+        const char* name;
+        bool residential;
+        float setPoint;
+        double ht; // H_T,ref (W/K) by hand
+    };
+    // wall 80 m² net, window 20, roof 80, ground 80 (F_x 0.6), door 2 m² (reference 1.8), a wall of
+    // 10 m² whose construction's U 0.5 is its reference; A = 272 m²
+    const double warm = 0.28 * 80 + 1.3 * 20 + 0.20 * 80 + 0.6 * 0.35 * 80 + 1.8 * 2 + 0.5 * 10 + 0.05 * 272;
+    const double cool = 0.35 * 80 + 1.9 * 20 + 0.35 * 80 + 0.6 * 0.35 * 80 + 2.9 * 2 + 0.5 * 10 + 0.1 * 272;
+    const Case cases[] = {
+        {"non-residential 17 °C", false, 17, cool},
+        {"non-residential 12 °C", false, 12, cool},
+        {"non-residential 19 °C", false, 19, warm},
+        {"residential 17 °C", true, 17, warm},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = house(k);
+        b->set(QStringLiteral("Residential"), c.residential);
+        KernelObject& z = b->object(QStringLiteral("z_4"));
+        if (!c.residential)
+            z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+        z.set(QStringLiteral("UseUserProfile"), true);
+        z.set(QStringLiteral("UPTempHSoll"), c.setPoint);
+        for (const auto& [name, A, refU] : {std::tuple{"b_8", 2.0F, 1.8F}, std::tuple{"b_9", 10.0F, 0.5F}}) {
+            KernelObject& e = z.create(QStringLiteral("Component"), QString::fromLatin1(name));
+            e.set(QStringLiteral("Area"), A);
+            e.set(QStringLiteral("U"), 1.0F);
+            e.set(QStringLiteral("Tilt"), 90.0F);
+            e.set(QStringLiteral("BoundaryKind"), 0);
+            e.set(QStringLiteral("ReferenceU"), refU);
+        }
+        auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+        k.enev.CalculateEnEV(*b, *ref);
+        EXPECT_NEAR(ref->single(QStringLiteral("HTActual")), c.ht, 1e-4 * c.ht);
+        EXPECT_FLOAT_EQ(ref->object(QStringLiteral("f_2")).getFloat(QStringLiteral("g")), 0.60F);
+    }
+}
+
 // A kernel file without the reference's air-handling or lighting-control table cannot build the
 // reference of a non-residential zone that ventilates mechanically or has lighting: the error names
 // the table.
