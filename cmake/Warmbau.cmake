@@ -97,9 +97,19 @@ function(wb_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_DATA_HOME=${_home}/.local/share;XDG_CACHE_HOME=${_home}/.cache;XDG_RUNTIME_DIR=${_home}/run;WARMBAU_RESOURCE_DIR=${WB_RESOURCE_BUILD_DIR}"
-    TIMEOUT 300 ${_lock})
+    PROPERTIES TIMEOUT 300 ${_lock})
+  # The environment is a list, which the discovered tests' PROPERTIES would split into pairs (only
+  # its first entry arrived). It is set once the cases are known, from the list the discovery
+  # leaves in <name>_TESTS; this file is read after the discovery's own.
+  set(_env "QT_QPA_PLATFORM=offscreen;HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_DATA_HOME=${_home}/.local/share;XDG_CACHE_HOME=${_home}/.cache;XDG_RUNTIME_DIR=${_home}/run;WARMBAU_RESOURCE_DIR=${WB_RESOURCE_BUILD_DIR}")
+  set(_env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${_env_file}
+    "file(MAKE_DIRECTORY [==[${_home}/run]==])\n"
+    "file(CHMOD [==[${_home}/run]==] PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)\n"
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_env_file})
 endfunction()
 
 # wb_fuzz(<name> SOURCES ... DEPS ... CORPUS <dir>): a fuzz target (LLVMFuzzerTestOneInput) built as
