@@ -66,6 +66,13 @@ protected:
         iSFP::registerMetaTypes();
         QCoreApplication::setOrganizationName(QStringLiteral("ZAM"));
         QCoreApplication::setApplicationName(QStringLiteral("Stufenweg"));
+        // Settings and the documents folder live in the test's own folder: a case clears the one
+        // and removes the other, which must never reach another run's or the user's.
+        hadCacheHome = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+        oldCacheHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", dir.file(QStringLiteral("cache")).toLocal8Bit());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.file(QStringLiteral("config")));
+        ASSERT_TRUE(MainWindow::documentFolder().startsWith(dir.path() + QLatin1Char('/')));
         QSettings().clear();
         stufenweg::setStartValues({});
         wb::shell::setInteractive(false);
@@ -102,6 +109,10 @@ protected:
         MainWindow::dialogs() = saved;
         wb::shell::setBoxRecorder(nullptr);
         stufenweg::setStartValues({});
+        if (hadCacheHome)
+            qputenv("XDG_CACHE_HOME", oldCacheHome);
+        else
+            qunsetenv("XDG_CACHE_HOME");
     }
     static QString take(std::deque<QString>& q)
     {
@@ -118,6 +129,8 @@ protected:
     std::deque<QString> fileNames;
     MainWindow::Dialogs saved;
     wbtest::TempDir dir;
+    bool hadCacheHome = false;
+    QByteArray oldCacheHome;
 };
 
 // A printable project: packages with the given numbers of components, named so that the guide's
