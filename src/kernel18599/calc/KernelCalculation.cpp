@@ -538,28 +538,34 @@ struct ZoneInputs {
 };
 
 // What the zone reports read of a zone's inputs as the balance takes them: areas, hot water per
-// day, the share of its heating the residential warm-air systems cover (Σ of their room
-// transfers' shares, at most 1), its air changes and its usage data.
+// day, the share of its heating the warm-air systems cover (Σ of their room transfers' shares, at
+// most 1), whether cold air serves it, its air changes and its usage data.
 void zoneReportValues(KernelObject& z, const KernelBuilding& b, const UsageData& u, double ANGF, double V, double Vmech, double nAir)
 {
     z.setSingle(QStringLiteral("LivingArea"), float(attr(z, "LivingArea", 0)));
     z.setSingle(QStringLiteral("EnEVFloorArea"), float(0.32 * attr(z, "Volume", 0)));
     z.setSingle(QStringLiteral("DHWDemandPerDay"), float(std::max(0.0, attr(z, "DHWDemand", 0)) * ANGF / 1000));
-    double share = 0;
-    for (const QString& kind : b.listKinds()) {
-        if (kind != QLatin1String("AirHeatingCircuitRes"))
-            continue;
-        for (const auto& circuit : b.list(kind))
-            for (const QString& ek : circuit->listKinds())
-                if (ek == QLatin1String("AirHeatingEmission"))
-                    for (const auto& e : circuit->list(ek))
-                        for (const ZoneShare& zs : e->zoneShares())
-                            if (zs.zone == z.name())
-                                share += zs.share;
-    }
-    share = std::clamp(share, 0.0, 1.0);
+    // the zone's shares in the emissions of the warm-air (residential and non-residential) and
+    // cold-air circuits
+    const auto airShare = [&](std::initializer_list<const char*> circuits, const char* emission) {
+        double share = 0;
+        for (const QString& kind : b.listKinds()) {
+            if (std::none_of(circuits.begin(), circuits.end(), [&](const char* c) { return kind == QLatin1String(c); }))
+                continue;
+            for (const auto& circuit : b.list(kind))
+                for (const QString& ek : circuit->listKinds())
+                    if (ek == QLatin1String(emission))
+                        for (const auto& e : circuit->list(ek))
+                            for (const ZoneShare& zs : e->zoneShares())
+                                if (zs.zone == z.name())
+                                    share += zs.share;
+        }
+        return std::clamp(share, 0.0, 1.0);
+    };
+    const double share = airShare({"AirHeatingCircuitRes", "AirHeatingCircuitNonRes"}, "AirHeatingEmission");
     z.setFlag(QStringLiteral("AirHeated"), share > 0);
     z.setSingle(QStringLiteral("AirHeatingShare"), float(share));
+    z.setFlag(QStringLiteral("AirCooled"), airShare({"AirCoolingCircuit"}, "AirCoolingEmission") > 0);
     z.setSingle(QStringLiteral("AirChangeMechanical"), float(V > 0 ? Vmech / V : 0));
     z.setSingle(QStringLiteral("AirChangeWindow"), float(nAir));
     const struct {

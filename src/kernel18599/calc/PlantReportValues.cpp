@@ -484,6 +484,32 @@ struct Values {
         setValue(t, "SecondaryFanEnergy", 0);
     }
 
+    // Residential cooling: the plant takes the circuit's cold as it is, applying neither the
+    // cooling-down factors nor the part-cooling factor (their standard values are not shipped);
+    // the demand time is the hours of the months with cold, as its unit's pumps run.
+    void residentialCoolingCircuit(KernelObject& c) const
+    {
+        if (valueUnset(c, "CoolingDownFactor"))
+            warn(c, QStringLiteral("CoolingDownFactor"), QStringLiteral("Ankühl- und Teilkühlfaktor ohne Standardwerte, 1 angenommen"));
+        setValue(c, "CoolingDownFactor", 1);
+        setValue(c, "PartCoolingFactor", 1);
+        double hours = 0;
+        if (c.kind().result(QStringLiteral("HeatMonths"))) {
+            const KernelSeries& q = c.series(QStringLiteral("HeatMonths"));
+            if (q.isComputed())
+                for (int i = 0; i < 12; ++i)
+                    hours += q.Month(i) > 0 ? 24.0 * kDaysOfMonth[std::size_t(i)] : 0.0;
+        }
+        setValue(c, "CoolingDemandTime", hours);
+    }
+    void residentialChiller(KernelObject& g) const
+    {
+        if (valueUnset(g, "CoolingDownFactorLimit"))
+            warn(g, QStringLiteral("CoolingDownFactorLimit"), QStringLiteral("Ankühlfaktoren ohne Standardwerte, 1 angenommen"));
+        for (const char* key : {"CoolingDownFactorLimit", "CoolingDownFactorCed", "CoolingDownFactorG"})
+            setValue(g, key, 1);
+    }
+
     // The CHP's monthly table beside its own heat: its unit's heat to heating and the heat of the
     // hot-water unit it serves.
     void chpUnits(KernelObject& g) const
@@ -562,6 +588,10 @@ struct Values {
             airHeatingEmissionType(o);
         else if (k == QLatin1String("CoolingEmissionType"))
             coolingEmissionType(o);
+        else if (k == QLatin1String("CoolingCircuit2"))
+            residentialCoolingCircuit(o);
+        else if (k == QLatin1String("Chiller7"))
+            residentialChiller(o);
     }
 
     void walk(KernelObject& o) const

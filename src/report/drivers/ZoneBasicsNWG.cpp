@@ -155,6 +155,16 @@ QString tableName(const char* stem, const TZoneRun& r, const QString& id)
     return TableName(QString::fromLatin1(stem), r.blockId, id);
 }
 
+// "Ja"/"Nein" for a flag of the kernel zone; invalid ("-") when it cannot be read.
+QVariant flagWord(const KernelObject& zone, const char* flag)
+{
+    try {
+        return KernelFlag(zone, QString::fromLatin1(flag)) ? QStringLiteral("Ja") : QStringLiteral("Nein");
+    } catch (...) {
+        return {};
+    }
+}
+
 void basics(const TZoneRun& r, MemTable* zt, MemTable* rooms, const KernelObject& zone, const QString& id)
 {
     TfrmAusgabe& frm = r.frm;
@@ -173,8 +183,9 @@ void basics(const TZoneRun& r, MemTable* zt, MemTable* rooms, const KernelObject
         }
     }
     cell(frm, 2, QStringLiteral("%s"), {volumes});
-    // the kernel keeps no separately determined volume
-    cell(frm, 3, QStringLiteral("%.1n m³ (gesonderte Ermittlung)"), {QVariant()});
+    // the air volume the kernel zone calculates with
+    cell(frm, 3, QStringLiteral("%.1n m³ (gesonderte Ermittlung)"),
+         {Guarded([&] { return double(zone.single(QStringLiteral("NetVolume"))); })});
     cell(frm, 4, QStringLiteral("%s"), {areas});
     // 5 (the variant's own surcharge) has no entry in the list: its surcharge only
     if (FieldInt(zt, "WBZuschlag") == 5)
@@ -227,11 +238,11 @@ void basics(const TZoneRun& r, MemTable* zt, MemTable* rooms, const KernelObject
     cell(frm, 24, QStringLiteral("%s"), {automation >= 0 && automation <= 3 ? QString::fromLatin1(kClasses[automation]) : QString()});
     cell(frm, 25, QStringLiteral("%s"), {listWord(zt, kFanPower)});
     cell(frm, 26, QStringLiteral("%s"), {listWord(zt, kSetback)});
-    // the kernel has no flags of the zone's air handling: "-" for a ventilated zone
+    // whether warm and cold air of an air-handling unit serve the zone
     const bool ventilated = FieldInt(zt, "AirConditioning") > 0;
-    for (int row : {27, 28}) {
+    for (const auto& [row, flag] : {std::pair{27, "AirHeated"}, std::pair{28, "AirCooled"}}) {
         if (ventilated)
-            cell(frm, row, QStringLiteral("%s"), {QVariant()});
+            cell(frm, row, QStringLiteral("%s"), {flagWord(zone, flag)});
         else
             cell(frm, row, QStringLiteral("keine Lüftung"));
     }

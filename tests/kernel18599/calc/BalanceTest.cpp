@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace wb::kernel;
 using wb::kernel::testing::KernelBuilder;
 
@@ -133,6 +135,58 @@ TEST(ZoneBalance, ClimateSelectionAndUnusableZones)
     EXPECT_FLOAT_EQ(c.temperature(0), 1.0F);
     EXPECT_EQ(c.irradiance(9, 0, 90), 0.0F); // "keine"
     EXPECT_GT(c.irradiance(1, 5, 90), 0.0F);
+}
+
+// The zone's air-handling flags by the circuits whose emissions serve it: warm air of either
+// kind (with its share, at most 1) and cold air; a circuit serving another zone does not count.
+TEST(ZoneBalance, AirHandlingFlagsOfTheZone)
+{
+    struct Air {
+        const char* circuit;
+        const char* emission;
+        const char* zone;
+        float share;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Air> air;
+        bool heated;
+        float heatedShare;
+        bool cooled;
+    };
+    const Case cases[] = {
+        {"none", {}, false, 0, false},
+        {"residential warm air", {{"AirHeatingCircuitRes", "AirHeatingEmission", "z_4", 0.6F}}, true, 0.6F, false},
+        {"non-residential warm air",
+         {{"AirHeatingCircuitNonRes", "AirHeatingEmission", "z_4", 0.7F}, {"AirHeatingCircuitNonRes", "AirHeatingEmission", "z_4", 0.5F}},
+         true, 1.0F, false},
+        {"cold air", {{"AirCoolingCircuit", "AirCoolingEmission", "z_4", 1.0F}}, false, 0, true},
+        {"another zone's", {{"AirHeatingCircuitNonRes", "AirHeatingEmission", "z_8", 1.0F}, {"AirCoolingCircuit", "AirCoolingEmission", "z_8", 1.0F}},
+         false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Kernel k;
+        auto b = k.engine().CreateBuilding(QStringLiteral("Haus"));
+        houseZone(*b);
+        KernelObject& other = b->create(QStringLiteral("Zone"), QStringLiteral("z_8"), QStringLiteral("Nachbar"));
+        other.set(QStringLiteral("UsageProfile"), QStringLiteral("w01_ResidentialBuilding_EFH"));
+        other.set(QStringLiteral("NetFloorArea"), 50.0F);
+        other.set(QStringLiteral("NetVolume"), 125.0F);
+        int n = 1;
+        for (const Air& a : c.air) {
+            const QString circuit = QString::fromLatin1(a.circuit);
+            KernelObject& ci = b->create(circuit, b->schema().kind(circuit)->prefix + QString::number(n));
+            const QString emission = QString::fromLatin1(a.emission);
+            ci.create(emission, b->schema().kind(emission)->prefix + QString::number(n)).setZoneShare(QString::fromLatin1(a.zone), a.share);
+            ++n;
+        }
+        k.engine().Calculate(*b);
+        const KernelObject& z = b->object(QStringLiteral("z_4"));
+        EXPECT_EQ(z.flag(QStringLiteral("AirHeated")), c.heated);
+        EXPECT_FLOAT_EQ(z.single(QStringLiteral("AirHeatingShare")), c.heatedShare);
+        EXPECT_EQ(z.flag(QStringLiteral("AirCooled")), c.cooled);
+    }
 }
 
 // July cooling of a south-glazed office on its profile's usage and non-usage days.

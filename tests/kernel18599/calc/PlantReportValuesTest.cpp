@@ -415,7 +415,12 @@ TEST(PlantReportValues, CogenerationPrimaryFactor)
 // more of show factor 1 and no energy, warned.
 TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
 {
-    for (const char* chillerKind : {"Chiller1", "Chiller6"}) {
+    struct Case {
+        const char* chillerKind;
+        const char* circuitKind;
+    };
+    for (const auto& [chillerKind, circuitKind] :
+         {Case{"Chiller1", "CoolingCircuit"}, Case{"Chiller6", "CoolingCircuit"}, Case{"Chiller7", "CoolingCircuit2"}}) {
         SCOPED_TRACE(chillerKind);
         KernelNavigator nav;
         SeenSink sink;
@@ -437,7 +442,7 @@ TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
         w.set(QStringLiteral("Area"), 12.0F);
         w.set(QStringLiteral("U"), 1.1F);
         w.set(QStringLiteral("Orientation"), 1);
-        KernelObject& circuit = b->create(QStringLiteral("CoolingCircuit"), QStringLiteral("circC_10"));
+        KernelObject& circuit = b->create(QString::fromLatin1(circuitKind), QStringLiteral("circC_10"));
         circuit.set(QStringLiteral("SupplyTemperature"), 6.0F);
         circuit.set(QStringLiteral("ReturnTemperature"), 12.0F);
         b->create(QStringLiteral("CoolingEmissionType"), QStringLiteral("emisCType_11"));
@@ -491,6 +496,25 @@ TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
             ASSERT_GT(series(ch, "HeatCoveredC").Annual(), 0);
             EXPECT_FLOAT_EQ(series(ch, "RenewableCold").Annual(), series(ch, "HeatCoveredC").Annual());
             EXPECT_FLOAT_EQ(series(ch, "RenewableCold").Month(6), series(ch, "HeatCoveredC").Month(6));
+        }
+        // residential cooling: no cooling-down or part-cooling factor; the demand time is the
+        // hours of the months with cold
+        const bool residential = kind == QLatin1String("Chiller7");
+        EXPECT_EQ(circuit.result(QStringLiteral("Value"), QStringLiteral("CoolingDemandTime")).computed, residential);
+        EXPECT_EQ(ch.result(QStringLiteral("Value"), QStringLiteral("CoolingDownFactorG")).computed, residential);
+        if (residential) {
+            const KernelSeries& cold = circuit.series(QStringLiteral("HeatMonths"));
+            const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            double hours = 0;
+            for (int m = 0; m < 12; ++m)
+                hours += cold.Month(m) > 0 ? 24.0 * days[m] : 0;
+            ASSERT_GT(hours, 0);
+            EXPECT_FLOAT_EQ(value(circuit, "CoolingDemandTime"), float(hours));
+            for (const char* key : {"CoolingDownFactor", "PartCoolingFactor"})
+                EXPECT_EQ(value(circuit, key), 1.0F) << key;
+            for (const char* key : {"CoolingDownFactorLimit", "CoolingDownFactorCed", "CoolingDownFactorG"})
+                EXPECT_EQ(value(ch, key), 1.0F) << key;
+            EXPECT_TRUE(warned("circC_10|CoolingDownFactor") && warned("cgen7_13|CoolingDownFactorLimit"));
         }
         struct TypeValue {
             const char* object;

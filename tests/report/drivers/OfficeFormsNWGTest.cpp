@@ -125,6 +125,11 @@ TEST(OfficeFormsNWG, PrintedNumbersAreTheKernelsResults)
     // form 13: the kernel zone's volume and area, its ground and profile tables
     EXPECT_EQ(Cell(Table(f.frm->TextMemo, "ZU2T0_7_5"), 1, 2), "800,0 m³");
     EXPECT_EQ(Cell(Table(f.frm->TextMemo, "ZU2T0_7_5"), 1, 4), "200,0 m²");
+    // the air volume the balance took, and the air handling serving it (ventilated, no air circuit)
+    EXPECT_EQ(Cell(Table(f.frm->TextMemo, "ZU2T0_7_5"), 1, 3), fmt("%.1n m³ (gesonderte Ermittlung)", {double(b.object("z_5").single("NetVolume"))}));
+    EXPECT_EQ(Cell(Table(f.frm->TextMemo, "ZU2T0_7_5"), 1, 3), "600,0 m³ (gesonderte Ermittlung)");
+    EXPECT_EQ(Cell(Table(f.frm->TextMemo, "ZU2T0_7_5"), 1, 27), "Nein");
+    EXPECT_EQ(Cell(Table(f.frm->TextMemo, "ZU2T0_7_5"), 1, 28), "Nein");
     EXPECT_NE(Table(f.frm->TextMemo, "ZU4T0_7_5"), nullptr);
     EXPECT_NE(Table(f.frm->TextMemo, "ZU3T0_7_5"), nullptr);
     EXPECT_EQ(Table(f.frm->TextMemo, "ZU4T0_7_6"), nullptr); // the store has no ground element

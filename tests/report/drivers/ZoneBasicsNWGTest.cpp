@@ -91,6 +91,10 @@ struct Offices {
         kb.set("z_5", "Volume", 480.0).set("z_5", "NetFloorArea", 150.0).set("z_5", "InfiltrationCategory", 0).set("z_5", "n50", 1.5);
         kb.set("z_5", "UPBeginNutz", 7.0).set("z_5", "UPEndNutz", 18.0).set("z_5", "UPTempHSoll", 21.0);
         kb.set("z_6", "InfiltrationCategory", 1);
+        // the air volume and the air-handling flags the balance gives (the corridor's not computed)
+        kb.single("z_5", "NetVolume", 384.0F);
+        kb.building().object("z_5").setFlag("AirHeated", true);
+        kb.building().object("z_5").setFlag("AirCooled", false);
         kb.object("Component", "bp_5", "z_5").set("bp_5", "GroundPerimeter", 40.0);
         kb.object("ZoneDHW", "dhw_5", "z_5").set("dhw_5", "Demand", 30.0).single("dhw_5", "DemandPerDay", 4.5F);
         kb.set(QString(), "CalculateHeatTransferToGroundDIN13370", true);
@@ -185,6 +189,11 @@ TEST(ZoneBasicsNWG, RowsOfTheZoneTables)
         {"ZU2T0_5_6", 1, 23, "Kategorie I (Dichtheitsprüfung wird durchgeführt)"},
         {"ZU2T0_5_5", 1, 24, "Klasse B"},
         {"ZU2T0_5_5", 1, 25, "HEPA-Filter"},            // the list by its values
+        {"ZU2T0_5_5", 1, 3, "384,0 m³ (gesonderte Ermittlung)"},
+        {"ZU2T0_5_6", 1, 3, "- m³ (gesonderte Ermittlung)"},
+        {"ZU2T0_5_5", 1, 27, "Ja"},                     // served by warm air, not by cold air
+        {"ZU2T0_5_5", 1, 28, "Nein"},
+        {"ZU2T0_5_6", 1, 27, "-"},
         {"ZU2T0_5_7", 1, 27, "keine Lüftung"},
         // the zone's own geometry in five inserted rows
         {"ZU2T0_5_5", 0, 30, "charakteristische Länge"},
