@@ -169,6 +169,14 @@ public:
 
     // ---- table primitives
     void CreateTable(const QString& name, int cols, int rows, const std::vector<double>& widthsCm, bool useTableColour);
+    // A table that build writes by CreateTable on a fresh document (this flavour, settings and
+    // writing attributes) with its cell formats, merges and the texts that do not vary, inserted at
+    // the write position as a copy and made current under name, the write position where build
+    // left it. The copy is kept under key with the flavour, settings and attributes it was built
+    // with and reused while they are the same, so build must write nothing else that varies under
+    // one key: one insertion in place of Qt's document edit per cell and attribute. A failing
+    // build leaves what it wrote (not kept) and its error goes on.
+    void InsertTableShape(const QString& key, const QString& name, const std::function<void(ReportDocument&)>& build);
     // The last inserted table named name becomes current and is renamed.
     void SelectTable(const QString& name, const QString& newName);
     // The same for a table of the fragment inserted last, when it went in at the document's end
@@ -247,6 +255,7 @@ protected:
     int m_insertEnd = 0;
     int m_insertChars = 0;
     void noteInsertion(int start);
+    QTextTable* tableOfInsertion(int start) const;
     // the tables of the last fragment insertion (collected by SelectFragmentTable)
     std::vector<QPointer<QTextTable>> m_insertTables;
     bool m_insertCollected = false;

@@ -249,26 +249,43 @@ void copTable(ReportDocument& doc, const KernelObject& type, int kind)
     std::vector<double> widths{2.2};
     for (int i = 1; i < 11; ++i)
         widths.push_back(1.6);
+    const int cols = 2 * n + 1, rows = int(sources.size()) + 4;
     TSectionEditBlock block(doc); // one rebuild of the document after the table's cells
-    doc.CreateTable(QStringLiteral("COP%1_%2").arg(type.name()).arg(kind), 2 * n + 1, int(sources.size()) + 4, widths, false);
+    // the table's frame, merges and fixed texts depend on its size only: built once, then copied
+    const auto shape = [&](ReportDocument& w) {
+        w.CreateTable(QStringLiteral("COP"), cols, rows, widths, false);
+        const auto frame = [&](int col, int row) {
+            w.SelectCell(col, row);
+            w.SetCellAlignment(1);
+            w.SetCellBorder(col, row, false);
+        };
+        w.SelectCell(0, 0);
+        for (int i = 0; i < 2 * n; ++i)
+            w.MergeCellRight(0, 0);
+        for (int i = 0; i < 2 * n - 1; ++i)
+            w.MergeCellRight(1, 1);
+        frame(1, 1);
+        w.WriteMarkedText(QStringLiteral("Senkentemperatur"));
+        frame(0, 3);
+        w.WriteMarkedText(QStringLiteral("Quellen-\ntemperatur"));
+        for (int i = n - 1; i >= 0; --i)
+            w.MergeCellRight(2 * i + 1, 2);
+        for (int i = 0; i < n; ++i) {
+            frame(2 * i + 1, 2);
+            frame(2 * i + 1, 3);
+            frame(2 * i + 2, 3);
+        }
+        for (int j = 4; j < rows; ++j)
+            for (int col = 0; col < cols; ++col)
+                frame(col, j);
+    };
+    doc.InsertTableShape(QStringLiteral("COP %1 %2").arg(cols).arg(rows), QStringLiteral("COP%1_%2").arg(type.name()).arg(kind), shape);
     const auto put = [&](int col, int row, const QString& text) {
         doc.SelectCell(col, row);
-        doc.SetCellAlignment(1);
-        doc.SetCellBorder(col, row, false);
         doc.WriteMarkedText(text);
     };
-    doc.SelectCell(0, 0);
-    for (int i = 0; i < 2 * n; ++i)
-        doc.MergeCellRight(0, 0);
-    doc.SelectCell(0, 0);
     const QString kindText = kind >= 0 && kind < 6 ? QString::fromUtf8(kSetTexts[kind]) : QString::number(kind);
-    doc.WriteMarkedText(QStringLiteral("COP für ") + kindText + QStringLiteral(":\n"));
-    for (int i = 0; i < 2 * n - 1; ++i)
-        doc.MergeCellRight(1, 1);
-    put(1, 1, QStringLiteral("Senkentemperatur"));
-    put(0, 3, QStringLiteral("Quellen-\ntemperatur"));
-    for (int i = n - 1; i >= 0; --i)
-        doc.MergeCellRight(2 * i + 1, 2);
+    put(0, 0, QStringLiteral("COP für ") + kindText + QStringLiteral(":\n"));
     for (int i = 0; i < n; ++i) {
         put(2 * i + 1, 2, QStringLiteral("%1 °C").arg(sinks[std::size_t(i)]));
         put(2 * i + 1, 3, water ? QStringLiteral("COP|Dw|D,|Dt") : QStringLiteral("COP"));

@@ -880,3 +880,69 @@ TEST(Tables, FragmentTablesSelectedAfterWritingIntoTheFragment)
     EXPECT_FALSE(late.w.SelectFragmentTable("A", "A1"));
     EXPECT_TRUE(late.w.tablesNamed("A1").empty());
 }
+
+// A table inserted as a copy of its shape gives the document of the shape written in place: built
+// the first time, copied the next, in both flavours, behind text with tab stops, with other
+// writing attributes (which must not take a shape built under the first ones); a shape whose
+// build fails leaves what it wrote, as writing in place does.
+TEST(Tables, ShapeCopiesGiveTheTableWrittenInPlace)
+{
+    const auto shape = [](ReportDocument& w) {
+        w.CreateTable("S", 3, 3, {2, 1.5, 1.5}, false);
+        w.SelectCell(0, 0);
+        w.MergeCellRight(0, 0);
+        w.MergeCellRight(0, 0);
+        for (int r = 1; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                w.SelectCell(c, r);
+                w.SetCellAlignment(c == 0 ? 0 : 1);
+                w.SetCellBorder(c, r, r == 2);
+            }
+        w.SelectCell(0, 1);
+        w.WriteMarkedText("fest |Dx");
+    };
+    const auto values = [](ReportDocument& w, int k) {
+        w.SelectCell(0, 0);
+        w.WriteMarkedText(QString("Titel %1:\n").arg(k));
+        w.SelectCell(2, 2);
+        w.WriteMarkedText(QString("%1,5").arg(k));
+        w.LeaveTable(true);
+    };
+    for (const Flavour flavour : {Flavour::RichText, Flavour::Office}) {
+        Doc place(flavour), copy(flavour);
+        for (Doc* d : {&place, &copy}) {
+            d->w.SetTabStops({4}, 1);
+            d->w.WriteMarkedText("vorher\tx\r");
+        }
+        for (int k = 0; k < 4; ++k) {
+            if (k == 2)
+                for (Doc* d : {&place, &copy})
+                    d->w.charFormat().setFontItalic(true);
+            if (k == 3)
+                for (Doc* d : {&place, &copy})
+                    d->w.WriteMarkedText("im Absatz ");
+            shape(place.w);
+            RichDocument::setTableName(place.w.currentTable(), QString("T%1").arg(k));
+            copy.w.InsertTableShape("S", QString("T%1").arg(k), shape);
+            EXPECT_EQ(copy.w.cursor().position(), place.w.cursor().position()) << k;
+            values(place.w, k);
+            values(copy.w, k);
+        }
+        EXPECT_EQ(copy.text(), place.text());
+        EXPECT_EQ(copy.rtf(), place.rtf()) << (flavour == Flavour::Office ? "office" : "rich text");
+        EXPECT_EQ(copy.w.tablesNamed("T3").size(), 1u);
+    }
+    // a failing build: the table it made stays current, the error goes on
+    const auto failing = [](ReportDocument& w) {
+        w.CreateTable("F", 2, 1, {2, 2}, false);
+        w.SelectCell(1, 0);
+        w.WriteMarkedText("halb");
+        w.SelectCell(5, 0);
+    };
+    Doc place, copy;
+    EXPECT_THROW(failing(place.w), wb::EInternException);
+    EXPECT_THROW(copy.w.InsertTableShape("F", "F", failing), wb::EInternException);
+    EXPECT_EQ(copy.rtf(), place.rtf());
+    ASSERT_NE(copy.w.currentTable(), nullptr);
+    EXPECT_EQ(copy.w.currentTable()->cellAt(0, 1).firstCursorPosition().block().text(), "halb");
+}
