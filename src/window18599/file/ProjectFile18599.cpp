@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -227,16 +228,11 @@ void loadPictures18599(const TPakStreams& pak, TPictures& pictures, const TLoadU
     }
 }
 
-struct Finally {
-    std::function<void()> f;
-    ~Finally() { f(); }
-};
-
 void readBer(const TPakStreams& pak, TPrjTables& t)
 {
     shell::DataSetEvent onNew = t.BerichtTabelle->events().onNewRecord;
     t.BerichtTabelle->events().onNewRecord = nullptr;
-    Finally back{[&] { t.BerichtTabelle->events().onNewRecord = onNew; }};
+    const auto back = qScopeGuard([&] { t.BerichtTabelle->events().onNewRecord = onNew; });
     project::loadTableStream(pak, *t.CalcBerichtTabelle, *t.BerichtTabelle, QStringLiteral("BER"));
 }
 
@@ -454,7 +450,7 @@ void storeProjectStreams18599(TProjectModel& m, TPakStreams& pak, TFileState1859
 {
     m.PostAllTables();
     m.BeginUpdate();
-    Finally resume{[&] { m.EndUpdate(); }};
+    const auto resume = qScopeGuard([&] { m.EndUpdate(); });
     state.Config.setInt32(TConfig18599::oProgrammVersion, c.programVersion ? c.programVersion : ownProgramVersionNumber());
     pak.ClearStreams();
     const std::pair<int, int> os = c.osMajor < 0 || c.osMinor < 0 ? osVersionOf(QSysInfo::kernelVersion())
@@ -496,7 +492,7 @@ void storeUndoState18599(TProjectModel& m, TPakStreams& pak, const TFileState185
                          TTableStreamCache* cache)
 {
     m.BeginUpdate();
-    Finally resume{[&] { m.EndUpdate(); }};
+    const auto resume = qScopeGuard([&] { m.EndUpdate(); });
     pak.ClearStreams();
     storeModelStreams(m, pak, variantStreams18599(kind), cache);
     pak.AddStream(QStringLiteral("CONFIG"), state.Config.bytes());

@@ -53,6 +53,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 
 namespace wb::window18599 {
 
@@ -161,10 +162,7 @@ bool TfrmProjekt18599::runRegistryDialog(const char* form, MemTable* table)
         box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QLatin1String(form)));
         return false;
     }
-    struct Dispose {
-        QObject* o;
-        ~Dispose() { wb::shell::disposeForm(o); }
-    } dispose{o};
+    const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });
     runModal(*d);
     return true;
 }

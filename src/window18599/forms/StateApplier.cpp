@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <QScopeGuard>
 
 namespace wb::window18599 {
 
@@ -109,10 +110,7 @@ void addNodes(QTreeWidget& tree, QTreeWidgetItem* parent, const std::vector<TTre
 void FillTree(QTreeWidget& tree, const std::vector<TTreeNode>& nodes, const QStringList& columns)
 {
     tree.setUpdatesEnabled(false);
-    struct Resume {
-        QTreeWidget& t;
-        ~Resume() { t.setUpdatesEnabled(true); }
-    } resume{tree};
+    const auto resume = qScopeGuard([&tree] { tree.setUpdatesEnabled(true); });
     tree.clear();
     if (tree.columnCount() < columns.size() + 1)
         tree.setColumnCount(int(columns.size()) + 1);

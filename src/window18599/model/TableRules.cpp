@@ -6,6 +6,7 @@
 #include "shell/data/DatabaseError.h"
 
 #include <cmath>
+#include <QScopeGuard>
 
 namespace wb::window18599 {
 
@@ -20,20 +21,6 @@ namespace {
 const QString kID = QStringLiteral("ID");
 const QString kFehler = QStringLiteral("Fehler");
 const QString kBestaetigung = QStringLiteral("Bestätigung");
-
-// Runs at the end of a scope, also on an exception.
-template <class Fn>
-struct Finally {
-    Fn fn;
-    bool armed = true;
-    ~Finally()
-    {
-        if (armed)
-            fn();
-    }
-};
-template <class Fn>
-Finally(Fn) -> Finally<Fn>;
 
 constexpr int K2 = 1 << 2, K3 = 1 << 3, KB = K2 | K3;
 
@@ -307,10 +294,10 @@ void TTableRules18599::InitVariantTables(int n)
 {
     if (m_model.hooks.WaitCursor)
         m_model.hooks.WaitCursor(true);
-    Finally cursor{[this] {
+    const auto cursor = qScopeGuard([this] {
         if (m_model.hooks.WaitCursor)
             m_model.hooks.WaitCursor(false);
-    }};
+    });
     m_model.InitVariantTablesBase(n);
     TPrjTables2& s = *m_model.VariantTables(n);
     if (Traits().tD65NotRequired)
@@ -622,13 +609,13 @@ void TTableRules18599::multiRowEdit(MemTable& d, int id)
     TPrjTables2& s = shown();
     MemTable& twin = *s.calcView(tag);
     m_window.SuspendGrid(tag, true);
-    Finally resume{[&] {
+    const auto resume = qScopeGuard([&] {
         m_window.SuspendGrid(tag, false);
         refresh(&d);
         refresh(&twin);
         if (d.active())
             d.locate(kID, id);
-    }};
+    });
     for (int other : selected) {
         if (other == 0 || other == id || !twin.locate(kID, other))
             continue;
@@ -801,10 +788,10 @@ void TTableRules18599::TabelleAfterPost(MemTable& d)
     TPrjTables2& s = shown();
     if (residential)
         m_model.BeginUpdate();
-    Finally end{[&] {
+    const auto end = qScopeGuard([&] {
         if (residential)
             m_model.EndUpdate();
-    }};
+    });
     // the change list of the posted row
     m_model.DeltaRecordID = id;
     m_model.DeltaList.clear();

@@ -2,6 +2,8 @@
 
 #include "shell/dataext/TableCopy.h"
 
+#include <QScopeGuard>
+
 namespace wb::window18599 {
 
 using namespace wb::project;
@@ -17,17 +19,12 @@ const TSyncRow kRows[] = {
     {9, "Raum ", "Bauteilname", true},          {10, "Fensteraufbau ", "Bauteilname", false},
 };
 
-struct Finally {
-    std::function<void()> f;
-    ~Finally() { f(); }
-};
-
 // Runs body with the target's table events unhooked; hooked again also after an error.
 template <class F>
 void unhooked(TTableRules18599& rules, MemTable& t, F body)
 {
     rules.SetTableEvents(t, false);
-    Finally again{[&] { rules.SetTableEvents(t, true); }};
+    const auto again = qScopeGuard([&] { rules.SetTableEvents(t, true); });
     body();
 }
 
@@ -75,7 +72,7 @@ bool VarSyncClick(TProjectModel& m, TTableRules18599& rules, IRulesWindow& w, in
                                      "rückgängig gemacht!"),
                       QStringLiteral("Bestätigung"))) {
                 m.BeginUpdate();
-                Finally resume{[&] { m.EndUpdate(); }};
+                const auto resume = qScopeGuard([&] { m.EndUpdate(); });
                 unhooked(rules, *target, [&] {
                     target->emptyTable();
                     for (source.first(); !source.eof(); source.next())

@@ -1,6 +1,7 @@
 #include "window18599/model/VariantWindow.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <exception>
 
 namespace wb::window18599 {
@@ -8,11 +9,6 @@ namespace wb::window18599 {
 using namespace wb::project;
 
 namespace {
-
-struct Finally {
-    std::function<void()> f;
-    ~Finally() { f(); }
-};
 
 } // namespace
 
@@ -80,12 +76,12 @@ void TVariantWindow18599::ActivateVariant(int n)
     const bool wasModified = m_model.Modified();
     const QString name = m_model.VariantNames.value(m_model.VIndexOf(n));
     // Steps 15 and 16 run also after an error.
-    Finally last{[&] {
+    const auto last = qScopeGuard([&] {
         m_model.EndUpdate();
         m_vw.ResetUndo();
         m_rw.CreateUndoStream(QStringLiteral("Variante ") + name);
         afterScrollAll();
-    }};
+    });
     m_vw.SetCaption(m_model.ProjectName.isEmpty()
                         ? QStringLiteral("Neues Projekt DIN18599 (") + name + u')'
                         : m_vw.ShortenPath(m_model.ProjectName, 450) + QStringLiteral(" (") + name + u')');

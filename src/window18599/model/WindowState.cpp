@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QScopeGuard>
 #include <cmath>
 
 namespace wb::window18599 {
@@ -369,11 +370,7 @@ TViewState TWindowState18599::TabelleAfterScroll(MemTable& ds)
     TViewState s;
     ds.events().afterScroll = nullptr;
     // attached again at the end, also for a table that had none and when the run fails
-    struct Reattach {
-        MemTable& t;
-        const wb::shell::DataSetEvent& h;
-        ~Reattach() { t.events().afterScroll = h; }
-    } reattach{ds, AfterScrollHandler};
+    const auto reattach = qScopeGuard([this, &ds] { ds.events().afterScroll = AfterScrollHandler; });
     ooChange(s);
     const int tag = ds.tag();
     if (!handled(tag))
@@ -633,16 +630,11 @@ std::vector<TTreeNode> TWindowState18599::BuildETreeB()
     if (!set)
         return out;
     MemTable& twin = *set->CalcBeleuchtungTabelle;
-    struct Off {
-        MemTable& t;
-        QString index;
-        ~Off()
-        {
-            t.setFiltered(false);
-            t.setFilter(QString());
-            t.setIndexName(index);
-        }
-    } off{twin, twin.indexName()};
+    const auto off = qScopeGuard([&twin, index = twin.indexName()] {
+        twin.setFiltered(false);
+        twin.setFilter(QString());
+        twin.setIndexName(index);
+    });
     twin.setFilter(set->BeleuchtungTabelle->filter());
     twin.setFiltered(!twin.filter().isEmpty());
     if (!twin.indexNames().contains(QStringLiteral("Bezeichnung")))

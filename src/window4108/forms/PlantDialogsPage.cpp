@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -31,11 +32,6 @@ using wb::project::TPrjTables2;
 using wb::project::TProjectModel;
 
 namespace {
-
-struct Closing {
-    std::function<void()> f;
-    ~Closing() { f(); }
-};
 
 bool locked(MemTable& p)
 {
@@ -94,7 +90,7 @@ void TfrmProjekt::btnTechAssClick()
     const shell::DataSetEvent afterPost = e.events().afterPost;
     if (ETV)
         ETV->setUpdatesEnabled(false);
-    Closing closing{[&] {
+    const auto closing = qScopeGuard([&] {
         dlg.reset();
         e.setFiltered(false);
         if (updating)
@@ -107,7 +103,7 @@ void TfrmProjekt::btnTechAssClick()
         CalculateVariant(CurrentVariant(), 3);
         if (built) // the posted rows end with one undo entry
             CreateUndoStream(QStringLiteral("Anlagen-Assistent;"));
-    }};
+    });
     if (runDialog(*dlg) != 1)
         return;
     try {
@@ -148,7 +144,7 @@ void TfrmProjekt::btnHoleWerteHeizungClick()
     CalcLock = true;
     auto dlg = std::make_unique<TfrmAnlagenDBHolen>(this, db, *s->EnergieLookup);
     bool updating = false, taken = false;
-    Closing closing{[&] {
+    const auto closing = qScopeGuard([&] {
         CalcLock = false;
         dlg.reset();
         db.setFiltered(false);
@@ -161,7 +157,7 @@ void TfrmProjekt::btnHoleWerteHeizungClick()
         CalculateVariant(CurrentVariant(), 3);
         if (taken)
             CreateUndoStream(QStringLiteral("Anlagendaten aus Datenbank;"));
-    }};
+    });
     if (runDialog(*dlg) != 1 || !db.currentRow())
         return;
     try {

@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 
 #ifdef WB_HAVE_DATAMODULE
 #include "shell/app/DatabaseHooks.h"
@@ -55,11 +56,6 @@ public:
 };
 
 namespace {
-
-struct Guard {
-    std::function<void()> f;
-    ~Guard() { f(); }
-};
 
 QString keyOf(MemTable& e)
 {
@@ -372,7 +368,7 @@ void TfrmProjekt::cbKomponentenChange(QObject* sender)
     ensurePlantCatalogue();
     TPlantEditorPanel& p = *DataEnergiePanel;
     m_plant->busy = true;
-    Guard done{[this] { m_plant->busy = false; }};
+    const auto done = qScopeGuard([this] { m_plant->busy = false; });
     try {
         TPrjTables2* s = VariantTables(CurrentVariant());
         if (!s || !s->EnergieTabelle || !s->EnergieLookup || !s->EnergieTabelle->currentRow())

@@ -56,6 +56,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 
 namespace wb::window4108 {
 
@@ -64,7 +65,6 @@ using wb::shell::DataSource;
 using wb::shell::MemTable;
 
 // ------------------------------------------------------------------ helpers
-
 
 std::function<int(TfrmModusChange&)>& TfrmProjekt::modusChangeAnswer()
 {
@@ -132,15 +132,6 @@ void enable(QWidget* w, bool on)
     w->setProperty("wbOff", !on);
     w->setEnabled(on);
 }
-
-struct Finally {
-    std::function<void()> f;
-    ~Finally()
-    {
-        if (f)
-            f();
-    }
-};
 
 // The window's data sources and the table each shows of a variant's set.
 struct SourceBinding {
@@ -308,7 +299,7 @@ QStringList TfrmProjekt::climateNames() const
 void TfrmProjekt::FormCreate()
 {
     const TPersistSettings settings = TProjektWindow::settings();
-    Finally guard{[this] {
+    const auto guard = qScopeGuard([this] {
         QGuiApplication::restoreOverrideCursor();
         MemTable* p = Tables().ProjektTabelle;
         try {
@@ -318,7 +309,7 @@ void TfrmProjekt::FormCreate()
         }
         SetModified(false);
         CalcLock = false;
-    }};
+    });
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         // 3: state
@@ -442,7 +433,7 @@ void TfrmProjekt::LoadProjektFile()
         return;
     PakS->setCompressed(true);
     PakS->setEncrypted(false);
-    Finally empty{[this] { PakS->ClearStreams(); }};
+    const auto empty = qScopeGuard([this] { PakS->ClearStreams(); });
     try {
         PakS->LoadFromFile(model().FileName); // a garbled file: the corruption box
     } catch (...) {
@@ -451,7 +442,7 @@ void TfrmProjekt::LoadProjektFile()
     }
     const bool blocked = model().EventsBlocked;
     model().EventsBlocked = true;
-    Finally unblock{[this, blocked] { model().EventsBlocked = blocked; }};
+    const auto unblock = qScopeGuard([this, blocked] { model().EventsBlocked = blocked; });
     // the main window's progress window follows the reading
     QPointer<wb::shell::TfrmPrjOpen> progress;
     if (wb::shell::TfrmMain* m = wb::shell::frmMain(); m && m->prjOpenForm) {
@@ -466,12 +457,12 @@ void TfrmProjekt::LoadProjektFile()
         });
         progress->show();
     }
-    Finally closeProgress{[this, progress] {
+    const auto closeProgress = qScopeGuard([this, progress] {
         if (progress) {
             disconnect(this, nullptr, progress.data(), nullptr);
             progress->close();
         }
-    }};
+    });
     TLoadUi ui;
     ui.advance = [this](double amount) { emit loadProgress(amount * 100); };
     ui.labels = [this](const QString& first, const QString& second) { emit loadStep(first, second); };
@@ -572,7 +563,7 @@ void TfrmProjekt::ShowUndoPlace(const TUndoDescription& place)
 {
     CalcLock = true;
     {
-        Finally unlock{[this] { CalcLock = false; }};
+        const auto unlock = qScopeGuard([this] { CalcLock = false; });
         CalcMode = Tables().ProjektTabelle->fieldByName(QStringLiteral("Modus")).asInteger();
         ShowConfigItems();
         bindVariant(CurrentVariant());
@@ -602,7 +593,7 @@ void TfrmProjekt::ShowUndoPlace(const TUndoDescription& place)
 void TfrmProjekt::InitVariantTables(int n)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    Finally cursor{[] { QGuiApplication::restoreOverrideCursor(); }};
+    const auto cursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     TProjektClass::InitVariantTables(n);
     addBoundaryZones(*VariantTables(n));
 }
@@ -907,7 +898,7 @@ void TfrmProjekt::TabelleAfterPost(MemTable& t)
     if (eventsQuiet())
         return;
     m_inTableEvent = true;
-    Finally done{[this] { m_inTableEvent = false; }};
+    const auto done = qScopeGuard([this] { m_inTableEvent = false; });
     const bool isNew = std::exchange(m_newRecord, false);
     const int v = CurrentVariant();
     TPrjTables2* s = VariantTables(v);
@@ -1035,7 +1026,7 @@ bool TfrmProjekt::multiRowDelete(MemTable& t)
     int deleted = 0, lastId = 0;
     {
         m_inTableEvent = true;
-        Finally done{[this] { m_inTableEvent = false; }};
+        const auto done = qScopeGuard([this] { m_inTableEvent = false; });
         wb::shell::ScopedDetach<wb::shell::DataSetEvent> d1(twin->events().beforeDelete);
         wb::shell::ScopedDetach<wb::shell::DataSetEvent> d2(twin->events().afterDelete);
         for (int id : ids) {
@@ -1066,7 +1057,7 @@ void TfrmProjekt::TabelleAfterDelete(MemTable& t)
     if (eventsQuiet())
         return;
     m_inTableEvent = true;
-    Finally done{[this] { m_inTableEvent = false; }};
+    const auto done = qScopeGuard([this] { m_inTableEvent = false; });
     SetModified(true);
     const int v = CurrentVariant();
     switch (t.tag()) {
@@ -1225,11 +1216,11 @@ void TfrmProjekt::ActivateVariant(int n)
     model().BeginUpdate();
     const bool wasModified = model().Modified();
     const QString name = model().VExists(n) ? model().VariantNames.value(model().VIndexOf(n)) : QString();
-    Finally end{[this, name] {
+    const auto end = qScopeGuard([this, name] {
         model().EndUpdate();
         UndoList.clear();
         CreateUndoStream(QStringLiteral("Variante ") + name);
-    }};
+    });
     // 2: caption
     if (!model().FileName.isEmpty())
         setWindowTitle(QFontMetrics(font()).elidedText(model().FileName, Qt::ElideMiddle, 450) + QStringLiteral(" (") +
@@ -1307,7 +1298,7 @@ void TfrmProjekt::CalculateVariant(int n, int stage)
     s.Debug = TProjektWindow::settings().debugMode;
     ++CalculationCount;
     model().CalculationRunning = true;
-    Finally running{[this] { model().CalculationRunning = false; }};
+    const auto running = qScopeGuard([this] { model().CalculationRunning = false; });
     LastOutcome = m_calc->CalculateVariant(n, stage, s);
     if (n >= 0 && n < kVariantCount)
         model().CalcDue[std::size_t(n)] = !LastOutcome.Ok;
@@ -1545,10 +1536,10 @@ void TfrmProjekt::BuildZonenTree()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     cxTreeListZonen->setUpdatesEnabled(false);
-    Finally restore{[this] {
+    const auto restore = qScopeGuard([this] {
         cxTreeListZonen->setUpdatesEnabled(true);
         QGuiApplication::restoreOverrideCursor();
-    }};
+    });
     cxTreeListZonen->clear();
     TPrjTables2* s = VariantTables(CurrentVariant());
     if (!s)
@@ -2021,10 +2012,7 @@ void TfrmProjekt::VarSaveAsClick(const QString& chosen)
     if (fileName.isEmpty() || !postPending())
         return;
     WritingBackup = false; // the pictures go in
-    struct Empty {
-        wb::shell::TPakStreams* p;
-        ~Empty() { p->ClearStreams(); }
-    } empty{PakS};
+    const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
     try {
         StoreProjectStreams();
         makeVariantProject(model(), CurrentVariant(), *PakS, VariantStreamKinds());

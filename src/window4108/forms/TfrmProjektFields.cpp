@@ -60,6 +60,7 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 
 #include <new>
 
@@ -79,15 +80,6 @@ namespace {
 
 constexpr auto kNoMemory = "Windows hat keinen Speicher mehr für dieses Fenster\n\rSchließen Sie ein anderes Fenster und "
                            "versuchen Sie es nochmal!";
-
-struct Guard {
-    std::function<void()> f;
-    ~Guard()
-    {
-        if (f)
-            f();
-    }
-};
 
 QString U(const char* t) { return QString::fromUtf8(t); }
 
@@ -509,7 +501,7 @@ void TfrmProjekt::bindFieldControls()
         SetModified(true);
     });
     button("btnSondernachweise", [this] {
-        Guard show{[this] { showLive(); }};
+        const auto show = qScopeGuard([this] { showLive(); });
         btnRegistryDialogClick(wb::shell::forms::kSondernachweise, Tables().ProjektTabelle);
         SetModified(true);
     });
@@ -526,7 +518,7 @@ void TfrmProjekt::bindFieldControls()
         if (p.editing())
             SetModified(true);
         TProjectModel::EnsureEditMode(p);
-        Guard calc{[this] { CalculateVariant(CurrentVariant(), 4); }};
+        const auto calc = qScopeGuard([this] { CalculateVariant(CurrentVariant(), 4); });
         TModelDialogOwner owner(model());
         TfrmSchadstoff d(owner, p, this);
         runModal(d);
@@ -535,11 +527,11 @@ void TfrmProjekt::bindFieldControls()
         model().PostAllTables();
         MemTable& p = *Tables().ProjektTabelle;
         TProjectModel::EnsureEditMode(p);
-        Guard calc{[this, &p] {
+        const auto calc = qScopeGuard([this, &p] {
             if (p.editing())
                 SetModified(true);
             CalculateVariant(CurrentVariant(), 4);
-        }};
+        });
         TModelDialogOwner owner(model());
         TfrmTarife d(owner, p, this);
         runModal(d);
@@ -1175,10 +1167,10 @@ void TfrmProjekt::WiGaBitBtnClick()
     try {
         auto* d = new TfrmWiGa(this, *s->ZonenTabelle, s->ZonenLookup1, [this](QObject* b) { SpreadEditClick(b); });
         frmWiGa = d;
-        Guard release{[this, d] {
+        const auto release = qScopeGuard([this, d] {
             frmWiGa = nullptr;
             delete d;
-        }};
+        });
         d->FlaechenDBChange();
         runModal(*d);
     } catch (const std::bad_alloc&) {
@@ -1430,7 +1422,7 @@ void TfrmProjekt::btnHelpClick(int context)
 void TfrmProjekt::btnRegEnergyClick()
 {
     MemTable& v = *Tables().VariantenTabelle;
-    Guard modified{[this] { SetModified(true); }};
+    const auto modified = qScopeGuard([this] { SetModified(true); });
     {
         TfrmRegEnergy2 d(v, this);
         TProjectModel::EnsureEditMode(v);
@@ -1586,7 +1578,7 @@ void TfrmProjekt::btnRegistryDialogClick(const char* form, MemTable* table)
         box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QLatin1String(form)));
         return;
     }
-    Guard dispose{[o] { wb::shell::disposeForm(o); }};
+    const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });
     runModal(*d);
 }
 
@@ -1674,7 +1666,7 @@ void TfrmProjekt::BTBearbeitenBitBtnClick()
         box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Der Aufbau-Editor")));
         return;
     }
-    Guard dispose{[o] { wb::shell::disposeForm(o); }};
+    const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });
     runModal(*d);
 }
 
@@ -1688,7 +1680,7 @@ void TfrmProjekt::btnsoWSSimulationClick()
     QSignalBlocker quiet(ds);
     bool ok = false;
     {
-        Guard after{[this] { SetModified(true); }};
+        const auto after = qScopeGuard([this] { SetModified(true); });
         TProjectModel::EnsureEditMode(r);
         TfrmSoWSSimulation d(r, s->AufbauLookupTabelle, this, &r, s->FlaechenTabelle);
         ok = runModal(d) == 1;
@@ -1860,7 +1852,7 @@ void TfrmProjekt::LoadValidierung(const QString& fileName)
     model().BeginUpdate();
     bool ok = false;
     {
-        Guard end{[this] { model().EndUpdate(); }};
+        const auto end = qScopeGuard([this] { model().EndUpdate(); });
         CalcLock = true;
         TPrjTables2& s = *VariantTables(0);
         for (MemTable* t : {s.FlaechenTabelle, s.FensterTabelle, s.EnergieTabelle, s.WbrueckenTabelle, s.RaumTabelle,

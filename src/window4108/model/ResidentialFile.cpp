@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QScopeGuard>
 
 namespace wb::window4108 {
 
@@ -249,11 +250,7 @@ TLoadResult loadResidentialStreams(TProjectModel& m, const TPakStreams& pak, TRe
     {
         shell::DataSetEvent onNew = t.BerichtTabelle->events().onNewRecord;
         t.BerichtTabelle->events().onNewRecord = nullptr;
-        struct Back {
-            MemTable& t;
-            shell::DataSetEvent ev;
-            ~Back() { t.events().onNewRecord = ev; }
-        } back{*t.BerichtTabelle, onNew};
+        const auto back = qScopeGuard([&t, onNew] { t.BerichtTabelle->events().onNewRecord = onNew; });
         project::loadTableStream(pak, *t.CalcBerichtTabelle, *t.BerichtTabelle, QStringLiteral("BER"));
     }
     project::loadTableStream(pak, *t.ProjektTabelle, *t.ProjektTabelle, QStringLiteral("PRJ"));
