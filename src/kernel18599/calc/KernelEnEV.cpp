@@ -230,9 +230,6 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref,
     ref.set(QStringLiteral("Reference"), true);
     ref.set(QStringLiteral("CalculateHeatTransferToGroundDIN13370"),
             building.getBool(QStringLiteral("CalculateHeatTransferToGroundDIN13370")));
-    double ngf = 0;
-    for (const KernelObject* z : building.Zones())
-        ngf += num(*z, "NetFloorArea");
     // every zone first: an element may name a zone that comes after its own
     for (const KernelObject* z : building.Zones())
         ref.create(kZone, z->name(), z->description());
@@ -288,11 +285,10 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref,
     dhwGenerator.set(QStringLiteral("HeatGenerator"), QStringLiteral("hgen1_ref"));
     dhwGenerator.set(QStringLiteral("Carrier"), QStringLiteral("id_FuelOil")); // the boiler's
 
-    const auto zones = ref.Zones();
-    for (const KernelObject* z : zones) {
-        const double share = ngf > 0 ? num(*z, "NetFloorArea") / ngf : 1.0 / double(zones.size());
-        emission.setZoneShare(z->name(), float(share));
-        dhwEmission.setZoneShare(z->name(), float(share));
+    // the plant serves every zone's whole demand
+    for (const KernelObject* z : ref.Zones()) {
+        emission.setZoneShare(z->name(), 1.0F);
+        dhwEmission.setZoneShare(z->name(), 1.0F);
     }
 }
 

@@ -493,6 +493,40 @@ TEST(KernelEnEV, ReferenceValuesOfANonResidentialZoneHeatedBelow19Degrees)
     }
 }
 
+// The reference plant heats and supplies hot water to every zone in full: with two zones of
+// different sizes Q_p,ref is f_p,oil · Σ (Q_h,b,ref + Q_w,b) of both (each zone's whole demand, not
+// its floor-area share of it).
+TEST(KernelEnEV, TheReferencePlantCoversEveryZoneInFull)
+{
+    Kernel k;
+    auto b = house(k);
+    b->set(QStringLiteral("Residential"), false);
+    b->object(QStringLiteral("z_4")).set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+    KernelObject& z2 = b->create(QStringLiteral("Zone"), QStringLiteral("z_6"), QStringLiteral("Lager"));
+    z2.set(QStringLiteral("UsageProfile"), QStringLiteral("n20_StorageTechnical"));
+    z2.set(QStringLiteral("NetFloorArea"), 50.0F);
+    z2.set(QStringLiteral("Volume"), 160.0F);
+    z2.set(QStringLiteral("NetVolume"), 130.0F);
+    z2.set(QStringLiteral("AirChange"), 0.5F);
+    z2.set(QStringLiteral("DHWDemand"), 10.0F);
+    KernelObject& w2 = z2.create(QStringLiteral("Component"), QStringLiteral("b_30"));
+    w2.set(QStringLiteral("Area"), 60.0F);
+    w2.set(QStringLiteral("U"), 0.3F);
+    w2.set(QStringLiteral("Tilt"), 90.0F);
+    w2.set(QStringLiteral("BoundaryKind"), 0);
+    auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+    k.enev.CalculateEnEV(*b, *ref);
+    double expected = 0;
+    for (const char* zone : {"z_4", "z_6"}) {
+        const KernelObject& rz = ref->object(QString::fromLatin1(zone));
+        const double qh = rz.series(QStringLiteral("QhbTotal")).Annual();
+        EXPECT_GT(qh, 0) << zone;
+        // the zone's hot water in Wh/(m²·d) over the calendar days
+        expected += 1.1 * (qh + rz.getFloat(QStringLiteral("DHWDemand")) * rz.getFloat(QStringLiteral("NetFloorArea")) / 1000 * 365);
+    }
+    EXPECT_NEAR(ref->summary(QStringLiteral("PrimaryEnergy")).Total().Annual(), expected, 0.005 * expected);
+}
+
 // A kernel file without the reference's air-handling or lighting-control table cannot build the
 // reference of a non-residential zone that ventilates mechanically or has lighting: the error names
 // the table.
