@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace wb::kernel::calc {
 
@@ -405,6 +406,36 @@ struct Values {
         setValue(g, "PrimaryFactorCHP", q > 0 ? primary / q : 0);
     }
 
+    // Values the plant applies in place of a standard the kernel does not ship (a factor 1, no
+    // energy, 0 for a design value), warned once at the first.
+    struct NoStandard {
+        const char* kind;
+        std::vector<std::pair<const char*, double>> values;
+        const char* text;
+    };
+    void withoutStandard(KernelObject& o, const NoStandard& n) const
+    {
+        if (valueUnset(o, n.values.front().first))
+            warn(o, QString::fromLatin1(n.values.front().first), QString::fromUtf8(n.text));
+        for (const auto& [key, v] : n.values)
+            setValue(o, key, v);
+    }
+    static const std::vector<NoStandard>& typesWithoutStandard()
+    {
+        // hall-heater power control, warm-air controllers, cooling transfer dehumidification and
+        // secondary fans, residential cooling's cooling-down and part-cooling factors
+        static const std::vector<NoStandard> t = {
+            {"HeatGeneratorType14", {{"PowerControlFactor", 1}}, "Korrekturfaktor der Leistungsregelung ohne Standardwert, 1 angenommen"},
+            {"AirHeatingEmissionType", {{"ControllerPower", 0}}, "Leistung der Regler ohne Standardwert, Übergabe ohne Hilfsenergie"},
+            {"CoolingEmissionType", {{"EtaDehumidification", 1}, {"SecondaryFanEnergy", 0}},
+             "Entfeuchtung und Sekundärluftventilatoren ohne Standardwerte, Nutzungsgrad 1 und keine Hilfsenergie"},
+            {"CoolingCircuit2", {{"CoolingDownFactor", 1}, {"PartCoolingFactor", 1}}, "Ankühl- und Teilkühlfaktor ohne Standardwerte, 1 angenommen"},
+            {"Chiller7", {{"CoolingDownFactorLimit", 1}, {"CoolingDownFactorCed", 1}, {"CoolingDownFactorG", 1}},
+             "Ankühlfaktoren ohne Standardwerte, 1 angenommen"},
+        };
+        return t;
+    }
+
     // Cooling pumps: the plant runs them at their entered power while their unit delivers cold
     // (expenditure 1, full load); the spread is their circuit's or unit's design temperatures. Their
     // design cold power, pressure head, efficiency factor and pipe length are standard values the
@@ -426,11 +457,10 @@ struct Values {
             owner = owner->parent();
         const double spread = owner ? std::abs(num(*owner, QString::fromLatin1(ret), 0) - num(*owner, QString::fromLatin1(supply), 0)) : 0.0;
         setValue(p, "DeltaTheta", spread);
-        if (valueUnset(p, "CoolingPower"))
-            warn(p, QStringLiteral("CoolingPower"),
-                 QStringLiteral("Auslegungswerte der Pumpe (Kälteleistung, Differenzdruck, Effizienzfaktor, Rohrleitungslänge) ohne Standardwerte, 0 ausgewiesen"));
-        for (const char* key : {"CoolingPower", "FlowRate", "PressureHead", "HydraulicPower", "Fe", "MaxPipeLength"})
-            setValue(p, key, 0);
+        static const NoStandard design{
+            "", {{"CoolingPower", 0}, {"FlowRate", 0}, {"PressureHead", 0}, {"HydraulicPower", 0}, {"Fe", 0}, {"MaxPipeLength", 0}},
+            "Auslegungswerte der Pumpe (Kälteleistung, Differenzdruck, Effizienzfaktor, Rohrleitungslänge) ohne Standardwerte, 0 ausgewiesen"};
+        withoutStandard(p, design);
         const Months running = months(p, "RunningTime");
         Months on{};
         for (int i = 0; i < 12; ++i)
@@ -460,39 +490,20 @@ struct Values {
         setSeries(g, "RenewableCold", year, cold);
     }
 
-    // Types the plant reads nothing of beyond their efficiency: a hall heater's power-control factor,
-    // a warm-air transfer's controllers and a cooling transfer's dehumidification and secondary fans
-    // are standard values the kernel does not ship (factor 1, no energy).
-    void hallHeaterType(KernelObject& t) const
+    // A warm-air circuit's humidification needs the outdoor air's humidity, which the climate does
+    // not carry: no humidification energy (warned).
+    void warmAirCircuit(KernelObject& c) const
     {
-        if (valueUnset(t, "PowerControlFactor"))
-            warn(t, QStringLiteral("PowerControlFactor"), QStringLiteral("Korrekturfaktor der Leistungsregelung ohne Standardwert, 1 angenommen"));
-        setValue(t, "PowerControlFactor", 1);
-    }
-    void airHeatingEmissionType(KernelObject& t) const
-    {
-        if (valueUnset(t, "ControllerPower"))
-            warn(t, QStringLiteral("ControllerPower"), QStringLiteral("Leistung der Regler ohne Standardwert, Übergabe ohne Hilfsenergie"));
-        setValue(t, "ControllerPower", 0);
-    }
-    void coolingEmissionType(KernelObject& t) const
-    {
-        if (valueUnset(t, "EtaDehumidification"))
-            warn(t, QStringLiteral("EtaDehumidification"),
-                 QStringLiteral("Entfeuchtung und Sekundärluftventilatoren ohne Standardwerte, Nutzungsgrad 1 und keine Hilfsenergie"));
-        setValue(t, "EtaDehumidification", 1);
-        setValue(t, "SecondaryFanEnergy", 0);
+        if (seriesUnset(c, "Humidification"))
+            warn(c, QStringLiteral("Humidification"), QStringLiteral("Befeuchtung ohne Außenluftfeuchte nicht bilanziert, 0 ausgewiesen"));
+        setSeries(c, "Humidification", 0, {});
+        setSeries(c, "HumidificationAuxiliary", 0, {});
     }
 
-    // Residential cooling: the plant takes the circuit's cold as it is, applying neither the
-    // cooling-down factors nor the part-cooling factor (their standard values are not shipped);
-    // the demand time is the hours of the months with cold, as its unit's pumps run.
+    // Residential cooling: the demand time is the hours of the months with cold, as its unit's
+    // pumps run.
     void residentialCoolingCircuit(KernelObject& c) const
     {
-        if (valueUnset(c, "CoolingDownFactor"))
-            warn(c, QStringLiteral("CoolingDownFactor"), QStringLiteral("Ankühl- und Teilkühlfaktor ohne Standardwerte, 1 angenommen"));
-        setValue(c, "CoolingDownFactor", 1);
-        setValue(c, "PartCoolingFactor", 1);
         double hours = 0;
         if (c.kind().result(QStringLiteral("HeatMonths"))) {
             const KernelSeries& q = c.series(QStringLiteral("HeatMonths"));
@@ -502,14 +513,6 @@ struct Values {
         }
         setValue(c, "CoolingDemandTime", hours);
     }
-    void residentialChiller(KernelObject& g) const
-    {
-        if (valueUnset(g, "CoolingDownFactorLimit"))
-            warn(g, QStringLiteral("CoolingDownFactorLimit"), QStringLiteral("Ankühlfaktoren ohne Standardwerte, 1 angenommen"));
-        for (const char* key : {"CoolingDownFactorLimit", "CoolingDownFactorCed", "CoolingDownFactorG"})
-            setValue(g, key, 1);
-    }
-
     // The CHP's monthly table beside its own heat: its unit's heat to heating and the heat of the
     // hot-water unit it serves.
     void chpUnits(KernelObject& g) const
@@ -582,16 +585,13 @@ struct Values {
             coolingUnit(o);
         else if (k == QLatin1String("Chiller5") || k == QLatin1String("Chiller6"))
             passiveCooling(o);
-        else if (k == QLatin1String("HeatGeneratorType14"))
-            hallHeaterType(o);
-        else if (k == QLatin1String("AirHeatingEmissionType"))
-            airHeatingEmissionType(o);
-        else if (k == QLatin1String("CoolingEmissionType"))
-            coolingEmissionType(o);
+        else if (k == QLatin1String("AirHeatingCircuitNonRes") || k == QLatin1String("AirHeatingCircuitRes"))
+            warmAirCircuit(o);
         else if (k == QLatin1String("CoolingCircuit2"))
             residentialCoolingCircuit(o);
-        else if (k == QLatin1String("Chiller7"))
-            residentialChiller(o);
+        for (const NoStandard& n : typesWithoutStandard())
+            if (k == QLatin1String(n.kind))
+                withoutStandard(o, n);
     }
 
     void walk(KernelObject& o) const

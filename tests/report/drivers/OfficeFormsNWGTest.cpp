@@ -285,10 +285,11 @@ TEST(OfficeFormsNWG, LightingAndRoomFormsPrintTheKernelsAndTheTablesFigures)
     EXPECT_EQ(Cell(area, 2, 3), "23,0 m²");
 }
 
-// Form 15's cooling paragraphs on the office with primary pump: the chiller's cold and EER, the
-// unit's storage efficiency and the pump's design spread and auxiliary energy as the kernel gives
-// them (before, the pump's and the unit's paragraphs ended on values the kernel did not set).
-TEST(OfficeFormsNWG, CoolingParagraphsPrintTheKernelsValues)
+// Form 15's cooling and warm-air paragraphs on the office with primary pump and a warm-air circuit:
+// the chiller's cold and EER, the unit's storage efficiency, the pump's design spread and auxiliary
+// energy and the circuit's humidification as the kernel gives them (before, the pump's, the unit's
+// and the circuit's paragraphs ended on values the kernel did not set).
+TEST(OfficeFormsNWG, CoolingAndWarmAirParagraphsPrintTheKernelsValues)
 {
     Office f;
     wb::kernel::KernelBuilding& b = *f.prj.part.kernel[0].Building;
@@ -297,11 +298,13 @@ TEST(OfficeFormsNWG, CoolingParagraphsPrintTheKernelsValues)
     unit.set("PrimaryReturn", 12.0F);
     unit.create("CoolingPumpPrimary", "cpumpPRI_54").set("Power", 120.0F);
     b.create("CoolingPumpTypePrimary", "cpumptypePRI_54");
+    b.create("AirHeatingCircuitNonRes", "circACH_22");
     f.kernel.engine().Calculate(b);
     wb::shell::MemTable& energie = *f.prj.p.m.VariantTables(0)->EnergieTabelle;
     wbtest::addRow(energie, {{"ID", 52}, {"Typ", 4}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", "Kälteversorgung"}});
     wbtest::addRow(energie, {{"ID", 53}, {"Typ", 4}, {"Funktion", 6}, {"SubTyp", 1}, {"SBNr", 52}, {"Bezeichnung", "Kältemaschine"}});
     wbtest::addRow(energie, {{"ID", 54}, {"Typ", 4}, {"Funktion", 4}, {"SubTyp", 5}, {"SBNr", 52}, {"Bezeichnung", "Primärpumpe"}});
+    wbtest::addRow(energie, {{"ID", 22}, {"Typ", 2}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", "Warmluft"}});
     const QString body = f.run({15});
     ASSERT_FALSE(f.frm->FFailed);
     const wb::kernel::KernelObject& chiller = b.object("cgen1_53");
@@ -316,10 +319,12 @@ TEST(OfficeFormsNWG, CoolingParagraphsPrintTheKernelsValues)
                           Case{"Nennkälteleistungszahl EER", "3,00"}, Case{"Speichernutzungsgrad", "1,00"},
                           Case{"Temperaturspreizung im Auslegungspunkt", "6,0 K"}, Case{"Hilfsenergie Pumpe", fmt("%.1n kWh/a", {aux})},
                           Case{"Kälteleistung der Kälteversorgungseinheit im Auslegungsfall", "0,00 kW"},
-                          Case{"spezifische elektrische Leistung der Verteilung", "(missing)"}})
+                          Case{"spezifische elektrische Leistung der Verteilung", "(missing)"},
+                          Case{"Nutzenergiebedarf Befeuchtung", "0 kWh/a"}, Case{"Hilfsenergiebedarf Befeuchtung", "0 kWh/a"}})
         EXPECT_EQ(valueOf(body, QString::fromUtf8(c.label)), c.printed) << c.label;
     EXPECT_TRUE(body.contains("Kälteerzeuger Kompressionskältemaschine wassergekühlt: Kältemaschine"));
     EXPECT_TRUE(body.contains("Kühlung Primärkreispumpe: Primärpumpe"));
+    EXPECT_TRUE(body.contains("Lüftung Warmluftkreis: Warmluft"));
 }
 
 TEST(OfficeFormsNWG, SimplifiedOfficeWithRestaurantTakesItsHotWaterFromTheSeats)
