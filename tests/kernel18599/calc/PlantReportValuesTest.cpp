@@ -7,6 +7,8 @@
 #include "shell/base/ResourcePaths.h"
 #include "shell/datamodule/InitDatabase.h"
 
+#include "CalcOffice.h"
+
 #include <gtest/gtest.h>
 
 using namespace wb::kernel;
@@ -412,7 +414,7 @@ TEST(PlantReportValues, CogenerationPrimaryFactor)
 // temperatures, they run at full load with expenditure 1 in the months their unit delivers cold and
 // their design values without standard are 0 (warned); the unit counts no storage loss; ground
 // cooling's cold is all renewable, a compression chiller's is not; the types the plant reads no
-// more of show factor 1 and no energy, warned.
+// more of show factor 1 and no energy, warned, as does a warm-air circuit's humidification.
 TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
 {
     struct Case {
@@ -429,19 +431,7 @@ TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
         ASSERT_EQ(nav.InitCalculationEngine(dir, 0, wb::shell::kernelDatabasePassword(nullptr, dir)), 0);
         nav.GetEventSource().Connect(&sink);
         auto b = nav.GetCalculationEngine().CreateBuilding(QStringLiteral("Büro"));
-        KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_1"), QStringLiteral("Büro"));
-        z.set(QStringLiteral("UsageProfile"), QStringLiteral("01_SingleOffice"));
-        z.set(QStringLiteral("NetFloorArea"), 100.0F);
-        z.set(QStringLiteral("NetVolume"), 300.0F);
-        z.set(QStringLiteral("Cooled"), true);
-        KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_2"), QStringLiteral("Wand"));
-        wall.set(QStringLiteral("Area"), 30.0F);
-        wall.set(QStringLiteral("U"), 0.25F);
-        wall.set(QStringLiteral("Orientation"), 1);
-        KernelObject& w = wall.create(QStringLiteral("Window"), QStringLiteral("f_3"), QStringLiteral("Fenster"));
-        w.set(QStringLiteral("Area"), 12.0F);
-        w.set(QStringLiteral("U"), 1.1F);
-        w.set(QStringLiteral("Orientation"), 1);
+        wbtest::kernelcalc::officeZone(*b);
         KernelObject& circuit = b->create(QString::fromLatin1(circuitKind), QStringLiteral("circC_10"));
         circuit.set(QStringLiteral("SupplyTemperature"), 6.0F);
         circuit.set(QStringLiteral("ReturnTemperature"), 12.0F);
@@ -465,6 +455,7 @@ TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
         u.create(QStringLiteral("CoolingPumpRecooling"), QStringLiteral("cpumpRKK_15")).set(QStringLiteral("Power"), 50.0F);
         b->create(QStringLiteral("HeatGeneratorType14"), QStringLiteral("hgen14Type_20"));
         b->create(QStringLiteral("AirHeatingEmissionType"), QStringLiteral("emistypeACH_21"));
+        KernelObject& warmAir = b->create(QStringLiteral("AirHeatingCircuitNonRes"), QStringLiteral("circACH_22"));
         nav.GetCalculationEngine().Calculate(*b);
         const auto warned = [&](const char* what) { return sink.seen.contains(QString::fromLatin1(what)); };
 
@@ -516,6 +507,12 @@ TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
                 EXPECT_EQ(value(ch, key), 1.0F) << key;
             EXPECT_TRUE(warned("circC_10|CoolingDownFactor") && warned("cgen7_13|CoolingDownFactorLimit"));
         }
+        // no outdoor humidity: a warm-air circuit's humidification is not balanced
+        for (const char* key : {"Humidification", "HumidificationAuxiliary"}) {
+            EXPECT_TRUE(series(warmAir, key).isComputed()) << key;
+            EXPECT_EQ(series(warmAir, key).Annual(), 0.0F) << key;
+        }
+        EXPECT_TRUE(warned("circACH_22|Humidification"));
         struct TypeValue {
             const char* object;
             const char* key;

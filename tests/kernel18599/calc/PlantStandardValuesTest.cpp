@@ -6,6 +6,8 @@
 #include "shell/base/ResourcePaths.h"
 #include "shell/datamodule/InitDatabase.h"
 
+#include "CalcOffice.h"
+
 #include <gtest/gtest.h>
 
 using namespace wb::kernel;
@@ -122,14 +124,7 @@ TEST(PlantStandardValues, BoilerEfficiencyByTypeAndNominalPowerWhereNoneIsGiven)
     for (const Case& c : cases) {
         Kernel k;
         auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
-        KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_1"), QStringLiteral("Büro"));
-        z.set(QStringLiteral("UsageProfile"), QStringLiteral("01_SingleOffice"));
-        z.set(QStringLiteral("NetFloorArea"), 100.0F);
-        z.set(QStringLiteral("NetVolume"), 300.0F);
-        KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_2"), QStringLiteral("Wand"));
-        wall.set(QStringLiteral("Area"), 60.0F);
-        wall.set(QStringLiteral("U"), 1.0F);
-        wall.set(QStringLiteral("Orientation"), 1);
+        wbtest::kernelcalc::officeZone(*b, {60, 1.0F, 0, false});
         KernelObject& circuit = b->create(QStringLiteral("HeatingCircuit"), QStringLiteral("circH_10"));
         KernelObject& e = circuit.create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_11"));
         e.setZoneShare(QStringLiteral("z_1"), 1.0F);

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "CalcOffice.h"
+
 #include <gtest/gtest.h>
 
 using namespace wb::kernel;
@@ -401,19 +403,7 @@ TEST(KernelPlant, CoolingByEerAndFanEnergyOfTheAirHandlingUnit)
 {
     Kernel k;
     auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
-    KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_1"), QStringLiteral("Büro"));
-    z.set(QStringLiteral("UsageProfile"), QStringLiteral("01_SingleOffice"));
-    z.set(QStringLiteral("NetFloorArea"), 100.0F);
-    z.set(QStringLiteral("NetVolume"), 300.0F);
-    z.set(QStringLiteral("Cooled"), true);
-    KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_2"), QStringLiteral("Wand"));
-    wall.set(QStringLiteral("Area"), 30.0F);
-    wall.set(QStringLiteral("U"), 0.25F);
-    wall.set(QStringLiteral("Orientation"), 1);
-    KernelObject& w = wall.create(QStringLiteral("Window"), QStringLiteral("f_3"), QStringLiteral("Fenster"));
-    w.set(QStringLiteral("Area"), 12.0F);
-    w.set(QStringLiteral("U"), 1.1F);
-    w.set(QStringLiteral("Orientation"), 1);
+    KernelObject& z = wbtest::kernelcalc::officeZone(*b);
     KernelObject& c = b->create(QStringLiteral("CoolingCircuitAir"), QStringLiteral("circCAC_10"));
     c.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11")).setZoneShare(QStringLiteral("z_1"), 1.0F);
     KernelObject& u = b->create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
@@ -810,19 +800,7 @@ TEST(KernelPlant, ChillerPartLoadValueAndTheCoolingUnitsPumps)
         SCOPED_TRACE(c.what);
         Kernel k;
         auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
-        KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_1"), QStringLiteral("Büro"));
-        z.set(QStringLiteral("UsageProfile"), QStringLiteral("01_SingleOffice"));
-        z.set(QStringLiteral("NetFloorArea"), 100.0F);
-        z.set(QStringLiteral("NetVolume"), 300.0F);
-        z.set(QStringLiteral("Cooled"), true);
-        KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_2"), QStringLiteral("Wand"));
-        wall.set(QStringLiteral("Area"), 30.0F);
-        wall.set(QStringLiteral("U"), 0.25F);
-        wall.set(QStringLiteral("Orientation"), 1);
-        KernelObject& w = wall.create(QStringLiteral("Window"), QStringLiteral("f_3"), QStringLiteral("Fenster"));
-        w.set(QStringLiteral("Area"), 12.0F);
-        w.set(QStringLiteral("U"), 1.1F);
-        w.set(QStringLiteral("Orientation"), 1);
+        KernelObject& z = wbtest::kernelcalc::officeZone(*b);
         KernelObject& circuit = b->create(QStringLiteral("CoolingCircuit"), QStringLiteral("circC_10"));
         circuit.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11")).setZoneShare(QStringLiteral("z_1"), 1.0F);
         KernelObject& u = b->create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
@@ -871,19 +849,7 @@ TEST(KernelPlant, AbsorptionChillersTakeTheirDrivingHeatFromAHeatingCircuit)
         SCOPED_TRACE(c.what);
         Kernel k;
         auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
-        KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_1"), QStringLiteral("Büro"));
-        z.set(QStringLiteral("UsageProfile"), QStringLiteral("01_SingleOffice"));
-        z.set(QStringLiteral("NetFloorArea"), 100.0F);
-        z.set(QStringLiteral("NetVolume"), 300.0F);
-        z.set(QStringLiteral("Cooled"), true);
-        KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_2"), QStringLiteral("Wand"));
-        wall.set(QStringLiteral("Area"), 30.0F);
-        wall.set(QStringLiteral("U"), 0.25F);
-        wall.set(QStringLiteral("Orientation"), 1);
-        KernelObject& w = wall.create(QStringLiteral("Window"), QStringLiteral("f_3"), QStringLiteral("Fenster"));
-        w.set(QStringLiteral("Area"), 12.0F);
-        w.set(QStringLiteral("U"), 1.1F);
-        w.set(QStringLiteral("Orientation"), 1);
+        KernelObject& z = wbtest::kernelcalc::officeZone(*b);
         KernelObject& circuit = b->create(QStringLiteral("CoolingCircuit"), QStringLiteral("circC_10"));
         circuit.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11")).setZoneShare(QStringLiteral("z_1"), 1.0F);
         KernelObject& u = b->create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
