@@ -225,15 +225,44 @@ void generatorCells(TSheet& s, const TGenSlots& g, double sumQ, int rowShare, in
     }
 }
 
+// The head of a hot-water or heating strand sheet: area and strand names, the demand of the
+// strand's area and its specific value.
+void strandHead(TSheet& s, const TStrangHead& h, double A, double q)
+{
+    s.text(1, 1, h.BereichName, 11, kBold);
+    s.text(1, 2, h.StrangName, 11, kBold);
+    s.add(2, 0, "%.0n kWh/a", A * f32(q));
+    s.add(4, 1, "%.1n m²", A);
+    s.add(4, 2, "%.2n kWh/(m²a)", q);
+}
+
+// The auxiliary-energy rows of a hot-water or heating strand sheet from row r (its distribution,
+// storage and total auxiliary energy, their primary energy) and the totals below.
+struct TAuxCells {
+    double dHE, sHE, HE, fpStrom, HEP, E, P;
+};
+void auxiliaryCells(TSheet& s, int r, const TAuxCells& x, double A)
+{
+    s.add(4, r, "%.2n", 0.0);
+    s.add(4, r + 1, "%.2n", x.dHE);
+    s.add(4, r + 2, "%.2n", x.sHE);
+    s.add(4, r + 9, "%.2n", x.HE);
+    s.add(4, r + 10, "%.2n", x.fpStrom);
+    s.add(4, r + 11, "%.1n", x.HEP);
+    s.add(3, r + 13, "%.0n kWh/a", f32(x.E) * A, 11);
+    s.add(3, r + 14, "%.0n kWh/a", f32(x.HE) * A, 11);
+    s.add(3, r + 16, "%.0n kWh/a", (f32(x.P) + f32(x.HEP)) * A, 11);
+    s.add(7, r - 6, "%.2n kWh/(m²a) ", x.E);
+    s.add(7, r - 4, "%.2n kWh/(m²a) ", x.P);
+    s.add(7, r + 9, "%.2n kWh/(m²a) ", x.HE);
+    s.add(7, r + 11, "%.2n kWh/(m²a) ", x.HEP);
+}
+
 TSheet twSheet(const TTWStrang& t)
 {
     TSheet s;
     const double A = f32(t.AN), sum = f32(t.qTWGesamt);
-    s.text(1, 1, t.BereichName, 11, kBold);
-    s.text(1, 2, t.StrangName, 11, kBold);
-    s.add(2, 0, "%.0n kWh/a", A * f32(t.qtw));
-    s.add(4, 1, "%.1n m²", A);
-    s.add(4, 2, "%.2n kWh/(m²a)", t.qtw);
+    strandHead(s, t, A, t.qtw);
     s.add(4, 6, "%.2n", t.qtw);
     s.add(4, 7, "%.2n", 0.0); // no transfer losses of hot water
     s.add(4, 8, "%.2n", t.qTWd);
@@ -243,19 +272,7 @@ TSheet twSheet(const TTWStrang& t)
     s.add(8, 9, "%.2n", t.qhTWs);
     s.add(8, 10, "%.2n", f32(t.qhTWd) + f32(t.qhTWs));
     generatorCells(s, t, sum, 13, 27);
-    s.add(4, 22, "%.2n", 0.0);
-    s.add(4, 23, "%.2n", t.qTWdHE);
-    s.add(4, 24, "%.2n", t.qTWsHE);
-    s.add(4, 31, "%.2n", t.qTWHE);
-    s.add(4, 32, "%.2n", t.fpStrom);
-    s.add(4, 33, "%.1n", t.qTWHEP);
-    s.add(3, 35, "%.0n kWh/a", f32(t.qTWE) * A, 11);
-    s.add(3, 36, "%.0n kWh/a", f32(t.qTWHE) * A, 11);
-    s.add(3, 38, "%.0n kWh/a", (f32(t.qTWP) + f32(t.qTWHEP)) * A, 11);
-    s.add(7, 16, "%.2n kWh/(m²a) ", t.qTWE);
-    s.add(7, 18, "%.2n kWh/(m²a) ", t.qTWP);
-    s.add(7, 31, "%.2n kWh/(m²a) ", t.qTWHE);
-    s.add(7, 33, "%.2n kWh/(m²a) ", t.qTWHEP);
+    auxiliaryCells(s, 22, {t.qTWdHE, t.qTWsHE, t.qTWHE, t.fpStrom, t.qTWHEP, t.qTWE, t.qTWP}, A);
     return s;
 }
 
@@ -309,11 +326,7 @@ TSheet hSheet(const THStrang& h)
 {
     TSheet s;
     const double A = f32(h.AN), sum = f32(h.qHGesamt);
-    s.text(1, 1, h.BereichName, 11, kBold);
-    s.text(1, 2, h.StrangName, 11, kBold);
-    s.add(2, 0, "%.0n kWh/a", A * f32(h.qh));
-    s.add(4, 1, "%.1n m²", A);
-    s.add(4, 2, "%.2n kWh/(m²a)", h.qh);
+    strandHead(s, h, A, h.qh);
     s.add(4, 6, "%.2n", h.qh);
     s.add(4, 7, "%.2n", h.qhTWGutschrift);
     s.add(4, 8, "%.2n", h.qhLSumme);
@@ -322,19 +335,7 @@ TSheet hSheet(const THStrang& h)
     s.add(4, 11, "%.2n", h.qHs);
     s.add(4, 12, "%.2n", sum);
     generatorCells(s, h, sum, 15, 29);
-    s.add(4, 24, "%.2n", 0.0);
-    s.add(4, 25, "%.2n", h.qHdHE);
-    s.add(4, 26, "%.2n", h.qHsHE);
-    s.add(4, 33, "%.2n", h.qHHE);
-    s.add(4, 34, "%.2n", h.fpStrom);
-    s.add(4, 35, "%.1n", h.qHHEP);
-    s.add(3, 37, "%.0n kWh/a", f32(h.qHE) * A, 11);
-    s.add(3, 38, "%.0n kWh/a", f32(h.qHHE) * A, 11);
-    s.add(3, 40, "%.0n kWh/a", (f32(h.qHP) + f32(h.qHHEP)) * A, 11);
-    s.add(7, 18, "%.2n kWh/(m²a) ", h.qHE);
-    s.add(7, 20, "%.2n kWh/(m²a) ", h.qHP);
-    s.add(7, 33, "%.2n kWh/(m²a) ", h.qHHE);
-    s.add(7, 35, "%.2n kWh/(m²a) ", h.qHHEP);
+    auxiliaryCells(s, 24, {h.qHdHE, h.qHsHE, h.qHHE, h.fpStrom, h.qHHEP, h.qHE, h.qHP}, A);
     return s;
 }
 
