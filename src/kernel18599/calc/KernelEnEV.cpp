@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace wb::kernel::calc {
 
@@ -54,6 +55,9 @@ void copyChildren(const KernelObject& from, KernelObject& to)
 constexpr float kRefWall = 0.28F, kRefRoof = 0.20F, kRefGroundUnheated = 0.35F;
 constexpr float kRefWindow = 1.3F, kRefRoofWindow = 1.4F, kRefG = 0.60F;
 constexpr float kRefThermalBridge = 0.05F;
+// hot-water demand (Wh/(m²·d)) up to which a zone the building supplies decentrally keeps a
+// decentral system in the reference (EnEV 2014 Annex 2 No. 1.1.2)
+constexpr double kDecentralHotWaterLimit = 200;
 
 // Reference lighting of a non-residential zone (EnEV 2014 Annex 2 Table 1): direct/indirect lighting
 // with rod fluorescent lamps and electronic ballast, the tabular method's reference lamp (factor
@@ -292,6 +296,44 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref,
     }
 }
 
+void applyReferenceDecentralHotWater(const KernelBuilding& building, KernelBuilding& ref)
+{
+    // the zones a decentral hot-water circuit of the building serves
+    std::set<QString> served;
+    for (const auto& c : building.list(QStringLiteral("DHWCircuit"))) {
+        bool decentral = false;
+        for (const auto& d : c->list(QStringLiteral("DHWDistribution")))
+            decentral = decentral || d->getBool(QStringLiteral("Decentral"));
+        if (decentral)
+            for (const auto& e : c->list(QStringLiteral("DHWEmission")))
+                for (const ZoneShare& zs : e->zoneShares())
+                    if (zs.share > 0)
+                        served.insert(zs.zone);
+    }
+    std::vector<const KernelObject*> zones;
+    for (const KernelObject* z : building.Zones()) {
+        const bool residential = building.getBool(QStringLiteral("Residential")) || z->getBool(QStringLiteral("Residential"));
+        const QVariant demand = z->effective(QStringLiteral("DHWDemand"));
+        if (!residential && served.count(z->name()) && demand.isValid() && demand.toDouble() <= kDecentralHotWaterLimit)
+            zones.push_back(z);
+    }
+    KernelObject* central = ref.tryObject(QStringLiteral("emisDHW_ref"));
+    if (zones.empty() || !central)
+        return;
+    KernelObject& circuit = ref.create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_ref_dec"));
+    KernelObject& emission = circuit.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_ref_dec"));
+    circuit.create(QStringLiteral("DHWDistribution"), QStringLiteral("distDHW_ref_dec")).set(QStringLiteral("Decentral"), true);
+    KernelObject& unit = ref.create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_ref_dec"));
+    unit.create(QStringLiteral("DHWGenerator2"), QStringLiteral("wgen2_ref_dec")).set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
+    for (const KernelObject* z : zones) {
+        central->setZoneShare(z->name(), 0.0F);
+        emission.setZoneShare(z->name(), 1.0F);
+    }
+    // two units: each circuit names its own
+    ref.addCoverage(QStringLiteral("unitDHW_ref"), QStringLiteral("circDHW_ref"), 1.0F);
+    ref.addCoverage(unit.name(), circuit.name(), 1.0F);
+}
+
 bool applySimplifiedProcedure(KernelBuilding& b)
 {
     const auto zones = b.Zones();
@@ -524,6 +566,7 @@ void installEnEVCalculation()
         const bool done = simplified && applySimplifiedProcedure(b);
         buildReferenceBuilding(b, ref, e.Database().get());
         e.Calculate(b);
+        applyReferenceDecentralHotWater(b, ref); // by the building's calculated hot-water demand
         e.Calculate(ref);
         evaluateMeanUValues(b, *e.Database());
         evaluateRequirements(b, ref);

@@ -32,6 +32,12 @@ float referenceU(const KernelObject& element);
 // when it lacks the row a zone needs), and the reference plant. `reference` must be empty.
 void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& reference, const KernelDatabase* db = nullptr);
 
+// Decentral hot water of the reference (EnEV 2014 Annex 2 Table 1 row 4.2 with No. 1.1.2): the
+// non-residential zones a decentral hot-water circuit of the calculated `building` serves and whose
+// hot-water demand is at most 200 Wh/(m²·d) take an electric instantaneous heater of the reference
+// (loss-free, electricity: `circDHW_ref_dec`, `unitDHW_ref_dec`) in place of the reference boiler.
+void applyReferenceDecentralHotWater(const KernelBuilding& building, KernelBuilding& reference);
+
 // The one-zone model of the simplified procedure on the building's only zone: the usage profile and
 // the hot-water demand of `SimpleUsage`; false when the usage is not covered or the building has
 // more than one zone.

@@ -495,36 +495,63 @@ TEST(KernelEnEV, ReferenceValuesOfANonResidentialZoneHeatedBelow19Degrees)
 
 // The reference plant heats and supplies hot water to every zone in full: with two zones of
 // different sizes Q_p,ref is f_p,oil · Σ (Q_h,b,ref + Q_w,b) of both (each zone's whole demand, not
-// its floor-area share of it).
+// its floor-area share of it). An office the building supplies by a decentral hot-water system keeps
+// a decentral (electric, loss-free) one in the reference while its demand is at most 200 Wh/(m²·d).
 TEST(KernelEnEV, TheReferencePlantCoversEveryZoneInFull)
 {
     Kernel k;
-    auto b = house(k);
-    b->set(QStringLiteral("Residential"), false);
-    b->object(QStringLiteral("z_4")).set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
-    KernelObject& z2 = b->create(QStringLiteral("Zone"), QStringLiteral("z_6"), QStringLiteral("Lager"));
-    z2.set(QStringLiteral("UsageProfile"), QStringLiteral("n20_StorageTechnical"));
-    z2.set(QStringLiteral("NetFloorArea"), 50.0F);
-    z2.set(QStringLiteral("Volume"), 160.0F);
-    z2.set(QStringLiteral("NetVolume"), 130.0F);
-    z2.set(QStringLiteral("AirChange"), 0.5F);
-    z2.set(QStringLiteral("DHWDemand"), 10.0F);
-    KernelObject& w2 = z2.create(QStringLiteral("Component"), QStringLiteral("b_30"));
-    w2.set(QStringLiteral("Area"), 60.0F);
-    w2.set(QStringLiteral("U"), 0.3F);
-    w2.set(QStringLiteral("Tilt"), 90.0F);
-    w2.set(QStringLiteral("BoundaryKind"), 0);
-    auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
-    k.enev.CalculateEnEV(*b, *ref);
-    double expected = 0;
-    for (const char* zone : {"z_4", "z_6"}) {
-        const KernelObject& rz = ref->object(QString::fromLatin1(zone));
-        const double qh = rz.series(QStringLiteral("QhbTotal")).Annual();
-        EXPECT_GT(qh, 0) << zone;
-        // the zone's hot water in Wh/(m²·d) over the calendar days
-        expected += 1.1 * (qh + rz.getFloat(QStringLiteral("DHWDemand")) * rz.getFloat(QStringLiteral("NetFloorArea")) / 1000 * 365);
+    struct Case {
+        const char* name;
+        bool decentral;
+        float demand; // the office's hot water, Wh/(m²·d)
+        bool electric; // the office's reference hot water by electricity
+    };
+    const Case cases[] = {
+        {"central", false, 40, false},
+        {"decentral", true, 40, true},
+        {"decentral above 200 Wh/(m²d)", true, 250, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = house(k);
+        b->set(QStringLiteral("Residential"), false);
+        KernelObject& z = b->object(QStringLiteral("z_4"));
+        z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+        z.set(QStringLiteral("DHWDemand"), c.demand);
+        KernelObject& z2 = b->create(QStringLiteral("Zone"), QStringLiteral("z_6"), QStringLiteral("Lager"));
+        z2.set(QStringLiteral("UsageProfile"), QStringLiteral("n20_StorageTechnical"));
+        z2.set(QStringLiteral("NetFloorArea"), 50.0F);
+        z2.set(QStringLiteral("Volume"), 160.0F);
+        z2.set(QStringLiteral("NetVolume"), 130.0F);
+        z2.set(QStringLiteral("AirChange"), 0.5F);
+        z2.set(QStringLiteral("DHWDemand"), 10.0F);
+        KernelObject& w2 = z2.create(QStringLiteral("Component"), QStringLiteral("b_30"));
+        w2.set(QStringLiteral("Area"), 60.0F);
+        w2.set(QStringLiteral("U"), 0.3F);
+        w2.set(QStringLiteral("Tilt"), 90.0F);
+        w2.set(QStringLiteral("BoundaryKind"), 0);
+        // the building's hot water of the office: electric, central or decentral
+        KernelObject& wc = b->create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_30"));
+        wc.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_31")).setZoneShare(QStringLiteral("z_4"), 1.0F);
+        wc.create(QStringLiteral("DHWDistribution"), QStringLiteral("distDHW_32")).set(QStringLiteral("Decentral"), c.decentral);
+        b->create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_33"))
+            .create(QStringLiteral("DHWGenerator2"), QStringLiteral("wgen2_34"))
+            .set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
+        auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+        k.enev.CalculateEnEV(*b, *ref);
+        const double fEl = calc::primaryFactor(*k.engine().Database(), *ref, QStringLiteral("id_Electrical"));
+        double expected = 0;
+        for (const char* zone : {"z_4", "z_6"}) {
+            const KernelObject& rz = ref->object(QString::fromLatin1(zone));
+            const double qh = rz.series(QStringLiteral("QhbTotal")).Annual();
+            EXPECT_GT(qh, 0) << zone;
+            // the zone's hot water in Wh/(m²·d) over the calendar days
+            const double qw = rz.getFloat(QStringLiteral("DHWDemand")) * rz.getFloat(QStringLiteral("NetFloorArea")) / 1000 * 365;
+            expected += 1.1 * qh + (c.electric && QByteArray(zone) == "z_4" ? fEl : 1.1) * qw;
+        }
+        EXPECT_NEAR(ref->summary(QStringLiteral("PrimaryEnergy")).Total().Annual(), expected, 0.005 * expected);
+        EXPECT_EQ(ref->tryObject(QStringLiteral("wgen2_ref_dec")) != nullptr, c.electric);
     }
-    EXPECT_NEAR(ref->summary(QStringLiteral("PrimaryEnergy")).Total().Annual(), expected, 0.005 * expected);
 }
 
 // A kernel file without the reference's air-handling or lighting-control table cannot build the
