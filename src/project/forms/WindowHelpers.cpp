@@ -2,18 +2,33 @@
 
 #include "project/forms/ProjectHost.h"
 #include "project/forms/ProjektClass.h"
+#include "project/inputs/Materials.h"
 #include "project/model/PrjTables.h"
+#include "project/services/PhysicsRows.h"
 #include "project/services/SommerNachweis.h"
+#include "shell/app/TfrmMain.h"
 #include "shell/base/Exceptions.h"
+#include "shell/core/FormNames.h"
+#include "shell/core/FormRegistry.h"
 #include "shell/data/MemTable.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QUrl>
+
+#include <memory>
 
 namespace wb::project {
+
+using wb::shell::MemTable;
 
 void TWindowCalcLog::AddMessage(const QString& text, int level)
 {
@@ -140,6 +155,111 @@ void ShowEconomicFactors(const TProjektClass& w, const std::function<QWidget*(co
     for (const auto& [name, text] : out)
         if (auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(name))))
             e->setText(*text);
+}
+
+QString ControlText(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        return s->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+void ShowHelpPage(QString base, const std::function<QString(const QString& base)>& urlOf,
+                  const std::function<bool(const QUrl&)>& open, const std::function<void(const QString&)>& error)
+{
+    const QString local = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Hilfe")).toString();
+    if (base.isEmpty()) {
+        // the setting of the program, else the help folder of the program
+        if (wb::shell::TfrmMain* main = wb::shell::frmMain(); main && main->Settings())
+            base = main->Settings()->readString(QStringLiteral("Software/ZAM/Warmbau18/Einstellungen/Hilfe"),
+                                                QStringLiteral("URL"), local);
+        else
+            base = local;
+    }
+    const QString url = urlOf(base);
+    const QUrl u(url);
+    const QString missing = QString::fromUtf8("Die Hilfe ist nicht verfügbar: ");
+    if (url.isEmpty() || (u.isLocalFile() && !QFileInfo::exists(u.toLocalFile()))) {
+        error(missing + (u.isLocalFile() ? u.toLocalFile() : url));
+        return;
+    }
+    if (!(open ? open(u) : QDesktopServices::openUrl(u)))
+        error(missing + url);
+}
+
+bool RunRegistryDialog(QWidget* owner, const char* form, MemTable* table, const std::function<int(QDialog&)>& run,
+                       const std::function<void(const QString&)>& notice)
+{
+    QVariantMap args;
+    if (table)
+        args.insert(QLatin1String(wb::shell::forms::kArgTable), QVariant::fromValue(table));
+    QObject* o = wb::shell::formRegistry().create(QLatin1String(form), owner, args);
+    auto* d = qobject_cast<QDialog*>(o);
+    if (!d) {
+        delete o;
+        notice(wb::shell::notAvailableText(QLatin1String(form)));
+        return false;
+    }
+    const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });
+    run(*d);
+    return true;
+}
+
+void FilterProofTables(const std::function<MemTable*(const QString&)>& table, const QString& components,
+                       const QString& windows)
+{
+    for (const auto& [name, text] : {std::pair{"Bauteilnachweis13Tabelle", components}, std::pair{"Bauteilnachweis13Tabelle2", windows}})
+        if (MemTable* p = table(QString::fromLatin1(name))) {
+            p->setFiltered(false);
+            p->setFilter(text);
+            p->setFiltered(true);
+        }
+}
+
+void ApplyConstructionType(MemTable& a, const QVariantList& type, TProjectServices& services, MemTable* materialLookup)
+{
+    if (!a.editing())
+        return;
+    if (type.value(1).toInt() != a.fieldByName(QStringLiteral("BTNachweisTyp")).asInteger())
+        a.fieldByName(QStringLiteral("BTNachweisTyp")).clear();
+    const double innen = type.value(2).toDouble(), aussen = type.value(3).toDouble(), rdin = type.value(4).toDouble();
+    if (a.fieldByName(QStringLiteral("Ai")).asFloat() != innen || a.fieldByName(QStringLiteral("Aa")).asFloat() != aussen
+        || a.fieldByName(QStringLiteral("RDIN")).asFloat() != rdin) {
+        a.fieldByName(QStringLiteral("Ai")).setAsFloat(innen);
+        a.fieldByName(QStringLiteral("Aa")).setAsFloat(aussen);
+        a.fieldByName(QStringLiteral("RDIN")).setAsFloat(rdin);
+    }
+    std::unique_ptr<TTableMaterialSource> materials;
+    if (materialLookup)
+        materials = std::make_unique<TTableMaterialSource>(*materialLookup);
+    double u = 0, kkorr = 0;
+    ServicesConstructionCalc(services, materials.get())(a, u, kkorr);
+    {
+        wb::shell::ScopedDetach<wb::shell::FieldEvent> hold(a.fieldByName(QStringLiteral("UWert")).onChange());
+        a.fieldByName(QStringLiteral("UWert")).setAsFloat(u);
+    }
+    a.fieldByName(QStringLiteral("kkorr")).setAsFloat(kkorr);
+}
+
+TRoomGlazing RoomWindowGlazing(TPrjTables2& set, MemTable& room, int k)
+{
+    TRoomGlazing r;
+    const QVariant w = set.CalcFensterTabelle->lookup(
+        QStringLiteral("ID"), {room.fieldByName(QStringLiteral("FID") + QString::number(k)).asInteger()}, QStringLiteral("ID;AufbauID"));
+    if (!w.isValid())
+        return r;
+    const QVariant c = set.CalcFAufbauTabelle->lookup(QStringLiteral("ID"), {w.toList().value(1)},
+                                                     QStringLiteral("ID;G;ENEVGlazingType"));
+    if (c.isValid()) {
+        r.found = true;
+        r.g = c.toList().value(1).toDouble();
+        r.glazing = c.toList().value(2).toInt();
+    }
+    return r;
 }
 
 } // namespace wb::project

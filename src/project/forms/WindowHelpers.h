@@ -1,16 +1,20 @@
 #pragma once
 // Pieces both project windows use alike: the calculation log into the window's list and the main
-// window's log, the climate combo box for the services' climate handler, and the summer
-// heat-protection display of the current room.
+// window's log, the climate combo box for the services' climate handler, the summer
+// heat-protection display of the current room, and the field hooks of their pages (help, registry
+// dialogs, a construction's type, a room window's glazing).
 #include "project/services/ProjectServices.h"
 #include "project/services/TProjectServices.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
 class QComboBox;
+class QDialog;
+class QUrl;
 class QWidget;
 
 namespace wb::shell {
@@ -21,6 +25,7 @@ namespace wb::project {
 
 class TPrjTables2;
 class TProjektClass;
+class TProjectServices;
 
 // The calculation's lines: "level text" into messages and the main window's log.
 class TWindowCalcLog final : public ICalcLog {
@@ -61,5 +66,41 @@ void ShowEconomicFactors(const TProjektClass& w, const std::function<QWidget*(co
 // The current window construction (its glazing values and its name as "Fenster") as a new row of
 // the window catalogue, which is opened when closed.
 void StoreWindowConstruction(wb::shell::MemTable& construction, wb::shell::MemTable& catalogue);
+
+// The text an edit, spin box or combo box shows; empty for other widgets.
+QString ControlText(QWidget* w);
+
+// Opens a help page: base is the help's address (empty: the program's setting, else the "Hilfe"
+// folder beside the program), urlOf makes the page's address of it, open opens it (unset: the
+// desktop). A missing page or one that does not open goes to error as "Die Hilfe ist nicht
+// verfügbar: " and its place.
+void ShowHelpPage(QString base, const std::function<QString(const QString& base)>& urlOf,
+                  const std::function<bool(const QUrl&)>& open, const std::function<void(const QString&)>& error);
+
+// The registry's dialog form for table (when given) run through run; false, with the
+// "Hinweis" text through notice, when the registry has no dialog of that name.
+bool RunRegistryDialog(QWidget* owner, const char* form, wb::shell::MemTable* table,
+                       const std::function<int(QDialog&)>& run, const std::function<void(const QString&)>& notice);
+
+// The filters of the component and window proof tables ("Bauteilnachweis13Tabelle",
+// "Bauteilnachweis13Tabelle2", found through table) set to these texts.
+void FilterProofTables(const std::function<wb::shell::MemTable*(const QString&)>& table, const QString& components,
+                       const QString& windows);
+
+// A construction given another type (type: Nr., BTNachweisTyp, Innen, Aussen, RDIN of the type
+// catalogue) while its row edits: the proof kind of another type cleared, the surface resistances
+// taken, U (its change handler held) and kkorr recomputed, the materials from materialLookup
+// when given.
+void ApplyConstructionType(wb::shell::MemTable& construction, const QVariantList& type, TProjectServices& services,
+                           wb::shell::MemTable* materialLookup);
+
+// The glazing of window k (1..4) of the room's current row: g and the glazing type of its window
+// construction; found false when the window or its construction is missing.
+struct TRoomGlazing {
+    bool found = false;
+    double g = 0;
+    int glazing = 0;
+};
+TRoomGlazing RoomWindowGlazing(TPrjTables2& set, wb::shell::MemTable& room, int k);
 
 } // namespace wb::project

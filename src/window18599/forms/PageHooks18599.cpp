@@ -75,17 +75,6 @@ void switchOn(QWidget* w, bool on)
     w->setEnabled(on);
 }
 
-QString textOf(QWidget* w)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-        return s->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
 // Runs a function when its widget gets the focus (the economic edits).
 class TFocusIn : public QObject {
 public:
@@ -152,19 +141,9 @@ int TfrmProjekt18599::runModal(QDialog& d)
 
 bool TfrmProjekt18599::runRegistryDialog(const char* form, MemTable* table)
 {
-    QVariantMap args;
-    if (table)
-        args.insert(QLatin1String(wb::shell::forms::kArgTable), QVariant::fromValue(table));
-    QObject* o = wb::shell::formRegistry().create(QLatin1String(form), this, args);
-    auto* d = qobject_cast<QDialog*>(o);
-    if (!d) {
-        delete o;
-        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QLatin1String(form)));
-        return false;
-    }
-    const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });
-    runModal(*d);
-    return true;
+    return RunRegistryDialog(
+        this, form, table, [this](QDialog& d) { return runModal(d); },
+        [this](const QString& text) { box(QStringLiteral("Hinweis"), text); });
 }
 
 // ------------------------------------------------------------------ the catalogue on the pages
@@ -459,7 +438,7 @@ void TfrmProjekt18599::ModifiedEvent(int tag, const QString& sender)
     if (v.editing()) {
         SetModified(true);
         if (tag == 7 && sender == QLatin1String("dbcbReferenz"))
-            v.fieldByName(QStringLiteral("VReferenz")).setAsString(textOf(control(QStringLiteral("dbcbReferenz"))));
+            v.fieldByName(QStringLiteral("VReferenz")).setAsString(ControlText(control(QStringLiteral("dbcbReferenz"))));
         if (tag == 8) {
             if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbDKategorie"))); c && c->currentIndex() >= 0)
                 v.fieldByName(QStringLiteral("DKategorie")).setAsInteger(c->currentIndex() + 1);
@@ -539,7 +518,7 @@ void TfrmProjekt18599::SpreadEditClick(QObject* sender)
         return;
     TViewState state;
     QString focus;
-    if (m_state->SpreadEditClick(tag, textOf(control(QString::fromLatin1(e->Control))), state, &focus))
+    if (m_state->SpreadEditClick(tag, ControlText(control(QString::fromLatin1(e->Control))), state, &focus))
         ApplyViewState(*m_pages, state);
     if (QWidget* w = control(focus))
         w->setFocus();
@@ -672,24 +651,9 @@ void TfrmProjekt18599::btnGroundZoneClick()
 
 void TfrmProjekt18599::btnHelpClick(int context)
 {
-    QString base = helpBase();
-    const QString local = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Hilfe")).toString();
-    if (base.isEmpty()) {
-        if (wb::shell::TfrmMain* main = wb::shell::frmMain(); main && main->Settings())
-            base = main->Settings()->readString(QStringLiteral("Software/ZAM/Warmbau18/Einstellungen/Hilfe"),
-                                                QStringLiteral("URL"), local);
-        else
-            base = local;
-    }
-    const QString url = helpUrl18599(base, context);
-    const QUrl u(url);
-    if (url.isEmpty() || (u.isLocalFile() && !QFileInfo::exists(u.toLocalFile()))) {
-        box(QStringLiteral("Fehler"),
-            QString::fromUtf8("Die Hilfe ist nicht verfügbar: ") + (u.isLocalFile() ? u.toLocalFile() : url));
-        return;
-    }
-    if (!(openUrl() ? openUrl()(u) : QDesktopServices::openUrl(u)))
-        box(QStringLiteral("Fehler"), QString::fromUtf8("Die Hilfe ist nicht verfügbar: ") + url);
+    ShowHelpPage(
+        helpBase(), [context](const QString& base) { return helpUrl18599(base, context); }, openUrl(),
+        [this](const QString& text) { box(QStringLiteral("Fehler"), text); });
 }
 
 // ------------------------------------------------------------------ field handlers of the pages
@@ -716,22 +680,9 @@ void TfrmProjekt18599::rxdbcbSonnenschutzChange(int k)
             }
             return;
         }
-        bool found = false;
-        double g = 0;
-        int glazing = 0;
-        const QVariant w = s->CalcFensterTabelle->lookup(QStringLiteral("ID"), {raum->fieldByName(QStringLiteral("FID") + n).asInteger()},
-                                                        QStringLiteral("ID;AufbauID"));
-        if (w.isValid()) {
-            const QVariant c = s->CalcFAufbauTabelle->lookup(QStringLiteral("ID"), {w.toList().value(1)},
-                                                            QStringLiteral("ID;G;ENEVGlazingType"));
-            if (c.isValid()) {
-                found = true;
-                g = c.toList().value(1).toDouble();
-                glazing = c.toList().value(2).toInt();
-            }
-        }
+        const TRoomGlazing glass = RoomWindowGlazing(*s, *raum, k);
         if (raum && raum->editing()) // the factor goes with an edit of the room only
-            if (const std::optional<double> v = wb::window4108::fcOfItem(item, found, g, glazing))
+            if (const std::optional<double> v = wb::window4108::fcOfItem(item, glass.found, glass.g, glass.glazing))
                 if (Field f = raum->fieldByName(QStringLiteral("Fc") + n); f.isNull() || std::abs(f.asFloat() - *v) > 1e-9)
                     f.setAsFloat(*v);
         if (fc) {
@@ -819,39 +770,15 @@ void TfrmProjekt18599::rxdblcBauteiltypChange()
     const QVariantList tv = type.toList();
     const int modus = Tables().ProjektTabelle->fieldByName(QStringLiteral("Modus")).asInteger();
     // the proof cases the construction's components and windows offer
+    MemTable* materials = nullptr;
 #ifdef WB_HAVE_DATAMODULE
-    if (data)
-        for (const auto& [name, text] : {std::pair{"Bauteilnachweis13Tabelle", wb::window4108::proofFilter(modus, tv.value(1).toInt())},
-                                         std::pair{"Bauteilnachweis13Tabelle2", wb::window4108::proofFilterWindows(modus)}})
-            if (MemTable* p = data->table(QString::fromLatin1(name))) {
-                p->setFiltered(false);
-                p->setFilter(text);
-                p->setFiltered(true);
-            }
-#endif
-    if (!a.editing())
-        return;
-    if (tv.value(1).toInt() != a.fieldByName(QStringLiteral("BTNachweisTyp")).asInteger())
-        a.fieldByName(QStringLiteral("BTNachweisTyp")).clear();
-    const double innen = tv.value(2).toDouble(), aussen = tv.value(3).toDouble(), rdin = tv.value(4).toDouble();
-    if (a.fieldByName(QStringLiteral("Ai")).asFloat() != innen || a.fieldByName(QStringLiteral("Aa")).asFloat() != aussen
-        || a.fieldByName(QStringLiteral("RDIN")).asFloat() != rdin) {
-        a.fieldByName(QStringLiteral("Ai")).setAsFloat(innen);
-        a.fieldByName(QStringLiteral("Aa")).setAsFloat(aussen);
-        a.fieldByName(QStringLiteral("RDIN")).setAsFloat(rdin);
+    if (data) {
+        FilterProofTables([data](const QString& name) { return data->table(name); },
+                          wb::window4108::proofFilter(modus, tv.value(1).toInt()), wb::window4108::proofFilterWindows(modus));
+        materials = &data->BSTLookup();
     }
-    std::unique_ptr<TTableMaterialSource> materials;
-#ifdef WB_HAVE_DATAMODULE
-    if (data)
-        materials = std::make_unique<TTableMaterialSource>(data->BSTLookup());
 #endif
-    double u = 0, kkorr = 0;
-    ServicesConstructionCalc(Services(), materials.get())(a, u, kkorr);
-    {
-        ScopedDetach<FieldEvent> hold(a.fieldByName(QStringLiteral("UWert")).onChange());
-        a.fieldByName(QStringLiteral("UWert")).setAsFloat(u);
-    }
-    a.fieldByName(QStringLiteral("kkorr")).setAsFloat(kkorr);
+    ApplyConstructionType(a, tv, Services(), materials);
 }
 
 void TfrmProjekt18599::applyStripes()

@@ -328,17 +328,6 @@ bool flagOf(MemTable* t, const char* field)
     return f.isValid() && f.asBoolean();
 }
 
-QString textOf(QWidget* w)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-        return s->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ hooks for tests
@@ -735,7 +724,7 @@ void TfrmProjekt::ModifiedEvent(QObject* sender)
     if (sender && sender->property("tag").isValid()) {
         SetModified(true);
         const auto writeTown = [this, &p](const char* plzControl, const char* target) {
-            const QString plz = textOf(control(QString::fromLatin1(plzControl))).trimmed();
+            const QString plz = ControlText(control(QString::fromLatin1(plzControl))).trimmed();
             MemTable* towns = plzTable();
             if (plz.isEmpty() || !towns)
                 return false;
@@ -765,7 +754,7 @@ void TfrmProjekt::ModifiedEvent(QObject* sender)
             if (c > 0)
                 p.fieldByName(QStringLiteral("DENAMode")).setAsString(QString::number(c));
             if (QWidget* a = control(QStringLiteral("dbedtADIN276")))
-                p.fieldByName(QStringLiteral("ADIN276")).setAsString(textOf(a));
+                p.fieldByName(QStringLiteral("ADIN276")).setAsString(ControlText(a));
             break;
         }
         case ExitReaction::LivingArea:
@@ -783,8 +772,8 @@ void TfrmProjekt::ModifiedEvent(QObject* sender)
     if (v && v->editing()) {
         SetModified(true);
         if (QWidget* r = control(QStringLiteral("dbcbReferenz")); r && v->findField(QStringLiteral("VReferenz")).isValid())
-            if (!textOf(r).isEmpty())
-                v->fieldByName(QStringLiteral("VReferenz")).setAsString(textOf(r));
+            if (!ControlText(r).isEmpty())
+                v->fieldByName(QStringLiteral("VReferenz")).setAsString(ControlText(r));
     }
     // 6
     if (sender && exitStartsTimer(tag))
@@ -812,7 +801,7 @@ void TfrmProjekt::ModifiedTimerTimer()
 void TfrmProjekt::dbedtPrjBaujahrExit()
 {
     QWidget* y = control(QStringLiteral("dbedtPrjBaujahr"));
-    const QString text = textOf(y).trimmed();
+    const QString text = ControlText(y).trimmed();
     bool number = false;
     text.toInt(&number);
     if (!text.isEmpty() && number) { // a text that is no year is not copied
@@ -878,7 +867,7 @@ void TfrmProjekt::ooChange(QObject*)
         auto* v = qobject_cast<QLabel*>(cachedControl(QStringLiteral("cbedtV")));
         auto* an = qobject_cast<QLabel*>(cachedControl(QStringLiteral("cbedtAn")));
         const double hg = Tables().ProjektTabelle->fieldByName(QStringLiteral("hg")).asFloat();
-        const TZoneHints h = zoneHints(textOf(cachedControl(QStringLiteral("dbceZoneVolumen"))), State.Config.int32(TConfigBlock::oAirVolume), hg);
+        const TZoneHints h = zoneHints(ControlText(cachedControl(QStringLiteral("dbceZoneVolumen"))), State.Config.int32(TConfigBlock::oAirVolume), hg);
         if (v)
             v->setText(h.V);
         if (an)
@@ -951,7 +940,7 @@ void TfrmProjekt::SpreadEditClick(QObject* sender)
     double windowArea = 0;
     if (tag == 8)
         windowArea = t->fieldByName(QStringLiteral("Flaeche")).asFloat();
-    QString before = edit ? textOf(edit) : t->fieldByName(U(f->Value)).asString();
+    QString before = edit ? ControlText(edit) : t->fieldByName(U(f->Value)).asString();
     const double valueBefore = takeoffValueBefore(tag, before, windowArea);
     TProjectModel::EnsureEditMode(*t);
     {
@@ -1239,40 +1228,15 @@ void TfrmProjekt::rxdblcBauteiltypChange()
     if (!type.isValid())
         return;
     const QVariantList tv = type.toList();
+    MemTable* materials = nullptr;
 #ifdef WB_HAVE_DATAMODULE
     if (wb::shell::TData* data = wb::shell::dataModuleInstance()) {
-        for (auto [name, text] : {std::pair{"Bauteilnachweis13Tabelle", proofFilter(CalcMode, tv.value(1).toInt())},
-                                  std::pair{"Bauteilnachweis13Tabelle2", proofFilterWindows(CalcMode)}})
-            if (MemTable* p = data->table(QString::fromLatin1(name))) {
-                p->setFiltered(false);
-                p->setFilter(text);
-                p->setFiltered(true);
-            }
+        FilterProofTables([data](const QString& name) { return data->table(name); },
+                          proofFilter(CalcMode, tv.value(1).toInt()), proofFilterWindows(CalcMode));
+        materials = &data->BSTLookup();
     }
 #endif
-    if (!a.editing())
-        return;
-    if (tv.value(1).toInt() != a.fieldByName(QStringLiteral("BTNachweisTyp")).asInteger())
-        a.fieldByName(QStringLiteral("BTNachweisTyp")).clear();
-    const double innen = tv.value(2).toDouble(), aussen = tv.value(3).toDouble(), rdin = tv.value(4).toDouble();
-    if (a.fieldByName(QStringLiteral("Ai")).asFloat() != innen || a.fieldByName(QStringLiteral("Aa")).asFloat() != aussen ||
-        a.fieldByName(QStringLiteral("RDIN")).asFloat() != rdin) {
-        a.fieldByName(QStringLiteral("Ai")).setAsFloat(innen);
-        a.fieldByName(QStringLiteral("Aa")).setAsFloat(aussen);
-        a.fieldByName(QStringLiteral("RDIN")).setAsFloat(rdin);
-    }
-    std::unique_ptr<TTableMaterialSource> materials;
-#ifdef WB_HAVE_DATAMODULE
-    if (wb::shell::TData* data = wb::shell::dataModuleInstance())
-        materials = std::make_unique<TTableMaterialSource>(data->BSTLookup());
-#endif
-    double u = 0, kkorr = 0;
-    ServicesConstructionCalc(Services(), materials.get())(a, u, kkorr);
-    {
-        wb::shell::ScopedDetach<wb::shell::FieldEvent> hold(a.fieldByName(QStringLiteral("UWert")).onChange());
-        a.fieldByName(QStringLiteral("UWert")).setAsFloat(u);
-    }
-    a.fieldByName(QStringLiteral("kkorr")).setAsFloat(kkorr);
+    ApplyConstructionType(a, tv, Services(), materials);
 }
 
 void TfrmProjekt::rxdbcbSonnenschutzChange(int k)
@@ -1289,23 +1253,8 @@ void TfrmProjekt::rxdbcbSonnenschutzChange(int k)
             combo->setCurrentIndex(0);
         const int item = combo->currentIndex();
         TPrjTables2* s = VariantTables(CurrentVariant());
-        bool found = false;
-        double g = 0;
-        int glazing = 0;
+        const TRoomGlazing glass = s ? RoomWindowGlazing(*s, *raum, k) : TRoomGlazing{};
         const QString n = QString::number(k);
-        if (s) {
-            const QVariant w = s->CalcFensterTabelle->lookup(QStringLiteral("ID"), {raum->fieldByName(QStringLiteral("FID") + n).asInteger()},
-                                                            QStringLiteral("ID;AufbauID"));
-            if (w.isValid()) {
-                const QVariant c = s->CalcFAufbauTabelle->lookup(QStringLiteral("ID"), {w.toList().value(1)},
-                                                                QStringLiteral("ID;G;ENEVGlazingType"));
-                if (c.isValid()) {
-                    found = true;
-                    g = c.toList().value(1).toDouble();
-                    glazing = c.toList().value(2).toInt();
-                }
-            }
-        }
         auto* fc = qobject_cast<QLineEdit*>(control(QStringLiteral("dbedtFc") + n));
         if (item == 1) {
             if (fc) {
@@ -1315,7 +1264,7 @@ void TfrmProjekt::rxdbcbSonnenschutzChange(int k)
             return;
         }
         if (raum && raum->editing())
-            if (const std::optional<double> v = fcOfItem(item, found, g, glazing))
+            if (const std::optional<double> v = fcOfItem(item, glass.found, glass.g, glass.glazing))
                 raum->fieldByName(QStringLiteral("Fc") + n).setAsFloat(*v);
         if (fc) {
             fc->setReadOnly(true);
@@ -1399,24 +1348,9 @@ void TfrmProjekt::btnBVariablenClick()
 
 void TfrmProjekt::btnHelpClick(int context)
 {
-    QString base = helpBase();
-    const QString local = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Hilfe")).toString();
-    if (base.isEmpty()) {
-        // the setting of the program, else the help folder of the program
-        if (wb::shell::TfrmMain* main = wb::shell::frmMain(); main && main->Settings())
-            base = main->Settings()->readString(QStringLiteral("Software/ZAM/Warmbau18/Einstellungen/Hilfe"),
-                                                QStringLiteral("URL"), local);
-        else
-            base = local;
-    }
-    const QString url = helpUrl(base, context);
-    const QUrl u(url);
-    if (url.isEmpty() || (u.isLocalFile() && !QFileInfo::exists(u.toLocalFile()))) {
-        box(QStringLiteral("Fehler"), U("Die Hilfe ist nicht verfügbar: ") + (u.isLocalFile() ? u.toLocalFile() : url));
-        return;
-    }
-    if (!(openUrl() ? openUrl()(u) : QDesktopServices::openUrl(u)))
-        box(QStringLiteral("Fehler"), U("Die Hilfe ist nicht verfügbar: ") + url);
+    ShowHelpPage(
+        helpBase(), [context](const QString& base) { return helpUrl(base, context); }, openUrl(),
+        [this](const QString& text) { box(QStringLiteral("Fehler"), text); });
 }
 
 void TfrmProjekt::btnRegEnergyClick()
@@ -1569,17 +1503,9 @@ void TfrmProjekt::BTKopierenBitBtnClick(int tag)
 
 void TfrmProjekt::btnRegistryDialogClick(const char* form, MemTable* table)
 {
-    QVariantMap args;
-    if (table)
-        args.insert(QLatin1String(wb::shell::forms::kArgTable), QVariant::fromValue(table));
-    QObject* o = wb::shell::formRegistry().create(QLatin1String(form), this, args);
-    auto* d = qobject_cast<QDialog*>(o);
-    if (!d) {
-        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QLatin1String(form)));
-        return;
-    }
-    const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });
-    runModal(*d);
+    RunRegistryDialog(
+        this, form, table, [this](QDialog& d) { return runModal(d); },
+        [this](const QString& text) { box(QStringLiteral("Hinweis"), text); });
 }
 
 // ------------------------------------------------------------------ grids
