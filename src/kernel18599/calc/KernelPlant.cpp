@@ -487,6 +487,12 @@ struct Plant {
 
     // ---- generation
 
+    static bool absorptionChiller(const KernelObject& g)
+    {
+        return g.kind().kind == QLatin1String("Chiller4")
+            || (g.kind().kind == QLatin1String("Chiller7") && NUM(g, "ResidentialKind", 0) == 1);
+    }
+
     // COP of a heat pump at the month's source and the sink temperature: linear between the points
     // of the two sink temperatures around it, in each linear over the source temperature; ends held.
     static double cop(const std::vector<PerformancePoint>& points, double source, double sink)
@@ -638,8 +644,7 @@ struct Plant {
                 carrier = kElectricity;
             // an absorption chiller's driving heat comes from the heating circuits for chillers
             // as far as they cover its unit; the rest stays on its own carrier
-            const bool absorption = g.kind().kind == QLatin1String("Chiller4")
-                                 || (g.kind().kind == QLatin1String("Chiller7") && NUM(g, "ResidentialKind", 0) == 1);
+            const bool absorption = absorptionChiller(g);
             if (absorption && g.parent()) {
                 const auto cov = chillerCoverage.find(g.parent()->name());
                 const double covered = cov == chillerCoverage.end() ? 0.0 : std::min(1.0, cov->second);
@@ -1544,7 +1549,7 @@ struct Plant {
         b.summary(QStringLiteral("FinalEnergy")) = fe;
         b.summary(QStringLiteral("PrimaryEnergy")) = pe;
         b.summary(QStringLiteral("Emissions")) = co2;
-        notModelled(b);
+        processParts(b, 1);
         {
             KernelEnergySummary& ue = b.summary(QStringLiteral("UsefulEnergy"));
             if (!ue.Service(QStringLiteral("DHW")).isComputed())
@@ -1564,13 +1569,24 @@ struct Plant {
         b.setSingle(QStringLiteral("QpActual"), float(sum(primaryTotal)));
     }
 
-    // The parts of the process areas the plant has no function for: the auxiliary energy of the
-    // air-handling functions is booked with each service's auxiliary energy, and there is no
-    // humidification, no absorption chiller and no coil energy of its own.
-    static void notModelled(KernelObject& o)
+    // The parts of the process areas: the auxiliary energy of the air-handling functions is booked
+    // with each service's auxiliary energy, and there is no humidification and no coil energy of its
+    // own. The absorption chillers' driving heat is the heating units' final energy for them (use
+    // 2), their auxiliary energy the chillers' own; a zone has them by its share of the cold.
+    void processParts(KernelObject& o, double coldShare) const
     {
-        for (const char* k : {"Wh*", "Wc*", "Wm", "Qm*f", "QhAKM", "WAKM"})
+        for (const char* k : {"Wh*", "Wc*", "Wm", "Qm*f"})
             o.setSingle(QStringLiteral("FinalEnergyPart"), 0.0F, QString::fromLatin1(k));
+        double heat = 0, aux = 0;
+        for (const auto& u : b.list(QStringLiteral("HeatingUnit")))
+            if (const KernelSeries& f = u->series(QStringLiteral("UseEnergy"), QStringLiteral("2/f")); f.isComputed())
+                heat += f.Annual();
+        for (const auto& u : b.list(QStringLiteral("CoolingUnit")))
+            for (KernelObject* g : children(*u, "Chiller"))
+                if (absorptionChiller(*g) && g->result(QStringLiteral("Value"), QStringLiteral("Auxiliary")).computed)
+                    aux += g->single(QStringLiteral("Value"), QStringLiteral("Auxiliary"));
+        o.setSingle(QStringLiteral("FinalEnergyPart"), float(heat * coldShare), QStringLiteral("QhAKM"));
+        o.setSingle(QStringLiteral("FinalEnergyPart"), float(aux * coldShare), QStringLiteral("WAKM"));
         for (const char* k : {"Qh*b", "Qc*b", "Qm*b"})
             o.setSingle(QStringLiteral("UsefulEnergyPart"), 0.0F, QString::fromLatin1(k));
     }
@@ -1674,7 +1690,7 @@ struct Plant {
                 for (int k = 0; k < 4; ++k)
                     fe.Part(name, k + 1).setMonths(singles(parts[z.name()][std::size_t(s)][std::size_t(k)]));
             }
-            notModelled(z);
+            processParts(z, shares[z.name()][std::size_t(sCooling)]);
             {
                 // the zone's useful energy by part: 2 through its air-handling circuits, 1 the rest
                 KernelEnergySummary& ue = z.summary(QStringLiteral("UsefulEnergy"));

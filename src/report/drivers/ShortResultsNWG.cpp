@@ -18,20 +18,23 @@ using wb::kernel::KernelEnergySummary;
 namespace {
 
 // One value line: format, result set (0 primary, 1 final), service ("" the total) and part
-// (0 the service's total, 1 generation, 2 air handling, 3 auxiliary); a part the kernel has not
-// computed prints "-". The kernel keeps no heat of absorption chillers and no steam of the
-// humidification apart: those lines print "-".
+// (0 the service's total, 1 generation, 2 air handling, 3 auxiliary), or a process part of the
+// building's final energy by its key; a value the kernel has not computed prints "-". The kernel
+// balances no steam humidification (no outdoor humidity): that line prints "-".
 struct TLine {
     const char* fmt;
     int set;
     const char* service;
     int part;
+    const char* processPart = nullptr;
 };
 
 constexpr const char* kSetRoles[2] = {"PrimaryEnergy", "FinalEnergy"};
 
 QVariant valueOf(const KernelBuilding& b, const TLine& l)
 {
+    if (l.processPart)
+        return Guarded([&] { return double(b.single(QStringLiteral("FinalEnergyPart"), QString::fromLatin1(l.processPart))); });
     if (!l.service)
         return {};
     return Guarded([&] {
@@ -62,7 +65,7 @@ const TLine kFinal[] = {
 const TLine kGeneration[] = {
     {"\tWärmeerzeugung Raumwärme Q|Dh|D,|Df\t%.0n kWh/a\r", 1, "Heating", 1},
     {"(nach Bedarfsdeckung)\tWärmeerzeugung RLT-Heizfunktion Q|Dh|U*|D,|Df\t%.0n kWh/a\r", 1, "Heating", 2},
-    {"\tWärmeerzeugung Absorptionskältemaschine Q|Dh|D,|DA|DK|DM|D,|Df\t%.0n kWh/a\r", 1, nullptr, 0},
+    {"\tWärmeerzeugung Absorptionskältemaschine Q|Dh|D,|DA|DK|DM|D,|Df\t%.0n kWh/a\r", 1, nullptr, 0, "QhAKM"},
     {"\tKälteerzeugung Raumkühlung Q|Dc|D,|Df\t%.0n kWh/a\r", 1, "Cooling", 1},
     {"\tWärmeerzeugung RLT-Kühlfunktion Q|Dc|U*|D,|Df\t%.0n kWh/a\r", 1, "Cooling", 2},
     {"\tDampferzeugung/Befeuchtung (nur Dampf) Q|Dm|U*|D,|Df\t%.0n kWh/a\r", 1, nullptr, 0},

@@ -860,6 +860,7 @@ TEST(KernelPlant, AbsorptionChillersTakeTheirDrivingHeatFromAHeatingCircuit)
         ch.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
         ch.set(QStringLiteral("EER"), 0.7F);
         ch.set(QStringLiteral("EERGiven"), true);
+        ch.set(QStringLiteral("AuxiliaryPower"), 200.0F);
         KernelObject& hc = b->create(QStringLiteral("HeatingCircuitChiller"), QStringLiteral("circHC_20"));
         hc.create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_21")).addCoverage(QStringLiteral("unitC_12"), c.coverage);
         KernelObject& hu = b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_30"));
@@ -874,6 +875,15 @@ TEST(KernelPlant, AbsorptionChillersTakeTheirDrivingHeatFromAHeatingCircuit)
         near(annual(boiler.series(QStringLiteral("HeatMonths"))), drive * c.driven, "heat of the boiler");
         near(annual(boiler.series(QStringLiteral("FinalMonths"))), drive * c.driven / 0.9, "the boiler's fuel");
         near(b->summary(QStringLiteral("UsefulEnergy")).Part(QStringLiteral("Heating"), 1).Annual(), 0, "no useful room heating");
+        // the process parts: the heating units' final energy for the chillers and the absorption
+        // chillers' own auxiliary energy, the one cooled zone's in full
+        const bool absorption = c.driven > 0;
+        const double aux = ch.single(QStringLiteral("Value"), QStringLiteral("Auxiliary"));
+        ASSERT_GT(aux, 0);
+        for (const KernelObject* o : {static_cast<const KernelObject*>(b.get()), &static_cast<const KernelObject&>(z)}) {
+            near(o->single(QStringLiteral("FinalEnergyPart"), QStringLiteral("QhAKM")), drive * c.driven / 0.9, "absorption heat", 1e-4);
+            near(o->single(QStringLiteral("FinalEnergyPart"), QStringLiteral("WAKM")), absorption ? aux : 0.0, "absorption auxiliary", 1e-4);
+        }
         expectInvariants(*b, *k.engine().Database());
     }
 }

@@ -151,6 +151,7 @@ TEST(OfficeFormsNWG, PrintedNumbersAreTheKernelsResults)
     EXPECT_EQ(valueOf(body, "Primärenergiebedarf Beleuchtung"), fmt("%.0n kWh/a", {double(pe.Service("Lighting").Annual())}));
     EXPECT_EQ(valueOf(body, "Endenergiebedarf gesamt"), fmt("%.0n kWh/a", {double(fe.Total().Annual())}));
     EXPECT_EQ(valueOf(body, "Endenergiebedarf Heizung"), fmt("%.0n kWh/a", {double(fe.Service("Heating").Annual())}));
+    EXPECT_EQ(valueOf(body, "Wärmeerzeugung Absorptionskältemaschine"), "0 kWh/a"); // a compression chiller
 
     // form 35: the total row is the zones' useful energy (the store neither heated nor cooled)
     QTextTable* ne = Table(f.frm->TextMemo, "NET0_7");

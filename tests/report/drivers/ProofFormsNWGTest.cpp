@@ -61,6 +61,7 @@ std::unique_ptr<wb::kernel::KernelBuilding> building()
                     stated(sum.Part(QString::fromLatin1(services[k]), n), base + float(n));
         }
     }
+    b->setSingle(QStringLiteral("FinalEnergyPart"), 2150.0F, QStringLiteral("QhAKM")); // the absorption chillers' heat
     return b;
 }
 
@@ -136,10 +137,12 @@ TEST(ShortResultsNWG, BlocksOfTheResultSetsWithLighting)
         {"Endenergiebedarf gesamt", 0, "20000 kWh/a"},
         {"Endenergiebedarf Kälte", 0, "2300 kWh/a"},
         {"Endenergiebedarf Beleuchtung", 0, "2500 kWh/a"},
-        // by generation: the parts; cooling's parts not computed, absorption heat not kept apart
+        // by generation: the parts and the absorption chillers' heat; cooling's parts not
+        // computed, steam humidification not balanced
         {"Wärmeerzeugung Raumwärme", 0, "2101 kWh/a"},
         {"Wärmeerzeugung RLT-Heizfunktion", 0, "2102 kWh/a"},
-        {"Wärmeerzeugung Absorptionskältemaschine", 0, "- kWh/a"},
+        {"Wärmeerzeugung Absorptionskältemaschine", 0, "2150 kWh/a"},
+        {"Dampferzeugung/Befeuchtung", 0, "- kWh/a"},
         {"Kälteerzeugung Raumkühlung", 0, "- kWh/a"},
         {"Warmwasserbereitung", 0, "2201 kWh/a"},
         {"Hilfsenergie Lufttransport", 0, "2400 kWh/a"},
