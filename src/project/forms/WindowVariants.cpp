@@ -6,6 +6,7 @@
 #include "shell/base/Exceptions.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -195,6 +196,18 @@ int RunCombineVariants(const TVariantCommandWindow& w, const std::function<std::
     }
     w.busy = false;
     return nr < 0 ? -1 : shown(w, nr);
+}
+
+QString ChooseVariantFile(TProjektClass& w, const QString& chosen, const std::function<QString()>& answer)
+{
+    QString fileName = chosen;
+    if (fileName.isEmpty())
+        fileName = answer ? answer()
+                          : QFileDialog::getSaveFileName(&w, QStringLiteral("Variante speichern als"), w.model().ProjectPath,
+                                                         QStringLiteral("Projekte (*.prj)"));
+    if (fileName.isEmpty() || !PostPendingEdits(w))
+        return {};
+    return fileName;
 }
 
 } // namespace wb::project

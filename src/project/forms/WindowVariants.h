@@ -1,6 +1,6 @@
 #pragma once
-// The variant commands both project windows run alike: choosing the variant to show, new, delete
-// and combine, with their checks, questions and dialogs. The model does the work
+// The variant commands both project windows run alike: choosing the variant to show, new, delete,
+// combine and the file of "Variante speichern als", with their checks, questions and dialogs. The model does the work
 // (VariantCommands.h); the window says how it shows a variant, boxes and asks, and tests answer in
 // place of the dialogs.
 #include "project/model/VariantCommands.h"
@@ -47,5 +47,9 @@ bool RunDeleteVariant(const TVariantCommandWindow& w);
 // the limit) and answer (unset: the dialog "Varianten kombinieren"), then shown; its number, -1
 // when none was made (refusals boxed).
 int RunCombineVariants(const TVariantCommandWindow& w, const std::function<std::optional<TCombineAnswer>()>& answer);
+
+// The file the shown variant is saved to as a project of its own: chosen, else answer, else the
+// save dialog "Variante speichern als"; empty when none was given or a pending edit was refused.
+QString ChooseVariantFile(TProjektClass& w, const QString& chosen, const std::function<QString()>& answer);
 
 } // namespace wb::project

@@ -1843,13 +1843,8 @@ void TfrmProjekt18599::VarKombiClick()
 
 void TfrmProjekt18599::VarSaveAsClick(const QString& chosen)
 {
-    QString fileName = chosen;
+    const QString fileName = ChooseVariantFile(*this, chosen, saveVariantFileAnswer());
     if (fileName.isEmpty())
-        fileName = saveVariantFileAnswer() ? saveVariantFileAnswer()()
-                                           : QFileDialog::getSaveFileName(this, QStringLiteral("Variante speichern als"),
-                                                                          model().ProjectPath,
-                                                                          QStringLiteral("Projekte (*.prj)"));
-    if (fileName.isEmpty() || !postPending())
         return;
     QStringList open;
     if (QMdiArea* mdi = mdiArea())

@@ -2003,13 +2003,8 @@ std::function<QString()>& TfrmProjekt::saveVariantFileAnswer()
 
 void TfrmProjekt::VarSaveAsClick(const QString& chosen)
 {
-    QString fileName = chosen;
+    const QString fileName = ChooseVariantFile(*this, chosen, saveVariantFileAnswer());
     if (fileName.isEmpty())
-        fileName = saveVariantFileAnswer() ? saveVariantFileAnswer()()
-                                           : QFileDialog::getSaveFileName(this, QStringLiteral("Variante speichern als"),
-                                                                          model().ProjectPath,
-                                                                          QStringLiteral("Projekte (*.prj)"));
-    if (fileName.isEmpty() || !postPending())
         return;
     WritingBackup = false; // the pictures go in
     const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
