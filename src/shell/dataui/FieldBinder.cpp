@@ -243,4 +243,12 @@ void FieldBinder::store(Binding& b)
     }
 }
 
+void setControlOn(QWidget* w, bool on)
+{
+    if (!w)
+        return;
+    w->setProperty("wbOff", !on);
+    w->setEnabled(on);
+}
+
 } // namespace wb::shell

@@ -58,4 +58,8 @@ private:
     bool m_loading = false;
 };
 
+// Switches a control on or off so that the binder keeps it so (off: the property "wbOff"); a null
+// widget is passed over.
+void setControlOn(QWidget* w, bool on);
+
 } // namespace wb::shell

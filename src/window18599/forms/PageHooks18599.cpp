@@ -67,14 +67,6 @@ using wb::shell::ScopedDetach;
 
 namespace {
 
-void switchOn(QWidget* w, bool on)
-{
-    if (!w)
-        return;
-    w->setProperty("wbOff", !on);
-    w->setEnabled(on);
-}
-
 // Runs a function when its widget gets the focus (the economic edits).
 class TFocusIn : public QObject {
 public:
@@ -378,7 +370,7 @@ void TfrmProjekt18599::ModifiedEvent(int tag, const QString& sender)
         auto* c = qobject_cast<QCheckBox*>(control(QString::fromLatin1(name)));
         return c && c->isChecked();
     };
-    switchOn(control(QStringLiteral("dbcbKorrekturKlima")), ticked("dbcbKorrektur") && !ticked("dbcbUseiSFP"));
+    wb::shell::setControlOn(control(QStringLiteral("dbcbKorrekturKlima")), ticked("dbcbKorrektur") && !ticked("dbcbUseiSFP"));
     if (BulkUpdate)
         return;
     MemTable& p = *Tables().ProjektTabelle;
@@ -430,7 +422,7 @@ void TfrmProjekt18599::ModifiedEvent(int tag, const QString& sender)
                     value = QString::fromLatin1(kDenaModes[i].first);
                 }
             QWidget* group = control(QStringLiteral("dbrgDENAMode"));
-            switchOn(control(QStringLiteral("btnDENAKurz")), !(index == 0 && group && group->isEnabled()));
+            wb::shell::setControlOn(control(QStringLiteral("btnDENAKurz")), !(index == 0 && group && group->isEnabled()));
             p.fieldByName(QStringLiteral("DENAMode")).setAsString(value);
         }
     }
@@ -459,7 +451,7 @@ bool TfrmProjekt18599::RequirementFlag() const
 void TfrmProjekt18599::SetN50Enabled(bool on)
 {
     for (const char* n : {"lbln501", "lbln502", "dbedtN50"})
-        switchOn(control(QString::fromLatin1(n)), on);
+        wb::shell::setControlOn(control(QString::fromLatin1(n)), on);
 }
 
 void TfrmProjekt18599::CalkOeko()
@@ -713,14 +705,14 @@ void TfrmProjekt18599::ZoneConditionChange()
     const int air = item("rxdbcbAirConditioning", "AirConditioning");
     const int wrg = item("rxdbcbWRGType", "WRGType");
     // a zone without heating and cooling has a type of its own and no operating modes
-    switchOn(control(QStringLiteral("rxdbcbTypeUnconditioned")), statics == 0);
+    wb::shell::setControlOn(control(QStringLiteral("rxdbcbTypeUnconditioned")), statics == 0);
     for (const char* n : {"rxdbcbOpTimeModus", "rxdbcbNonOpTimeModus"})
-        switchOn(control(QString::fromLatin1(n)), statics != 0);
+        wb::shell::setControlOn(control(QString::fromLatin1(n)), statics != 0);
     // the air handling's fields only with an air handling, the recovery's only with recovery
     for (const char* n : {"rxdbcbVentilationType", "rxdbcbWRGType", "dbedtnmechzul", "cxDBSpinEditRVContrib", "dbedtVabl2",
                           "rxdbcbVolumeFlow", "rxdbcbHumidificationType"})
-        switchOn(control(QString::fromLatin1(n)), air != 0);
-    switchOn(control(QStringLiteral("dbedtetaWRG")), air != 0 && wrg != 0);
+        wb::shell::setControlOn(control(QString::fromLatin1(n)), air != 0);
+    wb::shell::setControlOn(control(QStringLiteral("dbedtetaWRG")), air != 0 && wrg != 0);
 }
 
 void TfrmProjekt18599::dbcbProjektLockPropertiesEditValueChanged()
@@ -733,7 +725,7 @@ void TfrmProjekt18599::dbcbProjektLockPropertiesEditValueChanged()
                  || qobject_cast<QCheckBox*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w))
                 && w->objectName() != QLatin1String("dbcbProjektLock") && !w->objectName().startsWith(QLatin1String("btnHelp"))
                 && !w->objectName().isEmpty())
-                switchOn(w, !locked);
+                wb::shell::setControlOn(w, !locked);
     if (Config)
         Config->setEnabled(!locked);
     for (const wb::window4108::TLockItem& item : wb::window4108::lockItems())

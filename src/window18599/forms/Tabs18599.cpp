@@ -22,6 +22,7 @@
 #include "shell/base/Exceptions.h"
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
+#include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
 #ifdef WB_HAVE_DATAMODULE
 #include "shell/app/DatabaseHooks.h"
@@ -544,8 +545,7 @@ void TTabs18599::setEnabled(const QString& name, bool on)
         return;
     if (w->property("wbMissing").toBool())
         on = false; // a launcher without its dialog stays off
-    w->setProperty("wbOff", !on);
-    w->setEnabled(on);
+    wb::shell::setControlOn(w, on);
 }
 
 void TTabs18599::apply(const std::vector<TControlState18599>& states)
@@ -559,10 +559,8 @@ void TTabs18599::apply(const std::vector<TControlState18599>& states)
         case TEnableWhat::Visible: w->setVisible(s.On); break;
         case TEnableWhat::ChildrenEnabled:
             for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                if (c->property("tag").toInt() >= 0) { // a bound control's tag; labels have none
-                    c->setProperty("wbOff", !s.On); // the binder keeps it so
-                    c->setEnabled(s.On);
-                }
+                if (c->property("tag").toInt() >= 0) // a bound control's tag; labels have none
+                    wb::shell::setControlOn(c, s.On);
             break;
         case TEnableWhat::MultiSelect:
             if (auto* v = qobject_cast<QAbstractItemView*>(w))

@@ -131,14 +131,6 @@ const SourceBinding kMainSources[] = {
     {"RoomDataSource", &TPrjTables2::RoomTabelle},           {"BeleuchtungDataSource", &TPrjTables2::BeleuchtungTabelle},
 };
 
-void enable(QWidget* w, bool on)
-{
-    if (!w)
-        return;
-    w->setProperty("wbOff", !on);
-    w->setEnabled(on);
-}
-
 QWidget* extra(QWidget* parent, const char* name, char kind)
 {
     const QString n = QString::fromLatin1(name);
@@ -1481,8 +1473,8 @@ void TfrmProjekt18599::ApplyConfigItems()
     if (m_kind == 3) {
         const int lv = FileState.Config.int32(TConfig18599::oLuftvolumenModus);
         const bool approx = lv == 1 || lv == 2;
-        enable(control(QStringLiteral("lblZoneVl")), !approx);
-        enable(control(QStringLiteral("dbceZoneLVolumen")), !approx);
+        wb::shell::setControlOn(control(QStringLiteral("lblZoneVl")), !approx);
+        wb::shell::setControlOn(control(QStringLiteral("dbceZoneLVolumen")), !approx);
         if (QWidget* w = control(QStringLiteral("cbedtV")))
             w->setVisible(approx);
     }
@@ -1551,7 +1543,7 @@ void TfrmProjekt18599::applyEffects(const TModusEffects& e)
         if (it.key().startsWith(QLatin1String("item:")))
             continue;
         if (QWidget* w = control(it.key()))
-            enable(w, it.value());
+            wb::shell::setControlOn(w, it.value());
         else
             m_itemStates.insert(it.key(), it.value() ? 'E' : 'D'); // the main window's items
     }

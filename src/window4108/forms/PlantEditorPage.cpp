@@ -271,10 +271,8 @@ void TfrmProjekt::buildPlantEditor()
             [this](const QString&, const QString& text) { box(QStringLiteral("Fehler"), text); });
     const auto enableService = [this, src] {
         const bool inserting = src->state() == shell::DataSetState::Insert;
-        for (QWidget* w : {static_cast<QWidget*>(DataEnergiePanel->cbTyp), static_cast<QWidget*>(DataEnergiePanel->cbFunktion)}) {
-            w->setProperty("wbOff", !inserting);
-            w->setEnabled(inserting);
-        }
+        for (QWidget* w : {static_cast<QWidget*>(DataEnergiePanel->cbTyp), static_cast<QWidget*>(DataEnergiePanel->cbFunktion)})
+            shell::setControlOn(w, inserting);
     };
     connect(src, &shell::DataSource::stateChange, this, enableService);
     enableService();

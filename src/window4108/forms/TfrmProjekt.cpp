@@ -124,15 +124,6 @@ void TfrmProjekt::box(const QString& title, const QString& text)
 
 namespace {
 
-// Enabled state of a page control that the data binding keeps.
-void enable(QWidget* w, bool on)
-{
-    if (!w)
-        return;
-    w->setProperty("wbOff", !on);
-    w->setEnabled(on);
-}
-
 // The window's data sources and the table each shows of a variant's set.
 struct SourceBinding {
     const char* source;
@@ -1263,11 +1254,11 @@ void TfrmProjekt::ActivateVariant(int n)
 void TfrmProjekt::EnableStammdatenControls(bool isMaster)
 {
     const int modus = Tables().ProjektTabelle->fieldByName(QStringLiteral("Modus")).asInteger();
-    enable(KlimaDBComboBox, isMaster && modus == 3);
+    wb::shell::setControlOn(KlimaDBComboBox, isMaster && modus == 3);
     for (const char* n : {"btnDiffKlima", "btnSchadstoffe", "btnEnergie", "btnFensterZuord", "dbcbBTUTypisch", "dbcbFUTypisch"})
-        enable(control(QString::fromLatin1(n)), isMaster);
+        wb::shell::setControlOn(control(QString::fromLatin1(n)), isMaster);
     for (const char* n : {"lblReferenz", "dbcbReferenz"})
-        enable(control(QString::fromLatin1(n)), !isMaster);
+        wb::shell::setControlOn(control(QString::fromLatin1(n)), !isMaster);
     for (const char* n : {"VariWBrueckenPanel", "VariFlaechenPanel", "VariAufbauPanel", "VariFensterPanel",
                           "VariFAufbauPanel", "VariZonenPanel", "VariEnergiePanel", "VariRaumPanel"})
         if (QWidget* w = control(QString::fromLatin1(n)))
@@ -1276,7 +1267,7 @@ void TfrmProjekt::EnableStammdatenControls(bool isMaster)
     if (wb::shell::TfrmEinstellungen* e = wb::shell::frmEinstellungen())
         copyInVariants = e->model().eixCopyBT();
     for (const char* n : {"btnBTKopieren", "btnFensterKopieren", "btnRaumKopieren"})
-        enable(control(QString::fromLatin1(n)), copyInVariants || isMaster);
+        wb::shell::setControlOn(control(QString::fromLatin1(n)), copyInVariants || isMaster);
     // the master data's grids take one row at a time while variants exist
     const bool single = isMaster && model().HasVariants();
     for (const char* n : {"gridFlaechenDBTableView1", "GridFensterDBTableView1", "GridWBDBTableView1"})
@@ -1392,7 +1383,7 @@ void TfrmProjekt::updateZoneInputs()
     // the zone inputs the air-volume and area rules leave to the user
     const int air = State.Config.int32(TConfigBlock::oAirVolume);
     for (const char* n : {"lblZoneVl", "dbceZoneLVolumen"})
-        enable(control(QString::fromLatin1(n)), air == 3);
+        wb::shell::setControlOn(control(QString::fromLatin1(n)), air == 3);
     if (QWidget* w = control(QStringLiteral("cbedtV")))
         w->setVisible(air != 3);
     const int area = State.Config.int32(TConfigBlock::oArea);
@@ -1400,7 +1391,7 @@ void TfrmProjekt::updateZoneInputs()
     if (TPrjTables2* s = VariantTables(CurrentVariant()); s && s->ZonenTabelle->active() && !s->ZonenTabelle->isEmpty())
         unheated = s->ZonenTabelle->fieldByName(QStringLiteral("DIN")).asBoolean();
     for (const char* n : {"lblZoneAn", "dbceZoneFlaeche"})
-        enable(control(QString::fromLatin1(n)), area == 2 && !unheated);
+        wb::shell::setControlOn(control(QString::fromLatin1(n)), area == 2 && !unheated);
     if (QWidget* w = control(QStringLiteral("cbedtAn")))
         w->setVisible(area == 1 || unheated);
 }
@@ -1452,7 +1443,7 @@ void TfrmProjekt::applyModusEffects()
         switch (r.action) {
         case TModusAction::Enable:
         case TModusAction::Disable:
-            enable(w, r.action == TModusAction::Enable);
+            wb::shell::setControlOn(w, r.action == TModusAction::Enable);
             break;
         case TModusAction::Show:
         case TModusAction::Hide:

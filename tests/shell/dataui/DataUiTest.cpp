@@ -289,14 +289,18 @@ TEST(FieldBinder, ControlSwitchedOffByItsWindowStaysOffWhenRowsChange)
     FieldBinder binder(&src, &form);
     binder.bind(QStringLiteral("edtName"), QStringLiteral("Bauteilname"));
     binder.bind(QStringLiteral("seUw"), QStringLiteral("Uw"));
-    name->setProperty("wbOff", true);
-    name->setEnabled(false);
+    setControlOn(name, false);
     t.first();
     t.next();
     binder.refresh();
     EXPECT_FALSE(name->isEnabled());
     EXPECT_TRUE(uw->isEnabled());
     EXPECT_EQ(name->text(), QStringLiteral("Nord")); // still shows its row
+    // switched on again it follows the source
+    setControlOn(name, true);
+    binder.refresh();
+    EXPECT_TRUE(name->isEnabled());
+    setControlOn(nullptr, true);
 }
 
 // The record navigator: buttons follow position and state, a refusal ends a button silently, a
