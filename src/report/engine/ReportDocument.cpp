@@ -992,7 +992,17 @@ void ReportDocument::SelectCell(int col, int row)
     if (!active())
         return;
     requireCell(col, row, "SelectCell");
-    m_cursor = m_table->cellAt(row, col).lastCursorPosition();
+    const QTextTableCell cell = m_table->cellAt(row, col);
+    // a cell of one paragraph ends where that paragraph does: the next paragraph starts the
+    // table's next cell or follows the table (Qt finds a cell's end by a search over the cells)
+    QTextCursor first = cell.firstCursorPosition();
+    const QTextBlock b = first.block(), next = b.next();
+    if (next.isValid() && next.charFormat().objectIndex() == m_table->objectIndex()) {
+        first.setPosition(b.position() + b.length() - 1);
+        m_cursor = first;
+    } else {
+        m_cursor = cell.lastCursorPosition();
+    }
     SetFontSize(9);
     SetBold(false);
 }

@@ -187,7 +187,8 @@ public:
     // that fragment's tables are collected at the first call, which must come while the document
     // is as the insertion left it. The last one of that name in document order becomes current and
     // is renamed, without the frame tree (so also inside an edit block); false (nothing changed)
-    // when the fragment has no such table or its tables could not be collected.
+    // when the fragment has no such table or its tables could not be collected. Tables nested in
+    // the fragment's cells are not found (SelectTable finds them).
     bool SelectFragmentTable(const QString& name, const QString& newName);
     void SelectCell(int col, int row);
     void MergeCellRight(int col, int row);

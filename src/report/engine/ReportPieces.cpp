@@ -20,13 +20,15 @@ bool ReportDocument::SelectFragmentTable(const QString& name, const QString& new
     if (!m_insertCollected) {
         if (m_insertChars != d->characterCount())
             return false;
-        // a cell's first block carries its table's object; a table around the insertion point
-        // starts before it
-        for (QTextBlock b = d->findBlock(m_insertStart); b.isValid() && b.position() <= m_insertEnd; b = b.next()) {
+        // a cell's first block carries its table's object (so does the block after the table); a
+        // table around the insertion point starts before it; a table found is passed over
+        for (QTextBlock b = d->findBlock(m_insertStart); b.isValid() && b.position() <= m_insertEnd;) {
             auto* t = qobject_cast<QTextTable*>(d->object(b.charFormat().objectIndex()));
-            if (t && t->firstPosition() > m_insertStart
-                && std::find(m_insertTables.begin(), m_insertTables.end(), t) == m_insertTables.end())
+            if (t && t->firstPosition() > m_insertStart && b.position() < t->lastPosition()) {
                 m_insertTables.emplace_back(t);
+                b = d->findBlock(t->lastPosition() + 1);
+            }
+            b = b.next();
         }
         m_insertCollected = true;
     }

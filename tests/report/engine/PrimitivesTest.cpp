@@ -946,3 +946,30 @@ TEST(Tables, ShapeCopiesGiveTheTableWrittenInPlace)
     ASSERT_NE(copy.w.currentTable(), nullptr);
     EXPECT_EQ(copy.w.currentTable()->cellAt(0, 1).firstCursorPosition().block().text(), "halb");
 }
+
+// SelectCell puts the write position at the cell's end: cells of one and of two paragraphs, the
+// table's last cell, a cell holding a nested table, merged cells, inside an open edit block.
+TEST(Tables, SelectedCellEndsWhereItsContentDoes)
+{
+    Doc d;
+    QTextCursor block(d.rich.body());
+    block.beginEditBlock();
+    d.w.CreateTable("T", 3, 2, {2, 2, 2}, false);
+    QTextTable* t = d.w.currentTable();
+    d.w.SelectCell(0, 0);
+    d.w.WriteMarkedText("eins\rzwei");
+    d.w.SelectCell(1, 0);
+    d.w.WriteMarkedText("x");
+    d.w.SelectCell(1, 1);
+    d.w.MergeCellRight(1, 1);
+    QTextCursor inner = t->cellAt(0, 2).firstCursorPosition();
+    inner.insertTable(1, 1);
+    struct Case {
+        int col, row;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 0}, Case{0, 1}, Case{1, 1}, Case{2, 1}}) {
+        d.w.SelectCell(c.col, c.row);
+        EXPECT_EQ(d.w.cursor().position(), t->cellAt(c.row, c.col).lastCursorPosition().position()) << c.col << "," << c.row;
+    }
+    block.endEditBlock();
+}
