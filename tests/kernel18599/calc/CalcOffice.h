@@ -34,4 +34,16 @@ inline wb::kernel::KernelObject& officeZone(wb::kernel::KernelBuilding& b, const
     return z;
 }
 
+// Cooling circuit circC_10 of circuitKind whose emission emisC_11 serves z_1, and cooling unit
+// unitC_12 with a chiller of kind (its prefix + "13"), returned.
+inline wb::kernel::KernelObject& officeChiller(wb::kernel::KernelBuilding& b, const QString& kind,
+                                                const QString& circuitKind = QStringLiteral("CoolingCircuit"))
+{
+    b.create(circuitKind, QStringLiteral("circC_10"))
+        .create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11"))
+        .setZoneShare(QStringLiteral("z_1"), 1.0F);
+    wb::kernel::KernelObject& u = b.create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
+    return u.create(kind, b.schema().kind(kind)->prefix + QStringLiteral("13"));
+}
+
 } // namespace wbtest::kernelcalc

@@ -432,23 +432,21 @@ TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
         nav.GetEventSource().Connect(&sink);
         auto b = nav.GetCalculationEngine().CreateBuilding(QStringLiteral("Büro"));
         wbtest::kernelcalc::officeZone(*b);
-        KernelObject& circuit = b->create(QString::fromLatin1(circuitKind), QStringLiteral("circC_10"));
+        b->create(QStringLiteral("CoolingEmissionType"), QStringLiteral("emisCType_11"));
+        const QString kind = QString::fromLatin1(chillerKind);
+        KernelObject& ch = wbtest::kernelcalc::officeChiller(*b, kind, QString::fromLatin1(circuitKind));
+        KernelObject& circuit = b->object(QStringLiteral("circC_10"));
         circuit.set(QStringLiteral("SupplyTemperature"), 6.0F);
         circuit.set(QStringLiteral("ReturnTemperature"), 12.0F);
-        b->create(QStringLiteral("CoolingEmissionType"), QStringLiteral("emisCType_11"));
-        KernelObject& e = circuit.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11"));
-        e.setZoneShare(QStringLiteral("z_1"), 1.0F);
-        e.assignType(QStringLiteral("emisCType_11"));
+        b->object(QStringLiteral("emisC_11")).assignType(QStringLiteral("emisCType_11"));
         circuit.create(QStringLiteral("CoolingDistribution"), QStringLiteral("cdist_10"))
             .create(QStringLiteral("CoolingPump"), QStringLiteral("cpump_16"))
             .set(QStringLiteral("Power"), 80.0F);
-        KernelObject& u = b->create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
+        KernelObject& u = b->object(QStringLiteral("unitC_12"));
         for (const auto& [a, v] : {std::pair{"PrimarySupply", 6.0F}, std::pair{"PrimaryReturn", 12.0F}, std::pair{"RecoolingSupply", 27.0F},
                                    std::pair{"RecoolingReturn", 32.0F}})
             u.set(QString::fromLatin1(a), v);
         u.set(QStringLiteral("StorageKind"), 1);
-        const QString kind = QString::fromLatin1(chillerKind);
-        KernelObject& ch = u.create(kind, b->schema().kind(kind)->prefix + QStringLiteral("13"));
         ch.set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
         ch.set(QStringLiteral("EER"), 3.0F);
         u.create(QStringLiteral("CoolingPumpPrimary"), QStringLiteral("cpumpPRI_14")).set(QStringLiteral("Power"), 100.0F);

@@ -801,11 +801,9 @@ TEST(KernelPlant, ChillerPartLoadValueAndTheCoolingUnitsPumps)
         Kernel k;
         auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
         KernelObject& z = wbtest::kernelcalc::officeZone(*b);
-        KernelObject& circuit = b->create(QStringLiteral("CoolingCircuit"), QStringLiteral("circC_10"));
-        circuit.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11")).setZoneShare(QStringLiteral("z_1"), 1.0F);
-        KernelObject& u = b->create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
         const QString kind = QString::fromLatin1(c.kind);
-        KernelObject& ch = u.create(kind, b->schema().kind(kind)->prefix + QStringLiteral("13"));
+        KernelObject& ch = wbtest::kernelcalc::officeChiller(*b, kind);
+        KernelObject& u = b->object(QStringLiteral("unitC_12"));
         ch.set(QStringLiteral("ResidentialKind"), c.residentialKind);
         ch.set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
         ch.set(QStringLiteral("EER"), 3.0F);
@@ -850,11 +848,8 @@ TEST(KernelPlant, AbsorptionChillersTakeTheirDrivingHeatFromAHeatingCircuit)
         Kernel k;
         auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
         KernelObject& z = wbtest::kernelcalc::officeZone(*b);
-        KernelObject& circuit = b->create(QStringLiteral("CoolingCircuit"), QStringLiteral("circC_10"));
-        circuit.create(QStringLiteral("CoolingEmission"), QStringLiteral("emisC_11")).setZoneShare(QStringLiteral("z_1"), 1.0F);
-        KernelObject& u = b->create(QStringLiteral("CoolingUnit"), QStringLiteral("unitC_12"));
         const QString kind = QString::fromLatin1(c.kind);
-        KernelObject& ch = u.create(kind, b->schema().kind(kind)->prefix + QStringLiteral("13"));
+        KernelObject& ch = wbtest::kernelcalc::officeChiller(*b, kind);
         if (kind == QLatin1String("Chiller7"))
             ch.set(QStringLiteral("ResidentialKind"), 1);
         ch.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
