@@ -385,11 +385,21 @@ struct Values {
         return s.isComputed() ? s.Annual() : 0.0;
     }
 
-    // CHP: its computed primary-energy factor is its fuel's primary energy less the credited
-    // electricity's, per unit of heat; the plant counts no network losses (an entered loss is warned),
-    // so the network efficiency is 1.
+    // CHP (heating or hot water): its computed primary-energy factor is its fuel's primary energy
+    // less the credited electricity's, per unit of heat; the plant counts no network losses (an
+    // entered loss is warned), so the network efficiency is 1.
     void chp(KernelObject& g) const
     {
+        // an efficiency or firing capacity the row left empty has no standard: 0 (the plant warned
+        // the missing efficiency)
+        for (const char* a : {"Efficiency", "FiringCapacity"}) {
+            const AttrDef* def = g.kind().attribute(QString::fromLatin1(a));
+            if (def && def->derived && !given(g, QString::fromLatin1(a)))
+                g.setDerived(QString::fromLatin1(a), 0.0F);
+        }
+        // a service it does not serve: no heat to it
+        setSeries(g, "HeatCoveredH", 0, {});
+        setSeries(g, "HeatCoveredW", 0, {});
         if (num(g, QStringLiteral("NetworkLosses"), 0) > 0 && valueUnset(g, "NetworkEfficiency"))
             warn(g, QStringLiteral("NetworkLosses"), QStringLiteral("Verluste des Verteilnetzes nicht bilanziert"));
         setValue(g, "NetworkEfficiency", 1);
@@ -575,7 +585,7 @@ struct Values {
             solar(o);
         else if (k == QLatin1String("HeatGenerator23"))
             sorptionHeatPump(o);
-        else if (k == QLatin1String("HeatGenerator7"))
+        else if (k == QLatin1String("HeatGenerator7") || k == QLatin1String("DHWGenerator8"))
             chp(o);
         if (k == QLatin1String("HeatGenerator7") || k == QLatin1String("DHWGenerator8"))
             chpUnits(o);

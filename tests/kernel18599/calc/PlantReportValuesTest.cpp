@@ -379,7 +379,7 @@ TEST(PlantReportValues, SorptionGasHeatPump)
 // A CHP's computed primary-energy factor: (fuel · f_p,fuel − credited electricity · f_p,el) / heat,
 // without the credit the fuel's alone per unit of heat; an entered network loss is not counted
 // (network efficiency 1, warned).
-TEST(PlantReportValues, CogenerationPrimaryFactor)
+TEST(PlantReportValues, CogenerationPrimaryFactorAndTheHotWaterCHP)
 {
     for (bool credit : {true, false}) {
         SCOPED_TRACE(credit);
@@ -408,6 +408,19 @@ TEST(PlantReportValues, CogenerationPrimaryFactor)
         EXPECT_EQ(value(g, "NetworkEfficiency"), 1.0F);
         EXPECT_TRUE(h.warned("hgen7_26|NetworkLosses"));
     }
+    // a hot-water CHP entered without efficiency and firing capacity (no standards): 0; no heat to
+    // heating; its factor and network efficiency as the heating CHP's
+    House h(0, 16, 0);
+    KernelObject& w = h.o("unitDHW_40").create(QStringLiteral("DHWGenerator8"), QStringLiteral("wgen8_27"));
+    w.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+    h.nav.GetCalculationEngine().Calculate(*h.b);
+    EXPECT_EQ(w.effective(QStringLiteral("Efficiency")).toFloat(), 0.0F);
+    EXPECT_EQ(w.effective(QStringLiteral("FiringCapacity")).toFloat(), 0.0F);
+    EXPECT_EQ(series(w, "HeatCoveredH").Annual(), 0.0F);
+    EXPECT_GT(series(w, "HeatCoveredW").Annual(), 0.0F);
+    EXPECT_FLOAT_EQ(series(w, "HeatHPW").Annual(), h.o("unitDHW_40").series(QStringLiteral("HeatMonths")).Annual());
+    EXPECT_EQ(value(w, "NetworkEfficiency"), 1.0F);
+    EXPECT_TRUE(w.result(QStringLiteral("Value"), QStringLiteral("PrimaryFactorCHP")).computed);
 }
 
 // Cooling on a small cooled office: the pumps' spread is their circuit's or unit's design

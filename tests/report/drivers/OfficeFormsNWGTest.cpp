@@ -286,11 +286,11 @@ TEST(OfficeFormsNWG, LightingAndRoomFormsPrintTheKernelsAndTheTablesFigures)
     EXPECT_EQ(Cell(area, 2, 3), "23,0 m²");
 }
 
-// Form 15's cooling and warm-air paragraphs on the office with primary pump and a warm-air circuit:
-// the chiller's cold and EER, the unit's storage efficiency, the pump's design spread and auxiliary
-// energy and the circuit's humidification as the kernel gives them (before, the pump's, the unit's
-// and the circuit's paragraphs ended on values the kernel did not set).
-TEST(OfficeFormsNWG, CoolingAndWarmAirParagraphsPrintTheKernelsValues)
+// Form 15's paragraphs on the office with primary pump, warm-air circuit and hot-water CHP: the
+// chiller's cold and EER, the unit's storage efficiency, the pump's design spread and auxiliary
+// energy, the circuit's humidification and the CHP's values as the kernel gives them (before, the
+// pump's, the unit's, the circuit's and the CHP's paragraphs ended on values the kernel did not set).
+TEST(OfficeFormsNWG, PlantParagraphsPrintTheKernelsValues)
 {
     Office f;
     wb::kernel::KernelBuilding& b = *f.prj.part.kernel[0].Building;
@@ -300,12 +300,20 @@ TEST(OfficeFormsNWG, CoolingAndWarmAirParagraphsPrintTheKernelsValues)
     unit.create("CoolingPumpPrimary", "cpumpPRI_54").set("Power", 120.0F);
     b.create("CoolingPumpTypePrimary", "cpumptypePRI_54");
     b.create("AirHeatingCircuitNonRes", "circACH_22");
+    wb::kernel::KernelObject& chp = b.object("unitDHW_40").create("DHWGenerator8", "wgen8_43");
+    chp.set("Carrier", "id_NaturalGas");
+    for (const auto& [a, v] : {std::pair{"LoadShare", 0.5F}, std::pair{"PowerToHeat", 0.5F}, std::pair{"Efficiency", 0.84F}}) {
+        chp.set(a, v);
+        if (chp.kind().attribute(QString::fromLatin1(a) + "Standard"))
+            chp.set(QString::fromLatin1(a) + "Standard", false);
+    }
     f.kernel.engine().Calculate(b);
     wb::shell::MemTable& energie = *f.prj.p.m.VariantTables(0)->EnergieTabelle;
     wbtest::addRow(energie, {{"ID", 52}, {"Typ", 4}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", "Kälteversorgung"}});
     wbtest::addRow(energie, {{"ID", 53}, {"Typ", 4}, {"Funktion", 6}, {"SubTyp", 1}, {"SBNr", 52}, {"Bezeichnung", "Kältemaschine"}});
     wbtest::addRow(energie, {{"ID", 54}, {"Typ", 4}, {"Funktion", 4}, {"SubTyp", 5}, {"SBNr", 52}, {"Bezeichnung", "Primärpumpe"}});
     wbtest::addRow(energie, {{"ID", 22}, {"Typ", 2}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", "Warmluft"}});
+    wbtest::addRow(energie, {{"ID", 43}, {"Typ", 1}, {"Funktion", 6}, {"SubTyp", 8}, {"SBNr", 40}, {"Bezeichnung", "BHKW"}});
     const QString body = f.run({15});
     ASSERT_FALSE(f.frm->FFailed);
     const wb::kernel::KernelObject& chiller = b.object("cgen1_53");
@@ -321,11 +329,16 @@ TEST(OfficeFormsNWG, CoolingAndWarmAirParagraphsPrintTheKernelsValues)
                           Case{"Temperaturspreizung im Auslegungspunkt", "6,0 K"}, Case{"Hilfsenergie Pumpe", fmt("%.1n kWh/a", {aux})},
                           Case{"Kälteleistung der Kälteversorgungseinheit im Auslegungsfall", "0,00 kW"},
                           Case{"spezifische elektrische Leistung der Verteilung", "(missing)"},
-                          Case{"Nutzenergiebedarf Befeuchtung", "0 kWh/a"}, Case{"Hilfsenergiebedarf Befeuchtung", "0 kWh/a"}})
+                          Case{"Nutzenergiebedarf Befeuchtung", "0 kWh/a"}, Case{"Hilfsenergiebedarf Befeuchtung", "0 kWh/a"},
+                          Case{"brennwertbezogener Nutzungsgrad KWK-Anlage", "0,84"}, Case{"Netznutzungsgrad", "1,00"},
+                          Case{"zusätzliche Verluste des Verteilnetzes", "0,0 kWh/a"}, Case{"Feuerungsleistung", "(missing)"},
+                          Case{"erzeugter Strom aus KWK", fmt("%.0n kWh/a", {double(chp.single("Value", "ElectricityProduced"))})}})
         EXPECT_EQ(valueOf(body, QString::fromUtf8(c.label)), c.printed) << c.label;
     EXPECT_TRUE(body.contains("Kälteerzeuger Kompressionskältemaschine wassergekühlt: Kältemaschine"));
     EXPECT_TRUE(body.contains("Kühlung Primärkreispumpe: Primärpumpe"));
     EXPECT_TRUE(body.contains("Lüftung Warmluftkreis: Warmluft"));
+    EXPECT_TRUE(body.contains("Trinkwarmwasser über Kraft-Wärme-Kopplung: BHKW"));
+    ASSERT_GT(chp.single("Value", "ElectricityProduced"), 10.0F);
 }
 
 TEST(OfficeFormsNWG, SimplifiedOfficeWithRestaurantTakesItsHotWaterFromTheSeats)
