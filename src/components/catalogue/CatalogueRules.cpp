@@ -667,7 +667,7 @@ bool storeOperatingHours(MemTable& t)
                                         lat.isNull() ? 50.0 : lat.asFloat());
     if (!h)
         return false;
-    if (t.state() == shell::DataSetState::Edit || t.state() == shell::DataSetState::Insert) {
+    if (t.editing()) {
         t.fieldByName(QStringLiteral("UPAnnualOpHoursDay")).setAsInteger(h->dayRounded());
         t.fieldByName(QStringLiteral("UPAnnualOpHoursNight")).setAsInteger(h->nightRounded());
     }

@@ -572,7 +572,7 @@ bool TBuildUpEditor::CloseQuery()
         rwert.setAsFloat(m_d->RWert);
     }
     reinstall();
-    if (m_ctx.Mode == 0 && (ds.state() == shell::DataSetState::Edit || ds.state() == shell::DataSetState::Insert)) {
+    if (m_ctx.Mode == 0 && ds.editing()) {
         try {
             ds.post();
         } catch (const std::exception& e) {

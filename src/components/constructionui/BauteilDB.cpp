@@ -120,7 +120,7 @@ QPushButton* pushButton(QWidget* parent, const char* name, const QString& text)
 // A copy of the current row with a new "GUID", appended and posted.
 void duplicateRow(MemTable& t)
 {
-    if (t.state() == DataSetState::Edit || t.state() == DataSetState::Insert)
+    if (t.editing())
         t.post();
     QVariantList values;
     for (int i = 0; i < t.fieldCount(); ++i)
@@ -171,7 +171,7 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TBauteilDBContext context)
             m_table->deleteRecord();
     });
     navPost = navButton(this, nav, "navPost", QStringLiteral("✓"), [this] {
-        if (m_table->state() == DataSetState::Edit || m_table->state() == DataSetState::Insert)
+        if (m_table->editing())
             m_table->post();
     });
     navCancel = navButton(this, nav, "navCancel", QStringLiteral("✗"), [this] { m_table->cancel(); });
@@ -461,7 +461,7 @@ void TfrmBauteilDB::btnBearbeitenClick()
     } idle{m_busy};
     if (m_table->state() != DataSetState::Edit && m_table->state() != DataSetState::Insert)
         m_table->edit();
-    if (m_table->state() == DataSetState::Edit || m_table->state() == DataSetState::Insert) {
+    if (m_table->editing()) {
         auto editor = std::make_unique<TfrmBauteilBearbeiten>(this, m_table, 0, m_ctx.Tables, m_ctx.Settings);
         ExecDialog(*editor);
     }

@@ -117,7 +117,7 @@ void TfrmTabellenDB::closing()
 bool TfrmTabellenDB::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn && table().active() && table().currentRow()
-        && (table().state() == DataSetState::Edit || table().state() == DataSetState::Insert)
+        && table().editing()
         && table().fieldByName(QStringLiteral("Ueberschrift")).asString().isEmpty()) {
         table().fieldByName(QStringLiteral("Ueberschrift")).setAsString(table().fieldByName(QStringLiteral("Bezeichnung")).asString());
     }
@@ -296,7 +296,7 @@ TfrmAnlagenDB::TfrmAnlagenDB(CatalogueContext context, QWidget* parent)
                 case 4: t.insert(); break;
                 case 5: t.deleteRecord(); break;
                 case 6:
-                    if (t.state() == DataSetState::Edit || t.state() == DataSetState::Insert)
+                    if (t.editing())
                         t.post();
                     break;
                 default: t.cancel(); break;
@@ -485,7 +485,7 @@ void TfrmAnlagenDB::closing()
         ev.beforeInsert = m_prevBeforeInsert;
         m_hooked = false;
         MemTable& c = components();
-        if (c.state() == DataSetState::Edit || c.state() == DataSetState::Insert)
+        if (c.editing())
             c.post();
     }
     if (m_kindList->active())

@@ -482,7 +482,7 @@ void TCatalogueWindow::navigate(NavButton b)
 
 void TCatalogueWindow::postPending()
 {
-    if (m_table->state() == DataSetState::Edit || m_table->state() == DataSetState::Insert)
+    if (m_table->editing())
         m_table->post();
 }
 

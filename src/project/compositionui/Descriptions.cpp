@@ -18,7 +18,7 @@ void TMemoField::setText(const QByteArray& rtf) { m_table.fieldByName(m_field).s
 
 bool TMemoField::isEditingOrInserting() const
 {
-    return m_table.state() == wb::shell::DataSetState::Edit || m_table.state() == wb::shell::DataSetState::Insert;
+    return m_table.editing();
 }
 
 void TMemoField::edit() { m_table.edit(); }

@@ -1032,7 +1032,7 @@ void TfrmWBDB::finish()
     SavePosition(this, QStringLiteral("WBDaten"));
     try {
         CommitPendingEdit(this);
-        if (m_wb.state() == wb::shell::DataSetState::Edit || m_wb.state() == wb::shell::DataSetState::Insert)
+        if (m_wb.editing())
             m_wb.post();
     } catch (const std::exception& e) {
         if (m_wb.state() != wb::shell::DataSetState::Browse)

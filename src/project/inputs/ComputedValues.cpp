@@ -358,7 +358,7 @@ bool TComputedValues::btnWBKopieDatenbankClick(MemTable& target)
     if (!m_host.Ask(QString::fromUtf8(kAskWBCopy), false))
         return false;
     MemTable& wb = *tables().WbrueckenTabelle;
-    if (wb.state() == DataSetState::Edit || wb.state() == DataSetState::Insert)
+    if (wb.editing())
         wb.post();
     const QString typ1 = wb.fieldByName(QStringLiteral("Typ1")).asString();
     if (typ1.trimmed().isEmpty()) {

@@ -82,7 +82,7 @@ int CopyEntries(IInputsHost& host, int tag)
         return 0;
     const QString kID = QStringLiteral("ID");
     const int id = t->fieldByName(kID).asInteger();
-    if (t->state() == shell::DataSetState::Edit || t->state() == shell::DataSetState::Insert) {
+    if (t->editing()) {
         t->post();
         t->locate(kID, id);
     }

@@ -36,7 +36,7 @@ private:
 
 void cancelEdit(MemTable& t)
 {
-    if (t.state() == DataSetState::Edit || t.state() == DataSetState::Insert)
+    if (t.editing())
         t.cancel();
 }
 

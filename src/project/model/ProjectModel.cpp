@@ -254,7 +254,7 @@ void TProjectModel::CancelAllTables()
             tables.push_back(t);
     for (MemTable* t : tables) {
         try {
-            if (t->state() == DataSetState::Edit || t->state() == DataSetState::Insert)
+            if (t->editing())
                 t->cancel();
         } catch (...) {
         }

@@ -817,7 +817,7 @@ TfrmFormelDB::TfrmFormelDB(wb::shell::MemTable& formeln, QWidget* owner) : QDial
                  t->deleteRecord();
          }},
         {"nbPost", "✓", [t] {
-             if (t->state() == wb::shell::DataSetState::Edit || t->state() == wb::shell::DataSetState::Insert)
+             if (t->editing())
                  t->post();
          }},
         {"nbCancel", "✗", [t] { t->cancel(); }},
@@ -835,7 +835,7 @@ TfrmFormelDB::TfrmFormelDB(wb::shell::MemTable& formeln, QWidget* owner) : QDial
     btnSchliessen->setObjectName(QStringLiteral("btnSchliessen"));
     btnSchliessen->setToolTip(QStringLiteral("Fenster schließen"));
     connect(btnSchliessen, &QPushButton::clicked, this, [this, t] {
-        if (t->state() == wb::shell::DataSetState::Edit || t->state() == wb::shell::DataSetState::Insert)
+        if (t->editing())
             t->post();
         done(QDialog::Accepted);
     });

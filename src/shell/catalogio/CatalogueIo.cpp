@@ -405,7 +405,7 @@ int TCatalogueIo::ImportDatabaseXml(const QString& importName, const QString& ke
             ++count;
         }
     } catch (...) {
-        if (table.state() == DataSetState::Edit || table.state() == DataSetState::Insert)
+        if (table.editing())
             table.cancel();
         if (be)
             be->commitTransaction();

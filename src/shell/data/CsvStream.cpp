@@ -534,7 +534,7 @@ bool CsvStreamReader::read(const QByteArray& input, MemTable& table)
         data = &converted;
     }
     try {
-        if (table.state() == DataSetState::Edit || table.state() == DataSetState::Insert)
+        if (table.editing())
             throw ReadError{0, QStringLiteral("die Tabelle wird gerade bearbeitet")};
         Tokenizer tz(*data, m_format);
         std::vector<Tok> toks;

@@ -520,7 +520,7 @@ void TData::DuplicateRecord(MemTable* ds)
 {
     if (!ds)
         return;
-    if (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert)
+    if (ds->editing())
         ds->post();
     const int n = ds->fieldCount();
     if (n > kMaxHelperFields)
@@ -716,7 +716,7 @@ int TData::MergeDatabaseUpdates(const QString& databaseName, const QString& keyF
                 be->commitTransaction();
         } catch (...) {
             table.events().beforePost = rule;
-            if (table.state() == DataSetState::Edit || table.state() == DataSetState::Insert)
+            if (table.editing())
                 table.cancel();
             if (be)
                 be->rollbackTransaction();

@@ -187,7 +187,7 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     bool ok = false;
     m_editing = true;
     try {
-        if (t->state() == DataSetState::Edit || t->state() == DataSetState::Insert)
+        if (t->editing())
             t->post();
         if (t->gotoBookmark(serial) && t->edit()) {
             t->field(f).setValue(v);
@@ -196,7 +196,7 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
                 t->cancel();
         }
     } catch (const EDatabaseError& e) {
-        if (t->state() == DataSetState::Edit || t->state() == DataSetState::Insert)
+        if (t->editing())
             t->cancel();
         m_editing = false;
         emit editFailed(e.message());

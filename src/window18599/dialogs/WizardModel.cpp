@@ -249,7 +249,7 @@ std::optional<int> answer(wb::shell::MemTable& answers, const QString& field)
 
 void postAnswers(wb::shell::MemTable& answers)
 {
-    if (answers.state() == wb::shell::DataSetState::Edit || answers.state() == wb::shell::DataSetState::Insert)
+    if (answers.editing())
         answers.post();
 }
 

@@ -254,7 +254,7 @@ void TfrmProjekt18599::tbVarKurztextClick()
     MemTable& t = v == 0 ? *Tables().ProjektTabelle2 : *Tables().VariantenTabelle;
     if (!t.active() || (v > 0 && !t.locate(QStringLiteral("Nr"), v)))
         return;
-    if (t.state() == shell::DataSetState::Edit || t.state() == shell::DataSetState::Insert) {
+    if (t.editing()) {
         t.post();
         SetModified(true);
     }
@@ -363,7 +363,7 @@ void TfrmProjekt18599::btnEAWInfoClick()
             d.exec();
         SetModified(true);
     }
-    if (p.state() == shell::DataSetState::Edit || p.state() == shell::DataSetState::Insert)
+    if (p.editing())
         p.post();
     CalculateVariant(CurrentVariant(), 0);
 }
@@ -527,7 +527,7 @@ void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
         QGuiApplication::restoreOverrideCursor();
         MemTable* p = Tables().ProjektTabelle;
         try {
-            if (p && p->active() && (p->state() == shell::DataSetState::Edit || p->state() == shell::DataSetState::Insert))
+            if (p && p->active() && p->editing())
                 p->post();
         } catch (...) {
         }
@@ -928,7 +928,7 @@ bool TfrmProjekt18599::ProjektNotebookChanging()
         for (MemTable* t : s->mainTables())
             tables.push_back(t);
     for (MemTable* t : tables)
-        if (t && (t->state() == shell::DataSetState::Edit || t->state() == shell::DataSetState::Insert))
+        if (t && t->editing())
             return false;
     if (ReportTab)
         ReportTab->SaveBerichtVorgabe(); // only when the page left is the report's
@@ -1889,7 +1889,7 @@ bool TfrmProjekt18599::CloseQuery()
     if (OpenFailed)
         return true;
     for (MemTable* t : {Tables().ProjektTabelle, Tables().ProjektTabelle2, Tables().VariantenTabelle})
-        if (t && t->active() && (t->state() == shell::DataSetState::Edit || t->state() == shell::DataSetState::Insert)) {
+        if (t && t->active() && t->editing()) {
             SetModified(true);
             t->post();
         }

@@ -294,7 +294,7 @@ void TfrmProjekt::FormCreate()
         QGuiApplication::restoreOverrideCursor();
         MemTable* p = Tables().ProjektTabelle;
         try {
-            if (p && p->active() && (p->state() == shell::DataSetState::Edit || p->state() == shell::DataSetState::Insert))
+            if (p && p->active() && p->editing())
                 p->post();
         } catch (...) {
         }
@@ -624,7 +624,7 @@ bool TfrmProjekt::eventsQuiet() const
 void TfrmProjekt::refuse(MemTable& t, const QString& text, bool cancel)
 {
     box(QStringLiteral("Fehler"), text);
-    if (cancel && (t.state() == shell::DataSetState::Edit || t.state() == shell::DataSetState::Insert))
+    if (cancel && t.editing())
         t.cancel();
     throw wb::shell::EAbort();
 }
@@ -2051,7 +2051,7 @@ void TfrmProjekt::tbVarKurztextClick()
         return;
     if (v > 0 && !t.locate(QStringLiteral("Nr"), v))
         return;
-    if (t.state() == shell::DataSetState::Edit || t.state() == shell::DataSetState::Insert) {
+    if (t.editing()) {
         t.post();
         SetModified(true);
     }
