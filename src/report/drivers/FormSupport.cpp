@@ -1,5 +1,7 @@
 #include "report/drivers/FormSupport.h"
 
+#include "project/model/ChoiceLists18599.h"
+
 #include "report/engine/TfrmAusgabe.h"
 #include "report/sections/SectionTables.h"
 #include "shell/richtext/RichDocument.h"
@@ -277,6 +279,25 @@ void SelectFragmentTable(TfrmAusgabe& frm, const QString& table, const QString& 
 {
     if (!frm.SelectFragmentTable(table, newName))
         frm.SelectTable(table, newName);
+}
+
+const wb::project::TChoiceList18599& ChoiceListNWG(const char* field)
+{
+    if (const wb::project::TChoiceList18599* l = wb::project::choiceList18599(2, field))
+        return *l;
+    throw EInternException(QStringLiteral("Keine Auswahlliste für das Feld \"%1\"").arg(QString::fromLatin1(field)));
+}
+
+QString ChoiceItem(const wb::project::TChoiceList18599& list, int value)
+{
+    if (const std::optional<QString> item = list.textOf(value))
+        return *item;
+    throw EInternException(QStringLiteral("Listenindex außerhalb des gültigen Bereichs: %1 = %2").arg(QString::fromLatin1(list.Field)).arg(value));
+}
+
+QString ChoiceItem(MemTable* t, const wb::project::TChoiceList18599& list)
+{
+    return ChoiceItem(list, FieldInt(t, list.Field));
 }
 
 int CalcMode(const TfrmAusgabe& frm)

@@ -22,6 +22,9 @@ class RichDocument;
 namespace wb::report {
 class TSectionEditBlock;
 }
+namespace wb::project {
+struct TChoiceList18599;
+}
 
 namespace wb::report::drivers {
 
@@ -67,6 +70,13 @@ double FieldFloat(wb::shell::MemTable* t, const char* name);
 int FieldInt(wb::shell::MemTable* t, const char* name, int fallback = 0);
 bool FieldBool(wb::shell::MemTable* t, const char* name);
 bool FieldIsNull(wb::shell::MemTable* t, const char* name);
+
+// The non-residential window's choice list of field (the project model's table).
+const wb::project::TChoiceList18599& ChoiceListNWG(const char* field);
+// The item of list for value, or for the value of the list's field in t's current row; a value
+// without an item ends the block naming field and value.
+QString ChoiceItem(const wb::project::TChoiceList18599& list, int value);
+QString ChoiceItem(wb::shell::MemTable* t, const wb::project::TChoiceList18599& list);
 
 // The calculation mode of the project (the project table's "Modus").
 int CalcMode(const TfrmAusgabe& frm);

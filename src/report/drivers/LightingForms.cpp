@@ -26,24 +26,11 @@ namespace {
 
 // The choice lists of the lighting page (the window's): the item at the field's index is printed.
 using TChoiceList = wb::project::TChoiceList18599;
-const TChoiceList& lightingList(const char* field)
-{
-    return *wb::project::choiceList18599(2, field);
-}
-const TChoiceList& kLampTypes = lightingList("Lamp");
-const TChoiceList& kLightingTypes = lightingList("Lighting");
-const TChoiceList& kLampReadings = lightingList("LampType");
-const TChoiceList& kPresenceControls = lightingList("PraeCon");
-const TChoiceList& kDaylightControls = lightingList("DaylightCon");
-
-// The item of the area row's field; an index outside the list ends the block naming field and value.
-QString choice(MemTable* row, const TChoiceList& list)
-{
-    const int i = FieldInt(row, list.Field);
-    if (const std::optional<QString> item = list.textOf(i))
-        return *item;
-    throw EInternException(QStringLiteral("Listenindex außerhalb des gültigen Bereichs: %1 = %2").arg(QString::fromLatin1(list.Field)).arg(i));
-}
+const TChoiceList& kLampTypes = ChoiceListNWG("Lamp");
+const TChoiceList& kLightingTypes = ChoiceListNWG("Lighting");
+const TChoiceList& kLampReadings = ChoiceListNWG("LampType");
+const TChoiceList& kPresenceControls = ChoiceListNWG("PraeCon");
+const TChoiceList& kDaylightControls = ChoiceListNWG("DaylightCon");
 
 // A computed single result of a lighting area; invalid (printed "-") when the kernel has none.
 QVariant single(const KernelObject& o, const char* role)
@@ -152,19 +139,19 @@ void writeAreaInputs(const TFormCall& c, MemTable* lt, const KernelObject&, cons
         break;
     case 1:
         frm.WriteMarkedText(method + QStringLiteral("Tabellenverfahren\r"));
-        frm.WriteMarkedText(QStringLiteral("Lampenart Kunstlicht:\t") + choice(lt, kLampTypes) + QStringLiteral("\r"));
-        frm.WriteMarkedText(QStringLiteral("Beleuchtungsart Kunstlicht:\t") + choice(lt, kLightingTypes) + QStringLiteral("\r"));
+        frm.WriteMarkedText(QStringLiteral("Lampenart Kunstlicht:\t") + ChoiceItem(lt, kLampTypes) + QStringLiteral("\r"));
+        frm.WriteMarkedText(QStringLiteral("Beleuchtungsart Kunstlicht:\t") + ChoiceItem(lt, kLightingTypes) + QStringLiteral("\r"));
         break;
     case 3:
         frm.WriteMarkedText(method + QStringLiteral("Ablesung der Lampenleistung im Bestand\r"));
         WriteValues(frm, QStringLiteral("im Bestand abgelesene Lampenleistung:\t%.0n W/m²\r"), {FieldFloat(lt, "PExtern")});
-        frm.WriteMarkedText(QStringLiteral("Lampenart Bestand:\t") + choice(lt, kLampReadings) + QStringLiteral("\r"));
+        frm.WriteMarkedText(QStringLiteral("Lampenart Bestand:\t") + ChoiceItem(lt, kLampReadings) + QStringLiteral("\r"));
         break;
     default:
         break;
     }
-    frm.WriteMarkedText(QStringLiteral("Art des Präsenz-Kontrollsystems:\t") + choice(lt, kPresenceControls) + QStringLiteral("\r"));
-    frm.WriteMarkedText(QStringLiteral("Art des tageslichtabhängigen Kontrollsystems:\t") + choice(lt, kDaylightControls) + QStringLiteral("\r"));
+    frm.WriteMarkedText(QStringLiteral("Art des Präsenz-Kontrollsystems:\t") + ChoiceItem(lt, kPresenceControls) + QStringLiteral("\r"));
+    frm.WriteMarkedText(QStringLiteral("Art des tageslichtabhängigen Kontrollsystems:\t") + ChoiceItem(lt, kDaylightControls) + QStringLiteral("\r"));
     // the kernel computes no constant-illuminance control: the area's input
     frm.WriteMarkedText(QStringLiteral("Konstantlichtregelung EnEV Anl. 2 Tab. 3:\t") + BoolToJaNein(FieldBool(lt, "ConstantLightingControl")) +
                         QStringLiteral("\r"));

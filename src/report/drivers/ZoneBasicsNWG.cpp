@@ -30,37 +30,20 @@ namespace {
 
 // The input lists of the zone page (the window's): the word of the field's value.
 using TZoneList = wb::project::TChoiceList18599;
-const TZoneList& zoneList(const char* field)
-{
-    return *wb::project::choiceList18599(2, field);
-}
-const TZoneList& kWBZuschlag = zoneList("WBZuschlag");
-const TZoneList& kCWirk = zoneList("CWMode");
-const TZoneList& kLocation = zoneList("Location");
-const TZoneList& kStaticSystem = zoneList("StaticSystem");
-const TZoneList& kAirConditioning = zoneList("AirConditioning");
-const TZoneList& kOpTime = zoneList("ModeOpTime");
-const TZoneList& kNonOpTime = zoneList("ModeNonOpTime");
-const TZoneList& kFanPower = zoneList("ExtendedSpecificPowerOfAirFan");
-const TZoneList& kSetback = zoneList("AdaptiveTemperatureSetback");
-const TZoneList& kVentilationType = zoneList("VentilationType");
-const TZoneList& kVolumeFlow = zoneList("VolumeFlow");
-const TZoneList& kHumidification = zoneList("HumiType");
-const TZoneList& kHeatRecovery = zoneList("WRGType");
-const TZoneList& kSensorType = zoneList("VentilationDemandSensor");
-
-// The word of a list value; a value without an entry ends the block naming field and value.
-QString listWord(const TZoneList& list, int value)
-{
-    if (const std::optional<QString> word = list.textOf(value))
-        return *word;
-    throw EInternException(QStringLiteral("Listenindex außerhalb des gültigen Bereichs: %1 = %2").arg(QString::fromLatin1(list.Field)).arg(value));
-}
-
-QString listWord(MemTable* zt, const TZoneList& list)
-{
-    return listWord(list, FieldInt(zt, list.Field));
-}
+const TZoneList& kWBZuschlag = ChoiceListNWG("WBZuschlag");
+const TZoneList& kCWirk = ChoiceListNWG("CWMode");
+const TZoneList& kLocation = ChoiceListNWG("Location");
+const TZoneList& kStaticSystem = ChoiceListNWG("StaticSystem");
+const TZoneList& kAirConditioning = ChoiceListNWG("AirConditioning");
+const TZoneList& kOpTime = ChoiceListNWG("ModeOpTime");
+const TZoneList& kNonOpTime = ChoiceListNWG("ModeNonOpTime");
+const TZoneList& kFanPower = ChoiceListNWG("ExtendedSpecificPowerOfAirFan");
+const TZoneList& kSetback = ChoiceListNWG("AdaptiveTemperatureSetback");
+const TZoneList& kVentilationType = ChoiceListNWG("VentilationType");
+const TZoneList& kVolumeFlow = ChoiceListNWG("VolumeFlow");
+const TZoneList& kHumidification = ChoiceListNWG("HumiType");
+const TZoneList& kHeatRecovery = ChoiceListNWG("WRGType");
+const TZoneList& kSensorType = ChoiceListNWG("VentilationDemandSensor");
 
 // The dimension calculations of a zone: flag, memo, title, total label, table prefix, format.
 struct TZoneMemo {
@@ -191,8 +174,8 @@ void basics(const TZoneRun& r, MemTable* zt, MemTable* rooms, const KernelObject
     if (FieldInt(zt, "WBZuschlag") == 5)
         cell(frm, 6, QStringLiteral(" (Zuschlag %.3f W/(m²K))"), {FieldFloat(r.variant, "WBKfW")});
     else
-        cell(frm, 6, QStringLiteral("%s"), {listWord(zt, kWBZuschlag)});
-    cell(frm, 7, QStringLiteral("%s"), {listWord(zt, kCWirk)});
+        cell(frm, 6, QStringLiteral("%s"), {ChoiceItem(zt, kWBZuschlag)});
+    cell(frm, 7, QStringLiteral("%s"), {ChoiceItem(zt, kCWirk)});
     // the clear room height is not kept apart: the storey height of the zone
     const QVariant storey = FieldFloat(zt, "hg") > 0 ? QVariant(FieldFloat(zt, "hg")) : QVariant();
     cell(frm, 12, QStringLiteral("%.2n m"), {storey});
@@ -203,22 +186,22 @@ void basics(const TZoneRun& r, MemTable* zt, MemTable* rooms, const KernelObject
     if (r.simplified) {
         cell(frm, 10, QStringLiteral("%s"), {simpleHotWater(r.project)});
         cell(frm, 11, QStringLiteral("außen"));
-        cell(frm, 16, QStringLiteral("%s"), {listWord(kStaticSystem, 1)});
-        cell(frm, 17, QStringLiteral("%s"), {listWord(kAirConditioning, 0)});
+        cell(frm, 16, QStringLiteral("%s"), {ChoiceItem(kStaticSystem, 1)});
+        cell(frm, 17, QStringLiteral("%s"), {ChoiceItem(kAirConditioning, 0)});
         cell(frm, 20, QStringLiteral("(nicht relevant bei Einzonenmodell)"));
     } else {
         if (FieldBool(zt, "UseDHWProfile"))
             cell(frm, 10, QStringLiteral("%s"), {FieldText(zt, "UPDHWUserProfile") + QStringLiteral(" (benutzerdefiniert)")});
         else
             cell(frm, 10, QStringLiteral("%s"), {profileName(frm.Env().DHWProfiles, FieldText(zt, "DHWProfile"))});
-        cell(frm, 11, QStringLiteral("%s"), {listWord(zt, kLocation)});
-        cell(frm, 16, QStringLiteral("%s"), {listWord(zt, kStaticSystem)});
-        cell(frm, 17, QStringLiteral("%s"), {listWord(zt, kAirConditioning)});
+        cell(frm, 11, QStringLiteral("%s"), {ChoiceItem(zt, kLocation)});
+        cell(frm, 16, QStringLiteral("%s"), {ChoiceItem(zt, kStaticSystem)});
+        cell(frm, 17, QStringLiteral("%s"), {ChoiceItem(zt, kAirConditioning)});
         cell(frm, 20, FieldBool(zt, "CoolingOff") ? QStringLiteral("abgeschaltet") : QStringLiteral("eingeschaltet"));
     }
     const bool setback = r.mode == 1 || r.mode == 4;
-    cell(frm, 18, QStringLiteral("%s"), {setback ? QStringLiteral("Nachtabsenkung") : listWord(zt, kOpTime)});
-    cell(frm, 19, QStringLiteral("%s"), {setback ? QStringLiteral("Nachtabsenkung") : listWord(zt, kNonOpTime)});
+    cell(frm, 18, QStringLiteral("%s"), {setback ? QStringLiteral("Nachtabsenkung") : ChoiceItem(zt, kOpTime)});
+    cell(frm, 19, QStringLiteral("%s"), {setback ? QStringLiteral("Nachtabsenkung") : ChoiceItem(zt, kNonOpTime)});
     const auto jaNein = [](bool b) { return b ? QStringLiteral("Ja") : QStringLiteral("Nein"); };
     cell(frm, 21, QStringLiteral("%s"), {jaNein(FieldBool(zt, "CoolingDemandDep"))});
     if (r.mode == 1 || r.mode == 3 || (r.mode == 4 && !r.onlyOneZoneOption))
@@ -236,8 +219,8 @@ void basics(const TZoneRun& r, MemTable* zt, MemTable* rooms, const KernelObject
     static const char* const kClasses[] = {"Klasse D", "Klasse C", "Klasse B", "Klasse A"};
     const int automation = FieldInt(zt, "AutomationClass", -1);
     cell(frm, 24, QStringLiteral("%s"), {automation >= 0 && automation <= 3 ? QString::fromLatin1(kClasses[automation]) : QString()});
-    cell(frm, 25, QStringLiteral("%s"), {listWord(zt, kFanPower)});
-    cell(frm, 26, QStringLiteral("%s"), {listWord(zt, kSetback)});
+    cell(frm, 25, QStringLiteral("%s"), {ChoiceItem(zt, kFanPower)});
+    cell(frm, 26, QStringLiteral("%s"), {ChoiceItem(zt, kSetback)});
     // whether warm and cold air of an air-handling unit serve the zone
     const bool ventilated = FieldInt(zt, "AirConditioning") > 0;
     for (const auto& [row, flag] : {std::pair{27, "AirHeated"}, std::pair{28, "AirCooled"}}) {
@@ -272,10 +255,10 @@ void airHandling(const TZoneRun& r, MemTable* zt, const QString& id)
 {
     TfrmAusgabe& frm = r.frm;
     InsertFragmentTable(frm, QStringLiteral("zu2a"), QStringLiteral("ZU2aT0"), tableName("ZU2aT0", r, id));
-    cell(frm, 2, QStringLiteral("%s"), {listWord(zt, kVentilationType)});
-    cell(frm, 3, QStringLiteral("%s"), {listWord(zt, kVolumeFlow)});
-    cell(frm, 4, QStringLiteral("%s"), {listWord(zt, kHumidification)});
-    cell(frm, 5, QStringLiteral("%s"), {listWord(zt, kHeatRecovery)});
+    cell(frm, 2, QStringLiteral("%s"), {ChoiceItem(zt, kVentilationType)});
+    cell(frm, 3, QStringLiteral("%s"), {ChoiceItem(zt, kVolumeFlow)});
+    cell(frm, 4, QStringLiteral("%s"), {ChoiceItem(zt, kHumidification)});
+    cell(frm, 5, QStringLiteral("%s"), {ChoiceItem(zt, kHeatRecovery)});
     // the unit's values as the zone row hands them to the kernel
     cell(frm, 6, QStringLiteral("%.2f"), {rowValue(zt, "etaWRG")});
     cell(frm, 7, QStringLiteral("%.1f °C"), {rowValue(zt, "thetaZULwid")});
@@ -309,7 +292,7 @@ void airHandling(const TZoneRun& r, MemTable* zt, const QString& id)
             cell(frm, row, QStringLiteral("keine VVS"));
     }
     if (FieldBool(zt, "VentilationDemandDep"))
-        cell(frm, 21, QStringLiteral("%s"), {QStringLiteral("Bedarfsregelung: ") + listWord(zt, kSensorType)});
+        cell(frm, 21, QStringLiteral("%s"), {QStringLiteral("Bedarfsregelung: ") + ChoiceItem(zt, kSensorType)});
     else
         cell(frm, 21, QStringLiteral("keine Bedarfsregelung"));
     frm.LeaveTable(true);
