@@ -17,8 +17,10 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace wb::report {
 
@@ -82,6 +84,144 @@ Qt::Alignment alignmentOf(int code, bool& ok)
     }
 }
 
+// Qt's fixed-point px (1/64), converted as its layout converts (truncating).
+int fixedOf(double px) { return int(px * 64.0); }
+
+// The outermost tables of text inserted at [from, to] (found by their cells' first blocks, so also
+// inside an edit block, where the frame tree is not yet rebuilt); none when one holds another.
+std::vector<QTextTable*> insertedTables(QTextDocument* d, int from, int to)
+{
+    std::vector<QTextTable*> out;
+    for (QTextBlock b = d->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        auto* t = qobject_cast<QTextTable*>(d->object(b.charFormat().objectIndex()));
+        if (t && (out.empty() || out.back() != t) && std::find(out.begin(), out.end(), t) == out.end())
+            out.push_back(t);
+    }
+    for (QTextTable* a : out)
+        for (QTextTable* b : out)
+            if (a != b && b->firstPosition() >= a->firstPosition() && b->lastPosition() <= a->lastPosition())
+                return {};
+    return out;
+}
+
+// Qt lays a table with collapsing borders out by looking up the neighbours of every cell edge many
+// times per cell, about twice as slow as the same table with borders of the cells' own. This
+// turns a collapsed table of the measure's scratch copy into the latter where every place comes
+// out the same (edges 0 top, 1 left, 2 bottom, 3 right); false: the table stays as it is (a table
+// border, header rows, nested frames, cells spanning rows, outer edges of a px or more).
+bool flattenTable(QTextTable* t)
+{
+    const QTextTableFormat tf = t->format();
+    if (!tf.borderCollapse() || tf.border() != 0 || tf.headerRowCount() > 0 || !t->childFrames().isEmpty())
+        return false;
+    const int R = t->rows(), C = t->columns();
+    if (R < 1 || C < 1)
+        return false;
+    bool allFixed = true;
+    const QList<QTextLength> widths = tf.columnWidthConstraints();
+    for (int c = 0; c < C; ++c)
+        if (c >= widths.size() || widths[c].type() != QTextLength::FixedLength)
+            allFixed = false;
+    std::vector<QTextTableCell> grid(std::size_t(R) * C);
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c)
+            grid[std::size_t(r) * C + c] = t->cellAt(r, c);
+    auto at = [&](int r, int c) -> const QTextTableCell& { return grid[std::size_t(r) * C + c]; };
+    // cells by their top-left place (a table with a cell spanning rows stays as it is)
+    struct Info {
+        int row, col, colSpan;
+        double edge[4];
+        int half[4];
+        QTextTableCellFormat format;
+    };
+    std::vector<int> index(grid.size(), -1);
+    std::vector<Info> cells;
+    static const QTextFormat::Property styleProp[4] = {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+                                                       QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
+    static const QTextFormat::Property widthProp[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+                                                       QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c) {
+            const QTextTableCell& cell = at(r, c);
+            if (r > 0 && at(r - 1, c) == cell)
+                return false; // spans rows
+            if (c > 0 && at(r, c - 1) == cell) {
+                index[std::size_t(r) * C + c] = index[std::size_t(r) * C + c - 1];
+                ++cells[std::size_t(index[std::size_t(r) * C + c])].colSpan;
+                continue;
+            }
+            Info in{r, c, 1, {}, {}, cell.format().toTableCellFormat()};
+            for (int e = 0; e < 4; ++e)
+                in.edge[e] = !in.format.hasProperty(styleProp[e]) ? 0.0
+                             : in.format.hasProperty(widthProp[e]) ? in.format.property(widthProp[e]).toDouble() : 3.0;
+            index[std::size_t(r) * C + c] = int(cells.size());
+            cells.push_back(in);
+        }
+    auto infoAt = [&](int r, int c) -> const Info* {
+        if (r < 0 || c < 0 || r >= R || c >= C)
+            return nullptr;
+        return &cells[std::size_t(index[std::size_t(r) * C + c])];
+    };
+    // the outermost edges: Qt adds half the widest, rounded to whole px, around a collapsed table
+    // and to the page bottom of its cells; such a table stays as it is
+    double outer[4] = {0, 0, 0, 0};
+    for (int c = 0; c < C; ++c) {
+        outer[0] = std::max(outer[0], infoAt(0, c)->edge[0]);
+        outer[2] = std::max(outer[2], infoAt(R - 1, c)->edge[2]);
+    }
+    for (int r = 0; r < R; ++r) {
+        outer[1] = std::max(outer[1], infoAt(r, 0)->edge[1]);
+        outer[3] = std::max(outer[3], infoAt(r, C - 1)->edge[3]);
+    }
+    auto roundedHalf = [](double w) { return ((fixedOf(w / 2) + 32) & -64); };
+    if (roundedHalf(outer[0]) != 0 || roundedHalf(outer[2]) != 0)
+        return false;
+    if (!allFixed && (roundedHalf(outer[1]) != 0 || roundedHalf(outer[3]) != 0))
+        return false;
+    // a collapsed edge is as wide as the widest of the cells meeting there (the neighbour's, and
+    // for a top or bottom edge the cell next to a neighbour spanning columns from further left),
+    // and Qt adds half of it to each cell's padding. An own border of that half does the same,
+    // and like it stays out of the page top of lines moved to the next page (padding would not).
+    for (Info& in : cells) {
+        double axis[4];
+        for (int e = 0; e < 4; ++e) {
+            double w = in.edge[e];
+            const Info* ac = e == 0 ? infoAt(in.row - 1, in.col)
+                             : e == 2 ? infoAt(in.row + 1, in.col)
+                             : e == 1 ? infoAt(in.row, in.col - 1) : infoAt(in.row, in.col + in.colSpan);
+            if (ac) {
+                w = std::max(w, ac->edge[(e + 2) % 4]);
+                if ((e == 0 || e == 2) && ac->col != in.col) {
+                    const Info* third = infoAt(e == 2 ? ac->row - 1 : ac->row + 1, ac->col);
+                    if (third)
+                        w = std::max(w, third->edge[e]);
+                }
+            }
+            axis[e] = w;
+        }
+        for (int e = 0; e < 4; ++e)
+            in.half[e] = fixedOf(axis[e] / 2);
+    }
+    for (const Info& in : cells) {
+        QTextTableCellFormat f = in.format;
+        for (int e = 0; e < 4; ++e) {
+            f.clearProperty(styleProp[e]);
+            f.clearProperty(widthProp[e]);
+            if (in.half[e] > 0) {
+                f.setProperty(styleProp[e], int(QTextFrameFormat::BorderStyle_Solid));
+                f.setProperty(widthProp[e], in.half[e] / 64.0);
+            }
+        }
+        QTextTableCell cell = at(in.row, in.col);
+        cell.setFormat(f);
+    }
+    QTextTableFormat nf = tf;
+    nf.setBorderCollapse(false);
+    nf.setCellSpacing(0);
+    t->setFormat(nf);
+    return true;
+}
+
 // Where the end of a written piece lands when laid out behind a spacer of spacerY px: the top of
 // its last block and the y of its last line (px from the top of the first page).
 struct TailPlace {
@@ -89,8 +229,9 @@ struct TailPlace {
     double y = 0;
 };
 
+// flat: tables laid out with their collapsed borders as the cells' own where that is the same.
 TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& firstFormat, double spacerY,
-                  const QFont& font, QSizeF page)
+                  const QFont& font, QSizeF page, bool flat)
 {
     QTextDocument scratch;
     scratch.setUndoRedoEnabled(false);
@@ -110,7 +251,17 @@ TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& fi
     } else {
         sc.setBlockFormat(firstFormat);
     }
-    sc.insertFragment(piece);
+    if (flat) {
+        // inside one edit block the piece is still laid out once, after the tables are changed
+        sc.beginEditBlock();
+        const int from = sc.position();
+        sc.insertFragment(piece);
+        for (QTextTable* t : insertedTables(&scratch, from, sc.position()))
+            flattenTable(t);
+        sc.endEditBlock();
+    } else {
+        sc.insertFragment(piece);
+    }
     sc.movePosition(QTextCursor::End);
     const QTextBlock b = sc.block();
     TailPlace out;
@@ -739,7 +890,7 @@ int ReportDocument::SpaceLeftOnPage()
     tail.setPosition(m_measurePos);
     tail.setPosition(at.position(), QTextCursor::KeepAnchor);
     const QTextBlockFormat firstFormat = d->findBlock(m_measurePos).blockFormat();
-    const TailPlace place = layTail(QTextDocumentFragment(tail), firstFormat, m_measureY, d->defaultFont(), page);
+    const TailPlace place = layTail(QTextDocumentFragment(tail), firstFormat, m_measureY, d->defaultFont(), page, m_flatTables);
     const double top = place.top, y = place.y;
     // the layout rounds positions to 1/64 px: a block at a page top may sit a hair above it
     auto onPage = [pageH](double v) { return std::max(0.0, v - std::floor((v + 0.1) / pageH) * pageH); };

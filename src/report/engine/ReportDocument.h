@@ -155,6 +155,9 @@ public:
     void OptimizePageBreak(int needed);
     // Twips left on the cursor's page by that rule (for tests and callers that measure).
     int SpaceLeftOnPage();
+    // The measure lays tables with collapsing borders out with the borders as their cells' own
+    // where the places are the same (on; off: every table as it is, for tests comparing both).
+    void SetFlatTableMeasure(bool on) { m_flatTables = on; }
 
     // ---- bookmarks, page references, find and replace
     // Bookmark over text written at the write position (an empty text marks one character " ").
@@ -240,6 +243,7 @@ protected:
     int m_measurePos = 0;
     double m_measureY = 0;
     int m_measureChars = 0;
+    bool m_flatTables = true;
     struct Saved {
         wb::shell::richtext::RichDocument* doc;
         QTextCursor cursor;

@@ -20,6 +20,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -364,6 +365,91 @@ TEST(OptimizePageBreak, TablesCrossingPagesKeepTheirBreaks)
     EXPECT_EQ(breaks, before);
     QImage device(794, 1123, QImage::Format_RGB32);
     EXPECT_GE(wb::shell::richtext::Paginator(d.rich, &device).pageCount(), 6);
+}
+
+// The measure lays tables with collapsing borders out with the borders as their cells' own: on
+// sections whose tables cross pages (borders of several widths between rows, wrapped and taller
+// cells whose lines move to the next page, cells spanning columns, paddings) every measure and
+// every heading break equals the measure laying each table out as it is.
+TEST(OptimizePageBreak, FlatTableMeasureKeepsEveryBreak)
+{
+    struct Case {
+        const char* what;
+        double line;    // px of the lines between rows
+        double padding; // cell padding, px
+        bool wrap;      // long texts and taller fonts in some cells
+        double outer;   // px of the first row's top edge
+    };
+    const Case cases[] = {
+        {"thin lines", 0.5, 0, false, 0.5},
+        {"one px lines, padding, wrapped cells", 1.0, 0.4, true, 0},
+        {"wide lines, wrapped cells", 1.0 + 1.0 / 3, 0, true, 0.5},
+        {"thick outer edge (laid out as it is)", 2.0, 0, true, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> measures[2];
+        std::vector<bool> breaks[2];
+        int pages[2] = {0, 0};
+        for (int flat = 0; flat < 2; ++flat) {
+            Doc d;
+            d.w.SetFlatTableMeasure(flat == 1);
+            for (int s = 0; s < 14; ++s) {
+                const int before = d.rich.body()->blockCount();
+                d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
+                breaks[flat].push_back(d.rich.body()->findBlockByNumber(before - 1).blockFormat().pageBreakPolicy()
+                                       & QTextFormat::PageBreak_AlwaysBefore);
+                for (int l = 0; l < 1 + s % 3; ++l)
+                    d.w.WriteFmt("Zeile %d des Abschnitts %d\r", {l, s});
+                const int rows = 9 + (s * 13) % 31;
+                d.w.CreateTable(QStringLiteral("T%1").arg(s), 4, rows, {3, 5, 4.5, 4.5}, false);
+                QTextTable* t = d.w.currentTable();
+                QTextTableFormat tf = t->format();
+                tf.setCellPadding(c.padding);
+                t->setFormat(tf);
+                if (s % 4 == 1)
+                    t->mergeCells(2, 1, 1, 2);
+                for (int r = 0; r < rows; ++r)
+                    for (int col = 0; col < 4; ++col) {
+                        QTextTableCell cell = t->cellAt(r, col);
+                        if (cell.column() != col)
+                            continue;
+                        QTextCursor cc = cell.firstCursorPosition();
+                        QTextCharFormat f = d.w.charFormat();
+                        if (c.wrap && (r + s) % 7 == 3 && col == 1)
+                            f.setFontPointSize(14);
+                        cc.insertText(c.wrap && (r + s) % 5 == 2 && col < 2
+                                          ? QStringLiteral("Zelle %1 mit einem Text, der in der Spalte umbricht").arg(r)
+                                          : QStringLiteral("%1,%2").arg(r).arg(col),
+                                      f);
+                        QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                        const double top = r == 0 ? c.outer : (r + col) % 3 == 0 ? c.line : 0;
+                        if (top > 0) {
+                            cf.setTopBorder(top);
+                            cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                        }
+                        if ((r + s) % 4 == 0 && r < rows - 1) {
+                            cf.setBottomBorder(c.line / 2);
+                            cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                        }
+                        if (col == 2) {
+                            cf.setLeftBorder(c.line);
+                            cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Dotted);
+                        }
+                        cell.setFormat(cf);
+                    }
+                d.w.LeaveTable(true);
+                measures[flat].push_back(d.w.SpaceLeftOnPage());
+            }
+            QImage device(794, 1123, QImage::Format_RGB32);
+            pages[flat] = wb::shell::richtext::Paginator(d.rich, &device).pageCount();
+        }
+        EXPECT_EQ(measures[1], measures[0]);
+        EXPECT_EQ(breaks[1], breaks[0]);
+        // the sections cross pages and some headings start one
+        EXPECT_GE(pages[0], 7);
+        EXPECT_GE(std::count(breaks[0].begin(), breaks[0].end(), true), 1);
+    }
 }
 
 TEST(InsertPicture, SizesByFlavour)
