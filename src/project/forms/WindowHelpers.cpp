@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -260,6 +261,53 @@ TRoomGlazing RoomWindowGlazing(TPrjTables2& set, MemTable& room, int k)
         r.glazing = c.toList().value(2).toInt();
     }
     return r;
+}
+
+bool AskToCloseProject(TProjektClass& w, const QString& question, const std::function<int(const QString&)>& answer)
+{
+    for (MemTable* t : {w.Tables().ProjektTabelle, w.Tables().ProjektTabelle2, w.Tables().VariantenTabelle})
+        if (t && t->editing()) {
+            w.SetModified(true);
+            t->post();
+        }
+    if (!w.model().Modified())
+        return true;
+    const int a = answer ? answer(question)
+                         : QMessageBox::question(&w, QStringLiteral("Bestätigung"), question,
+                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (a == QMessageBox::Cancel)
+        return false;
+    if (a == QMessageBox::Yes) {
+        w.SaveProject();
+        return !w.model().Modified();
+    }
+    w.model().CancelAllTables();
+    w.SetModified(false);
+    return true;
+}
+
+void ShowNoProject(const QString& epHint)
+{
+    for (int panel : {1, 3, 4, 5})
+        projectHost().SetStatusPanel(panel, QString());
+    projectHost().SetSonderPanels(QStringLiteral("(kein Sondernachweis)"), QStringLiteral("(kein Sondernachweis)"));
+    TLiveValues neutral;
+    neutral.Sonder1Hint = neutral.Sonder2Hint = QStringLiteral("kein Sondernachweis");
+    const std::pair<const char*, const char*> hints[] = {
+        {"tooledtQp", "Primärenergiebedarf Qp [kWh/a]"},
+        {"tooledtQe", "Endenergiebedarf Qf [kWh/a]"},
+        {"tooledtQh", "Nutzwärmebedarf Heizung Qh [kWh/a]"},
+        {"tooledtQtw", "Nutzwärmebedarf Trinkwarmwasser Qtw [kWh/a]"},
+        {"tooledtQc", "Nutzkältebedarf Qc [kWh/a]"},
+        {"tooledtQxl", "Nutzenergiebedarf Beleuchtung Ql [kWh/a]"},
+        {"tooledtQvent", "Hilfsenergiebedarf Lüftung Qv,aux [kWh/a]"},
+        {"tooledtHt", "spezifischer Transmissionswärmeverlust Ht [W/K]\r\n(normal beheizte Bereiche)"},
+        {"tooledtEmCO", "CO2-Emission"},
+    };
+    for (const auto& [name, hint] : hints)
+        neutral.Hint.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
+    neutral.Hint.insert(QStringLiteral("tooledtep"), epHint);
+    projectHost().ShowLiveValues(neutral);
 }
 
 } // namespace wb::project

@@ -1,8 +1,9 @@
 #pragma once
 // Pieces both project windows use alike: the calculation log into the window's list and the main
 // window's log, the climate combo box for the services' climate handler, the summer
-// heat-protection display of the current room, and the field hooks of their pages (help, registry
-// dialogs, a construction's type, a room window's glazing).
+// heat-protection display of the current room, the field hooks of their pages (help, registry
+// dialogs, a construction's type, a room window's glazing), the close question and the main
+// window as it is without a project.
 #include "project/services/ProjectServices.h"
 #include "project/services/TProjectServices.h"
 
@@ -102,5 +103,15 @@ struct TRoomGlazing {
     int glazing = 0;
 };
 TRoomGlazing RoomWindowGlazing(TPrjTables2& set, wb::shell::MemTable& room, int k);
+
+// The close question of a project window: pending edits of the project records posted (the project
+// then counts as modified); unmodified or answered No (the changes dropped) it may close, Yes saves
+// and lets it close when the save went through, Cancel keeps it. answer stands in for the box
+// "Bestätigung" (Yes, No, Cancel).
+bool AskToCloseProject(TProjektClass& w, const QString& question, const std::function<int(const QString&)>& answer);
+
+// The main window as it is without a project: status panels empty, no special proof, the live
+// values' neutral hints (epHint the one of "tooledtep").
+void ShowNoProject(const QString& epHint);
 
 } // namespace wb::project

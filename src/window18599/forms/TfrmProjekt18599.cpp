@@ -1709,26 +1709,7 @@ void TfrmProjekt18599::closeEvent(QCloseEvent* e)
     if (!isClosed())
         return; // the close query kept the window
     m_active = false;
-    for (int panel : {1, 3, 4, 5})
-        projectHost().SetStatusPanel(panel, QString());
-    projectHost().SetSonderPanels(QStringLiteral("(kein Sondernachweis)"), QStringLiteral("(kein Sondernachweis)"));
-    TLiveValues neutral;
-    neutral.Sonder1Hint = neutral.Sonder2Hint = QStringLiteral("kein Sondernachweis");
-    const std::pair<const char*, const char*> hints[] = {
-        {"tooledtQp", "Primärenergiebedarf Qp [kWh/a]"},
-        {"tooledtQe", "Endenergiebedarf Qf [kWh/a]"},
-        {"tooledtQh", "Nutzwärmebedarf Heizung Qh [kWh/a]"},
-        {"tooledtQtw", "Nutzwärmebedarf Trinkwarmwasser Qtw [kWh/a]"},
-        {"tooledtQc", "Nutzkältebedarf Qc [kWh/a]"},
-        {"tooledtQxl", "Nutzenergiebedarf Beleuchtung Ql [kWh/a]"},
-        {"tooledtep", "Nutzenergiebedarf gesamt Qb [kWh/a]"},
-        {"tooledtQvent", "Hilfsenergiebedarf Lüftung Qv,aux [kWh/a]"},
-        {"tooledtHt", "spezifischer Transmissionswärmeverlust Ht [W/K]\r\n(normal beheizte Bereiche)"},
-        {"tooledtEmCO", "CO2-Emission"},
-    };
-    for (const auto& [name, hint] : hints)
-        neutral.Hint.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
-    projectHost().ShowLiveValues(neutral);
+    ShowNoProject(QStringLiteral("Nutzenergiebedarf gesamt Qb [kWh/a]"));
 }
 
 // ------------------------------------------------------------------ variant commands
@@ -1888,30 +1869,12 @@ bool TfrmProjekt18599::CloseQuery()
 {
     if (OpenFailed)
         return true;
-    for (MemTable* t : {Tables().ProjektTabelle, Tables().ProjektTabelle2, Tables().VariantenTabelle})
-        if (t && t->active() && t->editing()) {
-            SetModified(true);
-            t->post();
-        }
-    if (!model().Modified())
-        return true;
     // the file path without its extension
     QString path = model().FileName.isEmpty() ? QStringLiteral("neues Projekt") : model().FileName;
     if (const int dot = int(path.lastIndexOf(u'.')); dot > int(path.lastIndexOf(u'/')) + 1)
         path.truncate(dot);
-    const QString text = QStringLiteral("Änderungen im Projekt ") + path + QStringLiteral(" speichern?");
-    const int answer = closeAnswer() ? closeAnswer()(text)
-                                     : QMessageBox::question(this, QStringLiteral("Bestätigung"), text,
-                                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel)
-        return false;
-    if (answer == QMessageBox::Yes) {
-        SaveProject();
-        return !model().Modified();
-    }
-    model().CancelAllTables();
-    SetModified(false);
-    return true;
+    return AskToCloseProject(*this, QStringLiteral("Änderungen im Projekt ") + path + QStringLiteral(" speichern?"),
+                             closeAnswer());
 }
 
 std::function<QString()>& TfrmProjekt18599::kernelIniFile()

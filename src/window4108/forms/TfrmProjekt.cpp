@@ -1701,26 +1701,7 @@ void TfrmProjekt::closeEvent(QCloseEvent* e)
     if (!isClosed())
         return; // the close query kept the window
     m_active = false;
-    for (int panel : {1, 3, 4, 5})
-        projectHost().SetStatusPanel(panel, QString());
-    projectHost().SetSonderPanels(QStringLiteral("(kein Sondernachweis)"), QStringLiteral("(kein Sondernachweis)"));
-    wb::project::TLiveValues neutral;
-    neutral.Sonder1Hint = neutral.Sonder2Hint = QStringLiteral("kein Sondernachweis");
-    const std::pair<const char*, const char*> hints[] = {
-        {"tooledtQp", "Primärenergiebedarf Qp [kWh/a]"},
-        {"tooledtQe", "Endenergiebedarf Qf [kWh/a]"},
-        {"tooledtQh", "Nutzwärmebedarf Heizung Qh [kWh/a]"},
-        {"tooledtQtw", "Nutzwärmebedarf Trinkwarmwasser Qtw [kWh/a]"},
-        {"tooledtQc", "Nutzkältebedarf Qc [kWh/a]"},
-        {"tooledtQxl", "Nutzenergiebedarf Beleuchtung Ql [kWh/a]"},
-        {"tooledtep", "Anlagenaufwandszahl ep [-]"},
-        {"tooledtQvent", "Hilfsenergiebedarf Lüftung Qv,aux [kWh/a]"},
-        {"tooledtHt", "spezifischer Transmissionswärmeverlust Ht [W/K]\r\n(normal beheizte Bereiche)"},
-        {"tooledtEmCO", "CO2-Emission"},
-    };
-    for (const auto& [name, hint] : hints)
-        neutral.Hint.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
-    projectHost().ShowLiveValues(neutral);
+    ShowNoProject(QStringLiteral("Anlagenaufwandszahl ep [-]"));
 }
 
 // ------------------------------------------------------------------ tab handlers

@@ -1743,30 +1743,9 @@ bool TfrmProjekt::CloseQuery()
 {
     if (Opening)
         return true;
-    for (MemTable* t : {Tables().ProjektTabelle, Tables().ProjektTabelle2, Tables().VariantenTabelle})
-        if (t && t->editing()) {
-            SetModified(true);
-            t->post();
-        }
-    if (!model().Modified())
-        return true;
-    const QString text = closeQuestion(model().FileName.isEmpty() ? QStringLiteral("neues Projekt") : model().FileName);
-    int answer;
-    if (closeAnswer()) {
-        answer = closeAnswer()(text);
-    } else {
-        answer = QMessageBox::question(this, QStringLiteral("Bestätigung"), text,
-                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    }
-    if (answer == QMessageBox::Cancel)
-        return false;
-    if (answer == QMessageBox::Yes) {
-        SaveProject();
-        return !model().Modified();
-    }
-    model().CancelAllTables();
-    SetModified(false);
-    return true;
+    return AskToCloseProject(
+        *this, closeQuestion(model().FileName.isEmpty() ? QStringLiteral("neues Projekt") : model().FileName),
+        closeAnswer());
 }
 
 // ------------------------------------------------------------------ validation
