@@ -4,6 +4,8 @@
 #include "shell/base/Exceptions.h"
 
 #include <QMetaType>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace wb::report {
@@ -34,38 +36,45 @@ bool isText(const QVariant& v)
     return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;
 }
 
-QString group(const QString& digits)
-{
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += u'.';
-        out += digits.at(i);
-    }
-    return out;
-}
-
 QString fixed(double v, int prec, bool thousands)
 {
-    QString s = QString::number(v, 'f', prec);
-    const bool neg = s.startsWith(u'-');
+    // the digits of the exactly rounded value ("-" and "." as written by the C locale); Qt rounds
+    // a value exactly halfway away from zero, the C++ conversion to even: those go through Qt
+    // (halfway at prec decimals: v · 2^(prec + 1) is an odd integer)
+    char buf[64];
+    const char* b = buf;
+    const char* e = buf;
+    QByteArray wide;
+    const auto halfway = [&] {
+        const double w = std::ldexp(v, prec + 1);
+        return w == std::trunc(w) && std::fmod(w, 2.0) != 0;
+    };
+    if (std::isfinite(v) && std::fabs(v) < 1e15 && prec >= 0 && prec <= 20 && !halfway()) {
+        e = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, prec).ptr;
+    } else {
+        wide = QString::number(v, 'f', prec).toLatin1();
+        b = wide.constData();
+        e = b + wide.size();
+    }
+    const bool neg = b < e && *b == '-';
     if (neg)
-        s.remove(0, 1);
-    const qsizetype dot = s.indexOf(u'.');
-    QString intPart = dot < 0 ? s : s.left(dot);
-    const QString frac = dot < 0 ? QString() : s.mid(dot + 1);
-    if (thousands)
-        intPart = group(intPart);
-    QString out = intPart;
-    if (!frac.isEmpty())
-        out += u',' + frac;
+        ++b;
+    const char* dot = std::find(b, e, '.');
+    QString out;
+    out.reserve(int(e - b) + int(e - b) / 3 + 2);
+    const qsizetype n = dot - b;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (thousands && i > 0 && (n - i) % 3 == 0)
+            out += u'.';
+        out += QLatin1Char(b[i]);
+    }
+    if (dot != e && dot + 1 != e) {
+        out += u',';
+        out += QLatin1String(dot + 1, int(e - dot - 1));
+    }
     // a negative value that rounds to zero is shown without its sign
-    bool zero = true;
-    for (QChar c : out)
-        if (c.isDigit() && c != u'0')
-            zero = false;
-    return (neg && !zero ? QStringLiteral("-") : QString()) + out;
+    const bool zero = std::all_of(b, e, [](char c) { return c < '1' || c > '9'; });
+    return neg && !zero ? QStringLiteral("-") + out : out;
 }
 
 QString scientific(double v, int prec)

@@ -21,7 +21,10 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -142,6 +145,45 @@ TEST(WriteMarkedText, LongTextKeepsEveryCharacterAndBoldEnds)
     EXPECT_EQ(rs[0].text.size(), 30000);
     EXPECT_TRUE(rs[0].bold);
     EXPECT_FALSE(rs[1].bold);
+}
+
+// Fixed-point numbers ("%f", "%n") are the exactly rounded digits of Qt's own conversion with a
+// decimal comma, "." groups for "%n" with thousands on, no sign on a value that rounds to zero:
+// halves of every kind, the ends of the digit conversion (1e15 and above, the smallest), many values.
+TEST(WriteFmt, FixedPointAsQtConvertsIt)
+{
+    const auto reference = [](double v, int prec, bool thousands) {
+        QString s = QString::number(v, 'f', prec);
+        const bool neg = s.startsWith(u'-');
+        if (neg)
+            s.remove(0, 1);
+        const qsizetype dot = s.indexOf(u'.');
+        QString in = dot < 0 ? s : s.left(dot), out;
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            if (thousands && i > 0 && (in.size() - i) % 3 == 0)
+                out += u'.';
+            out += in.at(i);
+        }
+        if (dot >= 0)
+            out += u',' + s.mid(dot + 1);
+        const bool zero = std::none_of(out.begin(), out.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+        return (neg && !zero ? QStringLiteral("-") : QString()) + out;
+    };
+    std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 1.005, 2.675, -0.0004, 999.9995, 1234567.891,
+                                  999999999999999.5, 1e15, -1e15, 1.5e17, 1e300, -1e-300, 5e-324};
+    std::uint64_t x = 88172645463325252ULL;
+    for (int i = 0; i < 1500; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const double mantissa = double(x % 10000000) / 1000.0;
+        values.push_back((x & 1 ? -1 : 1) * mantissa * std::pow(10.0, int(x >> 40) % 14 - 4));
+    }
+    for (const double v : values)
+        for (int prec = 0; prec <= 6; ++prec) {
+            const QString f = QStringLiteral("%.%1f").arg(prec), n = QStringLiteral("%.%1n").arg(prec);
+            ASSERT_EQ(FormatText(f, {v}, true), reference(v, prec, false)) << v << " " << prec;
+            ASSERT_EQ(FormatText(n, {v}, true), reference(v, prec, true)) << v << " " << prec;
+            ASSERT_EQ(FormatText(n, {v}, false), reference(v, prec, false)) << v << " " << prec;
+        }
 }
 
 TEST(WriteFmt, ProgramNumberFormat)
