@@ -71,6 +71,23 @@ void disposeForm(QObject* form)
         form->deleteLater();
 }
 
+bool runCommandHook(const char* name, QWidget* owner)
+{
+    if (!*name)
+        return false;
+    auto& reg = formRegistry();
+    const QString n = QString::fromLatin1(name);
+    if (const auto h = reg.hook<void(QWidget*)>(n)) {
+        h(owner);
+        return true;
+    }
+    if (const auto h = reg.hook<bool(QWidget*)>(n)) {
+        h(owner);
+        return true;
+    }
+    return false;
+}
+
 QString notAvailableText(const QString& what)
 {
     return QStringLiteral("%1 ist nicht verfügbar.").arg(what);

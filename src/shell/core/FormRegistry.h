@@ -12,6 +12,8 @@
 #include <map>
 #include <mutex>
 
+class QWidget;
+
 namespace wb::shell {
 
 // What a caller hands to a factory: plain values and object pointers
@@ -83,6 +85,10 @@ FormRegistry& formRegistry();
 
 // Frees a form made by the registry unless its entry keeps it (kKeepFormProperty).
 void disposeForm(QObject* form);
+
+// Runs the program's entry point of a command (a hook taking the calling window, with or without a
+// result); false when the name is empty or the program has none.
+bool runCommandHook(const char* name, QWidget* owner);
 
 // The notice a caller shows for an unregistered entry: "<what> ist nicht verfügbar."
 QString notAvailableText(const QString& what);

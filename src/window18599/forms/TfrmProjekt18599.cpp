@@ -98,23 +98,6 @@ const TExchangeCommand kExchangeCommands[] = {
     {"mmKernelXML", 0, ""},
 };
 
-bool runExchangeHook(const char* name, QWidget* owner)
-{
-    if (!*name)
-        return false;
-    auto& reg = wb::shell::formRegistry();
-    const QString n = QString::fromLatin1(name);
-    if (const auto h = reg.hook<void(QWidget*)>(n)) {
-        h(owner);
-        return true;
-    }
-    if (const auto h = reg.hook<bool(QWidget*)>(n)) {
-        h(owner);
-        return true;
-    }
-    return false;
-}
-
 // The recommendation combos and the project field behind each ("VTipp" + the name's end).
 const char* const kTipCombos[] = {"dbcbTipp1", "dbcbTipp2", "dbcbTippA", "dbcbTippB", "dbcbTippC", "dbcbTippD", "dbcbTippE"};
 
@@ -1632,7 +1615,7 @@ void TfrmProjekt18599::RunCommand(const QString& command, int tag)
     if (command == QLatin1String("mmKernelINI"))
         return ExportKernelIniClick();
     if (command == QLatin1String("mmAusEAW")) { // the certificate checks and window of the program
-        if (!runExchangeHook(wb::shell::forms::kProjectCertificate, this))
+        if (!wb::shell::runCommandHook(wb::shell::forms::kProjectCertificate, this))
             box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Der Energieausweis")));
         return;
     }
@@ -1647,7 +1630,7 @@ void TfrmProjekt18599::RunCommand(const QString& command, int tag)
                 return;
             }
         }
-        if (!runExchangeHook(c.Hook, this))
+        if (!wb::shell::runCommandHook(c.Hook, this))
             box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Dieser Import oder Export")));
         return;
     }

@@ -66,10 +66,6 @@
 
 namespace wb::window4108 {
 
-namespace {
-bool runCommandHook(const char* name, QWidget* owner);
-}
-
 using namespace wb::project;
 using wb::shell::DescriptorKind;
 using wb::shell::FieldDescriptor;
@@ -1436,7 +1432,7 @@ void TfrmProjekt::GeDaTransExportClick()
         return;
     }
     // the exchange format's export comes with its own library
-    if (!runCommandHook("ExportGeDaTransWG", this))
+    if (!wb::shell::runCommandHook("ExportGeDaTransWG", this))
         box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Der Praxisnachweis GeDaTrans")));
 }
 
@@ -1687,22 +1683,6 @@ const TFieldCommand kFieldCommands[] = {
     {"mmExpISFP", 0, wb::shell::forms::kProjectIsfpExport},
     {"mmELCA", 0, "ExportELCAFile"},
 };
-
-// Runs the program's entry point of a command; false when the program has none.
-bool runCommandHook(const char* name, QWidget* owner)
-{
-    auto& reg = wb::shell::formRegistry();
-    const QString n = QString::fromLatin1(name);
-    if (const auto h = reg.hook<void(QWidget*)>(n)) {
-        h(owner);
-        return true;
-    }
-    if (const auto h = reg.hook<bool(QWidget*)>(n)) {
-        h(owner);
-        return true;
-    }
-    return false;
-}
 } // namespace
 
 bool TfrmProjekt::isFieldCommand(const QString& command)
@@ -1730,7 +1710,7 @@ bool TfrmProjekt::runFieldCommand(const QString& command)
             }
         }
         // the exchange formats come with their own library
-        if (!runCommandHook(c.Hook, this))
+        if (!wb::shell::runCommandHook(c.Hook, this))
             box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Dieser Import oder Export")));
         return true;
     }

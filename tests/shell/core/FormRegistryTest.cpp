@@ -72,6 +72,26 @@ TEST(FormRegistry, HooksAreFoundOnlyWithTheirSignature)
     EXPECT_FALSE(reg.containsHook("Doppelt"));
 }
 
+// A command's entry point runs whether it gives a result or not; an empty or unknown name runs
+// nothing.
+TEST(FormRegistry, CommandHooksRunWithOrWithoutResult)
+{
+    auto& reg = formRegistry();
+    QStringList ran;
+    reg.addHook<void(QWidget*)>("PruefOhne", [&](QWidget* w) { ran << QString("ohne %1").arg(w == nullptr); });
+    reg.addHook<bool(QWidget*)>("PruefMit", [&](QWidget*) {
+        ran << "mit";
+        return false;
+    });
+    EXPECT_TRUE(runCommandHook("PruefOhne", nullptr));
+    EXPECT_TRUE(runCommandHook("PruefMit", nullptr)); // its result is the command's business
+    EXPECT_FALSE(runCommandHook("PruefFehlt", nullptr));
+    EXPECT_FALSE(runCommandHook("", nullptr));
+    reg.removeHook("PruefOhne");
+    reg.removeHook("PruefMit");
+    EXPECT_EQ(ran, (QStringList{"ohne 1", "mit"}));
+}
+
 TEST(FormRegistry, DisposeKeepsFormsTheirEntryKeeps)
 {
     QPointer<QObject> kept = new QObject;
