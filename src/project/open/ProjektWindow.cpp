@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QScopeGuard>
 #include <atomic>
 
 namespace wb::project {
@@ -138,10 +139,7 @@ void TProjektWindow::CreateUndoStream(const QString& description)
     if (s.debugMode)
         timer.start();
     const bool first = UndoList.isEmpty();
-    struct Empty {
-        TPakStreams* p;
-        ~Empty() { p->ClearStreams(); }
-    } empty{PakS};
+    const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
     StoreUndoState();
     UndoList.push(description, *PakS);
     // The first state is the one the project was opened or created with.
@@ -200,18 +198,11 @@ void TProjektWindow::RestoreUndoState(int index)
 {
     const TUndoDescription place = TUndoDescription::parse(UndoList.description(index));
     {
-        struct Empty {
-            TPakStreams* p;
-            ~Empty() { p->ClearStreams(); }
-        } empty{PakS};
+        const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
         UpdateBracket bracket(model());
         const bool blocked = model().EventsBlocked;
         model().EventsBlocked = true;
-        struct Unblock {
-            TProjectModel& m;
-            bool was;
-            ~Unblock() { m.EventsBlocked = was; }
-        } unblock{model(), blocked};
+        const auto unblock = qScopeGuard([this, blocked] { model().EventsBlocked = blocked; });
         UndoList.snapshot(index).toPak(*PakS);
         loadModelStreams(model(), *PakS, VariantStreamKinds());
         ReadKindStreams(*PakS, true);
@@ -242,20 +233,13 @@ void TProjektWindow::LoadTableStream(MemTable& view, MemTable& table, const QStr
 
 void TProjektWindow::LoadProjectFile()
 {
-    struct Empty {
-        TPakStreams* p;
-        ~Empty() { p->ClearStreams(); }
-    } empty{PakS};
+    const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
     PakS->setCompressed(true);
     PakS->setEncrypted(false);
     PakS->LoadFromFile(model().FileName); // a garbled file: the corruption box, then ECorruptFile
     const bool blocked = model().EventsBlocked;
     model().EventsBlocked = true;
-    struct Unblock {
-        TProjectModel& m;
-        bool was;
-        ~Unblock() { m.EventsBlocked = was; }
-    } unblock{model(), blocked};
+    const auto unblock = qScopeGuard([this, blocked] { model().EventsBlocked = blocked; });
     loadModelStreams(model(), *PakS, VariantStreamKinds());
     ReadKindStreams(*PakS, false);
     SetModified(false);
@@ -274,10 +258,7 @@ void TProjektWindow::SaveProjectFile()
                 throw wb::EGUIException(QStringLiteral("Das Projekt ist bereits geöffnet."));
     }
     WritingBackup = false;
-    struct Empty {
-        TPakStreams* p;
-        ~Empty() { p->ClearStreams(); }
-    } empty{PakS};
+    const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
     StoreProjectStreams();
     PakS->setCompressed(true);
     saveProjectFile(*PakS, model().FileName);
@@ -297,10 +278,7 @@ void TProjektWindow::SaveBackup()
     if (s.backup != QLatin1String("kontinuierlich") && !BackupDue)
         return;
     BackupDue = false;
-    struct Empty {
-        TPakStreams* p;
-        ~Empty() { p->ClearStreams(); }
-    } empty{PakS};
+    const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
     WritingBackup = true;
     try {
         StoreProjectStreams();

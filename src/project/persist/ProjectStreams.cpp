@@ -5,6 +5,7 @@
 #include "shell/dataext/ChangeLog.h"
 
 #include <QHashFunctions>
+#include <QScopeGuard>
 
 namespace wb::project {
 
@@ -130,17 +131,12 @@ void loadTableStream(const TPakStreams& pak, MemTable& view, MemTable& table, co
     const bool logWas = log ? log->enabled() : false;
     if (log)
         log->setEnabled(false);
-    struct Restore {
-        ChangeLog* log;
-        bool was;
-        ~Restore()
-        {
-            if (log) {
-                log->checkPoint();
-                log->setEnabled(was);
-            }
+    const auto restore = qScopeGuard([log, logWas] {
+        if (log) {
+            log->checkPoint();
+            log->setEnabled(logWas);
         }
-    } restore{log, logWas};
+    });
     if (!table.active())
         table.open();
     if (!view.active())
