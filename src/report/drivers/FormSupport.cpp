@@ -242,7 +242,11 @@ void SetSidePiecesCopied(bool copied) { g_piecesCopied = copied; }
 
 TSidePieces::TSidePieces(TfrmAusgabe& frm) : m_frm(frm), m_copied(g_piecesCopied) {}
 
-TSidePieces::~TSidePieces() = default;
+TSidePieces::~TSidePieces()
+{
+    if (m_block) // left without Join (an error on the way out)
+        m_frm.EndPiece();
+}
 
 void TSidePieces::Next()
 {
