@@ -97,10 +97,13 @@ std::vector<QTextTable*> insertedTables(QTextDocument* d, int from, int to)
         if (t && (out.empty() || out.back() != t) && std::find(out.begin(), out.end(), t) == out.end())
             out.push_back(t);
     }
-    for (QTextTable* a : out)
-        for (QTextTable* b : out)
-            if (a != b && b->firstPosition() >= a->firstPosition() && b->lastPosition() <= a->lastPosition())
-                return {};
+    std::vector<std::pair<int, int>> spans;
+    for (QTextTable* t : out)
+        spans.emplace_back(t->firstPosition(), t->lastPosition());
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first <= spans[i - 1].second)
+            return {};
     return out;
 }
 
@@ -122,6 +125,25 @@ bool flattenTable(QTextTable* t)
     for (int c = 0; c < C; ++c)
         if (c >= widths.size() || widths[c].type() != QTextLength::FixedLength)
             allFixed = false;
+    static const QTextFormat::Property styleProp[4] = {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+                                                       QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
+    static const QTextFormat::Property widthProp[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+                                                       QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
+    auto edgeOf = [](const QTextTableCellFormat& f, int e) {
+        return !f.hasProperty(styleProp[e]) ? 0.0 : f.hasProperty(widthProp[e]) ? f.property(widthProp[e]).toDouble() : 3.0;
+    };
+    // the outermost edges: Qt adds half the widest, rounded to whole px, around a collapsed table
+    // and to the page bottom of its cells; such a table stays as it is
+    auto roundedHalf = [](double w) { return ((fixedOf(w / 2) + 32) & -64); };
+    for (int c = 0; c < C; ++c)
+        if (roundedHalf(edgeOf(t->cellAt(0, c).format().toTableCellFormat(), 0)) != 0
+            || roundedHalf(edgeOf(t->cellAt(R - 1, c).format().toTableCellFormat(), 2)) != 0)
+            return false;
+    if (!allFixed)
+        for (int r = 0; r < R; ++r)
+            if (roundedHalf(edgeOf(t->cellAt(r, 0).format().toTableCellFormat(), 1)) != 0
+                || roundedHalf(edgeOf(t->cellAt(r, C - 1).format().toTableCellFormat(), 3)) != 0)
+                return false;
     std::vector<QTextTableCell> grid(std::size_t(R) * C);
     for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
@@ -136,10 +158,6 @@ bool flattenTable(QTextTable* t)
     };
     std::vector<int> index(grid.size(), -1);
     std::vector<Info> cells;
-    static const QTextFormat::Property styleProp[4] = {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
-                                                       QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
-    static const QTextFormat::Property widthProp[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
-                                                       QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
     for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c) {
             const QTextTableCell& cell = at(r, c);
@@ -152,8 +170,7 @@ bool flattenTable(QTextTable* t)
             }
             Info in{r, c, 1, {}, {}, cell.format().toTableCellFormat()};
             for (int e = 0; e < 4; ++e)
-                in.edge[e] = !in.format.hasProperty(styleProp[e]) ? 0.0
-                             : in.format.hasProperty(widthProp[e]) ? in.format.property(widthProp[e]).toDouble() : 3.0;
+                in.edge[e] = edgeOf(in.format, e);
             index[std::size_t(r) * C + c] = int(cells.size());
             cells.push_back(in);
         }
@@ -162,22 +179,6 @@ bool flattenTable(QTextTable* t)
             return nullptr;
         return &cells[std::size_t(index[std::size_t(r) * C + c])];
     };
-    // the outermost edges: Qt adds half the widest, rounded to whole px, around a collapsed table
-    // and to the page bottom of its cells; such a table stays as it is
-    double outer[4] = {0, 0, 0, 0};
-    for (int c = 0; c < C; ++c) {
-        outer[0] = std::max(outer[0], infoAt(0, c)->edge[0]);
-        outer[2] = std::max(outer[2], infoAt(R - 1, c)->edge[2]);
-    }
-    for (int r = 0; r < R; ++r) {
-        outer[1] = std::max(outer[1], infoAt(r, 0)->edge[1]);
-        outer[3] = std::max(outer[3], infoAt(r, C - 1)->edge[3]);
-    }
-    auto roundedHalf = [](double w) { return ((fixedOf(w / 2) + 32) & -64); };
-    if (roundedHalf(outer[0]) != 0 || roundedHalf(outer[2]) != 0)
-        return false;
-    if (!allFixed && (roundedHalf(outer[1]) != 0 || roundedHalf(outer[3]) != 0))
-        return false;
     // a collapsed edge is as wide as the widest of the cells meeting there (the neighbour's, and
     // for a top or bottom edge the cell next to a neighbour spanning columns from further left),
     // and Qt adds half of it to each cell's padding. An own border of that half does the same,
