@@ -43,7 +43,8 @@ class QTextTable;
 
 namespace wb::report {
 
-// Settings the primitives read (their program settings in brackets).
+// Settings the primitives read (their program settings in brackets). InsertTableShape compares
+// every field (ReportTableShapes.cpp): a new one goes there too.
 struct ReportSettings {
     QString FontName = QStringLiteral("Arial"); // eixFontName
     bool KeepTables = true;                     // eixKeepTables
