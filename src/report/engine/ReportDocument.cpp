@@ -1103,6 +1103,11 @@ void ReportDocument::SelectTable(const QString& name, const QString& newName)
     QTextTable* t = m_doc ? last(m_doc->body()->rootFrame()) : nullptr;
     if (!t)
         throw EInternException(QStringLiteral("Die Tabelle \"%1\" ist im Dokument nicht vorhanden").arg(name));
+    takeTable(t, newName);
+}
+
+void ReportDocument::takeTable(QTextTable* t, const QString& newName)
+{
     RichDocument::setTableName(t, newName);
     m_table = t;
     SetFontSize(9);
@@ -1130,12 +1135,7 @@ bool ReportDocument::SelectInsertedTable(const QString& name, const QString& new
     }
     if (!found)
         return false;
-    RichDocument::setTableName(found, newName);
-    m_table = found;
-    SetFontSize(9);
-    SetBold(false);
-    if (!office())
-        m_cursor = found->cellAt(0, 0).firstCursorPosition();
+    takeTable(found, newName);
     return true;
 }
 

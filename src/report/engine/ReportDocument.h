@@ -223,6 +223,8 @@ public:
 
 protected:
     void resetCursor();
+    // makes t the current table under newName, the cursor in its first cell
+    void takeTable(QTextTable* t, const QString& newName);
     void insertText(const QString& text, const QTextCharFormat& f);
     void insertImage(const wb::shell::richtext::Picture& pic, const QByteArray& svg, QSize ownTwips,
                      bool isVector, bool isPng, bool fullWidth, int width, int height, int vectorDpi = 150);

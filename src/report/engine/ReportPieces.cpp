@@ -38,12 +38,7 @@ bool ReportDocument::SelectFragmentTable(const QString& name, const QString& new
             found = t;
     if (!found)
         return false;
-    RichDocument::setTableName(found, newName);
-    m_table = found;
-    SetFontSize(9);
-    SetBold(false);
-    if (!office())
-        m_cursor = found->cellAt(0, 0).firstCursorPosition();
+    takeTable(found, newName);
     return true;
 }
 
