@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
+#include <QRawFont>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -223,6 +226,263 @@ bool flattenTable(QTextTable* t)
     return true;
 }
 
+// A collapsed table's row whose cells each hold one line of text of the same height, with the
+// same paddings, line spacing and collapsed top and bottom halves, is laid out alike as one cell
+// spanning the row, and Qt's layout of a table costs about the same per cell (it looks cells up by
+// position, many times per cell). This joins such rows of a table of the scratch copy into their
+// first cell, where every cell left keeps its collapsed halves; false: the table stays as it is
+// (a table border, nested frames, cells spanning rows, columns not of fixed widths, no such row).
+bool joinRows(QTextTable* t, const QFont& defaultFont)
+{
+    const QTextTableFormat tf = t->format();
+    if (!tf.borderCollapse() || tf.border() != 0 || !t->childFrames().isEmpty())
+        return false;
+    const int R = t->rows(), C = t->columns();
+    if (R < 1 || C < 2)
+        return false;
+    const QList<QTextLength> widths = tf.columnWidthConstraints();
+    if (widths.size() != C)
+        return false;
+    for (int c = 0; c < C; ++c)
+        if (widths[c].type() != QTextLength::FixedLength)
+            return false;
+    static const QTextFormat::Property styleProp[4] = {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+                                                       QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
+    static const QTextFormat::Property widthProp[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+                                                       QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
+    static const QTextFormat::Property padProp[4] = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+                                                     QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding};
+    auto edgeOf = [](const QTextTableCellFormat& f, int e) {
+        return !f.hasProperty(styleProp[e]) ? 0.0 : f.hasProperty(widthProp[e]) ? f.property(widthProp[e]).toDouble() : 3.0;
+    };
+    std::vector<QTextTableCell> grid(std::size_t(R) * C);
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c)
+            grid[std::size_t(r) * C + c] = t->cellAt(r, c);
+    auto at = [&](int r, int c) -> const QTextTableCell& { return grid[std::size_t(r) * C + c]; };
+    struct Info {
+        int row, col, colSpan;
+        double edge[4];
+        QTextTableCellFormat format;
+    };
+    // the cells by their top-left place, before and after joining
+    struct Layout {
+        int R, C;
+        std::vector<int> index;
+        std::vector<Info> cells;
+        const Info* at(int r, int c) const
+        {
+            if (r < 0 || c < 0 || r >= R || c >= C)
+                return nullptr;
+            return &cells[std::size_t(index[std::size_t(r) * C + c])];
+        }
+        // the collapsed edge widths of a cell, as Qt finds them (see flattenTable)
+        double axis(const Info& in, int e) const
+        {
+            double w = in.edge[e];
+            const Info* ac = e == 0 ? at(in.row - 1, in.col)
+                             : e == 2 ? at(in.row + 1, in.col)
+                             : e == 1 ? at(in.row, in.col - 1) : at(in.row, in.col + in.colSpan);
+            if (ac) {
+                w = std::max(w, ac->edge[(e + 2) % 4]);
+                if ((e == 0 || e == 2) && ac->col != in.col) {
+                    const Info* third = at(e == 2 ? ac->row - 1 : ac->row + 1, ac->col);
+                    if (third)
+                        w = std::max(w, third->edge[e]);
+                }
+            }
+            return w;
+        }
+    };
+    Layout before{R, C, std::vector<int>(grid.size(), -1), {}};
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c) {
+            const QTextTableCell& cell = at(r, c);
+            if (r > 0 && at(r - 1, c) == cell)
+                return false;
+            if (c > 0 && at(r, c - 1) == cell) {
+                before.index[std::size_t(r) * C + c] = before.index[std::size_t(r) * C + c - 1];
+                ++before.cells[std::size_t(before.index[std::size_t(r) * C + c])].colSpan;
+                continue;
+            }
+            Info in{r, c, 1, {}, cell.format().toTableCellFormat()};
+            for (int e = 0; e < 4; ++e)
+                in.edge[e] = edgeOf(in.format, e);
+            before.index[std::size_t(r) * C + c] = int(before.cells.size());
+            before.cells.push_back(in);
+        }
+    const double tablePad = tf.cellPadding();
+    auto padOf = [&](const QTextTableCellFormat& f, int e) {
+        return f.hasProperty(padProp[e]) ? f.property(padProp[e]).toDouble() : tablePad;
+    };
+    // a line's ascent, descent and leading for the formats of a cell's text, measured once
+    struct Metrics {
+        double ascent, descent, leading;
+    };
+    QHash<QString, Metrics> metricsOf;
+    QHash<QFont, QRawFont> rawFonts;
+    // the metrics of a cell's one line; false: more than a block or a line, pictures, glyphs from
+    // other fonts
+    auto oneLine = [&](const Info& in, Metrics& m, QTextBlockFormat& bf) {
+        const QTextTableCell& cell = at(in.row, in.col);
+        const QTextBlock b = cell.firstCursorPosition().block();
+        if (cell.lastCursorPosition().block() != b)
+            return false;
+        bf = b.blockFormat();
+        QString key;
+        QList<QTextLayout::FormatRange> ranges;
+        QString sample;
+        double advance = 0;
+        auto add = [&](const QTextCharFormat& f, const QString& text) {
+            if (f.isImageFormat())
+                return false;
+            const QFont font = f.font().resolve(defaultFont);
+            auto raw = rawFonts.find(font);
+            if (raw == rawFonts.end())
+                raw = rawFonts.insert(font, QRawFont::fromFont(font));
+            if (!raw->isValid())
+                return false;
+            for (char32_t u : text.toUcs4())
+                if (u < 0x20 || u == 0xFFFC || u == 0x2028 || u == 0x2029 || !raw->supportsCharacter(uint(u)))
+                    return false;
+            advance += QFontMetricsF(font).horizontalAdvance(text);
+            key += font.toString() + QLatin1Char('/') + QString::number(int(f.verticalAlignment())) + QLatin1Char(';');
+            QTextCharFormat metric; // what sets a line's height
+            metric.setFont(f.font());
+            metric.setVerticalAlignment(f.verticalAlignment());
+            ranges.append({int(sample.size()), 1, metric});
+            sample += QLatin1Char('x');
+            return true;
+        };
+        int fragments = 0;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (!fr.isValid())
+                continue;
+            ++fragments;
+            if (!add(fr.charFormat(), fr.text()))
+                return false;
+        }
+        // an empty line is as high as its block's font, not resolved against the document's
+        QFont emptyFont;
+        if (fragments == 0) {
+            if (b.charFormat().verticalAlignment() != QTextCharFormat::AlignNormal)
+                return false;
+            emptyFont = b.charFormat().font();
+            key = QStringLiteral("empty ") + emptyFont.toString();
+            sample = QStringLiteral("x");
+            ranges.clear();
+        }
+        double room = -2 - padOf(in.format, 1) - padOf(in.format, 3) - before.axis(in, 1) - before.axis(in, 3) - bf.leftMargin()
+                      - bf.rightMargin() - std::fabs(bf.textIndent()) - bf.indent() * 40;
+        for (int c = in.col; c < in.col + in.colSpan; ++c)
+            room += widths[c].rawValue();
+        if (advance >= room)
+            return false;
+        auto found = metricsOf.find(key);
+        if (found == metricsOf.end()) {
+            QTextLayout tl(sample, fragments == 0 ? emptyFont : defaultFont);
+            tl.setFormats(ranges);
+            tl.beginLayout();
+            QTextLine line = tl.createLine();
+            line.setLineWidth(1e6);
+            tl.endLayout();
+            found = metricsOf.insert(key, {line.ascent(), line.descent(), line.leading()});
+        }
+        m = *found;
+        return true;
+    };
+    // rows to join: every cell's line of the same ascent, descent and leading, the same paddings,
+    // line spacing and collapsed halves
+    std::vector<char> join(std::size_t(R), 0);
+    std::size_t i = 0;
+    int joined = 0;
+    for (int r = 0; r < R; ++r) {
+        const std::size_t first = i;
+        while (i < before.cells.size() && before.cells[i].row == r)
+            ++i;
+        if (i - first < 2)
+            continue;
+        const Info& f = before.cells[first];
+        Metrics fm{};
+        QTextBlockFormat fb;
+        bool ok = oneLine(f, fm, fb);
+        for (std::size_t k = first + 1; ok && k < i; ++k) {
+            const Info& in = before.cells[k];
+            Metrics m{};
+            QTextBlockFormat bf;
+            ok = oneLine(in, m, bf) && m.ascent == fm.ascent && m.descent == fm.descent && m.leading == fm.leading
+                 && padOf(in.format, 0) == padOf(f.format, 0) && padOf(in.format, 2) == padOf(f.format, 2)
+                 && bf.topMargin() == fb.topMargin() && bf.bottomMargin() == fb.bottomMargin()
+                 && bf.lineHeight() == fb.lineHeight() && bf.lineHeightType() == fb.lineHeightType()
+                 && fixedOf(before.axis(in, 0) / 2) == fixedOf(before.axis(f, 0) / 2)
+                 && fixedOf(before.axis(in, 2) / 2) == fixedOf(before.axis(f, 2) / 2);
+        }
+        if (ok) {
+            join[std::size_t(r)] = 1;
+            ++joined;
+        }
+    }
+    if (joined == 0)
+        return false;
+    // the joined cells take the row's collapsed top and bottom widths and its outer left and right
+    // edges; every cell left must keep the halves it had
+    Layout after{R, C, std::vector<int>(grid.size(), -1), {}};
+    std::vector<int> from; // the cell before joining of each cell after
+    for (std::size_t k = 0; k < before.cells.size(); ++k) {
+        const Info& in = before.cells[k];
+        if (join[std::size_t(in.row)] && in.col > 0)
+            continue;
+        Info out = in;
+        if (join[std::size_t(in.row)]) {
+            const Info& last = *before.at(in.row, C - 1);
+            out.colSpan = C;
+            out.edge[0] = before.axis(in, 0);
+            out.edge[2] = before.axis(in, 2);
+            out.edge[3] = last.edge[3];
+        }
+        for (int c = out.col; c < out.col + out.colSpan; ++c)
+            after.index[std::size_t(out.row) * C + c] = int(after.cells.size());
+        after.cells.push_back(out);
+        from.push_back(int(k));
+    }
+    for (std::size_t k = 0; k < after.cells.size(); ++k) {
+        const Info& a = after.cells[k];
+        const Info& b = before.cells[std::size_t(from[k])];
+        for (int e = 0; e < 4; ++e) {
+            if (join[std::size_t(a.row)] && (e == 1 || e == 3))
+                continue; // one line with room to spare either way
+            if (fixedOf(after.axis(a, e) / 2) != fixedOf(before.axis(b, e) / 2))
+                return false;
+        }
+    }
+    for (const Info& a : after.cells) {
+        if (!join[std::size_t(a.row)])
+            continue;
+        for (int c = 1; c < C; ++c) {
+            const QTextTableCell& cell = at(a.row, c);
+            if (at(a.row, c - 1) == cell)
+                continue;
+            QTextCursor cc = cell.firstCursorPosition();
+            cc.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cc.removeSelectedText();
+        }
+        t->mergeCells(a.row, 0, 1, C);
+        QTextTableCellFormat f = a.format;
+        for (int e = 0; e < 4; ++e) {
+            f.clearProperty(styleProp[e]);
+            f.clearProperty(widthProp[e]);
+            if (a.edge[e] > 0) {
+                f.setProperty(styleProp[e], int(QTextFrameFormat::BorderStyle_Solid));
+                f.setProperty(widthProp[e], a.edge[e]);
+            }
+        }
+        QTextTableCell cell = t->cellAt(a.row, 0);
+        cell.setFormat(f);
+    }
+    return true;
+}
+
 // Where the end of a written piece lands when laid out behind a spacer of spacerY px: the top of
 // its last block and the y of its last line (px from the top of the first page).
 struct TailPlace {
@@ -257,8 +517,10 @@ TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& fi
         sc.beginEditBlock();
         const int from = sc.position();
         sc.insertFragment(piece);
-        for (QTextTable* t : insertedTables(&scratch, from, sc.position()))
+        for (QTextTable* t : insertedTables(&scratch, from, sc.position())) {
+            joinRows(t, font);
             flattenTable(t);
+        }
         sc.endEditBlock();
     } else {
         sc.insertFragment(piece);

@@ -156,8 +156,9 @@ public:
     void OptimizePageBreak(int needed);
     // Twips left on the cursor's page by that rule (for tests and callers that measure).
     int SpaceLeftOnPage();
-    // The measure lays tables with collapsing borders out with the borders as their cells' own
-    // where the places are the same (on; off: every table as it is, for tests comparing both).
+    // The measure lays tables with collapsing borders out with the borders as their cells' own,
+    // and rows of one-line cells of one height as one cell, where the places are the same (on;
+    // off: every table as it is, for tests comparing both).
     void SetFlatTableMeasure(bool on) { m_flatTables = on; }
 
     // ---- bookmarks, page references, find and replace

@@ -494,6 +494,111 @@ TEST(OptimizePageBreak, FlatTableMeasureKeepsEveryBreak)
     }
 }
 
+// The measure lays collapsed-table rows of one-line cells out as one cell a row: on sections
+// starting at many places of a page, whose tables cross pages (outer lines of 0, 1 and 2 px, header
+// rows, paddings, subscripts, empty cells of a larger font, a taller font in a later cell, cells
+// spanning columns and wrapped cells in rows left as they are) every measure and every heading
+// break equals the measure laying each table out as it is.
+TEST(OptimizePageBreak, JoinedRowMeasureKeepsEveryBreak)
+{
+    struct Case {
+        const char* what;
+        double outer;   // px of the first row's top and the last row's bottom edge
+        double line;    // px of the lines between some rows
+        double padding; // cell padding, px
+        int header;     // header rows
+        bool mixed;     // subscripts, empty cells of a larger font, taller and wrapped cells
+    };
+    const Case cases[] = {
+        {"one px outer lines", 1.0, 0.5, 0, 0, false},
+        {"one px outer lines, mixed cells, a header row", 1.0, 1.0, 0, 1, true},
+        {"no outer lines, padding, two header rows", 0, 0.5, 1.0, 2, true},
+        {"thick lines, padding", 2.0, 1.5, 0.4, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> measures[2];
+        std::vector<bool> breaks[2];
+        int pages[2] = {0, 0};
+        for (int joined = 0; joined < 2; ++joined) {
+            Doc d;
+            d.w.SetFlatTableMeasure(joined == 1);
+            for (int s = 0; s < 16; ++s) {
+                const int before = d.rich.body()->blockCount();
+                d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
+                breaks[joined].push_back(d.rich.body()->findBlockByNumber(before - 1).blockFormat().pageBreakPolicy()
+                                         & QTextFormat::PageBreak_AlwaysBefore);
+                // lines of several heights: the tables start at many places of a page
+                for (int l = 0; l < s % 4; ++l) {
+                    d.w.SetFontSize(8 + (s * 3 + l) % 9);
+                    d.w.WriteFmt("Zeile %d des Abschnitts %d\r", {l, s});
+                }
+                d.w.SetFontSize(10);
+                const int rows = 12 + (s * 17) % 47, cols = 4 + s % 3;
+                std::vector<double> widths(std::size_t(cols), 3.0);
+                widths[1] = 5;
+                d.w.CreateTable(QStringLiteral("T%1").arg(s), cols, rows, widths, false);
+                QTextTable* t = d.w.currentTable();
+                QTextTableFormat tf = t->format();
+                tf.setCellPadding(c.padding);
+                tf.setHeaderRowCount(c.header);
+                t->setFormat(tf);
+                if (c.mixed && s % 3 == 1)
+                    t->mergeCells(3, 1, 1, 2);
+                for (int r = 0; r < rows; ++r)
+                    for (int col = 0; col < cols; ++col) {
+                        QTextTableCell cell = t->cellAt(r, col);
+                        if (cell.column() != col)
+                            continue;
+                        QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                        QTextCharFormat f = d.w.charFormat();
+                        QTextCursor cc = cell.firstCursorPosition();
+                        const bool empty = c.mixed && (r * 3 + col + s) % 5 == 1;
+                        if (empty) {
+                            cf.setFontPointSize(11); // an empty cell's line takes this font
+                        } else if (c.mixed && col == 0 && (r + s) % 4 == 0) {
+                            cc.insertText(QStringLiteral("Q"), f);
+                            QTextCharFormat sub = f;
+                            sub.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+                            cc.insertText(QStringLiteral("h,%1").arg(r), sub);
+                        } else {
+                            if (c.mixed && col == cols - 1 && (r + s) % 7 == 3)
+                                f.setFontPointSize(14);
+                            cc.insertText(c.mixed && col == 1 && (r + s) % 9 == 4
+                                              ? QStringLiteral("Zelle %1 mit einem Text, der in der Spalte umbricht").arg(r)
+                                              : QStringLiteral("%1,%2 m²").arg(r).arg(col),
+                                          f);
+                        }
+                        const double top = r == 0 ? c.outer : (r + s) % 3 == 0 ? c.line : 0;
+                        if (top > 0) {
+                            cf.setTopBorder(top);
+                            cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                        }
+                        const double bottom = r == rows - 1 ? c.outer : (r + col + s) % 11 == 0 ? c.line : 0;
+                        if (bottom > 0) {
+                            cf.setBottomBorder(bottom);
+                            cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                        }
+                        if (col == 0 || col == 2) {
+                            cf.setLeftBorder(c.outer);
+                            cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                        }
+                        cell.setFormat(cf);
+                    }
+                d.w.LeaveTable(true);
+                measures[joined].push_back(d.w.SpaceLeftOnPage());
+            }
+            QImage device(794, 1123, QImage::Format_RGB32);
+            pages[joined] = wb::shell::richtext::Paginator(d.rich, &device).pageCount();
+        }
+        EXPECT_EQ(measures[1], measures[0]);
+        EXPECT_EQ(breaks[1], breaks[0]);
+        EXPECT_EQ(pages[1], pages[0]);
+        EXPECT_GE(pages[0], 10);
+        EXPECT_GE(std::count(breaks[0].begin(), breaks[0].end(), true), 1);
+    }
+}
+
 TEST(InsertPicture, SizesByFlavour)
 {
     wbtest::TempDir dir;
