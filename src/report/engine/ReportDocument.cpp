@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -110,6 +111,90 @@ std::vector<QTextTable*> insertedTables(QTextDocument* d, int from, int to)
     return out;
 }
 
+// The cell edges of a table (0 top, 1 left, 2 bottom, 3 right).
+const QTextFormat::Property kBorderStyle[4] = {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+                                               QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
+const QTextFormat::Property kBorderWidth[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+                                               QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
+
+// a cell's own edge width: none without a style, Qt's 3 px without a width
+double cellEdge(const QTextTableCellFormat& f, int e)
+{
+    return !f.hasProperty(kBorderStyle[e]) ? 0.0 : f.hasProperty(kBorderWidth[e]) ? f.property(kBorderWidth[e]).toDouble() : 3.0;
+}
+
+std::vector<QTextTableCell> tableCells(QTextTable* t)
+{
+    const int R = t->rows(), C = t->columns();
+    std::vector<QTextTableCell> grid(std::size_t(R) * C);
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c)
+            grid[std::size_t(r) * C + c] = t->cellAt(r, c);
+    return grid;
+}
+
+struct CollapsedCell {
+    int row, col, colSpan;
+    double edge[4];
+    QTextTableCellFormat format;
+};
+
+// the cells of a collapsed table by their top-left place
+struct CollapsedGrid {
+    int R = 0, C = 0;
+    std::vector<int> index;
+    std::vector<CollapsedCell> cells;
+    const CollapsedCell* at(int r, int c) const
+    {
+        if (r < 0 || c < 0 || r >= R || c >= C)
+            return nullptr;
+        return &cells[std::size_t(index[std::size_t(r) * C + c])];
+    }
+    // a collapsed edge is as wide as the widest of the cells meeting there (the neighbour's, and
+    // for a top or bottom edge the cell next to a neighbour spanning columns from further left),
+    // and Qt adds half of it to each cell's padding
+    double axis(const CollapsedCell& in, int e) const
+    {
+        double w = in.edge[e];
+        const CollapsedCell* ac = e == 0 ? at(in.row - 1, in.col)
+                                  : e == 2 ? at(in.row + 1, in.col)
+                                  : e == 1 ? at(in.row, in.col - 1) : at(in.row, in.col + in.colSpan);
+        if (ac) {
+            w = std::max(w, ac->edge[(e + 2) % 4]);
+            if ((e == 0 || e == 2) && ac->col != in.col) {
+                const CollapsedCell* third = at(e == 2 ? ac->row - 1 : ac->row + 1, ac->col);
+                if (third)
+                    w = std::max(w, third->edge[e]);
+            }
+        }
+        return w;
+    }
+};
+
+// false: a cell spans rows
+bool readCollapsedCells(const std::vector<QTextTableCell>& grid, int R, int C, CollapsedGrid& out)
+{
+    out = CollapsedGrid{R, C, std::vector<int>(grid.size(), -1), {}};
+    auto at = [&](int r, int c) -> const QTextTableCell& { return grid[std::size_t(r) * C + c]; };
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c) {
+            const QTextTableCell& cell = at(r, c);
+            if (r > 0 && at(r - 1, c) == cell)
+                return false;
+            if (c > 0 && at(r, c - 1) == cell) {
+                out.index[std::size_t(r) * C + c] = out.index[std::size_t(r) * C + c - 1];
+                ++out.cells[std::size_t(out.index[std::size_t(r) * C + c])].colSpan;
+                continue;
+            }
+            CollapsedCell in{r, c, 1, {}, cell.format().toTableCellFormat()};
+            for (int e = 0; e < 4; ++e)
+                in.edge[e] = cellEdge(in.format, e);
+            out.index[std::size_t(r) * C + c] = int(out.cells.size());
+            out.cells.push_back(in);
+        }
+    return true;
+}
+
 // Qt lays a table with collapsing borders out by looking up the neighbours of every cell edge many
 // times per cell, about twice as slow as the same table with borders of the cells' own. This
 // turns a collapsed table of the measure's scratch copy into the latter where every place comes
@@ -128,92 +213,39 @@ bool flattenTable(QTextTable* t)
     for (int c = 0; c < C; ++c)
         if (c >= widths.size() || widths[c].type() != QTextLength::FixedLength)
             allFixed = false;
-    static const QTextFormat::Property styleProp[4] = {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
-                                                       QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
-    static const QTextFormat::Property widthProp[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
-                                                       QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
-    auto edgeOf = [](const QTextTableCellFormat& f, int e) {
-        return !f.hasProperty(styleProp[e]) ? 0.0 : f.hasProperty(widthProp[e]) ? f.property(widthProp[e]).toDouble() : 3.0;
-    };
     // the outermost edges: Qt adds half the widest, rounded to whole px, around a collapsed table
     // and to the page bottom of its cells; such a table stays as it is
     auto roundedHalf = [](double w) { return ((fixedOf(w / 2) + 32) & -64); };
     for (int c = 0; c < C; ++c)
-        if (roundedHalf(edgeOf(t->cellAt(0, c).format().toTableCellFormat(), 0)) != 0
-            || roundedHalf(edgeOf(t->cellAt(R - 1, c).format().toTableCellFormat(), 2)) != 0)
+        if (roundedHalf(cellEdge(t->cellAt(0, c).format().toTableCellFormat(), 0)) != 0
+            || roundedHalf(cellEdge(t->cellAt(R - 1, c).format().toTableCellFormat(), 2)) != 0)
             return false;
     if (!allFixed)
         for (int r = 0; r < R; ++r)
-            if (roundedHalf(edgeOf(t->cellAt(r, 0).format().toTableCellFormat(), 1)) != 0
-                || roundedHalf(edgeOf(t->cellAt(r, C - 1).format().toTableCellFormat(), 3)) != 0)
+            if (roundedHalf(cellEdge(t->cellAt(r, 0).format().toTableCellFormat(), 1)) != 0
+                || roundedHalf(cellEdge(t->cellAt(r, C - 1).format().toTableCellFormat(), 3)) != 0)
                 return false;
-    std::vector<QTextTableCell> grid(std::size_t(R) * C);
-    for (int r = 0; r < R; ++r)
-        for (int c = 0; c < C; ++c)
-            grid[std::size_t(r) * C + c] = t->cellAt(r, c);
+    const std::vector<QTextTableCell> grid = tableCells(t);
     auto at = [&](int r, int c) -> const QTextTableCell& { return grid[std::size_t(r) * C + c]; };
-    // cells by their top-left place (a table with a cell spanning rows stays as it is)
-    struct Info {
-        int row, col, colSpan;
-        double edge[4];
-        int half[4];
-        QTextTableCellFormat format;
-    };
-    std::vector<int> index(grid.size(), -1);
-    std::vector<Info> cells;
-    for (int r = 0; r < R; ++r)
-        for (int c = 0; c < C; ++c) {
-            const QTextTableCell& cell = at(r, c);
-            if (r > 0 && at(r - 1, c) == cell)
-                return false; // spans rows
-            if (c > 0 && at(r, c - 1) == cell) {
-                index[std::size_t(r) * C + c] = index[std::size_t(r) * C + c - 1];
-                ++cells[std::size_t(index[std::size_t(r) * C + c])].colSpan;
-                continue;
-            }
-            Info in{r, c, 1, {}, {}, cell.format().toTableCellFormat()};
-            for (int e = 0; e < 4; ++e)
-                in.edge[e] = edgeOf(in.format, e);
-            index[std::size_t(r) * C + c] = int(cells.size());
-            cells.push_back(in);
-        }
-    auto infoAt = [&](int r, int c) -> const Info* {
-        if (r < 0 || c < 0 || r >= R || c >= C)
-            return nullptr;
-        return &cells[std::size_t(index[std::size_t(r) * C + c])];
-    };
-    // a collapsed edge is as wide as the widest of the cells meeting there (the neighbour's, and
-    // for a top or bottom edge the cell next to a neighbour spanning columns from further left),
-    // and Qt adds half of it to each cell's padding. An own border of that half does the same,
-    // and like it stays out of the page top of lines moved to the next page (padding would not).
-    for (Info& in : cells) {
-        double axis[4];
-        for (int e = 0; e < 4; ++e) {
-            double w = in.edge[e];
-            const Info* ac = e == 0 ? infoAt(in.row - 1, in.col)
-                             : e == 2 ? infoAt(in.row + 1, in.col)
-                             : e == 1 ? infoAt(in.row, in.col - 1) : infoAt(in.row, in.col + in.colSpan);
-            if (ac) {
-                w = std::max(w, ac->edge[(e + 2) % 4]);
-                if ((e == 0 || e == 2) && ac->col != in.col) {
-                    const Info* third = infoAt(e == 2 ? ac->row - 1 : ac->row + 1, ac->col);
-                    if (third)
-                        w = std::max(w, third->edge[e]);
-                }
-            }
-            axis[e] = w;
-        }
+    // a table with a cell spanning rows stays as it is
+    CollapsedGrid g;
+    if (!readCollapsedCells(grid, R, C, g))
+        return false;
+    // an own border of each collapsed edge's half does what Qt's collapsed layout does, and like it
+    // stays out of the page top of lines moved to the next page (padding would not)
+    std::vector<std::array<int, 4>> half(g.cells.size());
+    for (std::size_t k = 0; k < g.cells.size(); ++k)
         for (int e = 0; e < 4; ++e)
-            in.half[e] = fixedOf(axis[e] / 2);
-    }
-    for (const Info& in : cells) {
+            half[k][e] = fixedOf(g.axis(g.cells[k], e) / 2);
+    for (std::size_t k = 0; k < g.cells.size(); ++k) {
+        const CollapsedCell& in = g.cells[k];
         QTextTableCellFormat f = in.format;
         for (int e = 0; e < 4; ++e) {
-            f.clearProperty(styleProp[e]);
-            f.clearProperty(widthProp[e]);
-            if (in.half[e] > 0) {
-                f.setProperty(styleProp[e], int(QTextFrameFormat::BorderStyle_Solid));
-                f.setProperty(widthProp[e], in.half[e] / 64.0);
+            f.clearProperty(kBorderStyle[e]);
+            f.clearProperty(kBorderWidth[e]);
+            if (half[k][e] > 0) {
+                f.setProperty(kBorderStyle[e], int(QTextFrameFormat::BorderStyle_Solid));
+                f.setProperty(kBorderWidth[e], half[k][e] / 64.0);
             }
         }
         QTextTableCell cell = at(in.row, in.col);
@@ -246,71 +278,13 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
     for (int c = 0; c < C; ++c)
         if (widths[c].type() != QTextLength::FixedLength)
             return false;
-    static const QTextFormat::Property styleProp[4] = {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
-                                                       QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
-    static const QTextFormat::Property widthProp[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
-                                                       QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
     static const QTextFormat::Property padProp[4] = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
                                                      QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding};
-    auto edgeOf = [](const QTextTableCellFormat& f, int e) {
-        return !f.hasProperty(styleProp[e]) ? 0.0 : f.hasProperty(widthProp[e]) ? f.property(widthProp[e]).toDouble() : 3.0;
-    };
-    std::vector<QTextTableCell> grid(std::size_t(R) * C);
-    for (int r = 0; r < R; ++r)
-        for (int c = 0; c < C; ++c)
-            grid[std::size_t(r) * C + c] = t->cellAt(r, c);
+    const std::vector<QTextTableCell> grid = tableCells(t);
     auto at = [&](int r, int c) -> const QTextTableCell& { return grid[std::size_t(r) * C + c]; };
-    struct Info {
-        int row, col, colSpan;
-        double edge[4];
-        QTextTableCellFormat format;
-    };
-    // the cells by their top-left place, before and after joining
-    struct Layout {
-        int R, C;
-        std::vector<int> index;
-        std::vector<Info> cells;
-        const Info* at(int r, int c) const
-        {
-            if (r < 0 || c < 0 || r >= R || c >= C)
-                return nullptr;
-            return &cells[std::size_t(index[std::size_t(r) * C + c])];
-        }
-        // the collapsed edge widths of a cell, as Qt finds them (see flattenTable)
-        double axis(const Info& in, int e) const
-        {
-            double w = in.edge[e];
-            const Info* ac = e == 0 ? at(in.row - 1, in.col)
-                             : e == 2 ? at(in.row + 1, in.col)
-                             : e == 1 ? at(in.row, in.col - 1) : at(in.row, in.col + in.colSpan);
-            if (ac) {
-                w = std::max(w, ac->edge[(e + 2) % 4]);
-                if ((e == 0 || e == 2) && ac->col != in.col) {
-                    const Info* third = at(e == 2 ? ac->row - 1 : ac->row + 1, ac->col);
-                    if (third)
-                        w = std::max(w, third->edge[e]);
-                }
-            }
-            return w;
-        }
-    };
-    Layout before{R, C, std::vector<int>(grid.size(), -1), {}};
-    for (int r = 0; r < R; ++r)
-        for (int c = 0; c < C; ++c) {
-            const QTextTableCell& cell = at(r, c);
-            if (r > 0 && at(r - 1, c) == cell)
-                return false;
-            if (c > 0 && at(r, c - 1) == cell) {
-                before.index[std::size_t(r) * C + c] = before.index[std::size_t(r) * C + c - 1];
-                ++before.cells[std::size_t(before.index[std::size_t(r) * C + c])].colSpan;
-                continue;
-            }
-            Info in{r, c, 1, {}, cell.format().toTableCellFormat()};
-            for (int e = 0; e < 4; ++e)
-                in.edge[e] = edgeOf(in.format, e);
-            before.index[std::size_t(r) * C + c] = int(before.cells.size());
-            before.cells.push_back(in);
-        }
+    CollapsedGrid before;
+    if (!readCollapsedCells(grid, R, C, before))
+        return false;
     const double tablePad = tf.cellPadding();
     auto padOf = [&](const QTextTableCellFormat& f, int e) {
         return f.hasProperty(padProp[e]) ? f.property(padProp[e]).toDouble() : tablePad;
@@ -323,7 +297,7 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
     QHash<QFont, QRawFont> rawFonts;
     // the metrics of a cell's one line; false: more than a block or a line, pictures, glyphs from
     // other fonts
-    auto oneLine = [&](const Info& in, Metrics& m, QTextBlockFormat& bf) {
+    auto oneLine = [&](const CollapsedCell& in, Metrics& m, QTextBlockFormat& bf) {
         const QTextTableCell& cell = at(in.row, in.col);
         const QTextBlock b = cell.firstCursorPosition().block();
         if (cell.lastCursorPosition().block() != b)
@@ -403,12 +377,12 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
             ++i;
         if (i - first < 2)
             continue;
-        const Info& f = before.cells[first];
+        const CollapsedCell& f = before.cells[first];
         Metrics fm{};
         QTextBlockFormat fb;
         bool ok = oneLine(f, fm, fb);
         for (std::size_t k = first + 1; ok && k < i; ++k) {
-            const Info& in = before.cells[k];
+            const CollapsedCell& in = before.cells[k];
             Metrics m{};
             QTextBlockFormat bf;
             ok = oneLine(in, m, bf) && m.ascent == fm.ascent && m.descent == fm.descent && m.leading == fm.leading
@@ -427,15 +401,15 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
         return false;
     // the joined cells take the row's collapsed top and bottom widths and its outer left and right
     // edges; every cell left must keep the halves it had
-    Layout after{R, C, std::vector<int>(grid.size(), -1), {}};
+    CollapsedGrid after{R, C, std::vector<int>(grid.size(), -1), {}};
     std::vector<int> from; // the cell before joining of each cell after
     for (std::size_t k = 0; k < before.cells.size(); ++k) {
-        const Info& in = before.cells[k];
+        const CollapsedCell& in = before.cells[k];
         if (join[std::size_t(in.row)] && in.col > 0)
             continue;
-        Info out = in;
+        CollapsedCell out = in;
         if (join[std::size_t(in.row)]) {
-            const Info& last = *before.at(in.row, C - 1);
+            const CollapsedCell& last = *before.at(in.row, C - 1);
             out.colSpan = C;
             out.edge[0] = before.axis(in, 0);
             out.edge[2] = before.axis(in, 2);
@@ -447,8 +421,8 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
         from.push_back(int(k));
     }
     for (std::size_t k = 0; k < after.cells.size(); ++k) {
-        const Info& a = after.cells[k];
-        const Info& b = before.cells[std::size_t(from[k])];
+        const CollapsedCell& a = after.cells[k];
+        const CollapsedCell& b = before.cells[std::size_t(from[k])];
         for (int e = 0; e < 4; ++e) {
             if (join[std::size_t(a.row)] && (e == 1 || e == 3))
                 continue; // one line with room to spare either way
@@ -456,7 +430,7 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
                 return false;
         }
     }
-    for (const Info& a : after.cells) {
+    for (const CollapsedCell& a : after.cells) {
         if (!join[std::size_t(a.row)])
             continue;
         for (int c = 1; c < C; ++c) {
@@ -470,11 +444,11 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
         t->mergeCells(a.row, 0, 1, C);
         QTextTableCellFormat f = a.format;
         for (int e = 0; e < 4; ++e) {
-            f.clearProperty(styleProp[e]);
-            f.clearProperty(widthProp[e]);
+            f.clearProperty(kBorderStyle[e]);
+            f.clearProperty(kBorderWidth[e]);
             if (a.edge[e] > 0) {
-                f.setProperty(styleProp[e], int(QTextFrameFormat::BorderStyle_Solid));
-                f.setProperty(widthProp[e], a.edge[e]);
+                f.setProperty(kBorderStyle[e], int(QTextFrameFormat::BorderStyle_Solid));
+                f.setProperty(kBorderWidth[e], a.edge[e]);
             }
         }
         QTextTableCell cell = t->cellAt(a.row, 0);
