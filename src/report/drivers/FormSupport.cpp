@@ -304,6 +304,22 @@ QString ChoiceItem(MemTable* t, const wb::project::TChoiceList18599& list)
     return ChoiceItem(list, FieldInt(t, list.Field));
 }
 
+const wb::project::TVarErgebnis& CommonResultsOf(const TFormCall& c)
+{
+    static const wb::project::TVarErgebnis none;
+    const wb::project::TVarErgebnis* e = c.frm.FProjekt->CommonResults(c.variant);
+    return e ? *e : none;
+}
+
+void WriteClimateAndRegulation(TfrmAusgabe& frm)
+{
+    QString region;
+    if (const wb::project::TKlimaDaten* k = frm.FProjekt->KlimaDaten())
+        region = k->Referenzort.isEmpty() ? k->Region : k->Referenzort;
+    frm.WriteMarkedText(QStringLiteral("Klimaregion: ") + region + QStringLiteral("\r"));
+    frm.WriteMarkedText(QStringLiteral("Berechnungsvorschrift: ") + QString::fromLatin1(kRegulationName) + QStringLiteral(" mit DIN V 18599\r\r"));
+}
+
 int CalcMode(const TfrmAusgabe& frm)
 {
     if (!frm.FProjekt)

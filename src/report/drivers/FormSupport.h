@@ -24,6 +24,7 @@ class TSectionEditBlock;
 }
 namespace wb::project {
 struct TChoiceList18599;
+struct TVarErgebnis;
 }
 
 namespace wb::report::drivers {
@@ -80,6 +81,13 @@ QString ChoiceItem(wb::shell::MemTable* t, const wb::project::TChoiceList18599& 
 
 // The calculation mode of the project (the project table's "Modus").
 int CalcMode(const TfrmAusgabe& frm);
+
+// The call's variant results (empty ones when the variant has none).
+const wb::project::TVarErgebnis& CommonResultsOf(const TFormCall& c);
+
+// "Klimaregion: …" (the reference place, else the region) and "Berechnungsvorschrift: …" of the
+// short results.
+void WriteClimateAndRegulation(TfrmAusgabe& frm);
 
 // The end of a zone in the zone forms: the page break of the zone setting (the next block adds
 // none), else two paragraph ends.

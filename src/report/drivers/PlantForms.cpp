@@ -150,12 +150,6 @@ wb::calc4108::TCalcChain& chainOf(const TFormCall& c, const char* form)
     return *chain;
 }
 
-const wb::project::TVarErgebnis& resultsOf(const TFormCall& c)
-{
-    static const wb::project::TVarErgebnis none;
-    const wb::project::TVarErgebnis* e = c.frm.FProjekt->CommonResults(c.variant);
-    return e ? *e : none;
-}
 
 int checked(int n, int max = 3)
 {
@@ -197,7 +191,7 @@ void formPlantCalculation(const TFormCall& c)
         }
     }
     if (CalcMode(frm) == 6 && FieldBool(frm.VariantenTabelle(), "KfWWGKuehlung")) {
-        const wb::project::TVarErgebnis& e = resultsOf(c);
+        const wb::project::TVarErgebnis& e = CommonResultsOf(c);
         frm.WriteFmtStyled(11, kBold, QStringLiteral("%s"), {QStringLiteral("Kühlung\r")});
         frm.NewParagraph();
         WriteValues(frm, QStringLiteral("Endenergie Kühlung Q|Dc|D,|De:\t%.0n kWh/a\r"), {double(e.Qce)});
@@ -415,7 +409,7 @@ void formPlantEvaluation(const TFormCall& c)
         return;
     }
     const PlantResult& r = chainOf(c, "16").Plant(c.variant);
-    const wb::project::TVarErgebnis& e = resultsOf(c);
+    const wb::project::TVarErgebnis& e = CommonResultsOf(c);
     c.writeHeading();
     TSummary v;
     v.AN = e.AN;
@@ -460,7 +454,7 @@ void formReferencePlant(const TFormCall& c)
     const TBlockScope scope(frm); // one rebuild of the document after the sheets
     const PlantResult& r = chainOf(c, "40").Plant(c.variant);
     const TReferencePlant& p = r.Ref;
-    const wb::project::TVarErgebnis& e = resultsOf(c);
+    const wb::project::TVarErgebnis& e = CommonResultsOf(c);
     const double AN = f32(e.AN), fpEl = f32(p.fpStrom);
     const auto perAN = [&](double v) { return Value(Quotient(f32(v), AN)); };
     c.writeHeading();

@@ -26,12 +26,6 @@ namespace {
 
 const QString kReg = QString::fromLatin1(kRegulationName);
 
-const TVarErgebnis& resultsOf(const TFormCall& c)
-{
-    static const TVarErgebnis none;
-    const TVarErgebnis* e = c.frm.FProjekt->CommonResults(c.variant);
-    return e ? *e : none;
-}
 
 std::optional<double> deviation(std::optional<double> present, double permitted)
 {
@@ -54,7 +48,7 @@ void formEnEVProof(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
     const bool r4108 = c.driver == TDriver::R4108;
-    const TVarErgebnis& e = resultsOf(c);
+    const TVarErgebnis& e = CommonResultsOf(c);
     const wb::project::TReportFlags flags = frm.FProjekt->ReportFlags();
     const double A = e.A, AN = e.AN, Ht = e.Ht, Qp = e.Qp;
     const double htZul = r4108 ? double(e.HtZul) : double(e.HTStrichZul > 0 ? e.HTStrichZul : e.HtZul);
@@ -134,7 +128,7 @@ const char* const kOrientation[] = {"-", "N", "NO", "O", "SO", "S", "SW", "W", "
 void formTransmission(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
-    const TVarErgebnis& e = resultsOf(c);
+    const TVarErgebnis& e = CommonResultsOf(c);
     const int mode = CalcMode(frm);
     InsertFragmentTable(frm, QStringLiteral("ht"), QStringLiteral("WSNUT1"), TableName(QStringLiteral("WSNUT1"), c.blockId));
     wb::report::TSectionEditBlock block(frm); // one rebuild of the document after the rows
@@ -286,7 +280,7 @@ void formParameters4108(const TFormCall& c)
     TfrmAusgabe& frm = c.frm;
     const int mode = CalcMode(frm);
     const wb::calc4108::TCalcSettings s = settingsOf(c);
-    const TVarErgebnis& e = resultsOf(c);
+    const TVarErgebnis& e = CommonResultsOf(c);
     const wb::project::TReportFlags flags = frm.FProjekt->ReportFlags();
     MemTable* v = frm.VariantenTabelle();
     c.writeHeading();
@@ -384,7 +378,7 @@ void formParametersWG(const TFormCall& c)
     TfrmAusgabe& frm = c.frm;
     const int mode = CalcMode(frm);
     const wb::calc4108::TCalcSettings s = settingsOf(c);
-    const TVarErgebnis& e = resultsOf(c);
+    const TVarErgebnis& e = CommonResultsOf(c);
     const wb::project::TReportFlags flags = frm.FProjekt->ReportFlags();
     MemTable* v = frm.VariantenTabelle();
     const QString norm = frm.FProjekt->NormText();
@@ -579,7 +573,7 @@ void formBridges(const TFormCall& c)
 void formSpecialProofs(const TFormCall& c)
 {
     TfrmAusgabe& frm = c.frm;
-    const TVarErgebnis& e = resultsOf(c);
+    const TVarErgebnis& e = CommonResultsOf(c);
     const int mode = CalcMode(frm);
     const wb::project::TReportFlags flags = frm.FProjekt->ReportFlags();
     c.writeHeading();

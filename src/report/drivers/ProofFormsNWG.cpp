@@ -22,12 +22,6 @@ namespace {
 
 const QString kReg = QString::fromLatin1(kRegulationName);
 
-const TVarErgebnis& resultsOf(const TFormCall& c)
-{
-    static const TVarErgebnis none;
-    const TVarErgebnis* e = c.frm.FProjekt->CommonResults(c.variant);
-    return e ? *e : none;
-}
 
 bool simplifiedCase(const TFormCall& c, int mode)
 {
@@ -119,7 +113,7 @@ void formEnEVProofNWG(const TFormCall& c)
     TfrmAusgabe& frm = c.frm;
     const int mode = CalcMode(frm);
     const wb::project::TReportFlags flags = frm.FProjekt->ReportFlags();
-    const TVarErgebnis& e = resultsOf(c);
+    const TVarErgebnis& e = CommonResultsOf(c);
     const KernelBuilding& b = KernelBuildingOf(frm, c.variant);
     c.writeHeading();
     if (flags.EnEV2016)
@@ -180,7 +174,7 @@ void formParametersNWG(const TFormCall& c)
     TfrmAusgabe& frm = c.frm;
     const int mode = CalcMode(frm);
     const wb::project::TReportFlags flags = frm.FProjekt->ReportFlags();
-    const TVarErgebnis& e = resultsOf(c);
+    const TVarErgebnis& e = CommonResultsOf(c);
     MemTable* v = frm.VariantenTabelle();
     MemTable* p = frm.FProjekt->ProjektTabelle();
     const QString norm = frm.FProjekt->NormText();

@@ -125,11 +125,7 @@ void formShortResults18599(const TFormCall& c)
     case 6: frm.WriteMarkedText(QStringLiteral("Berechnungsmodus: Referenzgebäude mit Randbedingungen des KfW-Effizienzhaus\r")); break;
     default: break;
     }
-    QString region;
-    if (const wb::project::TKlimaDaten* k = frm.FProjekt->KlimaDaten())
-        region = k->Referenzort.isEmpty() ? k->Region : k->Referenzort;
-    frm.WriteMarkedText(QStringLiteral("Klimaregion: ") + region + QStringLiteral("\r"));
-    frm.WriteMarkedText(QStringLiteral("Berechnungsvorschrift: ") + QString::fromLatin1(kRegulationName) + QStringLiteral(" mit DIN V 18599\r\r"));
+    WriteClimateAndRegulation(frm);
 
     frm.WriteBold(QStringLiteral("Bauphysik:\tGesamtgebäude\r"));
     line(mode == 3 ? "\tkonditioniertes Volumen V|De\t%.0n m³\r" : "\tthermisch konditioniertes Volumen V|De\t%.0n m³\r", double(e.Ve));

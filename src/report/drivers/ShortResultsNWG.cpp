@@ -117,11 +117,7 @@ void formShortResultsNWG(const TFormCall& c)
     const auto& ver = frm.Env().ProgramFileVersion;
     WriteValues(frm, QStringLiteral("ZAM Warmbau Version %d.%d.%d\r"), {int(ver[0]), int(ver[1]), int(ver[2])});
     frm.WriteMarkedText(modeLine(mode));
-    QString region;
-    if (const wb::project::TKlimaDaten* k = frm.FProjekt->KlimaDaten())
-        region = k->Referenzort.isEmpty() ? k->Region : k->Referenzort;
-    frm.WriteMarkedText(QStringLiteral("Klimaregion: ") + region + QStringLiteral("\r"));
-    frm.WriteMarkedText(QStringLiteral("Berechnungsvorschrift: ") + QString::fromLatin1(kRegulationName) + QStringLiteral(" mit DIN V 18599\r\r"));
+    WriteClimateAndRegulation(frm);
 
     frm.WriteBold(QStringLiteral("Bauphysik:\tGesamtgebäude\r"));
     line(mode == 3 ? "\tkonditioniertes Volumen V|De\t%.0n m³\r" : "\tthermisch konditioniertes Volumen V|De\t%.0n m³\r", double(e.Ve));
