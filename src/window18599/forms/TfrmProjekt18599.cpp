@@ -78,26 +78,6 @@ namespace {
 
 constexpr const char* kReferenzKlima = "Referenzklima EnEV 2014";
 
-// The import and export commands: the program's entry point of each (issue 58's exchange library);
-// imports are refused while variants exist. The building-data exports have no format here.
-struct TExchangeCommand {
-    const char* Name;
-    int Import; // ImportKind + 1, 0 none
-    const char* Hook;
-};
-const TExchangeCommand kExchangeCommands[] = {
-    {"mmGedatrans", 0, "ExportGeDaTransWG"},
-    {"mmImpLumeta", int(wb::window4108::ImportKind::Lumeta) + 1, "ImportLumetaXml"},
-    {"mmImpPlanora", int(wb::window4108::ImportKind::Gebaeudemodell) + 1, "ImportCadProject"},
-    {"mmImpTessaro", int(wb::window4108::ImportKind::Tessaro) + 1, "ImportTessaroXml"},
-    {"mmExpKfW", 0, "ExportKfWOnlineConfirmation"},
-    {"mmExpSFPBW", 0, "StartSfpBwExport"},
-    {"mmExpISFP", 0, wb::shell::forms::kProjectIsfpExport},
-    {"mmELCA", 0, "ExportELCAFile"},
-    {"mmExpNKT", 0, ""},
-    {"mmKernelXML", 0, ""},
-};
-
 // The recommendation combos and the project field behind each ("VTipp" + the name's end).
 const char* const kTipCombos[] = {"dbcbTipp1", "dbcbTipp2", "dbcbTippA", "dbcbTippB", "dbcbTippC", "dbcbTippD", "dbcbTippE"};
 
@@ -1573,9 +1553,8 @@ bool TfrmProjekt18599::HandlesCommand(const QString& command) const
             if (command.startsWith(QLatin1String("mmPrj")) && command != QLatin1String("mmPrjBaustoffErsetzen")
                 && command != QLatin1String("mmPrjArchivEAW") && command != QLatin1String("mmPrjEAWLoeschen"))
                 return true; // the pages
-            for (const TExchangeCommand& x : kExchangeCommands)
-                if (command == QLatin1String(x.Name))
-                    return true;
+            if (wb::window4108::exchangeCommand(command, true))
+                return true;
             for (const char* c : {"btnSave", "btnSaveAs", "mmAusEAW", "mmVarNeu", "mmVarLoeschen", "mmVarKombination",
                                   "mmVarEin", "btnVarEin", "mmVarAus", "btnStammEin", "mmVarAlsProjekt", "mmKernelINI"})
                 if (command == QLatin1String(c))
@@ -1619,18 +1598,11 @@ void TfrmProjekt18599::RunCommand(const QString& command, int tag)
             box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Der Energieausweis")));
         return;
     }
-    for (const TExchangeCommand& c : kExchangeCommands) {
-        if (command != QLatin1String(c.Name))
-            continue;
-        if (c.Import > 0) {
-            const QString refusal =
-                wb::window4108::importRefusal(wb::window4108::ImportKind(c.Import - 1), int(model().VariantNames.size()));
-            if (!refusal.isEmpty()) {
-                box(QStringLiteral("Fehler"), refusal);
-                return;
-            }
-        }
-        if (!wb::shell::runCommandHook(c.Hook, this))
+    if (const wb::window4108::TExchangeCommand* c = wb::window4108::exchangeCommand(command, true)) {
+        const QString refusal = wb::window4108::exchangeRefusal(*c, int(model().VariantNames.size()));
+        if (!refusal.isEmpty())
+            box(QStringLiteral("Fehler"), refusal);
+        else if (!wb::shell::runCommandHook(c->Hook, this))
             box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Dieser Import oder Export")));
         return;
     }

@@ -1666,55 +1666,28 @@ void TfrmProjekt::dblcbStrKreisCloseUp(QObject*)
 
 // ------------------------------------------------------------------ main-window commands
 
-namespace {
-struct TFieldCommand {
-    const char* Name;
-    int Import;       // ImportKind + 1, 0 none
-    const char* Hook; // the program's entry point (void(QWidget*) or, for the roadmap, bool(QWidget*))
-};
-const TFieldCommand kFieldCommands[] = {
-    {"mmGedatrans", 0, "ExportGeDaTransWG"},
-    {"mmImpISB", int(ImportKind::IsbCad) + 1, "ImportIsbFile"},
-    {"mmImpLumeta", int(ImportKind::Lumeta) + 1, "ImportLumetaXml"},
-    {"mmImpPlanora", int(ImportKind::Gebaeudemodell) + 1, "ImportCadProject"},
-    {"mmImpTessaro", int(ImportKind::Tessaro) + 1, "ImportTessaroXml"},
-    {"mmExpKfW", 0, "ExportKfWOnlineConfirmation"},
-    {"mmExpSFPBW", 0, "StartSfpBwExport"},
-    {"mmExpISFP", 0, wb::shell::forms::kProjectIsfpExport},
-    {"mmELCA", 0, "ExportELCAFile"},
-};
-} // namespace
-
 bool TfrmProjekt::isFieldCommand(const QString& command)
 {
-    for (const TFieldCommand& c : kFieldCommands)
-        if (command == QLatin1String(c.Name))
-            return true;
-    return false;
+    return exchangeCommand(command, false) != nullptr;
 }
 
 bool TfrmProjekt::runFieldCommand(const QString& command)
 {
-    for (const TFieldCommand& c : kFieldCommands) {
-        if (command != QLatin1String(c.Name))
-            continue;
-        if (command == QLatin1String("mmGedatrans")) {
-            GeDaTransExportClick();
-            return true;
-        }
-        if (c.Import > 0) {
-            const QString refusal = importRefusal(ImportKind(c.Import - 1), int(model().VariantNames.size()));
-            if (!refusal.isEmpty()) {
-                box(QStringLiteral("Fehler"), refusal);
-                return true;
-            }
-        }
-        // the exchange formats come with their own library
-        if (!wb::shell::runCommandHook(c.Hook, this))
-            box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Dieser Import oder Export")));
+    const TExchangeCommand* c = exchangeCommand(command, false);
+    if (!c)
+        return false;
+    if (command == QLatin1String("mmGedatrans")) {
+        GeDaTransExportClick();
         return true;
     }
-    return false;
+    if (const QString refusal = exchangeRefusal(*c, int(model().VariantNames.size())); !refusal.isEmpty()) {
+        box(QStringLiteral("Fehler"), refusal);
+        return true;
+    }
+    // the exchange formats come with their own library
+    if (!wb::shell::runCommandHook(c->Hook, this))
+        box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QStringLiteral("Dieser Import oder Export")));
+    return true;
 }
 
 // ------------------------------------------------------------------ closing

@@ -1,5 +1,7 @@
 #include "window4108/model/FieldRules.h"
 
+#include "shell/core/FormNames.h"
+
 #include <cmath>
 
 namespace wb::window4108 {
@@ -363,6 +365,35 @@ QString importRefusal(ImportKind kind, int variantNames)
             "Das Importieren von Wärmebrücken-Dateien bei existierenden Varianten ist nicht mehr möglich.");
     }
     return {};
+}
+
+namespace {
+const TExchangeCommand kExchangeCommands[] = {
+    {"mmGedatrans", 0, "ExportGeDaTransWG", true, true},
+    {"mmImpISB", int(ImportKind::IsbCad) + 1, "ImportIsbFile", true, false},
+    {"mmImpLumeta", int(ImportKind::Lumeta) + 1, "ImportLumetaXml", true, true},
+    {"mmImpPlanora", int(ImportKind::Gebaeudemodell) + 1, "ImportCadProject", true, true},
+    {"mmImpTessaro", int(ImportKind::Tessaro) + 1, "ImportTessaroXml", true, true},
+    {"mmExpKfW", 0, "ExportKfWOnlineConfirmation", true, true},
+    {"mmExpSFPBW", 0, "StartSfpBwExport", true, true},
+    {"mmExpISFP", 0, wb::shell::forms::kProjectIsfpExport, true, true},
+    {"mmELCA", 0, "ExportELCAFile", true, true},
+    {"mmExpNKT", 0, "", false, true}, // the building-data exports have no format here
+    {"mmKernelXML", 0, "", false, true},
+};
+} // namespace
+
+const TExchangeCommand* exchangeCommand(const QString& command, bool zones)
+{
+    for (const TExchangeCommand& c : kExchangeCommands)
+        if ((zones ? c.Zones : c.Residential) && command == QLatin1String(c.Name))
+            return &c;
+    return nullptr;
+}
+
+QString exchangeRefusal(const TExchangeCommand& command, int variantNames)
+{
+    return command.Import > 0 ? importRefusal(ImportKind(command.Import - 1), variantNames) : QString();
 }
 
 QString closeQuestion(const QString& fileName)

@@ -115,6 +115,19 @@ QString gedatransRefusal(bool variantShown, double qp, double qe, double an);
 QString verbrauchRefusal(int modus);
 enum class ImportKind { IsbCad, Lumeta, Gebaeudemodell, Tessaro };
 QString importRefusal(ImportKind kind, int variantNames);
+// The import and export commands of the project windows and the program's entry point that runs
+// each ("" where the program has none).
+struct TExchangeCommand {
+    const char* Name;
+    int Import;       // ImportKind + 1, 0 none
+    const char* Hook; // void(QWidget*) or, for the roadmap, bool(QWidget*)
+    bool Residential; // in the DIN V 4108-6 window
+    bool Zones;       // in the DIN V 18599 windows
+};
+// The command of that name in the window's list, or nullptr.
+const TExchangeCommand* exchangeCommand(const QString& command, bool zones);
+// An import's refusal while variants exist; empty when the command may run.
+QString exchangeRefusal(const TExchangeCommand& command, int variantNames);
 QString closeQuestion(const QString& fileName);
 // dbcbTippDropDown: the variant names with "(keine)" first; the reference combo keeps "Stammdaten".
 QStringList tipItems(const QStringList& variantNames);
