@@ -569,6 +569,44 @@ void TProjektClass::dblcbKeyDownForNoKey(QObject*, int&, Qt::KeyboardModifiers) 
 void TProjektClass::dblcbKeyPressForNoKey(QObject*, QChar&) { abstractCall("dblcbKeyPressForNoKey"); }
 void TProjektClass::SpreadEditClick(QObject*) { abstractCall("SpreadEditClick"); }
 
+// ------------------------------------------------------------------ opening
+
+void TProjektClass::OpenProjectTables()
+{
+    MarkAllVariantsDue();
+    TPrjTables& t = Tables();
+    t.OpenTables();
+    if (t.BerichtTabelle) {
+        t.BerichtTabelle->setFilter(QStringLiteral("VarFilter=0"));
+        t.BerichtTabelle->setFiltered(true);
+    }
+    dataSource(QStringLiteral("BerichtDataSource"))->setDataSet(t.BerichtTabelle);
+}
+
+void TProjektClass::StampProjectRow(bool emptyIsReference)
+{
+    MemTable& p = *Tables().ProjektTabelle;
+    p.first();
+    TProjectModel::EnsureEditMode(p);
+    p.fieldByName(QStringLiteral("Aend_Datum")).setValue(QDateTime::currentDateTime());
+    const QString climate = p.fieldByName(QStringLiteral("Klima")).asString();
+    if (climate == QLatin1String("Referenzklima") || (emptyIsReference && climate.isEmpty()))
+        p.fieldByName(QStringLiteral("Klima")).setAsString(QString::fromUtf8(kReferenzKlima));
+    p.post();
+}
+
+void TProjektClass::EndOpening()
+{
+    QGuiApplication::restoreOverrideCursor();
+    MemTable* p = Tables().ProjektTabelle;
+    try {
+        if (p && p->active() && p->editing())
+            p->post();
+    } catch (...) {
+    }
+    SetModified(false);
+}
+
 // ------------------------------------------------------------------ parameters and take-offs
 
 bool TProjektClass::LoadProjectParameters()

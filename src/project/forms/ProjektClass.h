@@ -126,6 +126,15 @@ public:
     void SaveProjectAs();
     void CalculateAllVariants() { m_model->CalculateAllVariants(); }
     void MarkAllVariantsDue() { m_model->MarkAllVariantsDue(); }
+    // Opening a window: every variant due, the project tables open, the master data's report
+    // composition shown.
+    void OpenProjectTables();
+    // The project row once opened: edited now, "Referenzklima" (and, with emptyIsReference, no
+    // climate) read as the reference climate.
+    void StampProjectRow(bool emptyIsReference);
+    // The end of opening, also on failure: the wait cursor gone, the project row stored if it is
+    // edited, the project unmodified.
+    void EndOpening();
     void ApplySortOrder(int variant, wb::shell::MemTable& table) const { m_model->ApplySortOrder(variant, table); }
     static void AddUniqueToList(QString& text, const QString& item) { TProjectModel::AddUniqueToList(text, item); }
     void UpdateVariantCombo();

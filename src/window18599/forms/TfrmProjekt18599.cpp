@@ -76,8 +76,6 @@ using wb::shell::MemTable;
 
 namespace {
 
-constexpr const char* kReferenzKlima = "Referenzklima EnEV 2014";
-
 // The recommendation combos and the project field behind each ("VTipp" + the name's end).
 const char* const kTipCombos[] = {"dbcbTipp1", "dbcbTipp2", "dbcbTippA", "dbcbTippB", "dbcbTippC", "dbcbTippD", "dbcbTippE"};
 
@@ -487,14 +485,7 @@ void installDin18599Kinds(std::function<wb::kernel::TKernelObjects*()> kernel)
 void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
 {
     const auto guard = qScopeGuard([this] {
-        QGuiApplication::restoreOverrideCursor();
-        MemTable* p = Tables().ProjektTabelle;
-        try {
-            if (p && p->active() && p->editing())
-                p->post();
-        } catch (...) {
-        }
-        SetModified(false);
+        EndOpening();
         Creating = false;
         BulkUpdate = false;
     });
@@ -517,14 +508,7 @@ void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
                 names.prepend(QString::fromUtf8(kReferenzKlima));
             KlimaDBComboBox->addItems(names);
         }
-        model().MarkAllVariantsDue();
-        TPrjTables& t = Tables();
-        t.OpenTables();
-        if (t.BerichtTabelle) {
-            t.BerichtTabelle->setFilter(QStringLiteral("VarFilter=0"));
-            t.BerichtTabelle->setFiltered(true);
-        }
-        dataSource(QStringLiteral("BerichtDataSource"))->setDataSet(t.BerichtTabelle);
+        OpenProjectTables();
         if (!model().FileName.isEmpty()) {
             if (wb::shell::TfrmMain* m = wb::shell::frmMain())
                 m->WaitForDatabase();
@@ -537,14 +521,7 @@ void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
         }
         ApplyConfigItems();
         LoadProjectParameters();
-        MemTable& p = *t.ProjektTabelle;
-        p.first();
-        TProjectModel::EnsureEditMode(p);
-        p.fieldByName(QStringLiteral("Aend_Datum")).setValue(QDateTime::currentDateTime());
-        if (p.fieldByName(QStringLiteral("Klima")).asString() == QLatin1String("Referenzklima")
-            || p.fieldByName(QStringLiteral("Klima")).asString().isEmpty())
-            p.fieldByName(QStringLiteral("Klima")).setAsString(QString::fromUtf8(kReferenzKlima));
-        p.post();
+        StampProjectRow(true);
         selectStoredClimate();
         BulkUpdate = false;
         model().SwitchVariant(0);

@@ -291,14 +291,7 @@ void TfrmProjekt::FormCreate()
 {
     const TPersistSettings settings = TProjektWindow::settings();
     const auto guard = qScopeGuard([this] {
-        QGuiApplication::restoreOverrideCursor();
-        MemTable* p = Tables().ProjektTabelle;
-        try {
-            if (p && p->active() && p->editing())
-                p->post();
-        } catch (...) {
-        }
-        SetModified(false);
+        EndOpening();
         CalcLock = false;
     });
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -315,14 +308,7 @@ void TfrmProjekt::FormCreate()
             KlimaDBComboBox->addItems(climateNames());
         }
         // 4, 5: calculation flags; project tables
-        model().MarkAllVariantsDue();
-        TPrjTables& t = Tables();
-        t.OpenTables();
-        if (t.BerichtTabelle) {
-            t.BerichtTabelle->setFilter(QStringLiteral("VarFilter=0"));
-            t.BerichtTabelle->setFiltered(true);
-        }
-        dataSource(QStringLiteral("BerichtDataSource"))->setDataSet(t.BerichtTabelle);
+        OpenProjectTables();
         // 6
         if (!model().FileName.isEmpty()) {
             if (wb::shell::TfrmMain* m = wb::shell::frmMain())
@@ -363,13 +349,7 @@ void TfrmProjekt::FormCreate()
         // 7
         ApplyConfigItems();
         LoadProjectParameters();
-        MemTable& p = *t.ProjektTabelle;
-        p.first();
-        TProjectModel::EnsureEditMode(p);
-        p.fieldByName(QStringLiteral("Aend_Datum")).setValue(QDateTime::currentDateTime());
-        if (p.fieldByName(QStringLiteral("Klima")).asString() == QLatin1String("Referenzklima"))
-            p.fieldByName(QStringLiteral("Klima")).setAsString(QString::fromUtf8(kReferenzKlima));
-        p.post();
+        StampProjectRow(false);
         selectStoredClimate();
         CalkOeko(); // the economy factors shown once
         CalcLock = false;
