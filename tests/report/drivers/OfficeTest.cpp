@@ -113,12 +113,14 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
                           "Berechnung des Nutzenergiebedarfes des Gebäudes", "Übersicht der Beleuchtungsbereiche",
                           "Übersicht der Räume/Raumgruppen", "Berechnungen der Beleuchtungsbereiche", "Beleuchtungsbereich Büroraum"}) {
         EXPECT_TRUE(reportText.contains(QString::fromUtf8(s))) << s;
-        if (!pdfText.isEmpty())
+        if (!pdfText.isEmpty()) {
             EXPECT_TRUE(pdfText.contains(QString::fromUtf8(s))) << s;
+        }
     }
     for (const QString& total : {lighting, useful}) {
         EXPECT_TRUE(reportText.contains(total)) << total.toStdString();
-        if (!pdfText.isEmpty())
+        if (!pdfText.isEmpty()) {
             EXPECT_TRUE(pdfText.contains(total)) << total.toStdString();
+        }
     }
 }
