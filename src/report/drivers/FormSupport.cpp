@@ -2,6 +2,7 @@
 
 #include "project/model/ChoiceLists18599.h"
 
+#include "report/engine/Fragment.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "report/sections/SectionTables.h"
 #include "shell/richtext/RichDocument.h"
@@ -63,6 +64,7 @@ std::shared_ptr<const RichDocument> cachedFragment(const QString& path, std::opt
         return nullptr;
     }
     c = {info.lastModified(), info.size(), doc, std::nullopt};
+    DropDefaultCellProperties(doc->body());
     if (doc->pictures.isEmpty())
         c.prepared = QTextDocumentFragment(doc->body());
     if (prepared)

@@ -266,4 +266,66 @@ void LoadStyleSheet(RichDocument& doc, const QString& cssText)
     }
 }
 
+namespace {
+
+void dropDefaults(QTextTable* t)
+{
+    const QTextTableFormat tf = t->format();
+    if (tf.border() != 0)
+        return; // a cell edge without a style takes the table's border
+    static const QTextFormat::Property pads[4] = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+                                                  QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding};
+    static const QTextFormat::Property edges[4][3] = {
+        {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
+        {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
+        {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
+        {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush}};
+    const double pad = tf.cellPadding();
+    for (int r = 0; r < t->rows(); ++r)
+        for (int c = 0; c < t->columns(); ++c) {
+            QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            QTextCharFormat f = cell.format();
+            bool changed = false;
+            for (QTextFormat::Property p : pads)
+                if (f.hasProperty(p) && f.doubleProperty(p) == pad) {
+                    f.clearProperty(p);
+                    changed = true;
+                }
+            for (const auto& e : edges) {
+                if (!f.hasProperty(e[0]) && !f.hasProperty(e[1]) && !f.hasProperty(e[2]))
+                    continue;
+                const QBrush b = f.brushProperty(e[2]);
+                const bool plain = f.doubleProperty(e[0]) == 0
+                                   && (!f.hasProperty(e[1]) || f.intProperty(e[1]) == QTextFrameFormat::BorderStyle_None)
+                                   && (b.style() == Qt::NoBrush || b == QBrush(Qt::black));
+                if (!plain)
+                    continue;
+                for (QTextFormat::Property p : e)
+                    f.clearProperty(p);
+                changed = true;
+            }
+            if (changed)
+                cell.setFormat(f);
+        }
+}
+
+void dropDefaults(QTextFrame* frame)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        dropDefaults(child);
+        if (auto* t = qobject_cast<QTextTable*>(child))
+            dropDefaults(t);
+    }
+}
+
+} // namespace
+
+void DropDefaultCellProperties(QTextDocument* doc)
+{
+    if (doc)
+        dropDefaults(doc->rootFrame());
+}
+
 } // namespace wb::report

@@ -19,6 +19,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QTextDocument;
+
 namespace wb::report {
 
 // Builds the fragment into out; false with a German text naming the line (out unchanged).
@@ -27,5 +29,11 @@ bool BuildFragment(const QByteArray& xml, wb::shell::richtext::RichDocument& out
 // The paragraph styles of a style sheet ("name { font-family: …; font-size: 9pt; font-weight:
 // bold; font-style: italic; }", names with blanks in double quotes) that doc does not have yet.
 void LoadStyleSheet(wb::shell::richtext::RichDocument& doc, const QString& css);
+
+// Drops from the cells of doc's tables without a table border the properties whose absence reads
+// the same everywhere: a padding equal to the table's and an edge of width 0 without a style in
+// black or no colour. Every copy of such a cell hashes and compares its format (Qt's copy gives
+// each table its own cell formats), so a fragment inserted often gets lighter.
+void DropDefaultCellProperties(QTextDocument* doc);
 
 } // namespace wb::report

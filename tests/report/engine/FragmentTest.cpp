@@ -139,6 +139,54 @@ TEST(Fragments, ContractHoldsForTheBuiltFragments)
     checkContract(res + "fragments/contract.csv", res + "WP");
 }
 
+TEST(Fragments, CellsWithoutDefaultPropertiesWriteAndMeasureTheSame)
+{
+    // every shipped fragment, inserted as built and lightened, in both flavours: the same RTF, also
+    // after edges set on its first table, and the same space left on the page
+    const QString folder = wb::resourceDir() + "WP/";
+    const QStringList names = QDir(folder).entryList({"*.adb"});
+    ASSERT_FALSE(names.isEmpty());
+    int lightened = 0;
+    for (const QString& name : names) {
+        RichDocument built, light;
+        ASSERT_TRUE(wb::shell::richtext::RtfReader().readFile(folder + name, built)) << name.toStdString();
+        ASSERT_TRUE(wb::shell::richtext::RtfReader().readFile(folder + name, light));
+        const auto props = [](QTextDocument* d) {
+            qsizetype n = 0;
+            for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+                n += b.charFormat().properties().size();
+            return n;
+        };
+        const qsizetype before = props(light.body());
+        DropDefaultCellProperties(light.body());
+        lightened += props(light.body()) < before;
+        for (Flavour flavour : {Flavour::RichText, Flavour::Office}) {
+            QByteArray rtf[2];
+            int space[2] = {0, 0};
+            for (int k = 0; k < 2; ++k) {
+                RichDocument doc;
+                ReportDocument w(&doc, flavour);
+                w.WriteMarkedText("vorher\r");
+                w.InsertFragmentDocument(k ? light : built);
+                space[k] = w.SpaceLeftOnPage();
+                QTextTable* first = nullptr;
+                for (QTextFrame* f : doc.body()->rootFrame()->childFrames())
+                    if ((first = qobject_cast<QTextTable*>(f)))
+                        break;
+                if (first && !RichDocument::tableName(first).isEmpty()) {
+                    w.SelectTable(RichDocument::tableName(first), "T");
+                    w.SetCellBorder(0, 0, false);
+                    w.SetCellSideBorder(0, first->rows() - 1, 2, true);
+                }
+                rtf[k] = wb::shell::richtext::RtfWriter::write(doc);
+            }
+            EXPECT_EQ(rtf[0], rtf[1]) << name.toStdString();
+            EXPECT_EQ(space[0], space[1]) << name.toStdString();
+        }
+    }
+    EXPECT_GT(lightened, 10);
+}
+
 TEST(StyleSheet, AddsTheStylesTheTemplateLacks)
 {
     RichDocument doc;
