@@ -28,8 +28,9 @@ struct TCell {
 };
 using TCells = std::vector<TCell>;
 
-// The edit block of the form being written. A sheet inserted at the report's end is selected
-// without the frame tree; any other table lookup needs it, so the block is suspended around it.
+// The edit block of the form being written. A sheet's table is found among the tables of its
+// insertion without the frame tree; any other table lookup needs it, so the block is suspended
+// around it.
 wb::report::TSectionEditBlock* g_block = nullptr;
 struct TBlockScope {
     wb::report::TSectionEditBlock block;
@@ -40,7 +41,7 @@ struct TBlockScope {
 void insertSheet(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& name)
 {
     InsertFragmentOnly(frm, fragment);
-    if (frm.SelectInsertedTable(table, name))
+    if (frm.SelectFragmentTable(table, name))
         return;
     if (g_block)
         g_block->suspend();
@@ -185,8 +186,19 @@ void formPlantCalculation(const TFormCall& c)
                 frm.NewParagraph();
                 frm.WriteBold((QStringLiteral("Strang: ") + head.StrangName).left(49) + QStringLiteral("\r"));
                 frm.NewParagraph();
-                for (const QString& line : head.Protokoll)
-                    frm.WriteMarkedText(line + QStringLiteral("\r"));
+                // the lines up to a bold heading in one write: a "#" prefix only counts at the
+                // start of a write, so those lines go alone
+                QString lines;
+                for (const QString& line : head.Protokoll) {
+                    if (line.startsWith(u'#')) {
+                        frm.WriteMarkedText(lines);
+                        lines.clear();
+                        frm.WriteMarkedText(line + QStringLiteral("\r"));
+                    } else {
+                        lines += line + QStringLiteral("\r");
+                    }
+                }
+                frm.WriteMarkedText(lines);
             }
         }
     }

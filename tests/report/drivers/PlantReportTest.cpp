@@ -14,6 +14,7 @@
 #include "shell/richtext/PdfExport.h"
 #include "shell/richtext/RtfReader.h"
 
+#include <QCryptographicHash>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -176,6 +177,27 @@ TEST(PlantReport, EvaluationEdgeCases)
     for (const auto& [level, t] : h.log)
         hints += level == 1 && (t.contains("\"Anlagenbewertung\" nicht möglich") || t.contains("\"Berechnung Anlagentechnik\" ist nicht möglich"));
     EXPECT_EQ(hints, 2);
+}
+
+// The RTF of forms 15, 16 and 40 for 3 areas of 3 hot-water and 3 heating strands (27 sheets,
+// without the page-break measure, which follows the fonts' metrics) stays byte for byte what it
+// was: the speed work on the sheets changes no output. A change that is meant updates the digest.
+TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
+{
+    House h;
+    h.out.Report.OptimizePageBreak = false;
+    threeAreaPlant(*h.w->VariantTables(0)->EnergieTabelle);
+    ASSERT_TRUE(h.calculate()) << h.w->LastOutcome.Error.toStdString();
+    h.compose({{15, "Berechnung der Anlage"}, {16, "Anlagenbewertung nach DIN V 4701-10:2003-08"},
+               {40, "Anlagenbewertung Referenzgebäude nach DIN V 4701-10:2003-08"}});
+    auto f = h.runOk();
+    QFile rtf(f->FSavedFile);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = rtf.readAll();
+    EXPECT_EQ(bytes.size(), 522554);
+    EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(),
+              "ec847f26db083d4c4b6f1f3abf41af5b78aeb44aabb0cded2653c7573d26b109");
+    EXPECT_EQ(PageBreaks(f->TextMemo), 17);
 }
 
 TEST(PlantReport, ReferencePlantSheets)

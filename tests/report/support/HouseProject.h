@@ -92,4 +92,36 @@ struct HouseProject {
     }
 };
 
+// The plant table as areas 1..3 of a third each, per area 3 hot-water strands (distribution,
+// store, condensing boiler) and 3 heating strands (radiators, network, condensing boiler) of the
+// house's values: 75 rows.
+inline void threeAreaPlant(wb::shell::MemTable& e)
+{
+    // components, then strands, then the area: a row with children is not deleted
+    for (int n = e.recordCount(); n > 0 && !e.isEmpty(); --n) {
+        e.last();
+        e.deleteRecord();
+    }
+    using R = std::vector<std::pair<const char*, QVariant>>;
+    int id = 1;
+    const auto row = [&](R r) {
+        r.emplace_back("ID", id);
+        w4test::appendRow(e, r);
+        return id++;
+    };
+    for (int a = 1; a <= 3; ++a) {
+        const int area = row({{"Typ", 0}, {"Funktion", 1}, {"Anteil", 100.0 / 3}, {"Faktor", 1}, {"Bezeichnung", QStringLiteral("Bereich %1").arg(a)}});
+        for (int s = 1; s <= 3; ++s) {
+            const int tw = row({{"Typ", 1}, {"Funktion", 2}, {"SBNr", area}, {"Anteil", 100.0 / 3}, {"Bezeichnung", QStringLiteral("TW %1.%2").arg(a).arg(s)}});
+            row({{"Typ", 1}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", tw}, {"Ort", 1}, {"I1", 1}, {"Bezeichnung", "Verteilung"}});
+            row({{"Typ", 1}, {"Funktion", 5}, {"SubTyp", 1}, {"SBNr", tw}, {"Ort", 1}, {"Bezeichnung", "Speicher"}});
+            row({{"Typ", 1}, {"Funktion", 6}, {"SubTyp", 3}, {"SBNr", tw}, {"Ort", 2}, {"I1", 1}, {"Energie", 2}, {"Deckung", 100}, {"Bezeichnung", "Kessel"}});
+            const int h = row({{"Typ", 3}, {"Funktion", 2}, {"SBNr", area}, {"Anteil", 100.0 / 3}, {"HKTemp", 2}, {"Bezeichnung", QStringLiteral("H %1.%2").arg(a).arg(s)}});
+            row({{"Typ", 3}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", h}, {"Ort", 2}, {"I1", 1}, {"Bezeichnung", "Heizkörper"}});
+            row({{"Typ", 3}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", h}, {"Ort", 1}, {"I1", 1}, {"I2", 1}, {"Bezeichnung", "Netz"}});
+            row({{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 3}, {"SBNr", h}, {"Ort", 2}, {"I1", 1}, {"Energie", 2}, {"Deckung", 100}, {"Bezeichnung", "Kessel"}});
+        }
+    }
+}
+
 } // namespace wbtest::report
