@@ -2,7 +2,8 @@
 // the open rich-text report); and forms 17, 19, 20, 34 and 42 of the detached house of the
 // residential cross-check grown to 200 listed components and 50 detailed thermal bridges,
 // written into a fresh rich-text report (template opened, variant tables attached, no save),
-// with and without the headings' page-break measure; form 10 of that house. The plant forms 15, 16 and 40 of the house
+// with and without the headings' page-break measure; form 10 of that house and of the house grown
+// to six heated zones. The plant forms 15, 16 and 40 of the house
 // with 3 areas of 3 hot-water and 3 heating strands each (with and without the page-break measure);
 // the house's whole default composition into rich text and saved as RTF.
 #include "report/drivers/DriverFrame.h"
@@ -86,22 +87,69 @@ void BM_HouseProofForms(benchmark::State& state)
 }
 BENCHMARK(BM_HouseProofForms)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// Form 10 of the same grown house (one heated zone, 200 listed components, 50 detailed bridges).
-void BM_HouseZoneCalculation(benchmark::State& state)
+// The house grown for form 10: zones 2..n copies of its heated zone, each with a copy of the
+// house's components and windows; 50 detailed bridges spread over the zones; after the
+// calculation the variant's component list grown to 200 rows by copies of its rows.
+bool growZones(wbtest::report::HouseProject& h, int zones)
 {
-    InstallReportDrivers();
-    wbtest::report::HouseProject h;
-    h.setVariant("WBMode", "3");
-    h.out.Report.OptimizePageBreak = state.range(0) != 0;
-    wb::shell::MemTable& wb = *h.w->VariantTables(0)->WbrueckenTabelle;
+    wb::project::TPrjTables2& set = *h.w->VariantTables(0);
+    const auto rowsOf = [](wb::shell::MemTable& t) {
+        std::vector<std::vector<std::pair<QString, QVariant>>> rows;
+        for (t.first(); !t.eof(); t.next()) {
+            auto& r = rows.emplace_back();
+            for (int f = 0; f < t.fieldCount(); ++f)
+                r.emplace_back(t.field(f).def().name, t.value(f));
+        }
+        return rows;
+    };
+    const auto append = [](wb::shell::MemTable& t, const std::vector<std::pair<QString, QVariant>>& r, const QHash<QString, QVariant>& set) {
+        t.append();
+        for (const auto& [name, value] : r)
+            if (!value.isNull() || set.contains(name))
+                t.fieldByName(name).setValue(set.value(name, value));
+        t.post();
+    };
+    const auto zone = rowsOf(*set.ZonenTabelle), components = rowsOf(*set.FlaechenTabelle), windows = rowsOf(*set.FensterTabelle);
+    h.w->model().BeginUpdate(); // the rows go in as read, without the tables' rules
+    for (int k = 1; k < zones; ++k) {
+        const int id = 5 + k, offset = 1000 * k;
+        append(*set.ZonenTabelle, zone.front(), {{"ID", id}, {"Bezeichnung", QStringLiteral("Zone %1").arg(k + 1)}});
+        for (const auto& c : components) {
+            QHash<QString, QVariant> v{{"Zone innen", id}};
+            for (const auto& [name, value] : c)
+                if (name == QLatin1String("ID"))
+                    v.insert(name, value.toInt() + offset);
+                else if (name == QLatin1String("Bauteilname"))
+                    v.insert(name, value.toString() + QStringLiteral(" %1").arg(k + 1));
+            append(*set.FlaechenTabelle, c, v);
+        }
+        for (const auto& w : windows) {
+            QHash<QString, QVariant> v;
+            for (const auto& [name, value] : w)
+                if (name == QLatin1String("ID") || name == QLatin1String("BauteilNr"))
+                    v.insert(name, value.toInt() + offset);
+                else if (name == QLatin1String("Bauteilname"))
+                    v.insert(name, value.toString() + QStringLiteral(" %1").arg(k + 1));
+            append(*set.FensterTabelle, w, v);
+        }
+    }
+    h.w->model().EndUpdate();
+    if (zones > 1) { // the boilers of the larger building stand outside its heated zones
+        wb::shell::MemTable& e = *set.EnergieTabelle;
+        for (e.first(); !e.eof(); e.next())
+            if (e.fieldByName("Funktion").asInteger() == 6) {
+                e.edit();
+                e.fieldByName("I1").setAsInteger(0);
+                e.post();
+            }
+    }
+    wb::shell::MemTable& wb = *set.WbrueckenTabelle;
     for (int i = 1; i <= 50; ++i)
         w4test::appendRow(wb, {{"ID", i}, {"Bezeichnung", QStringLiteral("Wärmebrücke %1").arg(i)}, {"Typ1", "Anschluss"},
-                               {"Typ2", "Außenwand"}, {"Zone", 5}, {"Anzahl", 1 + i % 3}, {"Länge", 1.5 + i * 0.1},
+                               {"Typ2", "Außenwand"}, {"Zone", 5 + (i - 1) % zones}, {"Anzahl", 1 + i % 3}, {"Länge", 1.5 + i * 0.1},
                                {"WBVFaktor", 0.01 * (i % 9)}});
-    if (!h.calculate()) {
-        state.SkipWithError("the house does not calculate");
-        return;
-    }
+    if (!h.calculate())
+        return false;
     auto& list = const_cast<wb::calc4108::TVariantCalcData&>(h.w->Calculation().Calc().VariantData(0)).Bauteile;
     const auto base = list;
     list.clear();
@@ -109,6 +157,25 @@ void BM_HouseZoneCalculation(benchmark::State& state)
         auto b = base[std::size_t(i) % base.size()];
         b.Name += QStringLiteral(" %1").arg(i);
         list.push_back(b);
+    }
+    return true;
+}
+
+// Form 10 of the house grown to range(1) heated zones (1 or 6), 200 listed components and 50
+// detailed bridges, with (range(0) 1) and without the page-break measure.
+void BM_HouseZoneCalculation(benchmark::State& state)
+{
+    InstallReportDrivers();
+    wbtest::report::HouseProject h;
+    h.setVariant("WBMode", "3");
+    h.out.Report.OptimizePageBreak = state.range(0) != 0;
+    if (!growZones(h, int(state.range(1)))) {
+        state.SkipWithError(h.w->LastOutcome.Error.toStdString().c_str());
+        return;
+    }
+    if (h.w->Calculation().Calc().VariantData(0).ZoneCount != state.range(1)) {
+        state.SkipWithError("the zones did not calculate");
+        return;
     }
     for (auto _ : state) {
         TfrmAusgabe frm(0, h.w.get(), QString(), "B_", 0, 0, h.out);
@@ -118,45 +185,14 @@ void BM_HouseZoneCalculation(benchmark::State& state)
         benchmark::DoNotOptimize(frm.TextMemo.body()->characterCount());
     }
 }
-BENCHMARK(BM_HouseZoneCalculation)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-
-// Areas 1..3 of a third each, per area 3 hot-water strands (distribution, store, condensing
-// boiler) and 3 heating strands (radiators, network, condensing boiler) of the house's values.
-void growPlant(wb::shell::MemTable& e)
-{
-    // components, then strands, then the area: a row with children is not deleted
-    for (int n = e.recordCount(); n > 0 && !e.isEmpty(); --n) {
-        e.last();
-        e.deleteRecord();
-    }
-    using R = std::vector<std::pair<const char*, QVariant>>;
-    int id = 1;
-    const auto row = [&](R r) {
-        r.emplace_back("ID", id);
-        w4test::appendRow(e, r);
-        return id++;
-    };
-    for (int a = 1; a <= 3; ++a) {
-        const int area = row({{"Typ", 0}, {"Funktion", 1}, {"Anteil", 100.0 / 3}, {"Faktor", 1}, {"Bezeichnung", QStringLiteral("Bereich %1").arg(a)}});
-        for (int s = 1; s <= 3; ++s) {
-            const int tw = row({{"Typ", 1}, {"Funktion", 2}, {"SBNr", area}, {"Anteil", 100.0 / 3}, {"Bezeichnung", QStringLiteral("TW %1.%2").arg(a).arg(s)}});
-            row({{"Typ", 1}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", tw}, {"Ort", 1}, {"I1", 1}, {"Bezeichnung", "Verteilung"}});
-            row({{"Typ", 1}, {"Funktion", 5}, {"SubTyp", 1}, {"SBNr", tw}, {"Ort", 1}, {"Bezeichnung", "Speicher"}});
-            row({{"Typ", 1}, {"Funktion", 6}, {"SubTyp", 3}, {"SBNr", tw}, {"Ort", 2}, {"I1", 1}, {"Energie", 2}, {"Deckung", 100}, {"Bezeichnung", "Kessel"}});
-            const int h = row({{"Typ", 3}, {"Funktion", 2}, {"SBNr", area}, {"Anteil", 100.0 / 3}, {"HKTemp", 2}, {"Bezeichnung", QStringLiteral("H %1.%2").arg(a).arg(s)}});
-            row({{"Typ", 3}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", h}, {"Ort", 2}, {"I1", 1}, {"Bezeichnung", "Heizkörper"}});
-            row({{"Typ", 3}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", h}, {"Ort", 1}, {"I1", 1}, {"I2", 1}, {"Bezeichnung", "Netz"}});
-            row({{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 3}, {"SBNr", h}, {"Ort", 2}, {"I1", 1}, {"Energie", 2}, {"Deckung", 100}, {"Bezeichnung", "Kessel"}});
-        }
-    }
-}
+BENCHMARK(BM_HouseZoneCalculation)->Args({1, 1})->Args({0, 1})->Args({1, 6})->Args({0, 6})->Unit(benchmark::kMillisecond);
 
 void BM_HousePlantForms(benchmark::State& state)
 {
     InstallReportDrivers();
     wbtest::report::HouseProject h;
     h.out.Report.OptimizePageBreak = state.range(0) != 0;
-    growPlant(*h.w->VariantTables(0)->EnergieTabelle);
+    wbtest::report::threeAreaPlant(*h.w->VariantTables(0)->EnergieTabelle);
     if (!h.calculate()) {
         state.SkipWithError(h.w->LastOutcome.Error.toStdString().c_str());
         return;
