@@ -201,6 +201,17 @@ double KernelMonth(const KernelObject& o, const QString& role, const QString& qu
     return seriesOf(o, role, qualifier).months()[std::size_t(month)];
 }
 
+double KernelMonthly::operator()(int month)
+{
+    if (month < 0 || month > 11)
+        return KernelMonth(*m_object, m_role, m_qualifier, month);
+    if (!m_read) {
+        m_months = KernelMonths(*m_object, m_role, m_qualifier);
+        m_read = true;
+    }
+    return m_months[std::size_t(month)];
+}
+
 QString KernelText(const KernelObject& o, const QString& role, const QString& qualifier)
 {
     return slotOf(o, role, qualifier).text;

@@ -44,6 +44,22 @@ std::array<double, 12> KernelMonths(const wb::kernel::KernelObject& o, const QSt
 
 // A month (0..11) of a series result and a text result.
 double KernelMonth(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier, int month);
+// A series result read at its first month asked for and kept: KernelMonth of every month with one
+// lookup (the same values and the same error, at the first month).
+class KernelMonthly {
+public:
+    KernelMonthly(const wb::kernel::KernelObject& o, QString role, QString qualifier = {})
+        : m_object(&o), m_role(std::move(role)), m_qualifier(std::move(qualifier))
+    {
+    }
+    double operator()(int month);
+
+private:
+    const wb::kernel::KernelObject* m_object;
+    QString m_role, m_qualifier;
+    std::array<double, 12> m_months{};
+    bool m_read = false;
+};
 QString KernelText(const wb::kernel::KernelObject& o, const QString& role, const QString& qualifier = {});
 // A part (1..4) and a service of an energy summary result ("UsefulEnergy", "FinalEnergy", …):
 // the annual value.

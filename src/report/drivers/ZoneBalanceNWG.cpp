@@ -9,6 +9,10 @@
 #include "kernel18599/model/KernelObject.h"
 #include "report/engine/TfrmAusgabe.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace wb::report::drivers {
 
 using wb::kernel::KernelObject;
@@ -23,15 +27,19 @@ bool hasPart(const KernelObject& zone, const QString& dayType)
     return dayType == kUsage || KernelHasSeries(zone, QStringLiteral("Days"), dayType);
 }
 
-double days(const KernelObject& zone, const QString& dayType, int month)
-{
-    return hasPart(zone, dayType) ? float(KernelMonth(zone, QStringLiteral("Days"), dayType, month)) : 0.0;
-}
+// A series of one day type's part, read once; 0 in every month without the part.
+class TPartSeries {
+public:
+    TPartSeries(const KernelObject& zone, const char* role, const QString& dayType)
+        : m_has(hasPart(zone, dayType)), m_series(zone, QString::fromLatin1(role), dayType)
+    {
+    }
+    float operator()(int month) { return m_has ? float(m_series(month)) : 0.0F; }
 
-float daily(const KernelObject& zone, const char* role, const QString& dayType, int month)
-{
-    return hasPart(zone, dayType) ? float(KernelMonth(zone, QString::fromLatin1(role), dayType, month)) : 0.0F;
-}
+private:
+    bool m_has;
+    KernelMonthly m_series;
+};
 
 // The columns 1 to 6 of a sink or source table (nullptr: not written).
 struct TGroupColumns {
@@ -47,15 +55,27 @@ void cell(TfrmAusgabe& frm, int col, int row, const char* fmt, double v)
     CellValues(frm, col, row, QString::fromLatin1(fmt), {v});
 }
 
+// The series of a group's columns 1 to 6 (none where nothing is written).
+std::array<std::optional<TPartSeries>, 6> groupSeries(const KernelObject& zone, const TGroupColumns& cols, const QString& dayType)
+{
+    std::array<std::optional<TPartSeries>, 6> s;
+    for (int col = 0; col < 6; ++col)
+        if (const char* role = cols.role[col])
+            s[std::size_t(col)].emplace(zone, role, dayType);
+    return s;
+}
+
 // A heating sink or source table of one day type.
 void heatingGroup(TfrmAusgabe& frm, const KernelObject& zone, const TGroupColumns& cols, const QString& dayType, const char* title)
 {
     CellValues(frm, 0, 0, QString::fromUtf8(title));
+    TPartSeries days(zone, "Days", dayType);
+    auto values = groupSeries(zone, cols, dayType);
     for (int m = 0; m < 12; ++m) {
-        const float d = float(days(zone, dayType, m));
+        const float d = days(m);
         for (int col = 1; col <= 6; ++col)
-            if (const char* role = cols.role[col - 1])
-                cell(frm, col, 5 + m, "%.0n", daily(zone, role, dayType, m) * d);
+            if (auto& v = values[std::size_t(col - 1)])
+                cell(frm, col, 5 + m, "%.0n", (*v)(m) * d);
     }
 }
 
@@ -63,11 +83,13 @@ void heatingGroup(TfrmAusgabe& frm, const KernelObject& zone, const TGroupColumn
 void coolingGroup(TfrmAusgabe& frm, const KernelObject& zone, const TGroupColumns& cols, const char* title)
 {
     CellValues(frm, 0, 0, QString::fromUtf8(title));
+    TPartSeries usageDays(zone, "Days", kUsage), nonUsageDays(zone, "Days", kNonUsage);
+    auto usage = groupSeries(zone, cols, kUsage), nonUsage = groupSeries(zone, cols, kNonUsage);
     for (int m = 0; m < 12; ++m) {
-        const float dN = float(days(zone, kUsage, m)), dW = float(days(zone, kNonUsage, m));
+        const float dN = usageDays(m), dW = nonUsageDays(m);
         for (int col = 1; col <= 6; ++col)
-            if (const char* role = cols.role[col - 1])
-                cell(frm, col, 5 + m, "%.0n", daily(zone, role, kUsage, m) * dN + daily(zone, role, kNonUsage, m) * dW);
+            if (auto& u = usage[std::size_t(col - 1)])
+                cell(frm, col, 5 + m, "%.0n", (*u)(m) * dN + (*nonUsage[std::size_t(col - 1)])(m) * dW);
     }
 }
 
@@ -84,11 +106,17 @@ void balance(TfrmAusgabe& frm, const KernelObject& zone, const QString& dayType,
 {
     float dayTotal = 0;
     float sums[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    TPartSeries days(zone, "Days", dayType);
+    std::vector<TPartSeries> values;
+    values.reserve(cols.size());
+    for (const TBalanceColumn& c : cols)
+        values.emplace_back(zone, c.role, dayType);
     for (int m = 0; m < 12; ++m) {
-        const float d = float(days(zone, dayType, m));
+        const float d = days(m);
         dayTotal += d;
+        std::size_t k = 0;
         for (const TBalanceColumn& c : cols) {
-            const float v = daily(zone, c.role, dayType, m);
+            const float v = values[k++](m);
             const float shown = c.energy ? v * d : v;
             if (c.energy)
                 sums[c.col] += shown;

@@ -8,6 +8,8 @@
 #include "kernel18599/model/KernelObject.h"
 #include "report/engine/TfrmAusgabe.h"
 
+#include <vector>
+
 namespace wb::report::drivers {
 
 using wb::kernel::KernelObject;
@@ -74,11 +76,15 @@ void airTransportTable(TfrmAusgabe& frm, const KernelObject& zone, const QString
     ZoneInsertTable(frm, QStringLiteral("zbbl"), QStringLiteral("ZBBLT0x"), TableName(prefix, blockId, id));
     static const char* const kKeys[6] = {"TransportDays", "TransportHours", "ExhaustFanPower", "SupplyFanPower", "TransportEnergyExhaust",
                                          "TransportEnergySupply"};
+    std::vector<KernelMonthly> series;
+    series.reserve(6);
+    for (const char* key : kKeys)
+        series.emplace_back(zone, kAirHandling, QString::fromLatin1(key) + dayType);
     float sumA = 0, sumB = 0;
     for (int m = 0; m < 12; ++m) {
         float v[6];
         for (int k = 0; k < 6; ++k)
-            v[k] = float(KernelMonth(zone, kAirHandling, QString::fromLatin1(kKeys[k]) + dayType, m));
+            v[k] = float(series[std::size_t(k)](m));
         for (int k = 0; k < 4; ++k)
             CellValues(frm, k + 1, m + 4, QStringLiteral("%.0n"), {double(v[k])});
         CellValues(frm, 5, m + 4, QStringLiteral("%.1n"), {double(v[4])});

@@ -11,6 +11,9 @@
 #include "kernel18599/model/KernelObject.h"
 #include "report/engine/TfrmAusgabe.h"
 
+#include <optional>
+#include <vector>
+
 namespace wb::report::drivers {
 
 using wb::kernel::KernelBuilding;
@@ -179,11 +182,6 @@ void windowTable(const TZoneNWG& z)
 
 // A day type's monthly value; 0 for a zone of one day type (no non-usage part) or a month
 // without a record.
-double monthOrZero(const KernelObject& zone, const QString& role, const QString& qualifier, int m)
-{
-    return KernelHasSeries(zone, role, qualifier) ? KernelMonth(zone, role, qualifier, m) : 0.0;
-}
-
 void ventilationTable(const TZoneNWG& z, const char* fragment, const char* stem, const QString& dayType)
 {
     TfrmAusgabe& frm = z.frm;
@@ -193,16 +191,20 @@ void ventilationTable(const TZoneNWG& z, const char* fragment, const char* stem,
     const bool ventilated = ZoneVentilated(z.zone);
     static const char* const kColumns[9] = {"InsideTemperature", nullptr, "NInfiltration", "HVInfiltration", "NWindow",
                                             "HVWindow", "NMechanical", "HVMechanical", "HVTotal"};
+    // each column's series read once, where the first month reads it
+    std::vector<std::optional<KernelMonthly>> series(10);
+    for (int col = 1; col <= 9; ++col) {
+        if (col == 2 && ventilated)
+            series[2].emplace(z.zone, QStringLiteral("AirHandlingResults"), QStringLiteral("HeatRecovery"));
+        else if (col == 7 && KernelHasSeries(z.zone, QString::fromLatin1(kColumns[col - 1]), dayType))
+            series[7].emplace(z.zone, QString::fromLatin1(kColumns[col - 1]), dayType);
+        else if (col != 2 && col != 7 && present)
+            series[std::size_t(col)].emplace(z.zone, QString::fromLatin1(kColumns[col - 1]), dayType);
+    }
     for (int m = 0; m < 12; ++m)
         for (int col = 1; col <= 9; ++col) {
-            double v = 0;
-            if (col == 2)
-                v = ventilated ? KernelMonth(z.zone, QStringLiteral("AirHandlingResults"), QStringLiteral("HeatRecovery"), m) : 0.0;
-            else if (col == 7)
-                v = monthOrZero(z.zone, QString::fromLatin1(kColumns[col - 1]), dayType, m);
-            else if (present)
-                v = KernelMonth(z.zone, QString::fromLatin1(kColumns[col - 1]), dayType, m);
-            cell(frm, col, 4 + m, "%.2n", v);
+            auto& s = series[std::size_t(col)];
+            cell(frm, col, 4 + m, "%.2n", s ? (*s)(m) : 0.0);
         }
     frm.LeaveTable(true);
 }
