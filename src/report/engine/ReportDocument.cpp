@@ -597,6 +597,11 @@ int ReportDocument::bodyHeightTwips() const
 // Writes text with f: "\r" (and "\r\n") end the paragraph, "\n" breaks the line, "\f" starts a page.
 void ReportDocument::insertText(const QString& text, const QTextCharFormat& f)
 {
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\f' || c == u'\n'; })) {
+        if (!text.isEmpty())
+            m_cursor.insertText(text, f);
+        return;
+    }
     QString run;
     auto flush = [&] {
         if (!run.isEmpty())
@@ -1381,15 +1386,25 @@ void ReportDocument::SelectCell(int col, int row)
         return;
     requireCell(col, row, "SelectCell");
     const QTextTableCell cell = m_table->cellAt(row, col);
-    // a cell of one paragraph ends where that paragraph does: the next paragraph starts the
-    // table's next cell or follows the table (Qt finds a cell's end by a search over the cells)
-    QTextCursor first = cell.firstCursorPosition();
-    const QTextBlock b = first.block(), next = b.next();
-    if (next.isValid() && next.charFormat().objectIndex() == m_table->objectIndex()) {
-        first.setPosition(b.position() + b.length() - 1);
-        m_cursor = first;
-    } else {
+    // A cell ends where the next one in document order (the next grid place a cell starts at, in
+    // rows) begins, the last one at the table's end. Qt finds a cell's end by a search over the
+    // cells; a place that starts its cell is told by its left and upper neighbours.
+    const int R = m_table->rows(), C = m_table->columns();
+    const auto starts = [&](int r, int c, const QTextTableCell& at) {
+        return (c == 0 || m_table->cellAt(r, c - 1) != at) && (r == 0 || m_table->cellAt(r - 1, c) != at);
+    };
+    if (m_cursor.document() != m_table->document() || !starts(row, col, cell)) {
         m_cursor = cell.lastCursorPosition();
+    } else {
+        int end = m_table->lastPosition();
+        for (int i = row * C + col + std::max(1, cell.columnSpan()); i < R * C; ++i) {
+            const QTextTableCell next = m_table->cellAt(i / C, i % C);
+            if (starts(i / C, i % C, next)) {
+                end = next.firstPosition() - 1;
+                break;
+            }
+        }
+        m_cursor.setPosition(end);
     }
     SetFontSize(9);
     SetBold(false);

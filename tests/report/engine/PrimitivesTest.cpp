@@ -1204,5 +1204,18 @@ TEST(Tables, SelectedCellEndsWhereItsContentDoes)
         d.w.SelectCell(c.col, c.row);
         EXPECT_EQ(d.w.cursor().position(), t->cellAt(c.row, c.col).lastCursorPosition().position()) << c.col << "," << c.row;
     }
+    // cells spanning rows, and rows and columns: every place, also the covered ones
+    d.w.LeaveTable(true);
+    d.w.CreateTable("U", 4, 3, {2, 2, 2, 2}, false);
+    QTextTable* u = d.w.currentTable();
+    u->mergeCells(0, 1, 2, 1);
+    u->mergeCells(1, 2, 2, 2);
+    d.w.SelectCell(3, 0);
+    d.w.WriteMarkedText("y\rz");
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            d.w.SelectCell(c, r);
+            EXPECT_EQ(d.w.cursor().position(), u->cellAt(r, c).lastCursorPosition().position()) << c << "," << r;
+        }
     block.endEditBlock();
 }
