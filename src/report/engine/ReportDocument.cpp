@@ -1396,15 +1396,13 @@ void ReportDocument::SelectCell(int col, int row)
     if (m_cursor.document() != m_table->document() || !starts(row, col, cell)) {
         m_cursor = cell.lastCursorPosition();
     } else {
-        int end = m_table->lastPosition();
-        for (int i = row * C + col + std::max(1, cell.columnSpan()); i < R * C; ++i) {
+        int end = -1;
+        for (int i = row * C + col + 1; i < R * C && end < 0; ++i) {
             const QTextTableCell next = m_table->cellAt(i / C, i % C);
-            if (starts(i / C, i % C, next)) {
+            if (starts(i / C, i % C, next))
                 end = next.firstPosition() - 1;
-                break;
-            }
         }
-        m_cursor.setPosition(end);
+        m_cursor.setPosition(end < 0 ? m_table->lastPosition() : end);
     }
     SetFontSize(9);
     SetBold(false);
