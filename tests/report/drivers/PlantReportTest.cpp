@@ -299,6 +299,55 @@ TEST(PlantReport, OverviewOfThePlantTable)
         << BodyText(f->TextMemo).right(300).toStdString();
 }
 
+// A hot-water heat pump on cellar air: form 11 names its cellar zone and prints the zone's two
+// heat losses of the zone calculation (here both the garage wall's U·A); a cellar zone the variant
+// lacks ends the form with the zone lookup's error.
+TEST(PlantReport, CellarAirHeatPumpNamesItsCellarZone)
+{
+    House h;
+    wb::project::TPrjTables2& set = *h.w->VariantTables(0);
+    w4test::appendRow(*set.ZonenTabelle, {{"ID", 6}, {"Bezeichnung", "Keller"}, {"Volumen", 120.0}, {"DIN", true}, {"NAMode", false}});
+    wb::shell::MemTable& walls = *set.FlaechenTabelle;
+    ASSERT_TRUE(walls.locate(QStringLiteral("ID"), 208)); // the wall to the garage borders the cellar now
+    wb::project::TProjectModel::EnsureEditMode(walls);
+    walls.fieldByName("Zone aussen").setAsInteger(6);
+    walls.post();
+    const double area = walls.fieldByName("Flaeche").asFloat();
+    ASSERT_TRUE(set.AufbauTabelle->locate(QStringLiteral("ID"), walls.fieldByName("AufbauID").asInteger()));
+    const double ua = area * set.AufbauTabelle->fieldByName("UWert").asFloat();
+    // the strand's boiler becomes the heat pump (50 °C, COP 3), a second boiler covers the rest
+    h.setPlant(12, "SubTyp", 16);
+    h.setPlant(12, "W1", 50);
+    h.setPlant(12, "W2", 3.0);
+    h.setPlant(12, "Zone", 6);
+    w4test::appendRow(*set.EnergieTabelle, {{"ID", 16}, {"Typ", 1}, {"Funktion", 6}, {"SubTyp", 3}, {"SBNr", 2}, {"Ort", 2}, {"I1", 1},
+                                            {"W1", 0.99}, {"W2", 14}, {"W3", 0.0103}, {"W4", 0.04}, {"Energie", 2}, {"Deckung", 100},
+                                            {"Bezeichnung", "Kessel"}});
+    ASSERT_TRUE(h.calculate()) << h.w->LastOutcome.Error.toStdString();
+    const auto& zones = h.w->Calculation().Calc().CalcVariant(0).Zones;
+    ASSERT_EQ(zones.at(1).ID, 6);
+    const double loss = zones.at(1).UASum;
+    EXPECT_NEAR(loss, ua, 1e-3);
+    EXPECT_NEAR(zones.at(1).UAHeated, ua, 1e-3);
+    h.compose({{11, "Übersicht der Anlagentechnik"}});
+    auto f = h.runOk();
+    const QString text = BodyText(f->TextMemo);
+    EXPECT_TRUE(text.contains("Elektro-Warmwasser-Wärmepumpe (Kellerluft-WP)\nzugehörige Keller-Zone: Keller\n"
+                              "spez. Wärmeverlust der Keller-Zone gesamt:\t" + fmt("%.1n", f32(loss)) +
+                              "\nspez. Wärmeverlust der Keller-Zone zu beheizter Zone:\t" + fmt("%.1n", f32(zones.at(1).UAHeated)) + "\n"))
+        << text.toStdString();
+
+    // the plant row names a zone the variant does not have
+    h.setPlant(12, "Zone", 9);
+    h.log.clear();
+    f = h.run();
+    EXPECT_TRUE(f->FFailed);
+    bool named = false;
+    for (const auto& [level, t] : h.log)
+        named = named || t.contains("Elektro-Warmwasser-Wärmepumpe (Kellerluft-WP); Zone nicht gefunden!");
+    EXPECT_TRUE(named) << (h.log.empty() ? std::string() : h.log.back().second.toStdString());
+}
+
 TEST(PlantReport, FindAnlageGroupOfAStrand)
 {
     wb::calc4108::plant::PlantResult r;
