@@ -24,7 +24,7 @@ struct TZoneCtx {
     const wb::calc4108::TVariantCalcData& d;
     const wb::calc4108::TCalcVariant& cv;
     QString key;
-    wb::report::TSectionEditBlock* block = nullptr; // waits while a fragment's table is looked up
+    wb::report::TSectionEditBlock* block = nullptr; // waits while a table is looked up in the frame tree
     const TCalcZone& zone(int idx) const
     {
         if (idx < wb::calc4108::kFirstZoneIndex || idx >= wb::calc4108::kFirstZoneIndex + d.ZoneCount)
@@ -38,9 +38,12 @@ struct TZoneCtx {
             return QString::fromUtf8(kinds[out]);
         return zone(out).Bezeichnung;
     }
+    // a table of the fragment inserted last, else the last one of its name in the frame tree
     void select(const char* stem) const
     {
         const QString s = QString::fromLatin1(stem);
+        if (frm.SelectFragmentTable(s + u'x', TableName(s, c.blockId, key)))
+            return;
         if (block)
             block->suspend();
         frm.SelectTable(s + u'x', TableName(s, c.blockId, key));
@@ -49,12 +52,8 @@ struct TZoneCtx {
     }
     void insert(const char* fragment, const char* stem) const
     {
-        const QString s = QString::fromLatin1(stem);
-        if (block)
-            block->suspend();
-        InsertFragmentTable(frm, QString::fromLatin1(fragment), s, TableName(s, c.blockId, key));
-        if (block)
-            block->resume();
+        InsertFragmentOnly(frm, QString::fromLatin1(fragment));
+        select(stem);
     }
     void bold(int col, int row, const QString& fmt, double v) const
     {
