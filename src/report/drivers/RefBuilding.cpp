@@ -38,18 +38,21 @@ struct TRefCtx {
             rangeError();
         return cv.Zones[std::size_t(k)].Bezeichnung;
     }
-    // the table lookup needs the frame tree: the edit block waits meanwhile
-    void insert(const char* fragment, const char* stem, const QString& name) const
-    {
-        block.suspend();
-        InsertFragmentTable(frm, QString::fromLatin1(fragment), QString::fromLatin1(stem), name);
-        block.resume();
-    }
+    // a table of the fragment inserted last, else the last one of its name in the frame tree
+    // (which the edit block leaves stale: it waits meanwhile)
     void select(const char* stem, const QString& name) const
     {
+        const QString table = QString::fromLatin1(stem) + u'x';
+        if (frm.SelectFragmentTable(table, name))
+            return;
         block.suspend();
-        frm.SelectTable(QString::fromLatin1(stem) + u'x', name);
+        frm.SelectTable(table, name);
         block.resume();
+    }
+    void insert(const char* fragment, const char* stem, const QString& name) const
+    {
+        InsertFragmentOnly(frm, QString::fromLatin1(fragment));
+        select(stem, name);
     }
     void bold(int col, int row, const QString& fmt, double v) const
     {
