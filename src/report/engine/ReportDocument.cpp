@@ -258,47 +258,21 @@ bool flattenTable(QTextTable* t)
     return true;
 }
 
-// A collapsed table's row whose cells each hold one line of text of the same height, with the
-// same paddings, line spacing and collapsed top and bottom halves, is laid out alike as one cell
-// spanning the row, and Qt's layout of a table costs about the same per cell (it looks cells up by
-// position, many times per cell). This joins such rows of a table of the scratch copy into their
-// first cell, where every cell left keeps its collapsed halves; false: the table stays as it is
-// (a table border, nested frames, cells spanning rows, columns not of fixed widths, no such row).
-bool joinRows(QTextTable* t, const QFont& defaultFont)
+// The line of a cell holding one line of text: its ascent, descent and leading as Qt's layout of
+// the cell's formats gives them (measured once per format set; an empty cell's line takes its
+// block's unresolved font, as Qt's layout does).
+struct LineMetrics {
+    double ascent, descent, leading;
+};
+
+class LineProbe
 {
-    const QTextTableFormat tf = t->format();
-    if (!tf.borderCollapse() || tf.border() != 0 || !t->childFrames().isEmpty())
-        return false;
-    const int R = t->rows(), C = t->columns();
-    if (R < 1 || C < 2)
-        return false;
-    const QList<QTextLength> widths = tf.columnWidthConstraints();
-    if (widths.size() != C)
-        return false;
-    for (int c = 0; c < C; ++c)
-        if (widths[c].type() != QTextLength::FixedLength)
-            return false;
-    static const QTextFormat::Property padProp[4] = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
-                                                     QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding};
-    const std::vector<QTextTableCell> grid = tableCells(t);
-    auto at = [&](int r, int c) -> const QTextTableCell& { return grid[std::size_t(r) * C + c]; };
-    CollapsedGrid before;
-    if (!readCollapsedCells(grid, R, C, before))
-        return false;
-    const double tablePad = tf.cellPadding();
-    auto padOf = [&](const QTextTableCellFormat& f, int e) {
-        return f.hasProperty(padProp[e]) ? f.property(padProp[e]).toDouble() : tablePad;
-    };
-    // a line's ascent, descent and leading for the formats of a cell's text, measured once
-    struct Metrics {
-        double ascent, descent, leading;
-    };
-    QHash<QString, Metrics> metricsOf;
-    QHash<QFont, QRawFont> rawFonts;
-    // the metrics of a cell's one line; false: more than a block or a line, pictures, glyphs from
+public:
+    explicit LineProbe(const QFont& defaultFont) : m_default(defaultFont) {}
+    // false: more than a block or a line (room: the px its text may take), pictures, glyphs from
     // other fonts
-    auto oneLine = [&](const CollapsedCell& in, Metrics& m, QTextBlockFormat& bf) {
-        const QTextTableCell& cell = at(in.row, in.col);
+    bool oneLine(const QTextTableCell& cell, double room, LineMetrics& m, QTextBlockFormat& bf)
+    {
         const QTextBlock b = cell.firstCursorPosition().block();
         if (cell.lastCursorPosition().block() != b)
             return false;
@@ -310,10 +284,10 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
         auto add = [&](const QTextCharFormat& f, const QString& text) {
             if (f.isImageFormat())
                 return false;
-            const QFont font = f.font().resolve(defaultFont);
-            auto raw = rawFonts.find(font);
-            if (raw == rawFonts.end())
-                raw = rawFonts.insert(font, QRawFont::fromFont(font));
+            const QFont font = f.font().resolve(m_default);
+            auto raw = m_raw.find(font);
+            if (raw == m_raw.end())
+                raw = m_raw.insert(font, QRawFont::fromFont(font));
             if (!raw->isValid())
                 return false;
             for (char32_t u : text.toUcs4())
@@ -347,24 +321,67 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
             sample = QStringLiteral("x");
             ranges.clear();
         }
-        double room = -2 - padOf(in.format, 1) - padOf(in.format, 3) - before.axis(in, 1) - before.axis(in, 3) - bf.leftMargin()
-                      - bf.rightMargin() - std::fabs(bf.textIndent()) - bf.indent() * 40;
-        for (int c = in.col; c < in.col + in.colSpan; ++c)
-            room += widths[c].rawValue();
+        room -= bf.leftMargin() + bf.rightMargin() + std::fabs(bf.textIndent()) + bf.indent() * 40;
         if (advance >= room)
             return false;
-        auto found = metricsOf.find(key);
-        if (found == metricsOf.end()) {
-            QTextLayout tl(sample, fragments == 0 ? emptyFont : defaultFont);
+        auto found = m_metrics.find(key);
+        if (found == m_metrics.end()) {
+            QTextLayout tl(sample, fragments == 0 ? emptyFont : m_default);
             tl.setFormats(ranges);
             tl.beginLayout();
             QTextLine line = tl.createLine();
             line.setLineWidth(1e6);
             tl.endLayout();
-            found = metricsOf.insert(key, {line.ascent(), line.descent(), line.leading()});
+            found = m_metrics.insert(key, {line.ascent(), line.descent(), line.leading()});
         }
         m = *found;
         return true;
+    }
+
+private:
+    QFont m_default;
+    QHash<QString, LineMetrics> m_metrics;
+    QHash<QFont, QRawFont> m_raw;
+};
+
+const QTextFormat::Property kPadding[4] = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+                                           QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding};
+
+// A collapsed table's row whose cells each hold one line of text of the same height, with the
+// same paddings, line spacing and collapsed top and bottom halves, is laid out alike as one cell
+// spanning the row, and Qt's layout of a table costs about the same per cell (it looks cells up by
+// position, many times per cell). This joins such rows of a table of the scratch copy into their
+// first cell, where every cell left keeps its collapsed halves; false: the table stays as it is
+// (a table border, nested frames, cells spanning rows, columns not of fixed widths, no such row).
+bool joinRows(QTextTable* t, LineProbe& probe)
+{
+    const QTextTableFormat tf = t->format();
+    if (!tf.borderCollapse() || tf.border() != 0 || !t->childFrames().isEmpty())
+        return false;
+    const int R = t->rows(), C = t->columns();
+    if (R < 1 || C < 2)
+        return false;
+    const QList<QTextLength> widths = tf.columnWidthConstraints();
+    if (widths.size() != C)
+        return false;
+    for (int c = 0; c < C; ++c)
+        if (widths[c].type() != QTextLength::FixedLength)
+            return false;
+    const std::vector<QTextTableCell> grid = tableCells(t);
+    auto at = [&](int r, int c) -> const QTextTableCell& { return grid[std::size_t(r) * C + c]; };
+    CollapsedGrid before;
+    if (!readCollapsedCells(grid, R, C, before))
+        return false;
+    const double tablePad = tf.cellPadding();
+    auto padOf = [&](const QTextTableCellFormat& f, int e) {
+        return f.hasProperty(kPadding[e]) ? f.property(kPadding[e]).toDouble() : tablePad;
+    };
+    using Metrics = LineMetrics;
+    auto oneLine = [&](const CollapsedCell& in, Metrics& m, QTextBlockFormat& bf) {
+        double room = -2 - padOf(in.format, 1) - padOf(in.format, 3) - before.axis(in, 1) - before.axis(in, 3);
+        for (int c = in.col; c < in.col + in.colSpan; ++c)
+            room += widths[c].rawValue();
+        return probe.oneLine(at(in.row, in.col), room, m, bf);
     };
     // rows to join: every cell's line of the same ascent, descent and leading, the same paddings,
     // line spacing and collapsed halves
@@ -457,6 +474,314 @@ bool joinRows(QTextTable* t, const QFont& defaultFont)
     return true;
 }
 
+// ---- the measure's own model of a table of one-paragraph cells
+
+// Qt's document layout counts in 1/64 px; its rounding and page numbers
+int fxRound(int v) { return (v + 32) & -64; }
+int fxCeil(int v) { return (v + 63) & -64; }
+// (y / pageHeight).truncate() of Qt's fixed-point division
+int fxPage(int y, int pageH)
+{
+    qint64 a = y, b = pageH;
+    bool neg = false;
+    if (a < 0)
+        a = -a, neg = true;
+    if (b < 0)
+        b = -b, neg = !neg;
+    const int res = int(((a << 6) + (b >> 1)) / b);
+    return (neg ? -res : res) >> 6;
+}
+
+// A collapsed table whose cells each hold one paragraph of text: per cell what Qt's table layout
+// uses (paddings with the collapsed halves, each line's break height, advance and bottom), per
+// table its margins, so that its height at any place follows Qt's rules for rows crossing a page.
+struct RowModel {
+    struct Line {
+        int breakHeight, advance, bottom;
+    };
+    struct Cell {
+        int tp, bp;      // top and bottom padding with the collapsed halves
+        int pageTop;     // the padding Qt keeps at the top of a continued cell (no collapsed half)
+        int firstLine, lineCount;
+    };
+    int rows = 0, headerRows = 0;
+    int effTop = 0, effBottom = 0, bottomBorder = 0, row0 = 0, tail = 0;
+    int topBorder = 0;      // the rounded half of the widest outer top edge
+    double topEdge = 0;     // that widest edge
+    std::vector<int> rowStart; // first cell of each row, and the end
+    std::vector<Cell> cells;
+    std::vector<Line> lines;
+};
+
+// a line's break height, advance and bottom as Qt's block layout takes them (single spacing)
+RowModel::Line modelLine(double ascent, double descent, double leading)
+{
+    const int height = fxCeil(fixedOf(ascent) + fixedOf(descent) + std::max(0, fixedOf(leading)));
+    return {height, int(std::ceil(ascent + descent + leading)) * 64, height};
+}
+
+// Qt's layout of a table's rows (collapsed, no spans over rows, one paragraph a cell) from its
+// frame's place absY: the frame's height; false where Qt moves the table's first row or header to
+// the next page, which the model leaves to Qt.
+bool modelHeight(const RowModel& m, int absY, int pageH, int& height)
+{
+    const int R = m.rows;
+    std::vector<int> rp(std::size_t(R), 0), h(std::size_t(R), 0);
+    rp[0] = m.row0;
+    int effTop = m.effTop;
+    const int tableStartPage = fxPage(absY, pageH);
+    for (int r = 0; r < R; ++r) {
+        if (r > 0)
+            rp[r] = rp[r - 1] + h[r - 1];
+        const int page = fxPage(rp[r] + absY, pageH);
+        const int pageBottom = (page + 1) * pageH - m.effBottom - absY;
+        const int pageTop = page * pageH + effTop - absY;
+        const int nextPageTop = pageTop + pageH;
+        if (rp[r] > pageBottom)
+            rp[r] = nextPageTop;
+        else if (rp[r] < pageTop)
+            rp[r] = pageTop;
+        bool drop = true;
+        for (;;) {
+            if (r <= m.headerRows && fxPage(rp[r] + absY, pageH) > tableStartPage)
+                return false;
+            for (int k = m.rowStart[r]; k < m.rowStart[r + 1]; ++k) {
+                const RowModel::Cell& c = m.cells[std::size_t(k)];
+                const int frameY = absY + rp[r] + c.tp;
+                const int cp = fxPage(frameY, pageH);
+                const int ptm = effTop + c.pageTop;
+                const int pbm = m.effBottom + m.bottomBorder + c.bp;
+                int cellBottom = (cp + 1) * pageH - pbm;
+                int y = std::max(0, cp * pageH + ptm - frameY);
+                int first = 0, bottom = 0;
+                for (int l = 0; l < c.lineCount; ++l) {
+                    const RowModel::Line& line = m.lines[std::size_t(c.firstLine + l)];
+                    while (frameY + y + line.breakHeight > cellBottom && pageH - pbm - ptm >= line.breakHeight) {
+                        cellBottom += pageH;
+                        y = std::max(y, cellBottom - pageH + pbm + ptm - frameY);
+                    }
+                    if (l == 0)
+                        first = y;
+                    bottom = y + line.bottom;
+                    y += line.advance;
+                }
+                y = std::max(y, bottom);
+                h[r] = std::max(h[r], fxRound(y + c.bp + c.tp));
+                if (rp[r] + c.tp + first < pageBottom)
+                    drop = false;
+            }
+            if (!drop)
+                break;
+            // no cell's line starts on this page: the row moves to the next
+            rp[r] = nextPageTop;
+            h[r] = 0;
+            drop = false;
+            if (r > m.headerRows)
+                h[r - 1] = pageBottom - rp[r - 1];
+        }
+        if (r == m.headerRows - 1) {
+            int header = rp[r] + h[r] - rp[0];
+            header -= header * fxPage(header, pageH);
+            effTop += header;
+        }
+    }
+    if (rp[0] != m.row0)
+        return false;
+    height = rp[R - 1] + h[R - 1] + m.tail;
+    return true;
+}
+
+// The lines of a cell's block as Qt's table layout breaks them at the cell's width w (1/64 px);
+// false: what Qt lays out otherwise (pictures, lists, indents, other line spacings, a word wider
+// than the line or than the columns it spans).
+bool wrapLines(const QTextBlock& b, int w, int pads, int narrowest, int span, std::vector<RowModel::Line>& out)
+{
+    const QTextBlockFormat bf = b.blockFormat();
+    if (bf.lineHeightType() != QTextBlockFormat::SingleHeight || bf.pageBreakPolicy() != QTextFormat::PageBreak_Auto
+        || bf.indent() != 0 || bf.textIndent() != 0 || b.textList() || b.textDirection() != Qt::LeftToRight || !b.isVisible())
+        return false;
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().isValid() && it.fragment().charFormat().isImageFormat())
+            return false;
+    if (b.text().contains(QChar(0xFFFC)) || b.text().contains(QLatin1Char('\t')))
+        return false;
+    const int margins = fixedOf(bf.leftMargin()) + fixedOf(bf.rightMargin());
+    const int lineWidth = w - margins;
+    if (lineWidth <= 0)
+        return false;
+    QTextLayout* tl = b.layout();
+    QTextOption option = b.document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setTabs(bf.tabPositions());
+    if (bf.nonBreakableLines())
+        return false;
+    tl->setTextOption(option);
+    tl->beginLayout();
+    bool ok = true;
+    for (;;) {
+        QTextLine line = tl->createLine();
+        if (!line.isValid())
+            break;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(lineWidth / 64.0);
+        if (fixedOf(line.naturalTextWidth()) > lineWidth)
+            ok = false;
+        out.push_back(modelLine(line.ascent(), line.descent(), line.leading()));
+    }
+    tl->endLayout();
+    // Qt widens a column for a word wider than it (spread over the columns a cell spans)
+    if (ok && fxCeil((fixedOf(tl->minimumWidth()) + margins + pads) / span) + 128 > narrowest)
+        ok = false;
+    return ok && !out.empty();
+}
+
+// The model of a table of the scratch copy (cells of one line are measured by their formats,
+// others broken into lines as Qt breaks them); false: Qt lays it out (a table border, header rows
+// not fewer than its rows, nested frames, cells spanning rows, columns not of fixed widths, a
+// cell of more than one paragraph, pictures, page-break rules, other line spacings).
+bool readRowModel(QTextTable* t, LineProbe& probe, RowModel& m)
+{
+    const QTextTableFormat tf = t->format();
+    if (!tf.borderCollapse() || tf.border() != 0 || !t->childFrames().isEmpty() || tf.position() != QTextFrameFormat::InFlow
+        || tf.pageBreakPolicy() != QTextFormat::PageBreak_Auto || tf.height().type() != QTextLength::VariableLength)
+        return false;
+    const int R = t->rows(), C = t->columns();
+    if (R < 1 || C < 1 || tf.headerRowCount() < 0 || tf.headerRowCount() >= R)
+        return false;
+    const QList<QTextLength> widths = tf.columnWidthConstraints();
+    if (widths.size() != C)
+        return false;
+    for (int c = 0; c < C; ++c)
+        if (widths[c].type() != QTextLength::FixedLength)
+            return false;
+    const std::vector<QTextTableCell> grid = tableCells(t);
+    CollapsedGrid g;
+    if (!readCollapsedCells(grid, R, C, g))
+        return false;
+    const int cellPadding = fixedOf(tf.cellPadding());
+    auto padOf = [&](const QTextTableCellFormat& f, int e) {
+        const QVariant v = f.property(kPadding[e]);
+        return v.isNull() ? cellPadding : fixedOf(v.toReal());
+    };
+    auto padPx = [&](const QTextTableCellFormat& f, int e) {
+        return f.hasProperty(kPadding[e]) ? f.property(kPadding[e]).toDouble() : tf.cellPadding();
+    };
+    const int headerCount = tf.headerRowCount();
+    m = RowModel{};
+    m.rows = R;
+    m.headerRows = std::min(headerCount, R - 1);
+    m.rowStart.reserve(std::size_t(R) + 1);
+    m.cells.reserve(g.cells.size());
+    double outerTop = 0, outerBottom = 0;
+    for (const CollapsedCell& in : g.cells) {
+        if (in.row == 0)
+            outerTop = std::max(outerTop, in.edge[0]);
+        if (in.row == R - 1)
+            outerBottom = std::max(outerBottom, in.edge[2]);
+    }
+    // Qt's column widths: the fixed widths (at least a px) rounded with the error carried on
+    std::vector<int> colW(std::size_t(C), 0);
+    int error = 0;
+    for (int c = 0; c < C; ++c) {
+        const int orig = std::max(fixedOf(widths[c].rawValue()), 64);
+        colW[std::size_t(c)] = fxRound(orig - error);
+        error = colW[std::size_t(c)] - orig;
+    }
+    std::size_t i = 0;
+    for (int r = 0; r < R; ++r) {
+        m.rowStart.push_back(int(m.cells.size()));
+        for (; i < g.cells.size() && g.cells[i].row == r; ++i) {
+            const CollapsedCell& in = g.cells[i];
+            double room = -2 - padPx(in.format, 1) - padPx(in.format, 3) - g.axis(in, 1) - g.axis(in, 3);
+            for (int c = in.col; c < in.col + in.colSpan; ++c)
+                room += widths[c].rawValue();
+            LineMetrics lm{};
+            QTextBlockFormat bf;
+            const bool oneLine = probe.oneLine(grid[std::size_t(r) * C + in.col], room, lm, bf);
+            if (oneLine && (bf.lineHeightType() != QTextBlockFormat::SingleHeight || bf.pageBreakPolicy() != QTextFormat::PageBreak_Auto))
+                return false;
+            RowModel::Cell cell{};
+            cell.tp = padOf(in.format, 0) + fixedOf(g.axis(in, 0) / 2);
+            cell.bp = padOf(in.format, 2) + fixedOf(g.axis(in, 2) / 2);
+            cell.pageTop = padOf(in.format, 0);
+            if (headerCount > 0)
+                cell.pageTop += fixedOf(g.axis(*g.at(headerCount - 1, in.col), 2) / 2);
+            cell.firstLine = int(m.lines.size());
+            cell.lineCount = int(m.lines.size());
+            if (oneLine) {
+                m.lines.push_back(modelLine(lm.ascent, lm.descent, lm.leading));
+            } else {
+                // Qt's line breaking of the cell at its own width, from the columns' widths
+                const int pads = padOf(in.format, 1) + fixedOf(g.axis(in, 1) / 2) + padOf(in.format, 3) + fixedOf(g.axis(in, 3) / 2);
+                int w = -pads;
+                int narrowest = std::numeric_limits<int>::max();
+                for (int c = in.col; c < in.col + in.colSpan; ++c)
+                    w += colW[std::size_t(c)], narrowest = std::min(narrowest, colW[std::size_t(c)]);
+                const QTextTableCell& tc = grid[std::size_t(r) * C + in.col];
+                const QTextBlock b = tc.firstCursorPosition().block();
+                if (tc.lastCursorPosition().block() != b || !wrapLines(b, w, pads, narrowest, in.colSpan, m.lines))
+                    return false;
+            }
+            cell.lineCount = int(m.lines.size()) - cell.lineCount;
+            m.cells.push_back(cell);
+        }
+    }
+    m.rowStart.push_back(int(m.cells.size()));
+    const int tm = fxRound(fixedOf(tf.topMargin())), bm = fxRound(fixedOf(tf.bottomMargin()));
+    const int pad = fxRound(fixedOf(tf.padding()));
+    m.effTop = tm + pad;
+    m.effBottom = tm + pad; // Qt takes a child frame's top margin for its bottom too
+    m.topBorder = fxRound(fixedOf(outerTop / 2));
+    m.bottomBorder = fxRound(fixedOf(outerBottom / 2));
+    m.topEdge = outerTop;
+    m.row0 = tm + pad + m.topBorder;
+    m.tail = pad + bm + m.bottomBorder + pad;
+    // the stand-in's empty first line must fit wherever a first row does
+    const int standInTop = fixedOf(outerTop / 2);
+    for (int k = m.rowStart[0]; k < m.rowStart[1]; ++k)
+        if (m.cells[std::size_t(k)].lineCount < 1
+            || m.cells[std::size_t(k)].tp + m.lines[std::size_t(m.cells[std::size_t(k)].firstLine)].breakHeight < standInTop + 64)
+            return false;
+    return true;
+}
+
+// The stand-in Qt lays out in place of a modelled table: one cell with an empty line of no
+// height, the table's margins and outer top edge, and the frame height the model gives.
+void setStandInHeight(QTextTable* t, const RowModel& m, int height)
+{
+    QTextTableFormat f = t->format();
+    f.setHeight(QTextLength(QTextLength::FixedLength, (height - m.topBorder) / 64.0));
+    t->setFormat(f);
+}
+
+void makeStandIn(QTextTable* t, const RowModel& m, int height)
+{
+    const int R = t->rows(), C = t->columns();
+    if (R > 1)
+        t->removeRows(1, R - 1);
+    if (C > 1)
+        t->mergeCells(0, 0, 1, C);
+    const QTextTableCell cell = t->cellAt(0, 0);
+    QTextCursor cc = cell.firstCursorPosition();
+    cc.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    cc.removeSelectedText();
+    QTextBlockFormat none;
+    none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    cc.setBlockFormat(none);
+    QTextTableCellFormat cf;
+    if (m.topEdge > 0) {
+        cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        cf.setTopBorder(m.topEdge);
+    }
+    QTextTableCell(cell).setFormat(cf);
+    QTextTableFormat f = t->format();
+    f.setHeaderRowCount(0);
+    f.setCellPadding(0);
+    f.setColumnWidthConstraints(QList<QTextLength>(C, QTextLength(QTextLength::FixedLength, 10)));
+    f.setHeight(QTextLength(QTextLength::FixedLength, (height - m.topBorder) / 64.0));
+    t->setFormat(f);
+}
+
 // Where the end of a written piece lands when laid out behind a spacer of spacerY px: the top of
 // its last block and the y of its last line (px from the top of the first page).
 struct TailPlace {
@@ -466,7 +791,7 @@ struct TailPlace {
 
 // flat: tables laid out with their collapsed borders as the cells' own where that is the same.
 TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& firstFormat, double spacerY,
-                  const QFont& font, QSizeF page, bool flat)
+                  const QFont& font, QSizeF page, bool flat, bool model = true, std::vector<int> exact = {})
 {
     QTextDocument scratch;
     scratch.setUndoRedoEnabled(false);
@@ -486,18 +811,71 @@ TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& fi
     } else {
         sc.setBlockFormat(firstFormat);
     }
+    struct Modelled {
+        QTextTable* table;
+        int index; // among the piece's tables
+        RowModel model;
+        int height;
+    };
+    std::vector<Modelled> modelled;
     if (flat) {
         // inside one edit block the piece is still laid out once, after the tables are changed
         sc.beginEditBlock();
         const int from = sc.position();
         sc.insertFragment(piece);
+        LineProbe probe(font);
+        int index = -1;
         for (QTextTable* t : insertedTables(&scratch, from, sc.position())) {
-            joinRows(t, font);
+            RowModel m;
+            ++index;
+            const bool asItIs = std::find(exact.begin(), exact.end(), index) != exact.end();
+            if (model && !asItIs && readRowModel(t, probe, m)) {
+                // first laid out as high as it is on one page
+                int h = 0;
+                modelHeight(m, 0, 1 << 24, h);
+                makeStandIn(t, m, h);
+                modelled.push_back({t, index, std::move(m), h});
+                continue;
+            }
+            if (asItIs)
+                continue;
+            joinRows(t, probe);
             flattenTable(t);
         }
         sc.endEditBlock();
     } else {
         sc.insertFragment(piece);
+    }
+    // each stand-in as high as its table at the place it lands; the heights settle from the
+    // first table on (each one's place depends on those before it only)
+    const int pageH = fixedOf(page.height());
+    for (std::size_t pass = 0; !modelled.empty(); ++pass) {
+        if (pass > modelled.size() + 1)
+            return layTail(piece, firstFormat, spacerY, font, page, flat, false);
+        std::vector<std::pair<std::size_t, int>> changes;
+        for (std::size_t k = 0; k < modelled.size(); ++k) {
+            const Modelled& md = modelled[k];
+            const int absY = fixedOf(layout->frameBoundingRect(md.table).top()) - md.model.row0 - fixedOf(md.model.topEdge / 2);
+            int h = 0;
+            // a first row Qt moves to the next page inside the frame lands where one starting
+            // right at the page top does: where that is ambiguous, Qt lays the table out
+            const bool ambiguous = (absY + md.model.topBorder) % pageH == 0;
+            if (ambiguous || !modelHeight(md.model, absY, pageH, h)) {
+                // a table Qt moves to the next page as a whole: Qt lays that one out as it is
+                exact.push_back(md.index);
+                return layTail(piece, firstFormat, spacerY, font, page, flat, exact.size() <= 4, exact);
+            }
+            if (h != md.height)
+                changes.emplace_back(k, h);
+        }
+        if (changes.empty())
+            break;
+        sc.beginEditBlock();
+        for (const auto& [k, h] : changes) {
+            modelled[k].height = h;
+            setStandInHeight(modelled[k].table, modelled[k].model, h);
+        }
+        sc.endEditBlock();
     }
     sc.movePosition(QTextCursor::End);
     const QTextBlock b = sc.block();

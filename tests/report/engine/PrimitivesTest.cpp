@@ -599,6 +599,170 @@ TEST(OptimizePageBreak, JoinedRowMeasureKeepsEveryBreak)
     }
 }
 
+// The measure takes tables of one-line, line-broken and wrapped cells from a row model of its own
+// in place of Qt's layout: on sections whose tables start at many places of a page (table top
+// margins stepping by a px, lines of several heights before them) and cross pages (outer and
+// inner lines of 0 to 2 px, header rows, paddings, frame padding and margins, cells of a larger
+// font whose line alone moves to the next page, empty cells, subscripts, cells spanning columns,
+// two-line cells, wrapped cells) every measure and every heading break equals the measure laying
+// each table out as it is.
+TEST(OptimizePageBreak, RowModelMeasureKeepsEveryBreak)
+{
+    struct Case {
+        const char* what;
+        double outer;   // px of the first row's top and the last row's bottom edge
+        double line;    // px of the lines between some rows
+        double padding; // cell padding, px
+        int header;     // header rows
+        double frame;   // frame padding and bottom margin, px
+        bool mixed;     // larger fonts, empty cells, subscripts, spanning cells
+        bool multi;     // two-line and wrapped cells
+    };
+    const Case cases[] = {
+        {"one-line cells, one px outer lines, a header row", 1.0, 0.5, 0, 1, 0, false, false},
+        {"two-line and wrapped cells, one px outer lines", 1.0, 0.5, 0, 0, 0, false, true},
+        {"mixed cells, padding, two header rows", 0, 1.0, 1.0, 2, 0, true, true},
+        {"thick lines, frame padding and margins, mixed cells", 2.0, 1.5, 0.4, 1, 2.0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> measures[2];
+        std::vector<bool> breaks[2];
+        int pages[2] = {0, 0};
+        for (int model = 0; model < 2; ++model) {
+            Doc d;
+            d.w.SetFlatTableMeasure(model == 1);
+            for (int s = 0; s < 18; ++s) {
+                const int before = d.rich.body()->blockCount();
+                d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
+                breaks[model].push_back(d.rich.body()->findBlockByNumber(before - 1).blockFormat().pageBreakPolicy()
+                                        & QTextFormat::PageBreak_AlwaysBefore);
+                for (int l = 0; l < (s * 5) % 7; ++l) {
+                    d.w.SetFontSize(8 + (s * 3 + l) % 9);
+                    d.w.WriteFmt("Zeile %d des Abschnitts %d\r", {l, s});
+                }
+                d.w.SetFontSize(9);
+                // two tables a section: a short one and one crossing pages
+                for (int part = 0; part < 2; ++part) {
+                    const int rows = part == 0 ? 3 + s % 5 : 8 + (s * 19) % 41, cols = 3 + (s + part) % 4;
+                    std::vector<double> widths(std::size_t(cols), 3.0);
+                    widths[1] = 5;
+                    d.w.CreateTable(QStringLiteral("T%1_%2").arg(s).arg(part), cols, rows, widths, false);
+                    QTextTable* t = d.w.currentTable();
+                    QTextTableFormat tf = t->format();
+                    tf.setCellPadding(c.padding);
+                    tf.setHeaderRowCount(part == 1 ? c.header : 0);
+                    tf.setTopMargin((s * 7 + part) % 6);
+                    tf.setBottomMargin(c.frame);
+                    tf.setPadding(c.frame);
+                    t->setFormat(tf);
+                    if (c.mixed && s % 3 == 1)
+                        t->mergeCells(2, 1, 1, 2);
+                    for (int r = 0; r < rows; ++r)
+                        for (int col = 0; col < cols; ++col) {
+                            QTextTableCell cell = t->cellAt(r, col);
+                            if (cell.column() != col)
+                                continue;
+                            QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                            QTextCharFormat f = d.w.charFormat();
+                            QTextCursor cc = cell.firstCursorPosition();
+                            if (c.mixed && (r * 3 + col + s) % 7 == 1) {
+                                cf.setFontPointSize(12); // an empty cell's line takes this font
+                            } else if (c.mixed && col == 0 && (r + s) % 4 == 0) {
+                                cc.insertText(QStringLiteral("Q"), f);
+                                QTextCharFormat sub = f;
+                                sub.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+                                cc.insertText(QStringLiteral("h,%1").arg(r), sub);
+                            } else if (c.multi && col == 1 && (r + s) % 6 == 2) {
+                                cc.insertText(QStringLiteral("Bauteil %1").arg(r) + QChar(0x2028) + QStringLiteral("Schicht %1").arg(s), f);
+                            } else if (c.multi && col == 1 && (r + s) % 9 == 4) {
+                                cc.insertText(QStringLiteral("Zelle %1 mit einem Text, der in der Spalte umbricht").arg(r), f);
+                            } else {
+                                if (c.mixed && col == cols - 1 && (r + s) % 5 == 3)
+                                    f.setFontPointSize(15 + r % 3);
+                                cc.insertText(QStringLiteral("%1,%2 m²").arg(r).arg(col), f);
+                            }
+                            const double top = r == 0 ? c.outer : (r + s) % 3 == 0 ? c.line : 0;
+                            if (top > 0) {
+                                cf.setTopBorder(top);
+                                cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                            }
+                            const double bottom = r == rows - 1 ? c.outer : (r + col + s) % 11 == 0 ? c.line : 0;
+                            if (bottom > 0) {
+                                cf.setBottomBorder(bottom);
+                                cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                            }
+                            if (col == 0 || col == 2) {
+                                cf.setLeftBorder(c.outer);
+                                cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                            }
+                            cell.setFormat(cf);
+                        }
+                    d.w.LeaveTable(true);
+                    measures[model].push_back(d.w.SpaceLeftOnPage());
+                }
+            }
+            QImage device(794, 1123, QImage::Format_RGB32);
+            pages[model] = wb::shell::richtext::Paginator(d.rich, &device).pageCount();
+        }
+        EXPECT_EQ(measures[1], measures[0]);
+        EXPECT_EQ(breaks[1], breaks[0]);
+        EXPECT_EQ(pages[1], pages[0]);
+        EXPECT_GE(pages[0], 9);
+        EXPECT_GE(std::count(breaks[0].begin(), breaks[0].end(), true), 1);
+    }
+}
+
+// Tables starting a hair above a page bottom (Qt counts a place within 1/128 of a page above it
+// as the next page, and may move the first row there inside the table's frame) and right at it:
+// every measure of the row model equals the measure laying the table out as it is.
+TEST(OptimizePageBreak, RowModelMeasureAtThePageBottom)
+{
+    struct Case {
+        double outer; // px of the first row's top edge
+        int header;   // header rows
+    };
+    const Case cases[] = {{1.0, 0}, {0, 0}, {2.0, 1}, {0.5, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outer << " px, " << c.header << " header rows");
+        std::vector<int> measures[2];
+        for (int model = 0; model < 2; ++model) {
+            Doc d;
+            d.w.SetFlatTableMeasure(model == 1);
+            const auto& p = d.rich.page;
+            const double pageH = wb::shell::richtext::twipsToPx(p.paperHeight - p.marginTop - p.marginBottom);
+            // the table's frame from 12 px above the page bottom to 2 px below it in quarter px
+            for (int k = -8; k <= 48; ++k) {
+                d.w.NewPage();
+                QTextBlockFormat filler = d.w.cursor().blockFormat();
+                filler.setLineHeight(std::floor((pageH - k / 4.0) * 64) / 64, QTextBlockFormat::FixedHeight);
+                d.w.cursor().setBlockFormat(filler);
+                d.w.WritePlain("x");
+                d.w.CreateTable(QStringLiteral("T%1").arg(k), 3, 6, {4, 5, 4}, false);
+                QTextTable* t = d.w.currentTable();
+                QTextTableFormat tf = t->format();
+                tf.setHeaderRowCount(c.header);
+                t->setFormat(tf);
+                for (int r = 0; r < 6; ++r)
+                    for (int col = 0; col < 3; ++col) {
+                        QTextTableCell cell = t->cellAt(r, col);
+                        cell.firstCursorPosition().insertText(QStringLiteral("%1,%2").arg(r).arg(col), d.w.charFormat());
+                        QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                        if (r == 0 && c.outer > 0) {
+                            cf.setTopBorder(c.outer);
+                            cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                        }
+                        cell.setFormat(cf);
+                    }
+                d.w.LeaveTable(true);
+                d.w.WritePlain("Ende\r");
+                measures[model].push_back(d.w.SpaceLeftOnPage());
+            }
+        }
+        EXPECT_EQ(measures[1], measures[0]);
+    }
+}
+
 TEST(InsertPicture, SizesByFlavour)
 {
     wbtest::TempDir dir;
