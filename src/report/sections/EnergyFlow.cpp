@@ -5,7 +5,9 @@
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/Exceptions.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
@@ -293,6 +295,27 @@ QImage RenderEnergyFlowDiagram(const QString& title, const TEnergyFlowAmounts& a
     return img;
 }
 
+QByteArray EncodedEnergyFlowDiagram(const QString& title, const TEnergyFlowAmounts& a, const TEnergyFlowSettings& s)
+{
+    // everything the drawing reads, bit for bit
+    QByteArray key = title.toUtf8() + char(0) + s.FontName.toUtf8() + char(0) + char(s.WithoutBorder ? 1 : 0)
+                     + char(s.UseThousandSeparator ? 1 : 0);
+    key.append(reinterpret_cast<const char*>(&s.Colour), sizeof s.Colour);
+    for (const double v : {a.P, a.S, a.Qh, a.Qi, a.Qs, a.Qv, a.Qt, a.Lc, a.R, a.U, a.Lp})
+        key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    static thread_local QHash<QByteArray, QByteArray> cache;
+    if (const auto hit = cache.constFind(key); hit != cache.constEnd())
+        return *hit;
+    QByteArray png;
+    QBuffer buf(&png);
+    if (!buf.open(QIODevice::WriteOnly) || !WritePlainPng(RenderEnergyFlowDiagram(title, a, s), buf))
+        return {};
+    if (cache.size() >= 16)
+        cache.clear();
+    cache.insert(key, png);
+    return png;
+}
+
 void DrawEnergyFlowDiagram(TfrmAusgabe& frm, const QString& title, const TEnergyFlowAmounts& a)
 {
     TEnergyFlowSettings s;
@@ -300,11 +323,11 @@ void DrawEnergyFlowDiagram(TfrmAusgabe& frm, const QString& title, const TEnergy
     s.UseThousandSeparator = frm.settings().UseThousandSeparator;
     s.WithoutBorder = frm.Env().OutputGraphicWithoutBorder;
     s.Colour = frm.Env().Farbe9;
-    const QImage img = RenderEnergyFlowDiagram(title, a, s);
+    const QByteArray png = EncodedEnergyFlowDiagram(title, a, s);
     const QString path = QDir(frm.Env().TempDir).filePath(QStringLiteral("temp.png"));
     QFile::remove(path);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || !WritePlainPng(img, f) || !f.commit())
+    if (png.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(png) != png.size() || !f.commit())
         throw EGUIException(QStringLiteral("Die Grafik \"%1\" kann nicht geschrieben werden.").arg(path));
 }
 

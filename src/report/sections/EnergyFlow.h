@@ -1,6 +1,7 @@
 #pragma once
 // The energy-flow diagram of the heating ("Übersicht über den Energiefluss Heizung"): bands and
 // arrows whose widths are proportional to the energy amounts, on a 1700 × 1000 picture.
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -68,6 +69,10 @@ void DrawFlowLossArrow(TFlowCanvas& c, int kind, int x, int y, int length, int w
 
 // The whole picture (RGB888, white). With every amount of the scale at 0 only frame and titles.
 QImage RenderEnergyFlowDiagram(const QString& title, const TEnergyFlowAmounts& a, const TEnergyFlowSettings& s);
+
+// The picture as PNG (the plain writer's bytes), encoded once per distinct title, amounts and
+// settings (at most 16 kept per thread); empty when it cannot be encoded.
+QByteArray EncodedEnergyFlowDiagram(const QString& title, const TEnergyFlowAmounts& a, const TEnergyFlowSettings& s);
 
 // Draws the picture into the run's temp folder as "temp.png" (replaced only when complete);
 // a failing write raises EGUIException. The caller inserts the picture.

@@ -3,6 +3,9 @@
 
 #include "PhysicsFixture.h"
 
+#include "report/pictures/PngWriter.h"
+
+#include <QBuffer>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -149,4 +152,46 @@ TEST(EnergyFlow, PictureFileInTheTempFolder)
     EXPECT_EQ(img.pixelColor(2, 500), QColor(Qt::white));
     s.frm->InsertPicture("temp.png", true);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The picture file holds the plain writer's bytes of a fresh drawing, also when the same amounts
+// are drawn again (encoded once); a changed amount, title or colour is drawn anew.
+TEST(EnergyFlow, PictureFileIsTheFreshDrawingsPng)
+{
+    PhysSec s;
+    const auto fresh = [](const QString& title, const TEnergyFlowAmounts& a, quint32 colour) {
+        TEnergyFlowSettings set;
+        set.Colour = colour;
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(WritePlainPng(RenderEnergyFlowDiagram(title, a, set), buf));
+        return png;
+    };
+    const auto drawn = [&](const QString& title, const TEnergyFlowAmounts& a, quint32 colour) {
+        s.frm->Env().Farbe9 = colour;
+        s.frm->Env().OutputGraphicWithoutBorder = false;
+        DrawEnergyFlowDiagram(*s.frm, title, a);
+        QFile f(s.temp.path() + "/temp.png");
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    TEnergyFlowAmounts more = house();
+    more.Qs += 2500;
+    const struct {
+        QString title;
+        TEnergyFlowAmounts a;
+        quint32 colour;
+    } cases[] = {{"Bestand", house(), 16738922}, {"Bestand", house(), 16738922}, {"Bestand", more, 16738922},
+                 {"Neubau", house(), 16738922}, {"Bestand", house(), 255}};
+    QByteArray first;
+    for (const auto& c : cases) {
+        const QByteArray bytes = drawn(c.title, c.a, c.colour);
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(bytes, fresh(c.title, c.a, c.colour)) << c.title.toStdString();
+        if (first.isEmpty())
+            first = bytes;
+        else if (&c != &cases[1])
+            EXPECT_NE(bytes, first) << c.title.toStdString();
+    }
 }
