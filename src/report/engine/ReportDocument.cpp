@@ -521,8 +521,9 @@ RowModel::Line modelLine(double ascent, double descent, double leading)
 }
 
 // Qt's layout of a table's rows (collapsed, no spans over rows, one paragraph a cell) from its
-// frame's place absY: the frame's height; false where Qt moves the table's first row or header to
-// the next page, which the model leaves to Qt.
+// frame's place absY: the frame's height; false where Qt drops the first row or the header to the
+// next page, which the model leaves to Qt (a first row starting below the page top moves there
+// inside the frame as in the stand-in, which has the same margins and outer top edge).
 bool modelHeight(const RowModel& m, int absY, int pageH, int& height)
 {
     const int R = m.rows;
@@ -572,7 +573,10 @@ bool modelHeight(const RowModel& m, int absY, int pageH, int& height)
             }
             if (!drop)
                 break;
-            // no cell's line starts on this page: the row moves to the next
+            // no cell's line starts on this page: the row moves to the next (the first row: Qt
+            // moves the table)
+            if (r == 0)
+                return false;
             rp[r] = nextPageTop;
             h[r] = 0;
             drop = false;
@@ -585,8 +589,6 @@ bool modelHeight(const RowModel& m, int absY, int pageH, int& height)
             effTop += header;
         }
     }
-    if (rp[0] != m.row0)
-        return false;
     height = rp[R - 1] + h[R - 1] + m.tail;
     return true;
 }
@@ -847,27 +849,50 @@ TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& fi
         sc.insertFragment(piece);
     }
     // each stand-in as high as its table at the place it lands; the heights settle from the
-    // first table on (each one's place depends on those before it only)
+    // first table on (each one's place depends on those before it only): done when a pass finds
+    // every stand-in as high as its table where it is
     const int pageH = fixedOf(page.height());
     for (std::size_t pass = 0; !modelled.empty(); ++pass) {
         if (pass > modelled.size() + 1)
             return layTail(piece, firstFormat, spacerY, font, page, flat, false);
         std::vector<std::pair<std::size_t, int>> changes;
+        const std::size_t asItWas = exact.size();
+        // a later table is taken where it lands once the heights changed before it are in (a
+        // guess the next pass checks)
+        int shift = 0;
         for (std::size_t k = 0; k < modelled.size(); ++k) {
             const Modelled& md = modelled[k];
-            const int absY = fixedOf(layout->frameBoundingRect(md.table).top()) - md.model.row0 - fixedOf(md.model.topEdge / 2);
+            // the frame's place from the paragraph after it, which Qt puts below the frame (an
+            // empty one into the frame's last line, unless a table follows it)
+            const QTextBlock next = scratch.findBlock(md.table->lastPosition() + 1);
+            const QRectF after = layout->blockBoundingRect(next);
+            int absY = fixedOf(after.top()) - md.height;
+            if (next.length() == 1) {
+                QTextCursor behind(&scratch);
+                behind.setPosition(next.position() + 1);
+                const QTextTable* following = behind.currentTable();
+                const QTextBlockFormat nf = next.blockFormat();
+                const bool beforeTable = following && following->firstPosition() == next.position() + 1
+                                         && !nf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+                                         && !nf.hasProperty(QTextFormat::BackgroundBrush);
+                if (!beforeTable)
+                    absY += fixedOf(next.layout()->boundingRect().height());
+            }
+            absY += shift;
             int h = 0;
-            // a first row Qt moves to the next page inside the frame lands where one starting
-            // right at the page top does: where that is ambiguous, Qt lays the table out
-            const bool ambiguous = (absY + md.model.topBorder) % pageH == 0;
-            if (ambiguous || !modelHeight(md.model, absY, pageH, h)) {
+            if ((next.text().startsWith(QChar::LineSeparator) || (next.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+                || !modelHeight(md.model, absY, pageH, h)) {
                 // a table Qt moves to the next page as a whole: Qt lays that one out as it is
                 exact.push_back(md.index);
-                return layTail(piece, firstFormat, spacerY, font, page, flat, exact.size() <= 4, exact);
+                continue;
             }
-            if (h != md.height)
+            if (h != md.height) {
                 changes.emplace_back(k, h);
+                shift += h - md.height;
+            }
         }
+        if (exact.size() > asItWas)
+            return layTail(piece, firstFormat, spacerY, font, page, flat, exact.size() <= 8, exact);
         if (changes.empty())
             break;
         sc.beginEditBlock();
