@@ -287,6 +287,15 @@ void SelectFragmentTable(TfrmAusgabe& frm, const QString& table, const QString& 
         frm.SelectTable(table, newName);
 }
 
+void SelectFragmentTable(TfrmAusgabe& frm, const QString& table, const QString& newName, TSectionEditBlock& block)
+{
+    if (frm.SelectFragmentTable(table, newName))
+        return;
+    block.suspend();
+    frm.SelectTable(table, newName);
+    block.resume();
+}
+
 const wb::project::TChoiceList18599& ChoiceListNWG(const char* field)
 {
     if (const wb::project::TChoiceList18599* l = wb::project::choiceList18599(2, field))

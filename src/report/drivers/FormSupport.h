@@ -119,6 +119,8 @@ void SetSidePiecesCopied(bool copied);
 // SelectTable for a table of the fragment just inserted: looked up without the frame tree when
 // it can be (also inside an edit block), else by SelectTable.
 void SelectFragmentTable(TfrmAusgabe& frm, const QString& table, const QString& newName);
+// The same inside the form's edit block, which is left while SelectTable reads the frame tree.
+void SelectFragmentTable(TfrmAusgabe& frm, const QString& table, const QString& newName, TSectionEditBlock& block);
 
 // Section routines the forms hand over to, by name ("WriteOpaqueBauteilOverview", ...): a form
 // whose routine is not registered writes nothing.

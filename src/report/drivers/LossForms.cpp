@@ -6,6 +6,7 @@
 
 #include "calc4108/chain/CalcChain.h"
 #include "report/engine/TfrmAusgabe.h"
+#include "report/sections/SectionTables.h"
 #include "shell/base/Exceptions.h"
 
 namespace wb::report::drivers {
@@ -81,7 +82,9 @@ void formTotalLosses(const TFormCall& c)
         throw EInternException(QStringLiteral("Fehler bei Bereichsprüfung"));
 
     c.writeHeading();
-    InsertFragmentTable(frm, QStringLiteral("verl"), QStringLiteral("VERL"), TableName(QStringLiteral("VERL"), c.blockId));
+    wb::report::TSectionEditBlock block(frm); // one rebuild of the document's frames for the table
+    InsertFragmentOnly(frm, QStringLiteral("verl"));
+    SelectFragmentTable(frm, QStringLiteral("VERLx"), TableName(QStringLiteral("VERL"), c.blockId), block);
     int r = 3;
     double sumLoss = 0, sumShare = 0;
     auto line = [&](const QString& name, std::optional<double> h, double loss) {
@@ -168,8 +171,9 @@ void formHeatingDemand(const TFormCall& c)
     static const wb::project::TVarErgebnis none;
     const wb::project::TVarErgebnis& e = frm.FProjekt->CommonResults(c.variant) ? *frm.FProjekt->CommonResults(c.variant) : none;
     c.writeHeading();
-    frm.InsertFragment(frm.FFragmentFolder + QStringLiteral("hwb"));
-    frm.SelectTable(QStringLiteral("HWBT1x"), TableName(QStringLiteral("HWBT1"), c.blockId));
+    wb::report::TSectionEditBlock block(frm); // one rebuild of the document's frames for the tables
+    InsertFragmentOnly(frm, QStringLiteral("hwb"));
+    SelectFragmentTable(frm, QStringLiteral("HWBT1x"), TableName(QStringLiteral("HWBT1"), c.blockId), block);
     int r = 3;
     for (int k = 0; k < d.ZoneCount; ++k) {
         const wb::calc4108::TCalcZone& z = cv.Zones[std::size_t(k)];
@@ -181,7 +185,7 @@ void formHeatingDemand(const TFormCall& c)
         frm.InsertTableRow(r + 1);
         ++r;
     }
-    frm.SelectTable(QStringLiteral("HWBT2x"), TableName(QStringLiteral("HWBT2"), c.blockId));
+    SelectFragmentTable(frm, QStringLiteral("HWBT2x"), TableName(QStringLiteral("HWBT2"), c.blockId), block);
     for (int m = 0; m < 12; ++m) {
         frm.SelectCell(0, m + 3);
         frm.WriteMarkedText(QString::fromUtf8(months[m]));
@@ -190,7 +194,7 @@ void formHeatingDemand(const TFormCall& c)
         CellValues(frm, 2, m + 3, QStringLiteral("%.1n"), {f32(d.ThetaE[std::size_t(m)])});
         CellValues(frm, 3, m + 3, QStringLiteral("\t%.0n"), {f32(d.QhMonth[std::size_t(m)])});
     }
-    frm.SelectTable(QStringLiteral("HWBT3x"), TableName(QStringLiteral("HWBT3"), c.blockId));
+    SelectFragmentTable(frm, QStringLiteral("HWBT3x"), TableName(QStringLiteral("HWBT3"), c.blockId), block);
     CellValues(frm, 1, 1, QStringLiteral("\t%.0n"), {f32(d.Qh)});
     CellValues(frm, 1, 2, QStringLiteral("\t%.0n"), {double(e.qtw) * double(e.AN)});
     CellValues(frm, 1, 3, QStringLiteral("\t%.0n"), {double(e.QhQtw)});

@@ -41,13 +41,10 @@ struct TBlockScope {
 void insertSheet(TfrmAusgabe& frm, const QString& fragment, const QString& table, const QString& name)
 {
     InsertFragmentOnly(frm, fragment);
-    if (frm.SelectFragmentTable(table, name))
-        return;
     if (g_block)
-        g_block->suspend();
-    frm.SelectTable(table, name);
-    if (g_block)
-        g_block->resume();
+        SelectFragmentTable(frm, table, name, *g_block);
+    else
+        SelectFragmentTable(frm, table, name);
 }
 
 struct TSheet {

@@ -38,16 +38,9 @@ struct TRefCtx {
             rangeError();
         return cv.Zones[std::size_t(k)].Bezeichnung;
     }
-    // a table of the fragment inserted last, else the last one of its name in the frame tree
-    // (which the edit block leaves stale: it waits meanwhile)
     void select(const char* stem, const QString& name) const
     {
-        const QString table = QString::fromLatin1(stem) + u'x';
-        if (frm.SelectFragmentTable(table, name))
-            return;
-        block.suspend();
-        frm.SelectTable(table, name);
-        block.resume();
+        SelectFragmentTable(frm, QString::fromLatin1(stem) + u'x', name, block);
     }
     void insert(const char* fragment, const char* stem, const QString& name) const
     {

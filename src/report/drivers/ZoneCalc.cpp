@@ -38,17 +38,13 @@ struct TZoneCtx {
             return QString::fromUtf8(kinds[out]);
         return zone(out).Bezeichnung;
     }
-    // a table of the fragment inserted last, else the last one of its name in the frame tree
     void select(const char* stem) const
     {
         const QString s = QString::fromLatin1(stem);
-        if (frm.SelectFragmentTable(s + u'x', TableName(s, c.blockId, key)))
-            return;
         if (block)
-            block->suspend();
-        frm.SelectTable(s + u'x', TableName(s, c.blockId, key));
-        if (block)
-            block->resume();
+            SelectFragmentTable(frm, s + u'x', TableName(s, c.blockId, key), *block);
+        else
+            SelectFragmentTable(frm, s + u'x', TableName(s, c.blockId, key));
     }
     void insert(const char* fragment, const char* stem) const
     {
