@@ -268,48 +268,62 @@ struct LineMetrics {
 class LineProbe
 {
 public:
-    explicit LineProbe(const QFont& defaultFont) : m_default(defaultFont) {}
+    LineProbe(const QFont& defaultFont, const QTextDocument* doc) : m_default(defaultFont), m_doc(doc) {}
+    // the paragraph of a cell of one paragraph (else invalid)
+    QTextBlock onlyBlock(const QTextTableCell& cell) const
+    {
+        const QTextBlock b = m_doc->findBlock(cell.firstPosition());
+        return cell.lastPosition() <= b.position() + b.length() - 1 ? b : QTextBlock();
+    }
     // false: more than a block or a line (room: the px its text may take), pictures, glyphs from
     // other fonts
     bool oneLine(const QTextTableCell& cell, double room, LineMetrics& m, QTextBlockFormat& bf)
     {
-        const QTextBlock b = cell.firstCursorPosition().block();
-        if (cell.lastCursorPosition().block() != b)
+        const QTextBlock b = onlyBlock(cell);
+        if (!b.isValid())
             return false;
         bf = b.blockFormat();
-        QString key;
-        QList<QTextLayout::FormatRange> ranges;
-        QString sample;
+        QString key; // the formats of the line, by their index in the document
         double advance = 0;
-        auto add = [&](const QTextCharFormat& f, const QString& text) {
-            if (f.isImageFormat())
-                return false;
-            const QFont font = f.font().resolve(m_default);
-            auto raw = m_raw.find(font);
-            if (raw == m_raw.end())
-                raw = m_raw.insert(font, QRawFont::fromFont(font));
-            if (!raw->isValid())
-                return false;
-            for (char32_t u : text.toUcs4())
-                if (u < 0x20 || u == 0xFFFC || u == 0x2028 || u == 0x2029 || !raw->supportsCharacter(uint(u)))
-                    return false;
-            advance += QFontMetricsF(font).horizontalAdvance(text);
-            key += font.toString() + QLatin1Char('/') + QString::number(int(f.verticalAlignment())) + QLatin1Char(';');
-            QTextCharFormat metric; // what sets a line's height
-            metric.setFont(f.font());
-            metric.setVerticalAlignment(f.verticalAlignment());
-            ranges.append({int(sample.size()), 1, metric});
-            sample += QLatin1Char('x');
-            return true;
-        };
         int fragments = 0;
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             if (!fr.isValid())
                 continue;
             ++fragments;
-            if (!add(fr.charFormat(), fr.text()))
+            Format& f = format(fr);
+            if (!f.usable)
                 return false;
+            const QString text = fr.text();
+            double width = 0;
+            for (QChar ch : text) {
+                const char16_t u = ch.unicode();
+                if (u < 0x20 || u > 0xFF) {
+                    width = -1;
+                    break;
+                }
+                if (f.supported[u] < 0)
+                    f.supported[u] = f.raw.supportsCharacter(uint(u)) ? 1 : 0;
+                if (!f.supported[u])
+                    return false;
+                if (f.advance[u] < 0)
+                    f.advance[u] = float(f.metrics.horizontalAdvance(ch));
+                width += f.advance[u];
+            }
+            if (width < 0) {
+                // beyond Latin-1: each character looked up, the run measured as Qt shapes it
+                for (char32_t u : text.toUcs4())
+                    if (u < 0x20 || u == 0xFFFC || u == 0x2028 || u == 0x2029 || !f.raw.supportsCharacter(uint(u)))
+                        return false;
+                width = f.metrics.horizontalAdvance(text);
+            } else {
+                // the characters' own advances, with room for kerning
+                width *= 1.05;
+            }
+            advance += width;
+            const int index = fr.charFormatIndex();
+            key += QChar(char16_t(index & 0xFFFF));
+            key += QChar(char16_t(index >> 16));
         }
         // an empty line is as high as its block's font, not resolved against the document's
         QFont emptyFont;
@@ -318,14 +332,22 @@ public:
                 return false;
             emptyFont = b.charFormat().font();
             key = QStringLiteral("empty ") + emptyFont.toString();
-            sample = QStringLiteral("x");
-            ranges.clear();
         }
         room -= bf.leftMargin() + bf.rightMargin() + std::fabs(bf.textIndent()) + bf.indent() * 40;
         if (advance >= room)
             return false;
         auto found = m_metrics.find(key);
         if (found == m_metrics.end()) {
+            QList<QTextLayout::FormatRange> ranges;
+            QString sample;
+            if (fragments > 0)
+                for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+                    if (const QTextFragment fr = it.fragment(); fr.isValid()) {
+                        ranges.append({int(sample.size()), 1, format(fr).metric});
+                        sample += QLatin1Char('x');
+                    }
+            if (fragments == 0)
+                sample = QStringLiteral("x");
             QTextLayout tl(sample, fragments == 0 ? emptyFont : m_default);
             tl.setFormats(ranges);
             tl.beginLayout();
@@ -339,9 +361,44 @@ public:
     }
 
 private:
+    // a character format of the document, with what its text needs
+    struct Format {
+        bool usable = false; // no picture, a font of its own glyphs
+        QTextCharFormat metric; // what sets a line's height
+        QRawFont raw;
+        QFontMetricsF metrics{QFont()};
+        std::array<float, 256> advance;          // Latin-1 advances, -1 not measured yet
+        std::array<signed char, 256> supported;  // -1 not looked up yet
+    };
+    Format& format(const QTextFragment& fr)
+    {
+        const int index = fr.charFormatIndex();
+        auto it = m_formats.find(index);
+        if (it != m_formats.end())
+            return *it;
+        Format f;
+        f.advance.fill(-1);
+        f.supported.fill(-1);
+        const QTextCharFormat cf = fr.charFormat();
+        if (!cf.isImageFormat()) {
+            const QFont font = cf.font().resolve(m_default);
+            auto raw = m_raw.find(font);
+            if (raw == m_raw.end())
+                raw = m_raw.insert(font, QRawFont::fromFont(font));
+            f.raw = *raw;
+            f.usable = f.raw.isValid();
+            f.metrics = QFontMetricsF(font);
+            f.metric.setFont(cf.font());
+            f.metric.setVerticalAlignment(cf.verticalAlignment());
+        }
+        return *m_formats.insert(index, f);
+    }
+
     QFont m_default;
+    const QTextDocument* m_doc;
     QHash<QString, LineMetrics> m_metrics;
     QHash<QFont, QRawFont> m_raw;
+    QHash<int, Format> m_formats;
 };
 
 const QTextFormat::Property kPadding[4] = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
@@ -720,8 +777,8 @@ bool readRowModel(QTextTable* t, LineProbe& probe, RowModel& m)
                 for (int c = in.col; c < in.col + in.colSpan; ++c)
                     w += colW[std::size_t(c)], narrowest = std::min(narrowest, colW[std::size_t(c)]);
                 const QTextTableCell& tc = grid[std::size_t(r) * C + in.col];
-                const QTextBlock b = tc.firstCursorPosition().block();
-                if (tc.lastCursorPosition().block() != b || !wrapLines(b, w, pads, narrowest, in.colSpan, m.lines))
+                const QTextBlock b = probe.onlyBlock(tc);
+                if (!b.isValid() || !wrapLines(b, w, pads, narrowest, in.colSpan, m.lines))
                     return false;
             }
             cell.lineCount = int(m.lines.size()) - cell.lineCount;
@@ -825,7 +882,7 @@ TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& fi
         sc.beginEditBlock();
         const int from = sc.position();
         sc.insertFragment(piece);
-        LineProbe probe(font);
+        LineProbe probe(font, &scratch);
         int index = -1;
         for (QTextTable* t : insertedTables(&scratch, from, sc.position())) {
             RowModel m;
