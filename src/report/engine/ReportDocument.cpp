@@ -852,6 +852,8 @@ struct TailPlace {
 TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& firstFormat, double spacerY,
                   const QFont& font, QSizeF page, bool flat, bool model = true, std::vector<int> exact = {})
 {
+    if (fixedOf(page.height()) <= 0)
+        model = false; // no pages to model
     QTextDocument scratch;
     scratch.setUndoRedoEnabled(false);
     scratch.setDocumentMargin(0);
