@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace wb::report {
@@ -98,6 +99,8 @@ std::vector<QTextTable*> insertedTables(QTextDocument* d, int from, int to)
     std::vector<QTextTable*> out;
     for (QTextBlock b = d->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
         auto* t = qobject_cast<QTextTable*>(d->object(b.charFormat().objectIndex()));
+        if (t && t->firstPosition() <= from)
+            continue; // the table before the text (the paragraph after it takes its format)
         if (t && (out.empty() || out.back() != t) && std::find(out.begin(), out.end(), t) == out.end())
             out.push_back(t);
     }
@@ -653,7 +656,8 @@ bool modelHeight(const RowModel& m, int absY, int pageH, int& height)
 // The lines of a cell's block as Qt's table layout breaks them at the cell's width w (1/64 px);
 // false: what Qt lays out otherwise (pictures, lists, indents, other line spacings, a word wider
 // than the line or than the columns it spans).
-bool wrapLines(const QTextBlock& b, int w, int pads, int narrowest, int span, std::vector<RowModel::Line>& out)
+bool wrapLines(const QTextBlock& b, int w, int pads, int narrowest, int span, const QTextDocument* scratch,
+               std::vector<RowModel::Line>& out)
 {
     const QTextBlockFormat bf = b.blockFormat();
     if (bf.lineHeightType() != QTextBlockFormat::SingleHeight || bf.pageBreakPolicy() != QTextFormat::PageBreak_Auto
@@ -668,8 +672,21 @@ bool wrapLines(const QTextBlock& b, int w, int pads, int narrowest, int span, st
     const int lineWidth = w - margins;
     if (lineWidth <= 0)
         return false;
+    // a block of the written document is laid out as text of its formats (its own layout is
+    // the written document's)
+    std::optional<QTextLayout> own;
     QTextLayout* tl = b.layout();
-    QTextOption option = b.document()->defaultTextOption();
+    const QString text = b.text();
+    if (b.document() != scratch) {
+        QList<QTextLayout::FormatRange> ranges;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextFragment fr = it.fragment(); fr.isValid())
+                ranges.append({fr.position() - b.position(), fr.length(), fr.charFormat()});
+        own.emplace(text, scratch->defaultFont());
+        own->setFormats(ranges);
+        tl = &*own;
+    }
+    QTextOption option = scratch->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
     option.setTabs(bf.tabPositions());
     if (bf.nonBreakableLines())
@@ -685,6 +702,10 @@ bool wrapLines(const QTextBlock& b, int w, int pads, int narrowest, int span, st
         line.setLineWidth(lineWidth / 64.0);
         if (fixedOf(line.naturalTextWidth()) > lineWidth)
             ok = false;
+        // a line of nothing or only a line break takes its height from the block's character
+        // format where the document is laid out (the scratch copy), from the text's font here
+        if (own && (line.textStart() >= text.size() || text[line.textStart()] == QChar::LineSeparator))
+            ok = false;
         out.push_back(modelLine(line.ascent(), line.descent(), line.leading()));
     }
     tl->endLayout();
@@ -698,7 +719,7 @@ bool wrapLines(const QTextBlock& b, int w, int pads, int narrowest, int span, st
 // others broken into lines as Qt breaks them); false: Qt lays it out (a table border, header rows
 // not fewer than its rows, nested frames, cells spanning rows, columns not of fixed widths, a
 // cell of more than one paragraph, pictures, page-break rules, other line spacings).
-bool readRowModel(QTextTable* t, LineProbe& probe, RowModel& m)
+bool readRowModel(QTextTable* t, LineProbe& probe, const QTextDocument* scratch, RowModel& m)
 {
     const QTextTableFormat tf = t->format();
     if (!tf.borderCollapse() || tf.border() != 0 || !t->childFrames().isEmpty() || tf.position() != QTextFrameFormat::InFlow
@@ -778,7 +799,7 @@ bool readRowModel(QTextTable* t, LineProbe& probe, RowModel& m)
                     w += colW[std::size_t(c)], narrowest = std::min(narrowest, colW[std::size_t(c)]);
                 const QTextTableCell& tc = grid[std::size_t(r) * C + in.col];
                 const QTextBlock b = probe.onlyBlock(tc);
-                if (!b.isValid() || !wrapLines(b, w, pads, narrowest, in.colSpan, m.lines))
+                if (!b.isValid() || !wrapLines(b, w, pads, narrowest, in.colSpan, scratch, m.lines))
                     return false;
             }
             cell.lineCount = int(m.lines.size()) - cell.lineCount;
@@ -848,8 +869,18 @@ struct TailPlace {
     double y = 0;
 };
 
-// flat: tables laid out with their collapsed borders as the cells' own where that is the same.
-TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& firstFormat, double spacerY,
+// A table the measure takes from its model: its stand-in in the scratch copy.
+struct Modelled {
+    QTextTable* table;
+    int index; // among the piece's tables
+    RowModel model;
+    int height;
+};
+
+// The written text [from, to] of doc: flat: tables laid out with their collapsed borders as the
+// cells' own where that is the same; model: tables of one-paragraph cells read from doc and put in
+// as stand-ins, only the text between them copied; exact: the tables laid out as they are.
+TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFormat& firstFormat, double spacerY,
                   const QFont& font, QSizeF page, bool flat, bool model = true, std::vector<int> exact = {})
 {
     if (fixedOf(page.height()) <= 0)
@@ -872,40 +903,110 @@ TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& fi
     } else {
         sc.setBlockFormat(firstFormat);
     }
-    struct Modelled {
-        QTextTable* table;
-        int index; // among the piece's tables
-        RowModel model;
-        int height;
+    auto copy = [&](int a, int b) {
+        QTextCursor c(const_cast<QTextDocument*>(doc));
+        c.setPosition(a);
+        c.setPosition(b, QTextCursor::KeepAnchor);
+        sc.insertFragment(QTextDocumentFragment(c));
     };
     std::vector<Modelled> modelled;
     if (flat) {
         // inside one edit block the piece is still laid out once, after the tables are changed
         sc.beginEditBlock();
-        const int from = sc.position();
-        sc.insertFragment(piece);
-        LineProbe probe(font, &scratch);
-        int index = -1;
-        for (QTextTable* t : insertedTables(&scratch, from, sc.position())) {
+        const std::vector<QTextTable*> written = model ? insertedTables(const_cast<QTextDocument*>(doc), from, to)
+                                                       : std::vector<QTextTable*>{};
+        LineProbe writtenProbe(font, doc);
+        // the written tables the model takes, each with the paragraph after it (its format set
+        // in the scratch copy before the text copied from there)
+        std::vector<std::pair<int, RowModel>> taken;
+        for (int index = 0; index < int(written.size()); ++index) {
+            QTextTable* t = written[std::size_t(index)];
+            if (std::find(exact.begin(), exact.end(), index) != exact.end())
+                continue;
+            const QTextBlock after = doc->findBlock(t->lastPosition() + 1);
+            const QTextBlock before = doc->findBlock(t->firstPosition() - 1);
+            // a paragraph of its own before and after it, neither in a list; the one after
+            // without a character format of its own
+            bool plain = after.isValid() && after.position() == t->lastPosition() + 1 && !after.textList()
+                         && before.isValid() && !before.textList() && t->lastPosition() + 1 <= to
+                         && t->firstPosition() - 1 > from;
+            if (plain)
+                for (int key : after.charFormat().properties().keys())
+                    if (key != QTextFormat::ObjectIndex && key != QTextFormat::ObjectType)
+                        plain = false;
+            if (plain && !taken.empty() && written[std::size_t(taken.back().first)]->lastPosition() + 1 >= t->firstPosition() - 1)
+                plain = false; // no paragraph between two tables
             RowModel m;
-            ++index;
-            const bool asItIs = std::find(exact.begin(), exact.end(), index) != exact.end();
-            if (model && !asItIs && readRowModel(t, probe, m)) {
-                // first laid out as high as it is on one page
-                int h = 0;
-                modelHeight(m, 0, 1 << 24, h);
-                makeStandIn(t, m, h);
-                modelled.push_back({t, index, std::move(m), h});
-                continue;
-            }
-            if (asItIs)
-                continue;
-            joinRows(t, probe);
-            flattenTable(t);
+            if (plain && readRowModel(t, writtenProbe, &scratch, m))
+                taken.emplace_back(index, std::move(m));
         }
+        LineProbe probe(font, &scratch);
+        // the tables copied with the text: flattened where that is the same
+        auto prepare = [&](int a, int firstIndex) {
+            int index = firstIndex - 1;
+            for (QTextTable* t : insertedTables(&scratch, a, sc.position())) {
+                ++index;
+                const bool asItIs = std::find(exact.begin(), exact.end(), index) != exact.end();
+                RowModel m;
+                if (model && !asItIs && readRowModel(t, probe, &scratch, m)) {
+                    int h = 0;
+                    modelHeight(m, 0, 1 << 24, h);
+                    makeStandIn(t, m, h);
+                    modelled.push_back({t, index, std::move(m), h});
+                    continue;
+                }
+                if (asItIs)
+                    continue;
+                joinRows(t, probe);
+                flattenTable(t);
+            }
+            return index + 1;
+        };
+        int pos = from, next = 0;
+        for (auto& [index, m] : taken) {
+            QTextTable* t = written[std::size_t(index)];
+            const int start = sc.position();
+            copy(pos, t->firstPosition() - 1);
+            const int copied = prepare(start, next);
+            if (copied != index)
+                return layTail(doc, from, to, firstFormat, spacerY, font, page, flat, false);
+            // first laid out as high as it is on one page
+            int h = 0;
+            modelHeight(m, 0, 1 << 24, h);
+            QTextTableFormat tf = t->format();
+            tf.setHeaderRowCount(0);
+            tf.setCellPadding(0);
+            const int C = t->columns();
+            tf.setColumnWidthConstraints(QList<QTextLength>(C, QTextLength(QTextLength::FixedLength, 10)));
+            tf.setHeight(QTextLength(QTextLength::FixedLength, (h - m.topBorder) / 64.0));
+            QTextTable* standIn = sc.insertTable(1, C, tf);
+            if (C > 1)
+                standIn->mergeCells(0, 0, 1, C);
+            QTextTableCellFormat cf;
+            if (m.topEdge > 0) {
+                cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cf.setTopBorder(m.topEdge);
+            }
+            QTextTableCell cell = standIn->cellAt(0, 0);
+            cell.setFormat(cf);
+            QTextCursor cc = cell.firstCursorPosition();
+            cc.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cc.removeSelectedText();
+            QTextBlockFormat none;
+            none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+            cc.setBlockFormat(none);
+            modelled.push_back({standIn, index, std::move(m), h});
+            sc.movePosition(QTextCursor::End);
+            sc.setBlockFormat(doc->findBlock(t->lastPosition() + 1).blockFormat());
+            pos = t->lastPosition() + 1;
+            next = index + 1;
+        }
+        const int start = sc.position();
+        copy(pos, to);
+        prepare(start, next);
         sc.endEditBlock();
     } else {
-        sc.insertFragment(piece);
+        copy(from, to);
     }
     // each stand-in as high as its table at the place it lands; the heights settle from the
     // first table on (each one's place depends on those before it only): done when a pass finds
@@ -913,7 +1014,7 @@ TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& fi
     const int pageH = fixedOf(page.height());
     for (std::size_t pass = 0; !modelled.empty(); ++pass) {
         if (pass > modelled.size() + 1)
-            return layTail(piece, firstFormat, spacerY, font, page, flat, false);
+            return layTail(doc, from, to, firstFormat, spacerY, font, page, flat, false);
         std::vector<std::pair<std::size_t, int>> changes;
         const std::size_t asItWas = exact.size();
         // a later table is taken where it lands once the heights changed before it are in (a
@@ -951,7 +1052,7 @@ TailPlace layTail(const QTextDocumentFragment& piece, const QTextBlockFormat& fi
             }
         }
         if (exact.size() > asItWas)
-            return layTail(piece, firstFormat, spacerY, font, page, flat, exact.size() <= 8, exact);
+            return layTail(doc, from, to, firstFormat, spacerY, font, page, flat, exact.size() <= 8, exact);
         if (changes.empty())
             break;
         sc.beginEditBlock();
@@ -1590,11 +1691,8 @@ int ReportDocument::SpaceLeftOnPage()
             m_measurePos = b.position(), m_measureY = 0;
             break;
         }
-    QTextCursor tail(d);
-    tail.setPosition(m_measurePos);
-    tail.setPosition(at.position(), QTextCursor::KeepAnchor);
     const QTextBlockFormat firstFormat = d->findBlock(m_measurePos).blockFormat();
-    const TailPlace place = layTail(QTextDocumentFragment(tail), firstFormat, m_measureY, d->defaultFont(), page, m_flatTables);
+    const TailPlace place = layTail(d, m_measurePos, at.position(), firstFormat, m_measureY, d->defaultFont(), page, m_flatTables);
     const double top = place.top, y = place.y;
     // the layout rounds positions to 1/64 px: a block at a page top may sit a hair above it
     auto onPage = [pageH](double v) { return std::max(0.0, v - std::floor((v + 0.1) / pageH) * pageH); };

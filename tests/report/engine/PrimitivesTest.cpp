@@ -713,6 +713,128 @@ TEST(OptimizePageBreak, RowModelMeasureKeepsEveryBreak)
     }
 }
 
+// The measure reads modelled tables from the written document and copies only the text between
+// them: with several tables in one measure, between them lines of text, an empty paragraph of a
+// larger font, a list item or nothing, a table right where a measure starts, wrapped cells and
+// cells with empty lines after line breaks, and in a document Qt has laid out (its blocks keep
+// their lines), every measure and every heading break equals the measure laying each table out
+// as it is.
+TEST(OptimizePageBreak, RowModelMeasureReadsTheWrittenTables)
+{
+    enum Gap { Lines, LargeEmpty, ListItem, Adjacent };
+    struct Case {
+        const char* what;
+        Gap gap;
+        bool measureBefore; // a measure right before the first table of a section
+        bool shown;         // the document laid out by Qt before each measure
+    };
+    const Case cases[] = {
+        {"lines between the tables", Lines, false, false},
+        {"an empty paragraph of a larger font after each table", LargeEmpty, true, false},
+        {"a list item after each table", ListItem, false, false},
+        {"tables one after another", Adjacent, true, false},
+        {"a document laid out by Qt", Lines, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> measures[2];
+        std::vector<bool> breaks[2];
+        int pages[2] = {0, 0};
+        for (int model = 0; model < 2; ++model) {
+            Doc d;
+            d.w.SetFlatTableMeasure(model == 1);
+            auto measure = [&] {
+                if (c.shown)
+                    d.rich.body()->documentLayout()->documentSize();
+                measures[model].push_back(d.w.SpaceLeftOnPage());
+            };
+            for (int s = 0; s < 14; ++s) {
+                const int before = d.rich.body()->blockCount();
+                d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
+                breaks[model].push_back(d.rich.body()->findBlockByNumber(before - 1).blockFormat().pageBreakPolicy()
+                                        & QTextFormat::PageBreak_AlwaysBefore);
+                for (int l = 0; l < (s * 3) % 5; ++l)
+                    d.w.WriteFmt("Zeile %d des Abschnitts %d\r", {l, s});
+                if (c.measureBefore)
+                    measure();
+                const int tables = 1 + s % 3;
+                for (int part = 0; part < tables; ++part) {
+                    const int rows = 4 + (s * 13 + part * 7) % 29, cols = 3 + (s + part) % 3;
+                    std::vector<double> widths(std::size_t(cols), 3.0);
+                    widths[1] = 4;
+                    d.w.CreateTable(QStringLiteral("T%1_%2").arg(s).arg(part), cols, rows, widths, false);
+                    QTextTable* t = d.w.currentTable();
+                    QTextTableFormat tf = t->format();
+                    tf.setTopMargin((s + part) % 4);
+                    tf.setHeaderRowCount(part == 1 ? 1 : 0);
+                    t->setFormat(tf);
+                    for (int r = 0; r < rows; ++r)
+                        for (int col = 0; col < cols; ++col) {
+                            QTextTableCell cell = t->cellAt(r, col);
+                            QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                            const QChar br = QChar::LineSeparator;
+                            cell.firstCursorPosition().insertText(
+                                col == 1 && (r + s) % 5 == 2   ? QStringLiteral("Schicht %1 mit einem Text, der umbricht").arg(r)
+                                : col == 2 && (r + s) % 7 == 3 ? QStringLiteral("Zeile") + br + br + QStringLiteral("zwei")
+                                : col == 0 && (r + s) % 9 == 5 ? QStringLiteral("Ende") + br
+                                                               : QStringLiteral("%1,%2 m²").arg(r).arg(col),
+                                d.w.charFormat());
+                            if (col == 2 && (r + s) % 7 == 3)
+                                cf.setFontPointSize(14); // a line of only a line break takes this font
+                            if (r == 0 || (r + s) % 4 == 0) {
+                                cf.setTopBorder(r == 0 ? 1.0 : 0.5);
+                                cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                            }
+                            cell.setFormat(cf);
+                        }
+                    d.w.LeaveTable(false);
+                    QTextCursor& cur = d.w.cursor();
+                    switch (c.gap) {
+                    case Lines:
+                        d.w.NewParagraph();
+                        for (int l = 0; l <= (s + part) % 3; ++l)
+                            d.w.WriteFmt("Text %d nach der Tabelle\r", {l});
+                        break;
+                    case LargeEmpty: {
+                        QTextCharFormat large = cur.blockCharFormat();
+                        large.setFontPointSize(16);
+                        cur.setBlockCharFormat(large);
+                        d.w.NewParagraph();
+                        break;
+                    }
+                    case ListItem:
+                        cur.createList(QTextListFormat::ListDisc);
+                        d.w.WritePlain("Punkt");
+                        cur.insertBlock(QTextBlockFormat());
+                        break;
+                    case Adjacent:
+                        break;
+                    }
+                }
+                if (c.gap == Adjacent)
+                    d.w.NewParagraph();
+                d.w.WritePlain("Ende\r");
+                measure();
+            }
+            if (c.shown) {
+                // the blocks Qt laid out keep their lines
+                d.rich.body()->documentLayout()->documentSize();
+                int empty = 0;
+                for (QTextBlock b = d.rich.body()->begin(); b.isValid(); b = b.next())
+                    empty += b.layout()->lineCount() == 0;
+                EXPECT_EQ(empty, 0);
+            }
+            QImage device(794, 1123, QImage::Format_RGB32);
+            pages[model] = wb::shell::richtext::Paginator(d.rich, &device).pageCount();
+        }
+        EXPECT_EQ(measures[1], measures[0]);
+        EXPECT_EQ(breaks[1], breaks[0]);
+        EXPECT_EQ(pages[1], pages[0]);
+        EXPECT_GE(pages[0], 6);
+        EXPECT_GE(std::count(breaks[0].begin(), breaks[0].end(), true), 1);
+    }
+}
+
 // Tables starting a hair above a page bottom (Qt counts a place within 1/128 of a page above it
 // as the next page, and may move the first row there inside the table's frame) and right at it:
 // every measure of the row model equals the measure laying the table out as it is.
