@@ -132,8 +132,11 @@ void BM_EnergyFlowPicture(benchmark::State& state)
     a.P = 20000, a.S = 15000, a.Qh = 10000, a.Qi = 3000, a.Qs = 4000, a.Qv = 5000, a.Qt = 12000, a.Lc = 4000, a.R = 1000,
     a.U = 500, a.Lp = 2000;
     PhysSec s;
-    for (auto _ : state)
+    // another amount each time: a fresh drawing, not the picture kept from the last one
+    for (auto _ : state) {
+        a.P += 1;
         DrawEnergyFlowDiagram(*s.frm, QStringLiteral("Variante 1"), a);
+    }
 }
 BENCHMARK(BM_EnergyFlowPicture)->Unit(benchmark::kMillisecond);
 
