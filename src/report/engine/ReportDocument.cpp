@@ -198,6 +198,17 @@ bool readCollapsedCells(const std::vector<QTextTableCell>& grid, int R, int C, C
     return true;
 }
 
+// Every one of a table's C columns of a fixed width.
+bool fixedWidths(const QList<QTextLength>& widths, int C)
+{
+    if (widths.size() != C)
+        return false;
+    for (int c = 0; c < C; ++c)
+        if (widths[c].type() != QTextLength::FixedLength)
+            return false;
+    return true;
+}
+
 // Qt lays a table with collapsing borders out by looking up the neighbours of every cell edge many
 // times per cell, about twice as slow as the same table with borders of the cells' own. This
 // turns a collapsed table of the measure's scratch copy into the latter where every place comes
@@ -211,11 +222,8 @@ bool flattenTable(QTextTable* t)
     const int R = t->rows(), C = t->columns();
     if (R < 1 || C < 1)
         return false;
-    bool allFixed = true;
     const QList<QTextLength> widths = tf.columnWidthConstraints();
-    for (int c = 0; c < C; ++c)
-        if (c >= widths.size() || widths[c].type() != QTextLength::FixedLength)
-            allFixed = false;
+    const bool allFixed = fixedWidths(widths, C);
     // the outermost edges: Qt adds half the widest, rounded to whole px, around a collapsed table
     // and to the page bottom of its cells; such a table stays as it is
     auto roundedHalf = [](double w) { return ((fixedOf(w / 2) + 32) & -64); };
@@ -422,11 +430,8 @@ bool joinRows(QTextTable* t, LineProbe& probe)
     if (R < 1 || C < 2)
         return false;
     const QList<QTextLength> widths = tf.columnWidthConstraints();
-    if (widths.size() != C)
+    if (!fixedWidths(widths, C))
         return false;
-    for (int c = 0; c < C; ++c)
-        if (widths[c].type() != QTextLength::FixedLength)
-            return false;
     const std::vector<QTextTableCell> grid = tableCells(t);
     auto at = [&](int r, int c) -> const QTextTableCell& { return grid[std::size_t(r) * C + c]; };
     CollapsedGrid before;
@@ -729,11 +734,8 @@ bool readRowModel(QTextTable* t, LineProbe& probe, const QTextDocument* scratch,
     if (R < 1 || C < 1 || tf.headerRowCount() < 0 || tf.headerRowCount() >= R)
         return false;
     const QList<QTextLength> widths = tf.columnWidthConstraints();
-    if (widths.size() != C)
+    if (!fixedWidths(widths, C))
         return false;
-    for (int c = 0; c < C; ++c)
-        if (widths[c].type() != QTextLength::FixedLength)
-            return false;
     const std::vector<QTextTableCell> grid = tableCells(t);
     CollapsedGrid g;
     if (!readCollapsedCells(grid, R, C, g))

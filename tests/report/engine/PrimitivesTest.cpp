@@ -494,6 +494,25 @@ TEST(OptimizePageBreak, FlatTableMeasureKeepsEveryBreak)
     }
 }
 
+namespace {
+// A generated cell's solid top, bottom and left edges of these widths (0: none).
+void setSolidEdges(QTextTableCellFormat& cf, double top, double bottom, double left)
+{
+    if (top > 0) {
+        cf.setTopBorder(top);
+        cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    }
+    if (bottom > 0) {
+        cf.setBottomBorder(bottom);
+        cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    }
+    if (left > 0) {
+        cf.setLeftBorder(left);
+        cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    }
+}
+} // namespace
+
 // The measure lays collapsed-table rows of one-line cells out as one cell a row: on sections
 // starting at many places of a page, whose tables cross pages (outer lines of 0, 1 and 2 px, header
 // rows, paddings, subscripts, empty cells of a larger font, a taller font in a later cell, cells
@@ -569,20 +588,9 @@ TEST(OptimizePageBreak, JoinedRowMeasureKeepsEveryBreak)
                                               : QStringLiteral("%1,%2 m²").arg(r).arg(col),
                                           f);
                         }
-                        const double top = r == 0 ? c.outer : (r + s) % 3 == 0 ? c.line : 0;
-                        if (top > 0) {
-                            cf.setTopBorder(top);
-                            cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                        }
-                        const double bottom = r == rows - 1 ? c.outer : (r + col + s) % 11 == 0 ? c.line : 0;
-                        if (bottom > 0) {
-                            cf.setBottomBorder(bottom);
-                            cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                        }
-                        if (col == 0 || col == 2) {
-                            cf.setLeftBorder(c.outer);
-                            cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                        }
+                        setSolidEdges(cf, r == 0 ? c.outer : (r + s) % 3 == 0 ? c.line : 0,
+                                      r == rows - 1 ? c.outer : (r + col + s) % 11 == 0 ? c.line : 0,
+                                      col == 0 || col == 2 ? c.outer : 0);
                         cell.setFormat(cf);
                     }
                 d.w.LeaveTable(true);
@@ -682,20 +690,9 @@ TEST(OptimizePageBreak, RowModelMeasureKeepsEveryBreak)
                                     f.setFontPointSize(15 + r % 3);
                                 cc.insertText(QStringLiteral("%1,%2 m²").arg(r).arg(col), f);
                             }
-                            const double top = r == 0 ? c.outer : (r + s) % 3 == 0 ? c.line : 0;
-                            if (top > 0) {
-                                cf.setTopBorder(top);
-                                cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                            }
-                            const double bottom = r == rows - 1 ? c.outer : (r + col + s) % 11 == 0 ? c.line : 0;
-                            if (bottom > 0) {
-                                cf.setBottomBorder(bottom);
-                                cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                            }
-                            if (col == 0 || col == 2) {
-                                cf.setLeftBorder(c.outer);
-                                cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                            }
+                            setSolidEdges(cf, r == 0 ? c.outer : (r + s) % 3 == 0 ? c.line : 0,
+                                          r == rows - 1 ? c.outer : (r + col + s) % 11 == 0 ? c.line : 0,
+                                          col == 0 || col == 2 ? c.outer : 0);
                             cell.setFormat(cf);
                         }
                     d.w.LeaveTable(true);
