@@ -409,6 +409,45 @@ TEST(OptimizePageBreak, TablesCrossingPagesKeepTheirBreaks)
     EXPECT_GE(wb::shell::richtext::Paginator(d.rich, &device).pageCount(), 6);
 }
 
+namespace {
+// Writes section s's heading; true: a page break was put before it.
+bool headingBreaksPage(Doc& d, int s)
+{
+    const int before = d.rich.body()->blockCount();
+    d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
+    return d.rich.body()->findBlockByNumber(before - 1).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// "Q" with the subscript "h,r".
+void writeSubscripted(QTextCursor& cc, const QTextCharFormat& f, int r)
+{
+    cc.insertText(QStringLiteral("Q"), f);
+    QTextCharFormat sub = f;
+    sub.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    cc.insertText(QStringLiteral("h,%1").arg(r), sub);
+}
+
+// The pages of the document laid out on A4 at 96 dpi.
+int pageCount(Doc& d)
+{
+    QImage device(794, 1123, QImage::Format_RGB32);
+    return wb::shell::richtext::Paginator(d.rich, &device).pageCount();
+}
+
+// The cheap measure [1] and the exact one [0] give the same measures, breaks and pages, over at
+// least minPages pages with a heading starting one.
+void expectSameLayouts(const std::vector<int> (&measures)[2], const std::vector<bool> (&breaks)[2], const int (&pages)[2],
+                       int minPages)
+{
+    EXPECT_EQ(measures[1], measures[0]);
+    EXPECT_EQ(breaks[1], breaks[0]);
+    EXPECT_EQ(pages[1], pages[0]);
+    EXPECT_GE(pages[0], minPages);
+    EXPECT_GE(std::count(breaks[0].begin(), breaks[0].end(), true), 1);
+}
+
+} // namespace
+
 // The measure lays tables with collapsing borders out with the borders as their cells' own: on
 // sections whose tables cross pages (borders of several widths between rows, wrapped and taller
 // cells whose lines move to the next page, cells spanning columns, paddings) every measure and
@@ -437,10 +476,7 @@ TEST(OptimizePageBreak, FlatTableMeasureKeepsEveryBreak)
             Doc d;
             d.w.SetFlatTableMeasure(flat == 1);
             for (int s = 0; s < 14; ++s) {
-                const int before = d.rich.body()->blockCount();
-                d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
-                breaks[flat].push_back(d.rich.body()->findBlockByNumber(before - 1).blockFormat().pageBreakPolicy()
-                                       & QTextFormat::PageBreak_AlwaysBefore);
+                breaks[flat].push_back(headingBreaksPage(d, s));
                 for (int l = 0; l < 1 + s % 3; ++l)
                     d.w.WriteFmt("Zeile %d des Abschnitts %d\r", {l, s});
                 const int rows = 9 + (s * 13) % 31;
@@ -483,8 +519,7 @@ TEST(OptimizePageBreak, FlatTableMeasureKeepsEveryBreak)
                 d.w.LeaveTable(true);
                 measures[flat].push_back(d.w.SpaceLeftOnPage());
             }
-            QImage device(794, 1123, QImage::Format_RGB32);
-            pages[flat] = wb::shell::richtext::Paginator(d.rich, &device).pageCount();
+            pages[flat] = pageCount(d);
         }
         EXPECT_EQ(measures[1], measures[0]);
         EXPECT_EQ(breaks[1], breaks[0]);
@@ -543,10 +578,7 @@ TEST(OptimizePageBreak, JoinedRowMeasureKeepsEveryBreak)
             Doc d;
             d.w.SetFlatTableMeasure(joined == 1);
             for (int s = 0; s < 16; ++s) {
-                const int before = d.rich.body()->blockCount();
-                d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
-                breaks[joined].push_back(d.rich.body()->findBlockByNumber(before - 1).blockFormat().pageBreakPolicy()
-                                         & QTextFormat::PageBreak_AlwaysBefore);
+                breaks[joined].push_back(headingBreaksPage(d, s));
                 // lines of several heights: the tables start at many places of a page
                 for (int l = 0; l < s % 4; ++l) {
                     d.w.SetFontSize(8 + (s * 3 + l) % 9);
@@ -576,10 +608,7 @@ TEST(OptimizePageBreak, JoinedRowMeasureKeepsEveryBreak)
                         if (empty) {
                             cf.setFontPointSize(11); // an empty cell's line takes this font
                         } else if (c.mixed && col == 0 && (r + s) % 4 == 0) {
-                            cc.insertText(QStringLiteral("Q"), f);
-                            QTextCharFormat sub = f;
-                            sub.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-                            cc.insertText(QStringLiteral("h,%1").arg(r), sub);
+                            writeSubscripted(cc, f, r);
                         } else {
                             if (c.mixed && col == cols - 1 && (r + s) % 7 == 3)
                                 f.setFontPointSize(14);
@@ -596,14 +625,9 @@ TEST(OptimizePageBreak, JoinedRowMeasureKeepsEveryBreak)
                 d.w.LeaveTable(true);
                 measures[joined].push_back(d.w.SpaceLeftOnPage());
             }
-            QImage device(794, 1123, QImage::Format_RGB32);
-            pages[joined] = wb::shell::richtext::Paginator(d.rich, &device).pageCount();
+            pages[joined] = pageCount(d);
         }
-        EXPECT_EQ(measures[1], measures[0]);
-        EXPECT_EQ(breaks[1], breaks[0]);
-        EXPECT_EQ(pages[1], pages[0]);
-        EXPECT_GE(pages[0], 10);
-        EXPECT_GE(std::count(breaks[0].begin(), breaks[0].end(), true), 1);
+        expectSameLayouts(measures, breaks, pages, 10);
     }
 }
 
@@ -641,10 +665,7 @@ TEST(OptimizePageBreak, RowModelMeasureKeepsEveryBreak)
             Doc d;
             d.w.SetFlatTableMeasure(model == 1);
             for (int s = 0; s < 18; ++s) {
-                const int before = d.rich.body()->blockCount();
-                d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
-                breaks[model].push_back(d.rich.body()->findBlockByNumber(before - 1).blockFormat().pageBreakPolicy()
-                                        & QTextFormat::PageBreak_AlwaysBefore);
+                breaks[model].push_back(headingBreaksPage(d, s));
                 for (int l = 0; l < (s * 5) % 7; ++l) {
                     d.w.SetFontSize(8 + (s * 3 + l) % 9);
                     d.w.WriteFmt("Zeile %d des Abschnitts %d\r", {l, s});
@@ -677,10 +698,7 @@ TEST(OptimizePageBreak, RowModelMeasureKeepsEveryBreak)
                             if (c.mixed && (r * 3 + col + s) % 7 == 1) {
                                 cf.setFontPointSize(12); // an empty cell's line takes this font
                             } else if (c.mixed && col == 0 && (r + s) % 4 == 0) {
-                                cc.insertText(QStringLiteral("Q"), f);
-                                QTextCharFormat sub = f;
-                                sub.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-                                cc.insertText(QStringLiteral("h,%1").arg(r), sub);
+                                writeSubscripted(cc, f, r);
                             } else if (c.multi && col == 1 && (r + s) % 6 == 2) {
                                 cc.insertText(QStringLiteral("Bauteil %1").arg(r) + QChar(0x2028) + QStringLiteral("Schicht %1").arg(s), f);
                             } else if (c.multi && col == 1 && (r + s) % 9 == 4) {
@@ -699,14 +717,9 @@ TEST(OptimizePageBreak, RowModelMeasureKeepsEveryBreak)
                     measures[model].push_back(d.w.SpaceLeftOnPage());
                 }
             }
-            QImage device(794, 1123, QImage::Format_RGB32);
-            pages[model] = wb::shell::richtext::Paginator(d.rich, &device).pageCount();
+            pages[model] = pageCount(d);
         }
-        EXPECT_EQ(measures[1], measures[0]);
-        EXPECT_EQ(breaks[1], breaks[0]);
-        EXPECT_EQ(pages[1], pages[0]);
-        EXPECT_GE(pages[0], 9);
-        EXPECT_GE(std::count(breaks[0].begin(), breaks[0].end(), true), 1);
+        expectSameLayouts(measures, breaks, pages, 9);
     }
 }
 
@@ -746,10 +759,7 @@ TEST(OptimizePageBreak, RowModelMeasureReadsTheWrittenTables)
                 measures[model].push_back(d.w.SpaceLeftOnPage());
             };
             for (int s = 0; s < 14; ++s) {
-                const int before = d.rich.body()->blockCount();
-                d.w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s), 1);
-                breaks[model].push_back(d.rich.body()->findBlockByNumber(before - 1).blockFormat().pageBreakPolicy()
-                                        & QTextFormat::PageBreak_AlwaysBefore);
+                breaks[model].push_back(headingBreaksPage(d, s));
                 for (int l = 0; l < (s * 3) % 5; ++l)
                     d.w.WriteFmt("Zeile %d des Abschnitts %d\r", {l, s});
                 if (c.measureBefore)
@@ -821,14 +831,9 @@ TEST(OptimizePageBreak, RowModelMeasureReadsTheWrittenTables)
                     empty += b.layout()->lineCount() == 0;
                 EXPECT_EQ(empty, 0);
             }
-            QImage device(794, 1123, QImage::Format_RGB32);
-            pages[model] = wb::shell::richtext::Paginator(d.rich, &device).pageCount();
+            pages[model] = pageCount(d);
         }
-        EXPECT_EQ(measures[1], measures[0]);
-        EXPECT_EQ(breaks[1], breaks[0]);
-        EXPECT_EQ(pages[1], pages[0]);
-        EXPECT_GE(pages[0], 6);
-        EXPECT_GE(std::count(breaks[0].begin(), breaks[0].end(), true), 1);
+        expectSameLayouts(measures, breaks, pages, 6);
     }
 }
 
