@@ -291,8 +291,11 @@ public:
     bool oneLine(const QTextTableCell& cell, double room, LineMetrics& m, QTextBlockFormat& bf)
     {
         const QTextBlock b = onlyBlock(cell);
-        if (!b.isValid())
-            return false;
+        return b.isValid() && oneLine(b, room, m, bf);
+    }
+    // the same for a paragraph of the probe's document (room: the px its text may take)
+    bool oneLine(const QTextBlock& b, double room, LineMetrics& m, QTextBlockFormat& bf)
+    {
         bf = b.blockFormat();
         QString key; // the formats of the line, by their index in the document
         double advance = 0;
