@@ -3,7 +3,7 @@
 # Layout: src/<folder>/<component>/CMakeLists.txt, tests/<folder>/<component>/CMakeLists.txt and
 # bench/<folder>/<component>/CMakeLists.txt are found automatically; nobody edits a shared list.
 
-set(WB_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+set(WB_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 set(WB_RESOURCE_BUILD_DIR ${CMAKE_BINARY_DIR}/bin/Resource)
 
 function(wb_add_components root)

@@ -134,8 +134,9 @@ TEST_F(Editor, WindowAddedMovedAndResizedIsStoredFromItsUpperLeftCorner)
     EXPECT_EQ(w.GetLeftPoint(), QPoint(ed.WallLeft() + 1500, ed.WallTop() + 900));
     surface().OnPopupMenu = [](TVekBLine* line, CadMenu* menu, const QPoint&) {
         for (const CadMenuItem& item : menu->Items)
-            if (item.Tag == cmdMovePolygon)
+            if (item.Tag == cmdMovePolygon) {
                 EXPECT_EQ(item.Caption, QStringLiteral("Fenster verschieben"));
+            }
         line->MenuClick(cmdMovePolygon);
     };
     ui.MoveAnswers << QPoint(500, 0);
@@ -205,8 +206,9 @@ TEST_F(Editor, OkRefusesWindowsOutsideTheWallOrOverlapping)
         ui.Calls.clear();
         EXPECT_EQ(ed.CheckAndCollect(), c.message.isEmpty()) << c.what;
         EXPECT_EQ(ui.Calls.value(0), c.message) << c.what;
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(ed.Windows.size(), c.windows.size()) << c.what; // nothing returned
+        }
     }
 }
 

@@ -132,8 +132,9 @@ TEST(RegisterEAW, EachAnswerWithItsLogAndProjectState)
             EXPECT_TRUE(xml.contains("<Platzhalter>false</Platzhalter>"));
             EXPECT_TRUE(r.server.requests[1].contains(xml.toBase64()));
         }
-        if (c.broken)
+        if (c.broken) {
             EXPECT_FALSE(r.log.isEmpty());
+        }
     }
 }
 

@@ -188,8 +188,9 @@ TEST(ResidentialCrossCheck, DetachedHouseAgainstTheDin41086Calculation)
         EXPECT_NEAR(annual(aligned), annual(din4108), 0.02 * annual(din4108)) << "opaque " << opaque;
         const double peak = *std::max_element(din4108.begin(), din4108.end());
         for (int m = 0; m < 12 && !opaque; ++m)
-            if (din4108[std::size_t(m)] > peak / 10)
+            if (din4108[std::size_t(m)] > peak / 10) {
                 EXPECT_NEAR(aligned[std::size_t(m)], din4108[std::size_t(m)], 0.05 * din4108[std::size_t(m)]) << "month " << m + 1;
+            }
     }
     KernelObject& z = b->object(QStringLiteral("z_4"));
     const std::array<double, 12> din4108 = residentialDemand(h, residentialClimate, true);
@@ -219,10 +220,11 @@ TEST(ResidentialCrossCheck, DetachedHouseAgainstTheDin41086Calculation)
         s.apply(z);
         k.engine().Calculate(*b);
         const double now = annual(months(z));
-        if (s.sign > 0)
+        if (s.sign > 0) {
             EXPECT_GT(now, previous) << s.what;
-        else if (s.sign < 0)
+        } else if (s.sign < 0) {
             EXPECT_LT(now, previous) << s.what;
+        }
         previous = now;
     }
     // the native result above the residential figure (its internal heat is 45 Wh/(m²·d) on A_NGF

@@ -699,8 +699,9 @@ TEST(HeatPumps, SourceKindsAirLocationsAndExhaustAir)
         EXPECT_EQ(v.model.PlantLists[0].EAWHeizungsanlagen[0].Bauweise, c.heatingCode);
         EXPECT_EQ(v.model.PlantLists[0].EAWHeizungsanlagen[0].Anlagensystem, c.klasse);
         KernelObject& gen = v.building().object(q("hgen8_400"));
-        if (c.locationKind >= 0)
+        if (c.locationKind >= 0) {
             EXPECT_EQ(gen.location().kind, c.locationKind);
+        }
         EXPECT_EQ(v.certificate().HeizungAusserhalb, c.locationKind == 1);
         if (*c.hint) {
             ASSERT_EQ(v.messages.size(), 1u);

@@ -71,8 +71,9 @@ TEST(Descriptions, MenuAndTheThreeBoundEditors)
         EXPECT_EQ(title, "/daten/Haus");
         if (c.table->state() == wb::shell::DataSetState::Edit)
             c.table->post();
-        if (c.tag == 2)
+        if (c.tag == 2) {
             ASSERT_TRUE(c.table->locate("Nr", v));
+        }
         EXPECT_TRUE(field(*c.table, c.field).startsWith("{\\rtf")) << c.tag;
         EXPECT_TRUE(p.m.Modified());
     }

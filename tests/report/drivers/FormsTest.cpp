@@ -246,8 +246,9 @@ TEST(ProofForms, ThermalBridgeSurcharges)
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.sentence))) << c.mode << " " << text.toStdString();
         // the fixture's master data hold one bridge ("Attika", zone none)
         EXPECT_EQ(Table(f.frm->TextMemo, "OWB_5_30") != nullptr, c.list) << c.mode;
-        if (c.list)
+        if (c.list) {
             EXPECT_EQ(Cell(Table(f.frm->TextMemo, "OWB_5_30"), 1, 3), "-");
+        }
         EXPECT_FALSE(text.contains("keine detaillierten Wärmebrücken"));
     }
     // no bridges at all

@@ -294,8 +294,9 @@ TEST(DriverDispatch, HandlersOnlyForFormsTheDriverHas)
     EXPECT_THROW(RegisterFormHandler(TDriver::NWG, 56, [](const TFormCall&) {}), wb::EInternException);
     for (const TFormRow& f : FormRows())
         for (int d = 0; d < 3; ++d)
-            if (!f.Handled[d])
+            if (!f.Handled[d]) {
                 EXPECT_FALSE(FormHandler(TDriver(d), f.Form)) << f.Form;
+            }
     EXPECT_TRUE(FormHandler(TDriver::R4108, 19));
     EXPECT_FALSE(FormHandler(TDriver::WG, 19));
     EXPECT_TRUE(OutputRegistry::Driver(1));

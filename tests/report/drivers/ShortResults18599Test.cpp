@@ -172,8 +172,9 @@ TEST(ShortResults18599, ModesChooseTheLinesAndTheReferencePart)
         const QString text = f.write().join('\n');
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.present))) << c.mode;
         EXPECT_FALSE(text.contains(QString::fromUtf8(c.absent))) << c.mode;
-        if (c.mode == 3)
+        if (c.mode == 3) {
             EXPECT_TRUE(text.contains("Primärenergiebedarf gesamt Qp\t10000 kWh/a")) << text.toStdString();
+        }
     }
     // a consumption certificate: a note and nothing written
     Results f;

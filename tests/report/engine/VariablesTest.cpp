@@ -229,8 +229,9 @@ TEST(Catalogue, EveryNumberResolvesWithoutFailureForEachKind)
                     QString unit;
                     const QVariant val = GetVariableValue(run.katalog, run.src, n, v, prec, unit);
                     ASSERT_TRUE(val.isValid()) << n;
-                    if (val.typeId() == QMetaType::Double)
+                    if (val.typeId() == QMetaType::Double) {
                         EXPECT_TRUE(std::isfinite(val.toDouble())) << n;
+                    }
                     EXPECT_NO_THROW(FormatVariableValue(val, prec, unit)) << n;
                 }
     }

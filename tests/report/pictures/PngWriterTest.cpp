@@ -30,8 +30,9 @@ TEST(PlainPng, ReadsBackPixelForPixel)
         const QImage want = img.convertToFormat(QImage::Format_RGB888), got = back.convertToFormat(QImage::Format_RGB888);
         for (int y = 0; y < size.height(); ++y)
             ASSERT_EQ(std::memcmp(want.constScanLine(y), got.constScanLine(y), size_t(size.width()) * 3), 0) << "row " << y;
-        if (size.width() == 1700)
+        if (size.width() == 1700) {
             EXPECT_LT(png.size(), 200000); // mostly white stays small
+        }
     }
     // a device that refuses
     QByteArray none;

@@ -144,8 +144,9 @@ TEST(ConstructionPhysics, MassNoteAtOneHundredAndInfillTie)
         const QString t = s.text();
         EXPECT_EQ(t.contains("Abs. 5.1.2"), c.note51) << c.memo;
         EXPECT_EQ(t.contains("Abs. 5.1.3: inhomogene"), c.note513) << c.memo;
-        if (c.note513)
+        if (c.note513) {
             EXPECT_TRUE(t.contains("Diese Anforderung ist mit vorh. R = 4,57 m²K/W erfüllt.")) << t.toStdString();
+        }
     }
 }
 

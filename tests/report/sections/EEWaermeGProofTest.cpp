@@ -120,8 +120,9 @@ TEST(EEWaermeGProof, SolarAreaAndCoverageProof)
         const char* sufficient = area ? "Die vorhandene Kollektorfläche ist damit als Nachweis der Maßnahme I ausreichend."
                                       : "Die vorhandene Solaranlage ist damit als Nachweis der Maßnahme I ausreichend.";
         EXPECT_EQ(cell.contains(QString::fromUtf8(sufficient)), c.fulfilment >= 1);
-        if (area && c.fulfilment < 1)
+        if (area && c.fulfilment < 1) {
             EXPECT_TRUE(cell.contains("Die vorhandene Kollektorfläche deckt die Maßnahme I damit zu 50,0 %"));
+        }
     }
 }
 
@@ -182,8 +183,9 @@ TEST(EEWaermeGProof, MeasureKindsAndTheirSentences)
         const QString cell = PhysSec::cell(t, c.col, c.row);
         for (const char* m : c.must)
             EXPECT_TRUE(cell.contains(QString::fromUtf8(m))) << m << "\n" << cell.toStdString();
-        if (c.measure == 8 && c.kind == 4)
+        if (c.measure == 8 && c.kind == 4) {
             EXPECT_EQ(PhysSec::cell(t, 1, 2).contains("Wärmenetz"), false);
+        }
     }
 }
 

@@ -189,9 +189,10 @@ TEST(EnergyFlow, PictureFileIsTheFreshDrawingsPng)
         const QByteArray bytes = drawn(c.title, c.a, c.colour);
         ASSERT_FALSE(bytes.isEmpty());
         EXPECT_EQ(bytes, fresh(c.title, c.a, c.colour)) << c.title.toStdString();
-        if (first.isEmpty())
+        if (first.isEmpty()) {
             first = bytes;
-        else if (&c != &cases[1])
+        } else if (&c != &cases[1]) {
             EXPECT_NE(bytes, first) << c.title.toStdString();
+        }
     }
 }

@@ -73,8 +73,9 @@ TEST(VentilationConcept, CellsFromTheProjectAndTheInfiltrationCheck)
         EXPECT_EQ(PhysSec::cell(t, 1, 13), "0,50");
         EXPECT_EQ(PhysSec::cell(t, 1, 18), FormatText("%.1f m³/h", {r.NL}, false));
         EXPECT_EQ(PhysSec::cell(t, 1, 20), FormatText("%.1f m³/h", {r.Inf}, false));
-        if (c.ws == 0 && c.klasse == 1)
+        if (c.ws == 0 && c.klasse == 1) {
             EXPECT_EQ(PhysSec::cell(t, 1, 18), "105,6 m³/h"); // the hand-checked unit
+        }
         EXPECT_FALSE(r.Ergebnis.isEmpty());
         EXPECT_FALSE(PhysSec::cell(t, 0, 22).isEmpty());
     }

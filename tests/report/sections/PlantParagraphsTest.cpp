@@ -129,8 +129,9 @@ TEST(PlantParagraphs, HotWaterConditionsAndFormats)
         WritePlantParagraph(QStringLiteral("WriteDHWPipes"), doc.d, {&kb.building(), &pipe, &dist});
         const QStringList l = doc.lines();
         ASSERT_EQ(l.size(), decentral ? 4 : 3);
-        if (decentral)
+        if (decentral) {
             EXPECT_EQ(valueOf(l[0]), QStringLiteral("3"));
+        }
         EXPECT_EQ(valueOf(l[l.size() - 3]), QStringLiteral("1234,4 m"));
         EXPECT_EQ(valueOf(l.back()), QStringLiteral("1.234 kWh/a"));
     }
@@ -304,8 +305,9 @@ TEST(PlantParagraphs, CoolingPumpConditionsAndTableWithoutSum)
         const QStringList l = doc.lines();
         ASSERT_EQ(l.size(), c.lines);
         EXPECT_EQ(l[0].startsWith(QStringLiteral("Verhältnis")), c.mode != 0);
-        if (c.power != 0)
+        if (c.power != 0) {
             EXPECT_EQ(valueOf(l[l.size() - 2]), QStringLiteral("25,00 W/kW")); // 200 × 0.5 / 4
+        }
         const auto t = doc.tables();
         ASSERT_EQ(t.size(), 1U);
         EXPECT_EQ(t[0]->rows(), 15); // no "Summe" row

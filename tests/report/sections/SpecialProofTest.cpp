@@ -55,8 +55,9 @@ TEST(SpecialProof, LimitsVerdictsAndPrecondition)
         SCOPED_TRACE(t.toStdString());
         EXPECT_TRUE(t.startsWith("Sondernachweis: KfW 55 %"));
         for (const char* m : c.must)
-            if (m)
+            if (m) {
                 EXPECT_TRUE(t.contains(QString::fromUtf8(m))) << m;
+            }
         EXPECT_FALSE(t.contains(QString::fromUtf8(c.mustNot)));
         EXPECT_FALSE(t.contains("mittleren U-Werte"));
         EXPECT_TRUE(t.contains(c.overall ? "Der Sondernachweis KfW 55 % ist eingehalten." : "Der Sondernachweis KfW 55 % ist nicht eingehalten."));

@@ -130,8 +130,9 @@ TEST(PageTree, GuideItemsOfRegisteredPagesGetTheirPages)
             packagePages += r.factory != nullptr;
         if (r.templateFile == QLatin1String("umsetzungshilfe_detail.html"))
             componentPages += r.factory != nullptr;
-        if (r.templateFile.startsWith(QLatin1String("umsetzungshilfe_kennwerte")))
+        if (r.templateFile.startsWith(QLatin1String("umsetzungshilfe_kennwerte"))) {
             EXPECT_NE(r.factory, nullptr) << r.text.toStdString();
+        }
     }
     EXPECT_EQ(packagePages, 3);
     EXPECT_EQ(componentPages, 3);

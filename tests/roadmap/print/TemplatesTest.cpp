@@ -194,8 +194,9 @@ TEST(ShippedTemplates, FillAsThePagesSayAndStayOnTheirSheet)
         ASSERT_TRUE(fillShipped(live, QStringLiteral("umsetzungshilfe_kennwerte2.html")));
         EXPECT_EQ(live.text("document.getElementById('detailfooter').style.display") != QStringLiteral("none"), k.footer2);
         EXPECT_EQ(live.text("document.getElementById('pakettabellen').style.display") != QStringLiteral("none"), k.tables2);
-        if (k.tables2)
+        if (k.tables2) {
             EXPECT_EQ(live.text(QStringLiteral("%1('T2')").arg(QString::fromLatin1(hiddenColumns))), QString::fromLatin1(k.hiddenT2));
+        }
         EXPECT_EQ(live.eval(QString::fromLatin1(costRows)).toInt(), k.costRows);
         EXPECT_EQ(live.text(QString::fromLatin1(lastCostRow)), QStringLiteral("4mm|4mm|1pt solid rgb(204, 204, 204)"));
         EXPECT_EQ(live.text("document.getElementById('kopf-mp1').textContent"),

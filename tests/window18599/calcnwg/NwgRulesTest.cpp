@@ -324,8 +324,9 @@ TEST(Climate, ChoiceByModeOnTheKernelBuilding)
         if (c.call) {
             ASSERT_EQ(calls.size(), 1) << c.what;
             EXPECT_TRUE(calls[0].startsWith(QString::fromLatin1(c.call))) << c.what;
-            if (got == TClimateChoice::Catalogue)
+            if (got == TClimateChoice::Catalogue) {
                 EXPECT_TRUE(calls[0].contains(QStringLiteral("c_BadKoetztingOst"))) << calls[0].toStdString();
+            }
         } else {
             EXPECT_TRUE(calls.isEmpty()) << c.what;
         }

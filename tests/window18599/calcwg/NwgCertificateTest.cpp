@@ -108,8 +108,9 @@ TEST(NwgCertificate, FiguresOfTheCalculatedOfficeAreTheKernels)
             EXPECT_GT(c.HotWater, 0); // the hot-water boiler burns gas too
             EXPECT_EQ(c.Lighting, 0);
         }
-        if (id == QLatin1String("id_Electrical"))
+        if (id == QLatin1String("id_Electrical")) {
             EXPECT_NEAR(c.Lighting, annualOf(fe.Service(QStringLiteral("Lighting"))), 1e-3);
+        }
     }
     EXPECT_TRUE(gas);
     // useful, final and primary energy by use, in the certificate's order

@@ -228,8 +228,9 @@ TEST(File18599, SaveOpenSaveGivesEqualStreamsForBothKinds)
         ctx.now = QDateTime(QDate(2026, 12, 31), QTime(12, 0));
         storeProjectStreams18599(l.e.m, c, l.st, ctx);
         for (const QString& name : a.StreamNames())
-            if (name != QLatin1String("VER"))
+            if (name != QLatin1String("VER")) {
                 EXPECT_EQ(firstDifference(a.GetStream(name), c.GetStream(name)), "") << name.toStdString();
+            }
         EXPECT_EQ(decodeVer(c.GetStream("VER")).Kind, kind);
     }
 }
@@ -272,8 +273,9 @@ TEST(File18599, VersionChecks)
         EXPECT_EQ(opened, c.opens);
         EXPECT_EQ(l.boxes.value(0), c.box);
         EXPECT_EQ(l.asked.value(0), c.question);
-        if (opened)
+        if (opened) {
             EXPECT_EQ(l.r.AskSaveAs, c.version < 1800 && !c.debug);
+        }
     }
     // EnEV 2009 becomes 2014 with a note.
     Pak pak(file);

@@ -188,8 +188,9 @@ TEST(Technik18599, FixedControlsCoverTheFieldsTheTransferReads)
             EXPECT_NE(std::find(k.begin(), k.end(), TTechnikControl::Zone), k.end()) << name.toStdString();
             EXPECT_NE(std::find(k.begin(), k.end(), TTechnikControl::UDeckung), k.end()) << name.toStdString();
         }
-        if (funktion == 1)
+        if (funktion == 1) {
             EXPECT_NE(std::find(k.begin(), k.end(), TTechnikControl::Coverage), k.end()) << name.toStdString();
+        }
     }
     EXPECT_EQ(TechnikFixedControls(3, 6, 99), std::vector<TTechnikControl>{TTechnikControl::Bezeichnung});
 }
@@ -313,8 +314,9 @@ TEST(Technik18599, InputRowsGiveEveryCodeAndSwitchItsControl)
                                                                         cat->fieldByName(QStringLiteral("SubTyp")).asInteger());
         const bool carrier = std::find(fixed.begin(), fixed.end(), TTechnikControl::Energie) != fixed.end();
         EXPECT_EQ(carrier, cat->fieldByName(QStringLiteral("UseE")).asBoolean()) << name.toStdString();
-        if (carrier)
+        if (carrier) {
             EXPECT_FALSE(wb::shell::carrierCodes(s.etr).isEmpty()) << name.toStdString();
+        }
         if (s.inputPage.isEmpty())
             continue;
         inputs->setFilter(QStringLiteral("DataPage='%1'").arg(name));
@@ -326,8 +328,9 @@ TEST(Technik18599, InputRowsGiveEveryCodeAndSwitchItsControl)
         ASSERT_EQ(d.size(), rows.size()) << name.toStdString();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_TRUE(energie.findField(rows[i].field).isValid()) << name.toStdString() << ' ' << rows[i].field.toStdString();
-            if (rows[i].typ == 2)
+            if (rows[i].typ == 2) {
                 EXPECT_GE(d[i].items.size(), 2) << name.toStdString() << ' ' << rows[i].field.toStdString();
+            }
             for (const wb::shell::ChoiceItem& it : d[i].items) {
                 bool number = false;
                 it.value.toString().toInt(&number);

@@ -122,8 +122,9 @@ TEST(PlantEditor, PositionsCarryLabelsHintsDefaultsAndOverlays)
     int used = 0;
     for (const PlantPosition& p : s.positions) {
         used += p.used;
-        if (!p.used)
+        if (!p.used) {
             EXPECT_EQ(p.label, QStringLiteral(" "));
+        }
     }
     EXPECT_EQ(used, 2) << "positions 0 and 13 are not shown";
     EXPECT_EQ(s.coverage, 1);

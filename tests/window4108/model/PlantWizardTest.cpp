@@ -50,8 +50,9 @@ TEST(PlantWizard, CodesWithoutAnswersOrMalformedRestoreNothing)
             EXPECT_TRUE(restored) << "positions 15 to 20 are not needed";
         else
             EXPECT_FALSE(restored) << code.toStdString();
-        if (!restored)
+        if (!restored) {
             EXPECT_EQ(a, d) << code.toStdString();
+        }
     }
     // characters outside the listed ones change nothing of their position
     TWizardAnswers a;

@@ -260,8 +260,9 @@ TEST(TableRules, PlantChecksAndArea)
         const QString r = x.tryInsert(
             e, {{"ID", 310}, {"Typ", c.typ}, {"Funktion", c.funktion}, {"SBNr", c.sbnr}, {"Bezeichnung", QStringLiteral("x")}});
         EXPECT_EQ(r, S(c.refusal)) << c.funktion;
-        if (r.isEmpty())
+        if (r.isEmpty()) {
             EXPECT_EQ(e.fieldByName("Bereich").asInteger(), c.bereich) << c.funktion;
+        }
         e.cancel();
     }
     // deleting an area that holds strands, a strand that holds entries
