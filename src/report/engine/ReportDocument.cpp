@@ -373,6 +373,109 @@ public:
         m = *found;
         return true;
     }
+    // the same for a paragraph with tabs: where each tab's text ends at most, by
+    // the block's next stop and its kind (every stopDistance px after the last), the line's metrics
+    // with the tabs' own
+    bool oneTabbedLine(const QTextBlock& b, double room, double stopDistance, LineMetrics& m, QTextBlockFormat& bf)
+    {
+        bf = b.blockFormat();
+        if (bf.layoutDirection() == Qt::RightToLeft || stopDistance <= 0)
+            return false;
+        const QList<QTextOption::Tab> stops = bf.tabPositions();
+        // the end of the text behind a tab at x (or from the line's start)
+        bool tabbed = false;
+        auto sectionEnd = [&](double x, double width) {
+            if (!tabbed)
+                return x + width;
+            for (const QTextOption::Tab& t : stops)
+                if (t.position > x) {
+                    if (t.type == QTextOption::RightTab)
+                        return std::max(t.position, x + width);
+                    if (t.type == QTextOption::CenterTab)
+                        return std::max(t.position + width / 2, x + width);
+                    return t.position + width;
+                }
+            return (std::floor(x / stopDistance) + 1) * stopDistance + width;
+        };
+        QString key = QStringLiteral("tabs ");
+        QString sample;
+        QList<QTextLayout::FormatRange> ranges;
+        double x = 0, width = 0; // the last tab's place (at most) and the text's width behind it
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (!fr.isValid())
+                continue;
+            Format& f = format(fr);
+            if (!f.usable)
+                return false;
+            bool text = false, tab = false;
+            const QString all = fr.text();
+            for (qsizetype at = 0; at <= all.size();) {
+                qsizetype end = all.indexOf(u'\t', at);
+                if (end < 0)
+                    end = all.size();
+                const QStringView part = QStringView(all).mid(at, end - at);
+                double advance = 0;
+                for (QChar ch : part) {
+                    const char16_t u = ch.unicode();
+                    if (u < 0x20 || u > 0xFF) {
+                        advance = -1;
+                        break;
+                    }
+                    if (f.supported[u] < 0)
+                        f.supported[u] = f.raw.supportsCharacter(uint(u)) ? 1 : 0;
+                    if (!f.supported[u])
+                        return false;
+                    if (f.advance[u] < 0)
+                        f.advance[u] = float(f.metrics.horizontalAdvance(ch));
+                    advance += f.advance[u];
+                }
+                if (advance < 0) {
+                    // beyond Latin-1: each character looked up, the run measured as Qt shapes it
+                    for (char32_t u : part.toUcs4())
+                        if (u < 0x20 || u == 0xFFFC || u == 0x2028 || u == 0x2029 || !f.raw.supportsCharacter(uint(u))
+                            || QChar::direction(u) == QChar::DirR || QChar::direction(u) == QChar::DirAL)
+                            return false; // (tabs of right-to-left text count from the right)
+                    width += f.metrics.horizontalAdvance(part.toString());
+                } else {
+                    width += advance * 1.05; // room for kerning
+                }
+                text = text || !part.isEmpty();
+                if (end == all.size())
+                    break;
+                x = sectionEnd(x, width);
+                width = 0;
+                tabbed = tab = true;
+                at = end + 1;
+            }
+            const int index = fr.charFormatIndex();
+            key += QChar(char16_t(index & 0xFFFF));
+            key += QChar(char16_t(index >> 16));
+            key += QChar(char16_t((text ? 1 : 0) | (tab ? 2 : 0)));
+            const int start = int(sample.size());
+            if (text)
+                sample += QLatin1Char('x');
+            if (tab)
+                sample += QLatin1Char('\t');
+            ranges.append({start, int(sample.size()) - start, f.metric});
+        }
+        room -= bf.leftMargin() + bf.rightMargin() + std::fabs(bf.textIndent()) + bf.indent() * 40;
+        x = sectionEnd(x, width);
+        if (sample.isEmpty() || x + 1 >= room)
+            return false;
+        auto found = m_metrics.find(key);
+        if (found == m_metrics.end()) {
+            QTextLayout tl(sample, m_default);
+            tl.setFormats(ranges);
+            tl.beginLayout();
+            QTextLine line = tl.createLine();
+            line.setLineWidth(1e6);
+            tl.endLayout();
+            found = m_metrics.insert(key, {line.ascent(), line.descent(), line.leading()});
+        }
+        m = *found;
+        return true;
+    }
 
 private:
     // a character format of the document, with what its text needs
@@ -882,6 +985,92 @@ struct Modelled {
     int height;
 };
 
+// Where the end of a written piece of paragraphs of one line each (single line spacing, no list,
+// no frame between them) lands behind the spacer, placed as Qt's layout places the blocks of a
+// page's text: the larger of a block's top and the block before's bottom margin between them (not
+// above the first), a line that does not fit moved to the next page's top, forced breaks before
+// and after. The scratch copy's first paragraph has firstFormat behind a spacer or at the written
+// document's start, else the plain format (a copy put at the top of a document takes the format
+// its text starts with). Nothing when the piece holds anything else, its first paragraph is empty
+// (its line would take the scratch copy's character format) or it ends inside a paragraph.
+std::optional<TailPlace> placeParagraphs(const QTextDocument* doc, int from, int to, const QTextBlockFormat& firstFormat,
+                                         double spacerY, const QFont& font, QSizeF page)
+{
+    const int pageH = fixedOf(page.height());
+    if (pageH <= 0)
+        return std::nullopt;
+    QTextBlock b = doc->findBlock(from);
+    if (!b.isValid() || b.position() != from || b.length() <= 1 || (from > 0 && doc->characterAt(from - 1) != QChar::ParagraphSeparator))
+        return std::nullopt;
+    static const double stopDistance = QTextDocument().defaultTextOption().tabStopDistance();
+    LineProbe probe(font, doc);
+    int y = 0, pageBottom = pageH;
+    auto newPage = [&] {
+        pageBottom += pageH;
+        y = std::max(y, pageBottom - pageH);
+    };
+    // one line: its break height, height and bottom; the block's top and its line's offset
+    auto place = [&](int breakHeight, int height, int bottom, int& top, int& lineY) {
+        top = y;
+        while (y + breakHeight > pageBottom && pageH >= breakHeight)
+            newPage();
+        lineY = y - top;
+        const int end = y + bottom;
+        y = std::max(y + height, end);
+    };
+    int top = 0, lineY = 0;
+    bool previous = false;
+    double previousBottom = 0;
+    if (spacerY > 0.5) {
+        const int h = fixedOf(spacerY);
+        place(h, h, h, top, lineY);
+        previous = true;
+    }
+    for (bool first = true; b.isValid() && b.position() <= to; b = b.next(), first = false) {
+        const int pos = b.position();
+        if (!first && doc->characterAt(pos - 1) != QChar::ParagraphSeparator)
+            return std::nullopt; // a frame starts or ends
+        const bool last = pos + b.length() > to;
+        if (last && to != pos + b.length() - 1)
+            return std::nullopt;
+        if (b.textList() || !b.isVisible())
+            return std::nullopt;
+        LineMetrics m{};
+        QTextBlockFormat bf;
+        const bool tabs = b.text().contains(QLatin1Char('\t'));
+        if (!(tabs ? probe.oneTabbedLine(b, page.width(), stopDistance, m, bf) : probe.oneLine(b, page.width(), m, bf)))
+            return std::nullopt;
+        if (first && spacerY <= 0.5 && from > 0) {
+            // the copy's first paragraph at the top of the scratch copy takes the copied text's
+            // first format, the plain one: as wide and without stops
+            if (tabs || bf.leftMargin() < 0 || bf.rightMargin() < 0 || bf.indent() < 0)
+                return std::nullopt;
+            bf = QTextBlockFormat();
+        } else if (first) {
+            bf = firstFormat;
+        }
+        if (bf.lineHeightType() != QTextBlockFormat::SingleHeight)
+            return std::nullopt;
+        if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            newPage();
+        if (previous)
+            y += fixedOf(std::max(bf.topMargin(), previousBottom));
+        const RowModel::Line line = modelLine(m.ascent, m.descent, m.leading);
+        place(line.breakHeight, line.advance, line.bottom, top, lineY);
+        if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
+            newPage();
+        previous = true;
+        previousBottom = bf.bottomMargin();
+        if (last) {
+            TailPlace out;
+            out.top = top / 64.0;
+            out.y = out.top + lineY / 64.0;
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
 // The written text [from, to] of doc: flat: tables laid out with their collapsed borders as the
 // cells' own where that is the same; model: tables of one-paragraph cells read from doc and put in
 // as stand-ins, only the text between them copied; exact: the tables laid out as they are.
@@ -890,6 +1079,9 @@ TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFo
 {
     if (fixedOf(page.height()) <= 0)
         model = false; // no pages to model
+    if (flat && model && exact.empty())
+        if (const std::optional<TailPlace> place = placeParagraphs(doc, from, to, firstFormat, spacerY, font, page))
+            return *place;
     QTextDocument scratch;
     scratch.setUndoRedoEnabled(false);
     scratch.setDocumentMargin(0);

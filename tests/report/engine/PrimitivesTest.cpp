@@ -887,6 +887,138 @@ TEST(OptimizePageBreak, RowModelMeasureAtThePageBottom)
     }
 }
 
+// The measure places pieces of one-line paragraphs itself in place of Qt laying out their copy:
+// on sections of lines that cross pages (several sizes, subscripts and bold lines, top and bottom
+// margins, lines with a tab to a right, left or centre stop, some too long for their stop, empty
+// paragraphs of a larger font, forced page breaks, tables between them) every measure and every
+// heading break equals the measure laying each piece out as it is.
+TEST(OptimizePageBreak, ParagraphMeasureKeepsEveryBreak)
+{
+    struct Case {
+        const char* what;
+        bool sizes;    // lines of 7 to 22 pt, subscripts, bold lines
+        double margin; // top and bottom margins stepping up to this, px
+        int tab;       // the kind of a stop at 16 cm the lines tab to (0 left, 1 right, 2 centre), -1 none
+        bool extras;   // empty paragraphs of a larger font, forced page breaks, tables
+    };
+    const Case cases[] = {
+        {"lines of several sizes, subscripts and bold lines", true, 0, -1, false},
+        {"top and bottom margins", false, 9, -1, false},
+        {"tabs to a right stop, several sizes", true, 0, 1, false},
+        {"tabs to a left stop, margins", false, 4, 0, false},
+        {"tabs to a centre stop, several sizes", true, 0, 2, false},
+        {"empty paragraphs, forced breaks and tables between lines of several sizes, margins", true, 6, -1, true},
+        {"empty paragraphs, forced breaks and tables between lines with tabs and margins", false, 3, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> measures[2];
+        std::vector<bool> breaks[2];
+        int pages[2] = {0, 0};
+        for (int model = 0; model < 2; ++model) {
+            Doc d;
+            d.w.SetFlatTableMeasure(model == 1);
+            for (int s = 0; s < 20; ++s) {
+                breaks[model].push_back(headingBreaksPage(d, s));
+                if (c.tab >= 0)
+                    d.w.SetTabStops({16.0}, c.tab);
+                const int lines = 12 + (s * 29) % 53;
+                for (int l = 0; l < lines; ++l) {
+                    QTextCursor& cur = d.w.cursor();
+                    if (c.margin > 0) {
+                        QTextBlockFormat bf = cur.blockFormat();
+                        bf.setTopMargin(std::fmod((l * 3 + s) * 0.75, c.margin));
+                        bf.setBottomMargin(std::fmod((l * 5 + s) * 1.25, c.margin));
+                        cur.setBlockFormat(bf);
+                    }
+                    if (c.sizes)
+                        d.w.SetFontSize(7 + (s * 5 + l * 3) % 16);
+                    if (c.extras && (l + s) % 17 == 5) {
+                        QTextCharFormat large = cur.blockCharFormat();
+                        large.setFontPointSize(18); // an empty paragraph's line takes this font
+                        cur.setBlockCharFormat(large);
+                        d.w.NewParagraph();
+                        continue;
+                    }
+                    if (c.extras && (l + s) % 23 == 22)
+                        d.w.WriteMarkedText(QStringLiteral("\f"));
+                    // labels short, up to about the stop and beyond it; values short and long
+                    const int kind = (l * 7 + s) % 13;
+                    const QString what = kind == 6   ? QStringLiteral("mittlere Temperatur der Zirkulationsleitung im Bestand "
+                                                                      "nach dem Verfahren für die Bemessung der Leitungen")
+                                         : kind % 3 == 1 ? QStringLiteral("Wärmeverlust der Leitungen im unbeheizten Bereich q|Dh|D,|D%1").arg(l)
+                                                         : QStringLiteral("Wärmeverlust q|Dh|D,|D%1").arg(l);
+                    const QString value = kind % 2 == 1 ? QStringLiteral("%1,%2 kWh/a nach Abzug der Gutschrift").arg(s * l).arg(l % 10)
+                                                        : QStringLiteral("%1,%2 kWh/a").arg(s * l).arg(l % 10);
+                    const QString bold = c.sizes && l % 4 == 1 ? QStringLiteral("#F") : QString();
+                    d.w.WriteMarkedText(bold + (c.tab >= 0 ? QStringLiteral("%1:\t%2\r").arg(what, value)
+                                                           : QStringLiteral("Zeile %1 des Abschnitts %2, %3\r").arg(l).arg(s).arg(what)));
+                    if (l % 7 == 3)
+                        measures[model].push_back(d.w.SpaceLeftOnPage());
+                }
+                d.w.SetFontSize(10);
+                if (c.extras && s % 3 == 1) {
+                    d.w.CreateTable(QStringLiteral("T%1").arg(s), 3, 5 + s, {4, 5, 4}, false);
+                    QTextTable* t = d.w.currentTable();
+                    for (int r = 0; r < t->rows(); ++r)
+                        for (int col = 0; col < 3; ++col)
+                            t->cellAt(r, col).firstCursorPosition().insertText(QStringLiteral("%1,%2").arg(r).arg(col), d.w.charFormat());
+                    d.w.LeaveTable(true);
+                }
+                measures[model].push_back(d.w.SpaceLeftOnPage());
+            }
+            pages[model] = pageCount(d);
+        }
+        expectSameLayouts(measures, breaks, pages, 8);
+    }
+}
+
+// Paragraphs whose last line ends a hair above a page bottom, right at it or moves to the next
+// page (in quarter px steps, after top margins, with a tab): every measure of the paragraphs the
+// measure places itself equals the measure laying them out as they are.
+TEST(OptimizePageBreak, ParagraphMeasureAtThePageBottom)
+{
+    struct Case {
+        double size;   // pt
+        double margin; // top margin of each line, px
+        bool tab;      // a tab to a right stop in each line
+    };
+    const Case cases[] = {{10, 0, false}, {13, 2.5, false}, {9, 1.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " pt, " << c.margin << " px margin, tab " << c.tab);
+        std::vector<int> measures[2];
+        for (int model = 0; model < 2; ++model) {
+            Doc d;
+            d.w.SetFlatTableMeasure(model == 1);
+            const auto& p = d.rich.page;
+            const double pageH = wb::shell::richtext::twipsToPx(p.paperHeight - p.marginTop - p.marginBottom);
+            // four lines from 70 px to 20 px above the page bottom
+            for (int k = 0; k <= 200; ++k) {
+                d.w.NewPage();
+                QTextBlockFormat filler = d.w.cursor().blockFormat();
+                filler.setLineHeight(std::floor((pageH - 70 + k / 4.0) * 64) / 64, QTextBlockFormat::FixedHeight);
+                d.w.cursor().setBlockFormat(filler);
+                d.w.WritePlain("x\r");
+                QTextBlockFormat bf = d.w.cursor().blockFormat();
+                bf.setLineHeight(0, QTextBlockFormat::SingleHeight);
+                bf.setTopMargin(c.margin);
+                if (c.tab)
+                    bf.setTabPositions({QTextOption::Tab(500, QTextOption::RightTab)});
+                d.w.cursor().setBlockFormat(bf);
+                measures[model].push_back(d.w.SpaceLeftOnPage());
+                d.w.SetFontSize(c.size);
+                for (int l = 0; l < 3; ++l)
+                    d.w.WritePlain(c.tab ? QStringLiteral("Wert %1:\t%2 kWh\r").arg(l).arg(k) : QStringLiteral("Zeile %1\r").arg(l));
+                d.w.WritePlain("Ende");
+                measures[model].push_back(d.w.SpaceLeftOnPage());
+                d.w.SetFontSize(10);
+                d.w.NewParagraph();
+            }
+        }
+        EXPECT_EQ(measures[1], measures[0]);
+    }
+}
+
 TEST(InsertPicture, SizesByFlavour)
 {
     wbtest::TempDir dir;
