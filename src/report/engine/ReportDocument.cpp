@@ -20,9 +20,11 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -92,17 +94,56 @@ Qt::Alignment alignmentOf(int code, bool& ok)
 // Qt's fixed-point px (1/64), converted as its layout converts (truncating).
 int fixedOf(double px) { return int(px * 64.0); }
 
+// the cells of a table, each counted at its top-left place
+std::size_t cellCount(const QTextTable* t)
+{
+    const int R = t->rows(), C = t->columns();
+    std::vector<QTextTableCell> above(static_cast<std::size_t>(C));
+    std::size_t n = 0;
+    for (int r = 0; r < R; ++r) {
+        QTextTableCell left;
+        for (int c = 0; c < C; ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (!(c > 0 && cell == left) && !(r > 0 && cell == above[std::size_t(c)]))
+                ++n;
+            left = above[std::size_t(c)] = cell;
+        }
+    }
+    return n;
+}
+
 // The outermost tables of text inserted at [from, to] (found by their cells' first blocks, so also
 // inside an edit block, where the frame tree is not yet rebuilt); none when one holds another.
 std::vector<QTextTable*> insertedTables(QTextDocument* d, int from, int to)
 {
     std::vector<QTextTable*> out;
-    for (QTextBlock b = d->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
-        auto* t = qobject_cast<QTextTable*>(d->object(b.charFormat().objectIndex()));
-        if (t && t->firstPosition() <= from)
-            continue; // the table before the text (the paragraph after it takes its format)
-        if (t && (out.empty() || out.back() != t) && std::find(out.begin(), out.end(), t) == out.end())
+    QHash<int, QTextTable*> tableOf; // by a paragraph's character format index: its table, if one to take
+    QTextBlock b = d->findBlock(from);
+    for (int pos = b.isValid() ? b.position() : 0; b.isValid() && pos <= to; pos += b.length(), b = b.next()) {
+        const int formatIndex = b.charFormatIndex();
+        auto known = tableOf.constFind(formatIndex);
+        if (known == tableOf.cend()) {
+            auto* t = qobject_cast<QTextTable*>(d->object(b.charFormat().objectIndex()));
+            if (t && t->firstPosition() <= from)
+                t = nullptr; // the table before the text (the paragraph after it takes its format)
+            known = tableOf.insert(formatIndex, t);
+        }
+        QTextTable* t = *known;
+        if (t && (out.empty() || out.back() != t) && std::find(out.begin(), out.end(), t) == out.end()) {
             out.push_back(t);
+            // a table of one paragraph a cell holds no other table: on past its cells
+            if (pos == t->firstPosition()) {
+                const int last = t->lastPosition();
+                const std::size_t cells = cellCount(t);
+                std::size_t n = 0;
+                QTextBlock c = b, lastBlock = b;
+                int p = pos, lastPos = pos;
+                for (; c.isValid() && p <= last && n <= cells; p += c.length(), c = c.next())
+                    ++n, lastBlock = c, lastPos = p;
+                if (n == cells && p == last + 1)
+                    b = lastBlock, pos = lastPos;
+            }
+        }
     }
     std::vector<std::pair<int, int>> spans;
     for (QTextTable* t : out)
@@ -140,6 +181,7 @@ struct CollapsedCell {
     int row, col, colSpan;
     double edge[4];
     QTextTableCellFormat format;
+    int formatIndex; // the format's index in the document
 };
 
 // the cells of a collapsed table by their top-left place
@@ -179,6 +221,7 @@ bool readCollapsedCells(const std::vector<QTextTableCell>& grid, int R, int C, C
 {
     out = CollapsedGrid{R, C, std::vector<int>(grid.size(), -1), {}};
     auto at = [&](int r, int c) -> const QTextTableCell& { return grid[std::size_t(r) * C + c]; };
+    QHash<int, std::size_t> byFormat; // a cell of each format index read so far (one table's)
     for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c) {
             const QTextTableCell& cell = at(r, c);
@@ -189,9 +232,19 @@ bool readCollapsedCells(const std::vector<QTextTableCell>& grid, int R, int C, C
                 ++out.cells[std::size_t(out.index[std::size_t(r) * C + c])].colSpan;
                 continue;
             }
-            CollapsedCell in{r, c, 1, {}, cell.format().toTableCellFormat()};
+            const int formatIndex = cell.tableCellFormatIndex();
+            const auto known = byFormat.constFind(formatIndex);
+            if (known != byFormat.cend()) {
+                CollapsedCell in = out.cells[*known];
+                in.row = r, in.col = c, in.colSpan = 1;
+                out.index[std::size_t(r) * C + c] = int(out.cells.size());
+                out.cells.push_back(std::move(in));
+                continue;
+            }
+            CollapsedCell in{r, c, 1, {}, cell.format().toTableCellFormat(), formatIndex};
             for (int e = 0; e < 4; ++e)
                 in.edge[e] = cellEdge(in.format, e);
+            byFormat.insert(formatIndex, out.cells.size());
             out.index[std::size_t(r) * C + c] = int(out.cells.size());
             out.cells.push_back(in);
         }
@@ -276,6 +329,11 @@ struct LineMetrics {
     double ascent, descent, leading;
 };
 
+// A line of a cell as the measure's row model takes it from Qt's block layout (1/64 px).
+struct ModelLine {
+    int breakHeight, advance, bottom;
+};
+
 class LineProbe
 {
 public:
@@ -293,19 +351,29 @@ public:
         const QTextBlock b = onlyBlock(cell);
         return b.isValid() && oneLine(b, room, m, bf);
     }
-    // the same for a paragraph of the probe's document (room: the px its text may take)
-    bool oneLine(const QTextBlock& b, double room, LineMetrics& m, QTextBlockFormat& bf)
+    // the lines of paragraphs broken at a cell's width, by what their layout reads (ok false: Qt
+    // lays the paragraph out otherwise)
+    struct Broken {
+        bool ok;
+        std::vector<ModelLine> lines;
+    };
+    QHash<QString, Broken>& broken() { return m_broken; }
+    // the same for a paragraph of the probe's document (room: the px its text may take; charFormat:
+    // the index of the paragraph's character format where known, as a cell's first paragraph has
+    // its cell's)
+    bool oneLine(const QTextBlock& b, double room, LineMetrics& m, QTextBlockFormat& bf, int charFormat = -1)
     {
-        bf = b.blockFormat();
-        QString key; // the formats of the line, by their index in the document
+        const Paragraph& p = paragraph(b);
+        bf = p.format;
+        QVarLengthArray<int, 8> indices; // the formats of the line, by their index in the document
         double advance = 0;
-        int fragments = 0;
-        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+        // an empty paragraph is its end alone (no fragments to look up)
+        for (QTextBlock::iterator it = b.length() > 1 ? b.begin() : QTextBlock::iterator(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             if (!fr.isValid())
                 continue;
-            ++fragments;
-            Format& f = format(fr);
+            const int index = fr.charFormatIndex();
+            Format& f = format(index, fr);
             if (!f.usable)
                 return false;
             const QString text = fr.text();
@@ -335,40 +403,50 @@ public:
                 width *= 1.05;
             }
             advance += width;
-            const int index = fr.charFormatIndex();
-            key += QChar(char16_t(index & 0xFFFF));
-            key += QChar(char16_t(index >> 16));
+            indices.append(index);
         }
         // an empty line is as high as its block's font, not resolved against the document's
-        QFont emptyFont;
-        if (fragments == 0) {
-            if (b.charFormat().verticalAlignment() != QTextCharFormat::AlignNormal)
+        Empty* empty = nullptr;
+        if (indices.isEmpty()) {
+            empty = &emptyLine(b, charFormat < 0 ? b.charFormatIndex() : charFormat);
+            if (!empty->normal)
                 return false;
-            emptyFont = b.charFormat().font();
-            key = QStringLiteral("empty ") + emptyFont.toString();
         }
-        room -= bf.leftMargin() + bf.rightMargin() + std::fabs(bf.textIndent()) + bf.indent() * 40;
+        room -= p.inset;
         if (advance >= room)
             return false;
-        auto found = m_metrics.find(key);
-        if (found == m_metrics.end()) {
+        if (empty) {
+            if (!empty->measured) {
+                empty->line = measure(QStringLiteral("x"), empty->font, {});
+                empty->measured = true;
+            }
+            m = empty->line;
+            return true;
+        }
+        LineMetrics* found = nullptr;
+        QString key;
+        if (indices.size() == 1) {
+            auto it = m_single.find(indices[0]);
+            if (it != m_single.end())
+                found = &*it;
+        } else {
+            for (int index : indices) {
+                key += QChar(char16_t(index & 0xFFFF));
+                key += QChar(char16_t(index >> 16));
+            }
+            auto it = m_metrics.find(key);
+            if (it != m_metrics.end())
+                found = &*it;
+        }
+        if (!found) {
             QList<QTextLayout::FormatRange> ranges;
             QString sample;
-            if (fragments > 0)
-                for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
-                    if (const QTextFragment fr = it.fragment(); fr.isValid()) {
-                        ranges.append({int(sample.size()), 1, format(fr).metric});
-                        sample += QLatin1Char('x');
-                    }
-            if (fragments == 0)
-                sample = QStringLiteral("x");
-            QTextLayout tl(sample, fragments == 0 ? emptyFont : m_default);
-            tl.setFormats(ranges);
-            tl.beginLayout();
-            QTextLine line = tl.createLine();
-            line.setLineWidth(1e6);
-            tl.endLayout();
-            found = m_metrics.insert(key, {line.ascent(), line.descent(), line.leading()});
+            for (int index : indices) {
+                ranges.append({int(sample.size()), 1, m_formats[std::size_t(m_slot[std::size_t(index)] - 1)].metric});
+                sample += QLatin1Char('x');
+            }
+            const LineMetrics lm = measure(sample, m_default, ranges);
+            found = indices.size() == 1 ? &*m_single.insert(indices[0], lm) : &*m_metrics.insert(key, lm);
         }
         m = *found;
         return true;
@@ -487,12 +565,67 @@ private:
         std::array<float, 256> advance;          // Latin-1 advances, -1 not measured yet
         std::array<signed char, 256> supported;  // -1 not looked up yet
     };
-    Format& format(const QTextFragment& fr)
+    // a paragraph format: the format and the px its margins and indents take from the line
+    struct Paragraph {
+        QTextBlockFormat format;
+        double inset = 0;
+    };
+    // the line of an empty paragraph, by the paragraph's character format
+    struct Empty {
+        bool normal = false; // not raised or lowered
+        bool measured = false;
+        QFont font;
+        LineMetrics line{};
+    };
+    // the slot of a format index in a table of slots (0: none yet)
+    static int& slotOf(std::vector<int>& table, int index)
     {
-        const int index = fr.charFormatIndex();
-        auto it = m_formats.find(index);
-        if (it != m_formats.end())
-            return *it;
+        if (std::size_t(index) >= table.size())
+            table.resize(std::size_t(index) + 1, 0);
+        return table[std::size_t(index)];
+    }
+    static LineMetrics measure(const QString& sample, const QFont& font, const QList<QTextLayout::FormatRange>& ranges)
+    {
+        QTextLayout tl(sample, font);
+        tl.setFormats(ranges);
+        tl.beginLayout();
+        QTextLine line = tl.createLine();
+        line.setLineWidth(1e6);
+        tl.endLayout();
+        return {line.ascent(), line.descent(), line.leading()};
+    }
+    const Paragraph& paragraph(const QTextBlock& b)
+    {
+        int& slot = slotOf(m_paragraphSlot, b.blockFormatIndex());
+        if (slot == 0) {
+            Paragraph p;
+            p.format = b.blockFormat();
+            const QTextBlockFormat& bf = p.format;
+            p.inset = bf.leftMargin() + bf.rightMargin() + std::fabs(bf.textIndent()) + bf.indent() * 40;
+            m_paragraphs.push_back(p);
+            slot = int(m_paragraphs.size());
+        }
+        return m_paragraphs[std::size_t(slot - 1)];
+    }
+    Empty& emptyLine(const QTextBlock& b, int charFormat)
+    {
+        int& slot = slotOf(m_emptySlot, charFormat);
+        if (slot == 0) {
+            const QTextCharFormat cf = b.charFormat();
+            Empty e;
+            e.normal = cf.verticalAlignment() == QTextCharFormat::AlignNormal;
+            e.font = cf.font();
+            m_empty.push_back(e);
+            slot = int(m_empty.size());
+        }
+        return m_empty[std::size_t(slot - 1)];
+    }
+    Format& format(const QTextFragment& fr) { return format(fr.charFormatIndex(), fr); }
+    Format& format(int index, const QTextFragment& fr)
+    {
+        int& slot = slotOf(m_slot, index);
+        if (slot != 0)
+            return m_formats[std::size_t(slot - 1)];
         Format f;
         f.advance.fill(-1);
         f.supported.fill(-1);
@@ -508,14 +641,24 @@ private:
             f.metric.setFont(cf.font());
             f.metric.setVerticalAlignment(cf.verticalAlignment());
         }
-        return *m_formats.insert(index, f);
+        m_formats.push_back(std::move(f));
+        slot = int(m_formats.size());
+        return m_formats.back();
     }
 
     QFont m_default;
     const QTextDocument* m_doc;
-    QHash<QString, LineMetrics> m_metrics;
+    QHash<QString, Broken> m_broken;
+    QHash<QString, LineMetrics> m_metrics; // lines of several formats
+    QHash<int, LineMetrics> m_single;      // lines of one format
     QHash<QFont, QRawFont> m_raw;
-    QHash<int, Format> m_formats;
+    // the formats met so far, each at its slot in the table of its kind's index
+    std::deque<Format> m_formats;
+    std::vector<int> m_slot;
+    std::deque<Paragraph> m_paragraphs;
+    std::vector<int> m_paragraphSlot;
+    std::deque<Empty> m_empty;
+    std::vector<int> m_emptySlot;
 };
 
 const QTextFormat::Property kPadding[4] = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
@@ -667,9 +810,7 @@ int fxPage(int y, int pageH)
 // uses (paddings with the collapsed halves, each line's break height, advance and bottom), per
 // table its margins, so that its height at any place follows Qt's rules for rows crossing a page.
 struct RowModel {
-    struct Line {
-        int breakHeight, advance, bottom;
-    };
+    using Line = ModelLine;
     struct Cell {
         int tp, bp;      // top and bottom padding with the collapsed halves
         int pageTop;     // the padding Qt keeps at the top of a continued cell (no collapsed half)
@@ -826,6 +967,63 @@ bool wrapLines(const QTextBlock& b, int w, int pads, int narrowest, int span, co
     return ok && !out.empty();
 }
 
+// wrapLines once per text, formats and widths of the written document's paragraphs (each is laid
+// out as its text and formats alone, so the same ones break alike; the probe lives as long as one
+// scratch copy, whose font and options the layout takes)
+bool brokenLines(LineProbe& probe, const QTextBlock& b, int w, int pads, int narrowest, int span, const QTextDocument* scratch,
+                 std::vector<RowModel::Line>& out)
+{
+    if (b.document() == scratch)
+        return wrapLines(b, w, pads, narrowest, span, scratch, out);
+    QString key;
+    auto put = [&key](int v) {
+        key += QChar(char16_t(uint(v) & 0xFFFF));
+        key += QChar(char16_t(uint(v) >> 16));
+    };
+    for (int v : {w, pads, narrowest, span, b.blockFormatIndex(), int(b.isVisible())})
+        put(v);
+    QVarLengthArray<int, 12> ranges;
+    const int start = b.position();
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+        if (const QTextFragment fr = it.fragment(); fr.isValid())
+            ranges << fr.position() - start << fr.length() << fr.charFormatIndex();
+    put(int(ranges.size()));
+    for (int v : ranges)
+        put(v);
+    key += b.text();
+    auto found = probe.broken().constFind(key);
+    if (found == probe.broken().cend()) {
+        LineProbe::Broken lines{false, {}};
+        lines.ok = wrapLines(b, w, pads, narrowest, span, scratch, lines.lines);
+        found = probe.broken().insert(key, std::move(lines));
+    }
+    if (!found->ok)
+        return false;
+    out.insert(out.end(), found->lines.begin(), found->lines.end());
+    return true;
+}
+
+// The paragraph of each of a table's n cells in the order of their places (Qt keeps a table's cells
+// in the order of their text, taking each row's free places from the left), read in the text's
+// order where each cell holds one paragraph; false: a cell of more paragraphs.
+bool cellParagraphs(QTextTable* t, std::size_t n, std::vector<QTextBlock>& out)
+{
+    out.clear();
+    out.reserve(n);
+    const int first = t->firstPosition(), last = t->lastPosition();
+    QTextBlock b = t->document()->findBlock(first);
+    if (!b.isValid() || b.position() != first)
+        return false;
+    int pos = first;
+    for (; b.isValid() && pos <= last; b = b.next()) {
+        if (out.size() == n)
+            return false;
+        out.push_back(b);
+        pos += b.length();
+    }
+    return out.size() == n && pos == last + 1;
+}
+
 // The model of a table of the scratch copy (cells of one line are measured by their formats,
 // others broken into lines as Qt breaks them); false: Qt lays it out (a table border, header rows
 // not fewer than its rows, nested frames, cells spanning rows, columns not of fixed widths, a
@@ -854,6 +1052,8 @@ bool readRowModel(QTextTable* t, LineProbe& probe, const QTextDocument* scratch,
     auto padPx = [&](const QTextTableCellFormat& f, int e) {
         return f.hasProperty(kPadding[e]) ? f.property(kPadding[e]).toDouble() : tf.cellPadding();
     };
+    std::vector<QTextBlock> blocks;
+    const bool walked = cellParagraphs(t, g.cells.size(), blocks);
     const int headerCount = tf.headerRowCount();
     m = RowModel{};
     m.rows = R;
@@ -885,7 +1085,8 @@ bool readRowModel(QTextTable* t, LineProbe& probe, const QTextDocument* scratch,
                 room += widths[c].rawValue();
             LineMetrics lm{};
             QTextBlockFormat bf;
-            const bool oneLine = probe.oneLine(grid[std::size_t(r) * C + in.col], room, lm, bf);
+            const bool oneLine = walked ? probe.oneLine(blocks[i], room, lm, bf, in.formatIndex)
+                                        : probe.oneLine(grid[std::size_t(r) * C + in.col], room, lm, bf);
             if (oneLine && (bf.lineHeightType() != QTextBlockFormat::SingleHeight || bf.pageBreakPolicy() != QTextFormat::PageBreak_Auto))
                 return false;
             RowModel::Cell cell{};
@@ -905,9 +1106,8 @@ bool readRowModel(QTextTable* t, LineProbe& probe, const QTextDocument* scratch,
                 int narrowest = std::numeric_limits<int>::max();
                 for (int c = in.col; c < in.col + in.colSpan; ++c)
                     w += colW[std::size_t(c)], narrowest = std::min(narrowest, colW[std::size_t(c)]);
-                const QTextTableCell& tc = grid[std::size_t(r) * C + in.col];
-                const QTextBlock b = probe.onlyBlock(tc);
-                if (!b.isValid() || !wrapLines(b, w, pads, narrowest, in.colSpan, scratch, m.lines))
+                const QTextBlock b = walked ? blocks[i] : probe.onlyBlock(grid[std::size_t(r) * C + in.col]);
+                if (!b.isValid() || !brokenLines(probe, b, w, pads, narrowest, in.colSpan, scratch, m.lines))
                     return false;
             }
             cell.lineCount = int(m.lines.size()) - cell.lineCount;

@@ -726,9 +726,10 @@ TEST(OptimizePageBreak, RowModelMeasureKeepsEveryBreak)
 // The measure reads modelled tables from the written document and copies only the text between
 // them: with several tables in one measure, between them lines of text, an empty paragraph of a
 // larger font, a list item or nothing, a table right where a measure starts, wrapped cells and
-// cells with empty lines after line breaks, and in a document Qt has laid out (its blocks keep
-// their lines), every measure and every heading break equals the measure laying each table out
-// as it is.
+// cells with empty lines after line breaks, one wrapped text in columns of several widths and
+// fonts, empty cells of several fonts, cells of two paragraphs, and in a document Qt has laid out
+// (its blocks keep their lines), every measure and every heading break equals the measure laying
+// each table out as it is.
 TEST(OptimizePageBreak, RowModelMeasureReadsTheWrittenTables)
 {
     enum Gap { Lines, LargeEmpty, ListItem, Adjacent };
@@ -737,13 +738,16 @@ TEST(OptimizePageBreak, RowModelMeasureReadsTheWrittenTables)
         Gap gap;
         bool measureBefore; // a measure right before the first table of a section
         bool shown;         // the document laid out by Qt before each measure
+        bool repeated;      // one wrapped text in columns of several widths, bold and not, empty
+                            // cells of several fonts, here and there a cell of two paragraphs
     };
     const Case cases[] = {
-        {"lines between the tables", Lines, false, false},
-        {"an empty paragraph of a larger font after each table", LargeEmpty, true, false},
-        {"a list item after each table", ListItem, false, false},
-        {"tables one after another", Adjacent, true, false},
-        {"a document laid out by Qt", Lines, true, true},
+        {"lines between the tables", Lines, false, false, false},
+        {"an empty paragraph of a larger font after each table", LargeEmpty, true, false, false},
+        {"a list item after each table", ListItem, false, false, false},
+        {"tables one after another", Adjacent, true, false, false},
+        {"a document laid out by Qt", Lines, true, true, false},
+        {"repeated texts and formats", Lines, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -768,7 +772,7 @@ TEST(OptimizePageBreak, RowModelMeasureReadsTheWrittenTables)
                 for (int part = 0; part < tables; ++part) {
                     const int rows = 4 + (s * 13 + part * 7) % 29, cols = 3 + (s + part) % 3;
                     std::vector<double> widths(std::size_t(cols), 3.0);
-                    widths[1] = 4;
+                    widths[1] = c.repeated ? 2.5 + (s + part) % 3 : 4;
                     d.w.CreateTable(QStringLiteral("T%1_%2").arg(s).arg(part), cols, rows, widths, false);
                     QTextTable* t = d.w.currentTable();
                     QTextTableFormat tf = t->format();
@@ -780,12 +784,28 @@ TEST(OptimizePageBreak, RowModelMeasureReadsTheWrittenTables)
                             QTextTableCell cell = t->cellAt(r, col);
                             QTextTableCellFormat cf = cell.format().toTableCellFormat();
                             const QChar br = QChar::LineSeparator;
-                            cell.firstCursorPosition().insertText(
-                                col == 1 && (r + s) % 5 == 2   ? QStringLiteral("Schicht %1 mit einem Text, der umbricht").arg(r)
-                                : col == 2 && (r + s) % 7 == 3 ? QStringLiteral("Zeile") + br + br + QStringLiteral("zwei")
-                                : col == 0 && (r + s) % 9 == 5 ? QStringLiteral("Ende") + br
-                                                               : QStringLiteral("%1,%2 m²").arg(r).arg(col),
-                                d.w.charFormat());
+                            if (c.repeated && col < 2 && (r + part + col) % 3 == 1) {
+                                QTextCharFormat f = d.w.charFormat();
+                                if (r % 2 == 1)
+                                    f.setFontWeight(QFont::Bold);
+                                cell.firstCursorPosition().insertText(QStringLiteral("Ein Text, der in jeder Spalte gleich umbricht"), f);
+                            } else if (c.repeated && col == 2 && (r + s) % 6 == 2) {
+                                cf.setFontPointSize(9 + (r / 6 + part) % 3 * 3); // an empty cell's line takes this font
+                            } else if (c.repeated && col == 2 && r == 1 && s % 4 == 0 && part == 0) {
+                                QTextCursor cc = cell.firstCursorPosition();
+                                cc.insertText(QStringLiteral("Absatz"), d.w.charFormat());
+                                cc.insertBlock();
+                                cc.insertText(QStringLiteral("und noch einer"), d.w.charFormat());
+                            } else if (c.repeated) {
+                                cell.firstCursorPosition().insertText(QStringLiteral("%1,%2 m²").arg(r).arg(col), d.w.charFormat());
+                            } else {
+                                cell.firstCursorPosition().insertText(
+                                    col == 1 && (r + s) % 5 == 2   ? QStringLiteral("Schicht %1 mit einem Text, der umbricht").arg(r)
+                                    : col == 2 && (r + s) % 7 == 3 ? QStringLiteral("Zeile") + br + br + QStringLiteral("zwei")
+                                    : col == 0 && (r + s) % 9 == 5 ? QStringLiteral("Ende") + br
+                                                                   : QStringLiteral("%1,%2 m²").arg(r).arg(col),
+                                    d.w.charFormat());
+                            }
                             if (col == 2 && (r + s) % 7 == 3)
                                 cf.setFontPointSize(14); // a line of only a line break takes this font
                             if (r == 0 || (r + s) % 4 == 0) {
