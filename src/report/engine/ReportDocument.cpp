@@ -1322,11 +1322,12 @@ TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFo
                 continue;
             const QTextBlock after = doc->findBlock(t->lastPosition() + 1);
             const QTextBlock before = doc->findBlock(t->firstPosition() - 1);
-            // a paragraph of its own before and after it, neither in a list; the one after
-            // without a character format of its own
+            // a paragraph of its own before and after it, neither in a list (the one before may
+            // be the piece's first, empty: a copy from there leaves the first format as it is); the
+            // one after without a character format of its own
             bool plain = after.isValid() && after.position() == t->lastPosition() + 1 && !after.textList()
                          && before.isValid() && !before.textList() && t->lastPosition() + 1 <= to
-                         && t->firstPosition() - 1 > from;
+                         && t->firstPosition() - 1 >= from;
             if (plain)
                 for (int key : after.charFormat().properties().keys())
                     if (key != QTextFormat::ObjectIndex && key != QTextFormat::ObjectType)

@@ -910,8 +910,9 @@ TEST(OptimizePageBreak, RowModelMeasureAtThePageBottom)
 // The measure places pieces of one-line paragraphs itself in place of Qt laying out their copy:
 // on sections of lines that cross pages (several sizes, subscripts and bold lines, top and bottom
 // margins, lines with a tab to a right, left or centre stop, some too long for their stop, empty
-// paragraphs of a larger font, forced page breaks, tables between them) every measure and every
-// heading break equals the measure laying each piece out as it is.
+// paragraphs of a larger font, forced page breaks, tables between them, a measure starting at the
+// empty paragraph before a table) every measure and every heading break equals the measure laying
+// each piece out as it is.
 TEST(OptimizePageBreak, ParagraphMeasureKeepsEveryBreak)
 {
     struct Case {
@@ -978,6 +979,16 @@ TEST(OptimizePageBreak, ParagraphMeasureKeepsEveryBreak)
                 }
                 d.w.SetFontSize(10);
                 if (c.extras && s % 3 == 1) {
+                    // the next measure starts at the empty paragraph before the table, at a forced
+                    // break (the paragraph with a top margin) or behind the text before it
+                    if (s % 2 == 0) {
+                        d.w.WriteMarkedText(QStringLiteral("\f"));
+                        QTextBlockFormat bf = d.w.cursor().blockFormat();
+                        bf.setTopMargin(4);
+                        d.w.cursor().setBlockFormat(bf);
+                    } else {
+                        measures[model].push_back(d.w.SpaceLeftOnPage());
+                    }
                     d.w.CreateTable(QStringLiteral("T%1").arg(s), 3, 5 + s, {4, 5, 4}, false);
                     QTextTable* t = d.w.currentTable();
                     for (int r = 0; r < t->rows(); ++r)
