@@ -451,12 +451,13 @@ public:
         m = *found;
         return true;
     }
-    // the same for a paragraph with tabs: where each tab's text ends at most, by
-    // the block's next stop and its kind (every stopDistance px after the last), the line's metrics
-    // with the tabs' own
+    // the same for a paragraph with tabs: where each tab's text ends at most, by the block's next
+    // stop and its kind (every stopDistance px after the last), the line's metrics with the tabs'
+    // own (keys apart from those of lines without tabs)
     bool oneTabbedLine(const QTextBlock& b, double room, double stopDistance, LineMetrics& m, QTextBlockFormat& bf)
     {
-        bf = b.blockFormat();
+        const Paragraph& p = paragraph(b);
+        bf = p.format;
         if (bf.layoutDirection() == Qt::RightToLeft || stopDistance <= 0)
             return false;
         const QList<QTextOption::Tab> stops = bf.tabPositions();
@@ -537,20 +538,12 @@ public:
                 sample += QLatin1Char('\t');
             ranges.append({start, int(sample.size()) - start, f.metric});
         }
-        room -= bf.leftMargin() + bf.rightMargin() + std::fabs(bf.textIndent()) + bf.indent() * 40;
         x = sectionEnd(x, width);
-        if (sample.isEmpty() || x + 1 >= room)
+        if (sample.isEmpty() || x + 1 >= room - p.inset)
             return false;
         auto found = m_metrics.find(key);
-        if (found == m_metrics.end()) {
-            QTextLayout tl(sample, m_default);
-            tl.setFormats(ranges);
-            tl.beginLayout();
-            QTextLine line = tl.createLine();
-            line.setLineWidth(1e6);
-            tl.endLayout();
-            found = m_metrics.insert(key, {line.ascent(), line.descent(), line.leading()});
-        }
+        if (found == m_metrics.end())
+            found = m_metrics.insert(key, measure(sample, m_default, ranges));
         m = *found;
         return true;
     }
