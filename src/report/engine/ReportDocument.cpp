@@ -453,7 +453,7 @@ public:
     }
     // the same for a paragraph with tabs: where each tab's text ends at most, by the block's next
     // stop and its kind (every stopDistance px after the last), the line's metrics with the tabs'
-    // own (keys apart from those of lines without tabs)
+    // own (keys apart from those of lines without tabs); false for a line without tabs
     bool oneTabbedLine(const QTextBlock& b, double room, double stopDistance, LineMetrics& m, QTextBlockFormat& bf)
     {
         const Paragraph& p = paragraph(b);
@@ -477,14 +477,13 @@ public:
             return (std::floor(x / stopDistance) + 1) * stopDistance + width;
         };
         QString key = QStringLiteral("tabs ");
-        QString sample;
-        QList<QTextLayout::FormatRange> ranges;
+        QVarLengthArray<std::pair<int, int>, 8> parts; // each fragment's format and what it holds (1 text, 2 tabs)
         double x = 0, width = 0; // the last tab's place (at most) and the text's width behind it
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             if (!fr.isValid())
                 continue;
-            Format& f = format(fr);
+            Format& f = format(fr.charFormatIndex(), fr);
             if (!f.usable)
                 return false;
             bool text = false, tab = false;
@@ -528,22 +527,31 @@ public:
                 at = end + 1;
             }
             const int index = fr.charFormatIndex();
+            const int holds = (text ? 1 : 0) | (tab ? 2 : 0);
             key += QChar(char16_t(index & 0xFFFF));
             key += QChar(char16_t(index >> 16));
-            key += QChar(char16_t((text ? 1 : 0) | (tab ? 2 : 0)));
-            const int start = int(sample.size());
-            if (text)
-                sample += QLatin1Char('x');
-            if (tab)
-                sample += QLatin1Char('\t');
-            ranges.append({start, int(sample.size()) - start, f.metric});
+            key += QChar(char16_t(holds));
+            if (holds)
+                parts.append({index, holds});
         }
         x = sectionEnd(x, width);
-        if (sample.isEmpty() || x + 1 >= room - p.inset)
+        if (!tabbed || x + 1 >= room - p.inset)
             return false;
         auto found = m_metrics.find(key);
-        if (found == m_metrics.end())
+        if (found == m_metrics.end()) {
+            // a character for the text and a tab for the tabs of each fragment
+            QString sample;
+            QList<QTextLayout::FormatRange> ranges;
+            for (const auto& [index, holds] : parts) {
+                const int start = int(sample.size());
+                if (holds & 1)
+                    sample += QLatin1Char('x');
+                if (holds & 2)
+                    sample += QLatin1Char('\t');
+                ranges.append({start, int(sample.size()) - start, m_formats[std::size_t(m_slot[std::size_t(index)] - 1)].metric});
+            }
             found = m_metrics.insert(key, measure(sample, m_default, ranges));
+        }
         m = *found;
         return true;
     }
@@ -1226,13 +1234,14 @@ std::optional<TailPlace> placeParagraphs(const QTextDocument* doc, int from, int
         const bool last = pos + b.length() > to;
         if (last && to != pos + b.length() - 1)
             return std::nullopt;
-        if (b.textList() || !b.isVisible())
+        if (!b.isVisible())
             return std::nullopt;
         LineMetrics m{};
         QTextBlockFormat bf;
-        const bool tabs = b.text().contains(QLatin1Char('\t'));
-        if (!(tabs ? probe.oneTabbedLine(b, page.width(), stopDistance, m, bf) : probe.oneLine(b, page.width(), m, bf)))
-            return std::nullopt;
+        const bool untabbed = probe.oneLine(b, page.width(), m, bf);
+        const bool tabs = !untabbed && probe.oneTabbedLine(b, page.width(), stopDistance, m, bf);
+        if ((!untabbed && !tabs) || bf.objectIndex() != -1)
+            return std::nullopt; // (a list item's format names its list)
         if (first && spacerY <= 0.5 && from > 0) {
             // the copy's first paragraph at the top of the scratch copy takes the copied text's
             // first format, the plain one: as wide and without stops
