@@ -2086,11 +2086,21 @@ int ReportDocument::SpaceLeftOnPage()
     if (m_measurePos > blockStart || m_measureChars > d->characterCount())
         m_measurePos = 0, m_measureY = 0;  // text before the last measure changed: from the top
     // a forced page break after the last measure starts a page: measure from there
-    for (QTextBlock b = d->findBlock(blockStart); b.isValid() && b.position() > m_measurePos; b = b.previous())
-        if ((b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !QTextCursor(b).currentTable()) {
+    // (the paragraphs back to the one holding the last measure's place; each paragraph format's
+    // break read once)
+    const QTextBlock last = d->findBlock(m_measurePos);
+    std::vector<signed char> breaks;
+    for (QTextBlock b = d->findBlock(blockStart); b.isValid() && b != last; b = b.previous()) {
+        const auto index = std::size_t(b.blockFormatIndex());
+        if (index >= breaks.size())
+            breaks.resize(index + 1, -1);
+        if (breaks[index] < 0)
+            breaks[index] = (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ? 1 : 0;
+        if (breaks[index] && !QTextCursor(b).currentTable()) {
             m_measurePos = b.position(), m_measureY = 0;
             break;
         }
+    }
     const QTextBlockFormat firstFormat = d->findBlock(m_measurePos).blockFormat();
     const TailPlace place = layTail(d, m_measurePos, at.position(), firstFormat, m_measureY, d->defaultFont(), page, m_flatTables);
     const double top = place.top, y = place.y;
