@@ -376,32 +376,9 @@ public:
             Format& f = format(index, fr);
             if (!f.usable)
                 return false;
-            const QString text = fr.text();
             double width = 0;
-            for (QChar ch : text) {
-                const char16_t u = ch.unicode();
-                if (u < 0x20 || u > 0xFF) {
-                    width = -1;
-                    break;
-                }
-                if (f.supported[u] < 0)
-                    f.supported[u] = f.raw.supportsCharacter(uint(u)) ? 1 : 0;
-                if (!f.supported[u])
-                    return false;
-                if (f.advance[u] < 0)
-                    f.advance[u] = float(f.metrics.horizontalAdvance(ch));
-                width += f.advance[u];
-            }
-            if (width < 0) {
-                // beyond Latin-1: each character looked up, the run measured as Qt shapes it
-                for (char32_t u : text.toUcs4())
-                    if (u < 0x20 || u == 0xFFFC || u == 0x2028 || u == 0x2029 || !f.raw.supportsCharacter(uint(u)))
-                        return false;
-                width = f.metrics.horizontalAdvance(text);
-            } else {
-                // the characters' own advances, with room for kerning
-                width *= 1.05;
-            }
+            if (!runWidth(f, fr.text(), false, width))
+                return false;
             advance += width;
             indices.append(index);
         }
@@ -493,31 +470,10 @@ public:
                 if (end < 0)
                     end = all.size();
                 const QStringView part = QStringView(all).mid(at, end - at);
-                double advance = 0;
-                for (QChar ch : part) {
-                    const char16_t u = ch.unicode();
-                    if (u < 0x20 || u > 0xFF) {
-                        advance = -1;
-                        break;
-                    }
-                    if (f.supported[u] < 0)
-                        f.supported[u] = f.raw.supportsCharacter(uint(u)) ? 1 : 0;
-                    if (!f.supported[u])
-                        return false;
-                    if (f.advance[u] < 0)
-                        f.advance[u] = float(f.metrics.horizontalAdvance(ch));
-                    advance += f.advance[u];
-                }
-                if (advance < 0) {
-                    // beyond Latin-1: each character looked up, the run measured as Qt shapes it
-                    for (char32_t u : part.toUcs4())
-                        if (u < 0x20 || u == 0xFFFC || u == 0x2028 || u == 0x2029 || !f.raw.supportsCharacter(uint(u))
-                            || QChar::direction(u) == QChar::DirR || QChar::direction(u) == QChar::DirAL)
-                            return false; // (tabs of right-to-left text count from the right)
-                    width += f.metrics.horizontalAdvance(part.toString());
-                } else {
-                    width += advance * 1.05; // room for kerning
-                }
+                double partWidth = 0;
+                if (!runWidth(f, part, true, partWidth)) // (tabs of right-to-left text count from the right)
+                    return false;
+                width += partWidth;
                 text = text || !part.isEmpty();
                 if (end == all.size())
                     break;
@@ -557,6 +513,38 @@ public:
     }
 
 private:
+    struct Format;
+    // the px a run of text of format f takes at most: its characters' own advances with room for
+    // kerning, beyond Latin-1 the run as Qt shapes it; false: a character Qt lays out otherwise
+    // (or, with leftToRight, right-to-left text)
+    static bool runWidth(Format& f, QStringView text, bool leftToRight, double& width)
+    {
+        double advance = 0;
+        for (QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u < 0x20 || u > 0xFF) {
+                advance = -1;
+                break;
+            }
+            if (f.supported[u] < 0)
+                f.supported[u] = f.raw.supportsCharacter(uint(u)) ? 1 : 0;
+            if (!f.supported[u])
+                return false;
+            if (f.advance[u] < 0)
+                f.advance[u] = float(f.metrics.horizontalAdvance(ch));
+            advance += f.advance[u];
+        }
+        if (advance >= 0) {
+            width = advance * 1.05;
+            return true;
+        }
+        for (char32_t u : text.toUcs4())
+            if (u < 0x20 || u == 0xFFFC || u == 0x2028 || u == 0x2029 || !f.raw.supportsCharacter(uint(u))
+                || (leftToRight && (QChar::direction(u) == QChar::DirR || QChar::direction(u) == QChar::DirAL)))
+                return false;
+        width = f.metrics.horizontalAdvance(text.toString());
+        return true;
+    }
     // a character format of the document, with what its text needs
     struct Format {
         bool usable = false; // no picture, a font of its own glyphs
