@@ -1131,13 +1131,22 @@ void setStandInHeight(QTextTable* t, const RowModel& m, int height)
     t->setFormat(f);
 }
 
-void makeStandIn(QTextTable* t, const RowModel& m, int height)
+// the stand-in's format: the table's margins, no header rows, paddings or widths of its own
+QTextTableFormat standInFormat(QTextTableFormat f, const RowModel& m, int height, int columns)
 {
-    const int R = t->rows(), C = t->columns();
-    if (R > 1)
-        t->removeRows(1, R - 1);
-    if (C > 1)
-        t->mergeCells(0, 0, 1, C);
+    f.setHeaderRowCount(0);
+    f.setCellPadding(0);
+    f.setColumnWidthConstraints(QList<QTextLength>(columns, QTextLength(QTextLength::FixedLength, 10)));
+    f.setHeight(QTextLength(QTextLength::FixedLength, (height - m.topBorder) / 64.0));
+    return f;
+}
+
+// the stand-in's one row made its cell: across the columns, the outer top edge, an empty line of
+// no height
+void makeStandInCell(QTextTable* t, const RowModel& m)
+{
+    if (t->columns() > 1)
+        t->mergeCells(0, 0, 1, t->columns());
     const QTextTableCell cell = t->cellAt(0, 0);
     QTextCursor cc = cell.firstCursorPosition();
     cc.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
@@ -1151,12 +1160,14 @@ void makeStandIn(QTextTable* t, const RowModel& m, int height)
         cf.setTopBorder(m.topEdge);
     }
     QTextTableCell(cell).setFormat(cf);
-    QTextTableFormat f = t->format();
-    f.setHeaderRowCount(0);
-    f.setCellPadding(0);
-    f.setColumnWidthConstraints(QList<QTextLength>(C, QTextLength(QTextLength::FixedLength, 10)));
-    f.setHeight(QTextLength(QTextLength::FixedLength, (height - m.topBorder) / 64.0));
-    t->setFormat(f);
+}
+
+void makeStandIn(QTextTable* t, const RowModel& m, int height)
+{
+    if (t->rows() > 1)
+        t->removeRows(1, t->rows() - 1);
+    makeStandInCell(t, m);
+    t->setFormat(standInFormat(t->format(), m, height, t->columns()));
 }
 
 // Where the end of a written piece lands when laid out behind a spacer of spacerY px: the top of
@@ -1361,28 +1372,8 @@ TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFo
             // first laid out as high as it is on one page
             int h = 0;
             modelHeight(m, 0, 1 << 24, h);
-            QTextTableFormat tf = t->format();
-            tf.setHeaderRowCount(0);
-            tf.setCellPadding(0);
-            const int C = t->columns();
-            tf.setColumnWidthConstraints(QList<QTextLength>(C, QTextLength(QTextLength::FixedLength, 10)));
-            tf.setHeight(QTextLength(QTextLength::FixedLength, (h - m.topBorder) / 64.0));
-            QTextTable* standIn = sc.insertTable(1, C, tf);
-            if (C > 1)
-                standIn->mergeCells(0, 0, 1, C);
-            QTextTableCellFormat cf;
-            if (m.topEdge > 0) {
-                cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cf.setTopBorder(m.topEdge);
-            }
-            QTextTableCell cell = standIn->cellAt(0, 0);
-            cell.setFormat(cf);
-            QTextCursor cc = cell.firstCursorPosition();
-            cc.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-            cc.removeSelectedText();
-            QTextBlockFormat none;
-            none.setLineHeight(0, QTextBlockFormat::FixedHeight);
-            cc.setBlockFormat(none);
+            QTextTable* standIn = sc.insertTable(1, t->columns(), standInFormat(t->format(), m, h, t->columns()));
+            makeStandInCell(standIn, m);
             modelled.push_back({standIn, index, std::move(m), h});
             sc.movePosition(QTextCursor::End);
             sc.setBlockFormat(doc->findBlock(t->lastPosition() + 1).blockFormat());
