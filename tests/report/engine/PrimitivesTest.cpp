@@ -546,6 +546,13 @@ void setSolidEdges(QTextTableCellFormat& cf, double top, double bottom, double l
         cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     }
 }
+// The edges of cell (r, col) of a generated grid of rows rows in section s: outer lines around it
+// (no right edge), inner lines of width line scattered over the rows.
+void setGridEdges(QTextTableCellFormat& cf, double outer, double line, int r, int col, int rows, int s)
+{
+    setSolidEdges(cf, r == 0 ? outer : (r + s) % 3 == 0 ? line : 0, r == rows - 1 ? outer : (r + col + s) % 11 == 0 ? line : 0,
+                  col == 0 || col == 2 ? outer : 0);
+}
 } // namespace
 
 // The measure lays collapsed-table rows of one-line cells out as one cell a row: on sections
@@ -617,9 +624,7 @@ TEST(OptimizePageBreak, JoinedRowMeasureKeepsEveryBreak)
                                               : QStringLiteral("%1,%2 m²").arg(r).arg(col),
                                           f);
                         }
-                        setSolidEdges(cf, r == 0 ? c.outer : (r + s) % 3 == 0 ? c.line : 0,
-                                      r == rows - 1 ? c.outer : (r + col + s) % 11 == 0 ? c.line : 0,
-                                      col == 0 || col == 2 ? c.outer : 0);
+                        setGridEdges(cf, c.outer, c.line, r, col, rows, s);
                         cell.setFormat(cf);
                     }
                 d.w.LeaveTable(true);
@@ -708,9 +713,7 @@ TEST(OptimizePageBreak, RowModelMeasureKeepsEveryBreak)
                                     f.setFontPointSize(15 + r % 3);
                                 cc.insertText(QStringLiteral("%1,%2 m²").arg(r).arg(col), f);
                             }
-                            setSolidEdges(cf, r == 0 ? c.outer : (r + s) % 3 == 0 ? c.line : 0,
-                                          r == rows - 1 ? c.outer : (r + col + s) % 11 == 0 ? c.line : 0,
-                                          col == 0 || col == 2 ? c.outer : 0);
+                            setGridEdges(cf, c.outer, c.line, r, col, rows, s);
                             cell.setFormat(cf);
                         }
                     d.w.LeaveTable(true);
