@@ -1537,7 +1537,10 @@ int ReportDocument::bodyHeightTwips() const
 // ---------------------------------------------------------------- text
 
 // Writes text with f: "\r" (and "\r\n") end the paragraph, "\n" breaks the line, "\f" starts a page.
-void ReportDocument::insertText(const QString& text, const QTextCharFormat& f)
+// A paragraph ends with a block of the cursor's block format with the page break policy Auto; once
+// the cursor stands in such a block (autoBlock), further paragraph ends go into the run as
+// paragraph separators, for which Qt takes the cursor's block format as well.
+void ReportDocument::insertText(const QString& text, const QTextCharFormat& f, bool& autoBlock)
 {
     if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\f' || c == u'\n'; })) {
         if (!text.isEmpty())
@@ -1545,6 +1548,7 @@ void ReportDocument::insertText(const QString& text, const QTextCharFormat& f)
         return;
     }
     QString run;
+    run.reserve(text.size());
     auto flush = [&] {
         if (!run.isEmpty())
             m_cursor.insertText(run, f);
@@ -1553,9 +1557,14 @@ void ReportDocument::insertText(const QString& text, const QTextCharFormat& f)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\r' || c == u'\f') {
-            flush();
             if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
+            if (c == u'\r' && autoBlock) {
+                run += QChar(QChar::ParagraphSeparator);
+                continue;
+            }
+            flush();
+            autoBlock = c == u'\r';
             if (c == u'\f' && m_cursor.block().length() <= 1 && !m_cursor.currentTable()) {
                 QTextBlockFormat bf = m_cursor.blockFormat();
                 bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -1574,6 +1583,12 @@ void ReportDocument::insertText(const QString& text, const QTextCharFormat& f)
     flush();
 }
 
+void ReportDocument::insertText(const QString& text, const QTextCharFormat& f)
+{
+    bool autoBlock = false;
+    insertText(text, f, autoBlock);
+}
+
 void ReportDocument::WriteMarkedText(const QString& text)
 {
     if (!active())
@@ -1581,24 +1596,43 @@ void ReportDocument::WriteMarkedText(const QString& text)
     touch();
     if (text.isEmpty())
         return;
-    QString t = text;
+    qsizetype from = 0;
     bool bold = false;
-    while (t.size() >= 2 && t.at(0) == u'#') {
-        if (t.at(1) == u'F')
+    while (text.size() - from >= 2 && text.at(from) == u'#') {
+        if (text.at(from + 1) == u'F')
             bold = true;
-        t.remove(0, 2);
+        from += 2;
     }
     QTextCharFormat base = m_format;
-    setChanged(base, QTextFormat::FontFamilies, QStringList{m_settings.FontName});
+    if (!m_fontFamilies.isValid() || m_fontFamiliesOf != m_settings.FontName) {
+        m_fontFamiliesOf = m_settings.FontName;
+        m_fontFamilies = QStringList{m_settings.FontName};
+    }
+    setChanged(base, QTextFormat::FontFamilies, m_fontFamilies);
     if (bold)
         base.setFontWeight(QFont::Bold);
+    const QStringView t = QStringView(text).mid(from);
     const qsizetype n = t.size();
     const qsizetype bar = t.indexOf(u'|');
+    bool autoBlock = false;
     if (bar < 0 || bar >= n - 1) {
-        insertText(t, base);
+        insertText(from == 0 ? text : t.toString(), base, autoBlock);
         return;
     }
+    // runs of one kind (0 plain, 1 subscript, 2 superscript) go in as one text
+    std::optional<QTextCharFormat> shifted[3];
+    const auto formatOf = [&](int kind) -> const QTextCharFormat& {
+        if (kind == 0)
+            return base;
+        if (!shifted[kind]) {
+            shifted[kind] = base;
+            shifted[kind]->setVerticalAlignment(kind == 1 ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignSuperScript);
+        }
+        return *shifted[kind];
+    };
     QString run;
+    run.reserve(n);
+    int runKind = 0;
     bool sub = false, sup = false, sym = false;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = t.at(i);
@@ -1610,19 +1644,16 @@ void ReportDocument::WriteMarkedText(const QString& text)
             ++i;
             continue;
         }
-        if (!sub && !sup && !sym) {
-            run += c;
-            continue;
+        const int kind = sub ? 1 : sup ? 2 : 0;
+        if (kind != runKind) {
+            insertText(run, formatOf(runKind), autoBlock);
+            run.clear();
+            runKind = kind;
         }
-        insertText(run, base);
-        run.clear();
-        QTextCharFormat f = base;
-        if (sub) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-        else if (sup) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-        insertText(QString(sym ? QChar(wb::util::SymbolToUnicode(c.unicode())) : c), f);
+        run += sym ? QChar(wb::util::SymbolToUnicode(c.unicode())) : c;
         sub = sup = sym = false;
     }
-    insertText(run, base);
+    insertText(run, formatOf(runKind), autoBlock);
 }
 
 void ReportDocument::WritePlain(const QString& text)

@@ -227,6 +227,7 @@ protected:
     // makes t the current table under newName, the cursor in its first cell
     void takeTable(QTextTable* t, const QString& newName);
     void insertText(const QString& text, const QTextCharFormat& f);
+    void insertText(const QString& text, const QTextCharFormat& f, bool& autoBlock);
     void insertImage(const wb::shell::richtext::Picture& pic, const QByteArray& svg, QSize ownTwips,
                      bool isVector, bool isPng, bool fullWidth, int width, int height, int vectorDpi = 150);
     QTextTable* requireTable(const char* what) const;
@@ -242,6 +243,9 @@ protected:
     ReportSettings m_settings;
     QTextCursor m_cursor;
     QTextCharFormat m_format;
+    // the font families property of the settings' font, kept for the written runs
+    QString m_fontFamiliesOf;
+    QVariant m_fontFamilies;
     QTextTable* m_table = nullptr;
     // the last page-break measure: block start, its top on its page (px), the document's length
     int m_measurePos = 0;

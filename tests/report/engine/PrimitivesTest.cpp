@@ -147,6 +147,72 @@ TEST(WriteMarkedText, LongTextKeepsEveryCharacterAndBoldEnds)
     EXPECT_FALSE(rs[1].bold);
 }
 
+// Every block with its format's properties, every fragment with its text and format's.
+QString structure(QTextDocument* d)
+{
+    const auto props = [](const QTextFormat& f) {
+        QString s;
+        const QMap<int, QVariant> m = f.properties();
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
+            s += QStringLiteral(" %1=%2:%3").arg(it.key()).arg(QString::fromLatin1(it.value().typeName()), it.value().toString());
+        return s;
+    };
+    QString out;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        out += QStringLiteral("\nblock") + props(b.blockFormat()) + QStringLiteral(" /") + props(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            out += QStringLiteral("\n  [") + it.fragment().text() + u']' + props(it.fragment().charFormat());
+    }
+    return out;
+}
+
+// Several paragraphs in one write come out as the same blocks and fragments as written one
+// paragraph per write: block formats (page breaks, a paragraph's alignment carried on), line
+// breaks, markup across lines, and text of the same format written next joining the last line.
+TEST(WriteMarkedText, ParagraphsInOneWriteAsWrittenOneByOne)
+{
+    const char* const cases[] = {
+        "eins\rzwei\rdrei\r",
+        "a\r\r\rb",
+        "a\r\nb\r\nc\r\n",
+        "Zeile\nweiter\rzwei\r",
+        "q|Dh =\t1,0\rQ|DH|D,|DE =\t2\r|Sl|U2 x\rletzte",
+        "vor\rnach\f\rneu\rund\r",
+        "a\r\fb\rc\r\fd\r",
+        "x|D\ry\r|U\rz",
+    };
+    const auto write = [](ReportDocument& w, const QString& text, bool oneByOne) {
+        w.SetParagraphAlignment(2);
+        w.WriteMarkedText(QStringLiteral("Kopf "));
+        if (!oneByOne) {
+            w.WriteMarkedText(text);
+        } else {
+            qsizetype from = 0;
+            for (qsizetype i = 0; i < text.size(); ++i)
+                if (text.at(i) == u'\r') {
+                    if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                        ++i;
+                    w.WriteMarkedText(text.mid(from, i + 1 - from));
+                    from = i + 1;
+                }
+            w.WriteMarkedText(text.mid(from));
+        }
+        w.WriteMarkedText(QStringLiteral(" Schluss"));
+        w.NewParagraph();
+    };
+    for (const char* c : cases) {
+        const QString text = QString::fromUtf8(c);
+        Doc one, each;
+        write(one.w, text, false);
+        write(each.w, text, true);
+        EXPECT_EQ(structure(one.rich.body()), structure(each.rich.body())) << c;
+        // each paragraph after the first states its page-break policy
+        for (QTextBlock b = one.rich.body()->begin().next(); b.isValid(); b = b.next())
+            EXPECT_TRUE(b.blockFormat().hasProperty(QTextFormat::PageBreakPolicy)) << c << " block " << b.blockNumber();
+        EXPECT_EQ(one.rtf(), each.rtf()) << c;
+    }
+}
+
 // Fixed-point numbers ("%f", "%n") are the exactly rounded digits of Qt's own conversion with a
 // decimal comma, "." groups for "%n" with thousands on, no sign on a value that rounds to zero:
 // halves of every kind, the ends of the digit conversion (1e15 and above, the smallest), many values.
