@@ -1577,7 +1577,11 @@ void ReportDocument::insertText(const QString& text, const QTextCharFormat& f, b
         } else if (c == u'\n') {
             run += QChar(QChar::LineSeparator);
         } else {
-            run += c;
+            qsizetype j = i + 1;
+            while (j < text.size() && text.at(j) != u'\r' && text.at(j) != u'\f' && text.at(j) != u'\n')
+                ++j;
+            run += QStringView(text).sliced(i, j - i);
+            i = j - 1;
         }
     }
     flush();
@@ -1645,6 +1649,19 @@ void ReportDocument::WriteMarkedText(const QString& text)
             continue;
         }
         const int kind = sub ? 1 : sup ? 2 : 0;
+        if (kind == 0 && !sym) { // plain up to the next mark
+            qsizetype j = t.indexOf(u'|', i + 1);
+            if (j < 0)
+                j = n;
+            if (runKind != 0) {
+                insertText(run, formatOf(runKind), autoBlock);
+                run.clear();
+                runKind = 0;
+            }
+            run += t.sliced(i, j - i);
+            i = j - 1;
+            continue;
+        }
         if (kind != runKind) {
             insertText(run, formatOf(runKind), autoBlock);
             run.clear();
