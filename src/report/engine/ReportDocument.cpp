@@ -334,6 +334,9 @@ struct ModelLine {
     int breakHeight, advance, bottom;
 };
 
+// What the measure reads of a document's lines, kept by the document's format indices (a document
+// only appends formats until it is cleared, and the formats take their fonts from its default
+// font).
 class LineProbe
 {
 public:
@@ -542,7 +545,11 @@ private:
             if (u < 0x20 || u == 0xFFFC || u == 0x2028 || u == 0x2029 || !f.raw.supportsCharacter(uint(u))
                 || (leftToRight && (QChar::direction(u) == QChar::DirR || QChar::direction(u) == QChar::DirAL)))
                 return false;
-        width = f.metrics.horizontalAdvance(text.toString());
+        const QString run = text.toString();
+        auto shaped = f.shaped.constFind(run);
+        if (shaped == f.shaped.cend())
+            shaped = f.shaped.insert(run, f.metrics.horizontalAdvance(run));
+        width = *shaped;
         return true;
     }
     // a character format of the document, with what its text needs
@@ -553,6 +560,7 @@ private:
         QFontMetricsF metrics{QFont()};
         std::array<float, 256> advance;          // Latin-1 advances, -1 not measured yet
         std::array<signed char, 256> supported;  // -1 not looked up yet
+        QHash<QString, double> shaped;           // runs beyond Latin-1 as Qt shapes them
     };
     // a paragraph format: the format and the px its margins and indents take from the line
     struct Paragraph {
@@ -957,8 +965,8 @@ bool wrapLines(const QTextBlock& b, int w, int pads, int narrowest, int span, co
 }
 
 // wrapLines once per text, formats and widths of the written document's paragraphs (each is laid
-// out as its text and formats alone, so the same ones break alike; the probe lives as long as one
-// scratch copy, whose font and options the layout takes)
+// out as its text and formats alone, so the same ones break alike; the scratch copies' font is
+// the written document's and their options a fresh document's)
 bool brokenLines(LineProbe& probe, const QTextBlock& b, int w, int pads, int narrowest, int span, const QTextDocument* scratch,
                  std::vector<RowModel::Line>& out)
 {
@@ -1194,7 +1202,7 @@ struct Modelled {
 // its text starts with). Nothing when the piece holds anything else, its first paragraph is empty
 // (its line would take the scratch copy's character format) or it ends inside a paragraph.
 std::optional<TailPlace> placeParagraphs(const QTextDocument* doc, int from, int to, const QTextBlockFormat& firstFormat,
-                                         double spacerY, const QFont& font, QSizeF page)
+                                         double spacerY, QSizeF page, LineProbe& probe)
 {
     const int pageH = fixedOf(page.height());
     if (pageH <= 0)
@@ -1203,7 +1211,6 @@ std::optional<TailPlace> placeParagraphs(const QTextDocument* doc, int from, int
     if (!b.isValid() || b.position() != from || b.length() <= 1 || (from > 0 && doc->characterAt(from - 1) != QChar::ParagraphSeparator))
         return std::nullopt;
     static const double stopDistance = QTextDocument().defaultTextOption().tabStopDistance();
-    LineProbe probe(font, doc);
     int y = 0, pageBottom = pageH;
     auto newPage = [&] {
         pageBottom += pageH;
@@ -1275,13 +1282,15 @@ std::optional<TailPlace> placeParagraphs(const QTextDocument* doc, int from, int
 // The written text [from, to] of doc: flat: tables laid out with their collapsed borders as the
 // cells' own where that is the same; model: tables of one-paragraph cells read from doc and put in
 // as stand-ins, only the text between them copied; exact: the tables laid out as they are.
+// writtenProbe: the probe of doc and its default font.
 TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFormat& firstFormat, double spacerY,
-                  const QFont& font, QSizeF page, bool flat, bool model = true, std::vector<int> exact = {})
+                  const QFont& font, QSizeF page, bool flat, LineProbe& writtenProbe, bool model = true,
+                  std::vector<int> exact = {})
 {
     if (fixedOf(page.height()) <= 0)
         model = false; // no pages to model
     if (flat && model && exact.empty())
-        if (const std::optional<TailPlace> place = placeParagraphs(doc, from, to, firstFormat, spacerY, font, page))
+        if (const std::optional<TailPlace> place = placeParagraphs(doc, from, to, firstFormat, spacerY, page, writtenProbe))
             return *place;
     QTextDocument scratch;
     scratch.setUndoRedoEnabled(false);
@@ -1313,7 +1322,6 @@ TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFo
         sc.beginEditBlock();
         const std::vector<QTextTable*> written = model ? insertedTables(const_cast<QTextDocument*>(doc), from, to)
                                                        : std::vector<QTextTable*>{};
-        LineProbe writtenProbe(font, doc);
         // the written tables the model takes, each with the paragraph after it (its format set
         // in the scratch copy before the text copied from there)
         std::vector<std::pair<int, RowModel>> taken;
@@ -1368,7 +1376,7 @@ TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFo
             copy(pos, t->firstPosition() - 1);
             const int copied = prepare(start, next);
             if (copied != index)
-                return layTail(doc, from, to, firstFormat, spacerY, font, page, flat, false);
+                return layTail(doc, from, to, firstFormat, spacerY, font, page, flat, writtenProbe, false);
             // first laid out as high as it is on one page
             int h = 0;
             modelHeight(m, 0, 1 << 24, h);
@@ -1393,7 +1401,7 @@ TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFo
     const int pageH = fixedOf(page.height());
     for (std::size_t pass = 0; !modelled.empty(); ++pass) {
         if (pass > modelled.size() + 1)
-            return layTail(doc, from, to, firstFormat, spacerY, font, page, flat, false);
+            return layTail(doc, from, to, firstFormat, spacerY, font, page, flat, writtenProbe, false);
         std::vector<std::pair<std::size_t, int>> changes;
         const std::size_t asItWas = exact.size();
         // a later table is taken where it lands once the heights changed before it are in (a
@@ -1431,7 +1439,7 @@ TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFo
             }
         }
         if (exact.size() > asItWas)
-            return layTail(doc, from, to, firstFormat, spacerY, font, page, flat, exact.size() <= 8, exact);
+            return layTail(doc, from, to, firstFormat, spacerY, font, page, flat, writtenProbe, exact.size() <= 8, exact);
         if (changes.empty())
             break;
         sc.beginEditBlock();
@@ -1455,6 +1463,27 @@ TailPlace layTail(const QTextDocument* doc, int from, int to, const QTextBlockFo
 }
 
 } // namespace
+
+// The probe of the written document, kept across its measures while its formats stay those at
+// their indices: the same document, not cleared (clearing makes a new root frame), with the same
+// default font and default text direction.
+struct ReportDocument::MeasureCache {
+    QPointer<const QTextDocument> doc;
+    QPointer<QTextFrame> root;
+    QFont font;
+    Qt::LayoutDirection direction;
+    LineProbe probe;
+    explicit MeasureCache(QTextDocument* d)
+        : doc(d), root(d->rootFrame()), font(d->defaultFont()), direction(d->defaultTextOption().textDirection()),
+          probe(font, d)
+    {
+    }
+    bool keeps(QTextDocument* d) const
+    {
+        return doc == d && root && root == d->rootFrame() && font == d->defaultFont()
+               && direction == d->defaultTextOption().textDirection();
+    }
+};
 
 int CmToTwips(double cm)
 {
@@ -2129,7 +2158,10 @@ int ReportDocument::SpaceLeftOnPage()
         }
     }
     const QTextBlockFormat firstFormat = d->findBlock(m_measurePos).blockFormat();
-    const TailPlace place = layTail(d, m_measurePos, at.position(), firstFormat, m_measureY, d->defaultFont(), page, m_flatTables);
+    if (!m_measureCache || !m_measureCache->keeps(d))
+        m_measureCache = std::make_shared<MeasureCache>(d);
+    const TailPlace place = layTail(d, m_measurePos, at.position(), firstFormat, m_measureY, m_measureCache->font, page,
+                                    m_flatTables, m_measureCache->probe);
     const double top = place.top, y = place.y;
     // the layout rounds positions to 1/64 px: a block at a page top may sit a hair above it
     auto onPage = [pageH](double v) { return std::max(0.0, v - std::floor((v + 0.1) / pageH) * pageH); };

@@ -36,6 +36,7 @@
 #include <QTextDocumentFragment>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -252,6 +253,9 @@ protected:
     double m_measureY = 0;
     int m_measureChars = 0;
     bool m_flatTables = true;
+    // what the measure learnt of the written document's formats
+    struct MeasureCache;
+    std::shared_ptr<MeasureCache> m_measureCache;
     struct Saved {
         wb::shell::richtext::RichDocument* doc;
         QTextCursor cursor;

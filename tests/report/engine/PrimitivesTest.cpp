@@ -1119,6 +1119,92 @@ TEST(OptimizePageBreak, ParagraphMeasureAtThePageBottom)
     }
 }
 
+// The measure keeps what it learnt of a document's formats from one measure to the next; a
+// document cleared in place, replaced or given another default font has other formats at the same
+// indices: the measure after rewriting it equals the exact measure of a fresh writer.
+TEST(OptimizePageBreak, KeptFormatsFollowTheDocument)
+{
+    enum Change { Cleared, Replaced, DefaultFont };
+    struct Case {
+        const char* what;
+        Change change;
+        bool table; // a table of one-line and wrapped cells behind the lines
+    };
+    const Case cases[] = {
+        {"cleared in place", Cleared, false},
+        {"cleared in place, with a table", Cleared, true},
+        {"replaced by a new body", Replaced, false},
+        {"replaced by a new body, with a table", Replaced, true},
+        {"another default font", DefaultFont, false},
+        {"another default font, with a table", DefaultFont, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc d;
+        const bool ownFont = c.change != DefaultFont;
+        // lines (and a table) of size pt, else of the document's default font
+        auto write = [&](double size, int lines) {
+            QTextCharFormat plain, cells;
+            cells.setFontItalic(true);
+            if (ownFont)
+                plain.setFontPointSize(size), cells.setFontPointSize(size);
+            QTextCursor& cur = d.w.cursor();
+            for (int l = 0; l < lines; ++l) {
+                cur.insertText(QStringLiteral("Zeile %1").arg(l), plain);
+                cur.insertBlock(QTextBlockFormat(), plain);
+            }
+            if (!c.table)
+                return;
+            d.w.CreateTable(QStringLiteral("T"), 3, 6, {3, 2.5, 4}, false);
+            QTextTable* t = d.w.currentTable();
+            for (int r = 0; r < t->rows(); ++r)
+                for (int col = 0; col < 3; ++col)
+                    t->cellAt(r, col).firstCursorPosition().insertText(
+                        col == 1 ? QStringLiteral("Ein Text, der in der Spalte umbricht") : QStringLiteral("%1,%2").arg(r).arg(col), cells);
+            d.w.LeaveTable(true);
+        };
+        write(9, 40);
+        const QList<QTextFormat> before = d.rich.body()->allFormats();
+        d.w.SpaceLeftOnPage();
+        switch (c.change) {
+        case Cleared: {
+            // set up again with its margins as before (its first format)
+            const QTextFrameFormat root = d.rich.body()->rootFrame()->frameFormat();
+            d.rich.body()->clear();
+            d.rich.body()->rootFrame()->setFrameFormat(root);
+            break;
+        }
+        case Replaced:
+            d.rich.clear();
+            d.w.attach(&d.rich, Flavour::RichText);
+            break;
+        case DefaultFont: {
+            QFont f = d.rich.body()->defaultFont();
+            f.setPointSizeF(f.pointSizeF() * 2.5);
+            d.rich.body()->setDefaultFont(f);
+            d.w.NewPage(); // the measure goes from here: the text before it changed
+            break;
+        }
+        }
+        // fewer characters than before: the measure goes from the top
+        write(20, ownFont ? 12 : 40);
+        if (ownFont) {
+            // the same formats but for their sizes at the same indices
+            const QList<QTextFormat> after = d.rich.body()->allFormats();
+            ASSERT_EQ(after.size(), before.size());
+            for (qsizetype i = 0; i < after.size(); ++i) {
+                QTextFormat a = after[i], b = before[i];
+                a.clearProperty(QTextFormat::FontPointSize), b.clearProperty(QTextFormat::FontPointSize);
+                EXPECT_EQ(a, b) << i;
+            }
+        }
+        const int kept = d.w.SpaceLeftOnPage();
+        ReportDocument exact(&d.rich, Flavour::RichText);
+        exact.SetFlatTableMeasure(false);
+        EXPECT_EQ(kept, exact.SpaceLeftOnPage());
+    }
+}
+
 TEST(InsertPicture, SizesByFlavour)
 {
     wbtest::TempDir dir;
