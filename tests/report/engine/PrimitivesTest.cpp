@@ -147,6 +147,8 @@ TEST(WriteMarkedText, LongTextKeepsEveryCharacterAndBoldEnds)
     EXPECT_FALSE(rs[1].bold);
 }
 
+namespace {
+
 // Every block with its format's properties, every fragment with its text and format's.
 QString structure(QTextDocument* d)
 {
@@ -165,6 +167,8 @@ QString structure(QTextDocument* d)
     }
     return out;
 }
+
+} // namespace
 
 // Several paragraphs in one write come out as the same blocks and fragments as written one
 // paragraph per write: block formats (page breaks, a paragraph's alignment carried on), line
