@@ -51,6 +51,35 @@ QString captionNameOf(const FieldDescriptor& row)
 
 } // namespace
 
+FieldDescriptor fieldRow(DescriptorKind kind, const char* name, const char* field, const char* caption,
+                         double minimum, double maximum, int decimals, int tag)
+{
+    FieldDescriptor d;
+    d.kind = kind;
+    d.name = QString::fromLatin1(name);
+    d.field = QString::fromUtf8(field);
+    d.caption = QString::fromUtf8(caption);
+    d.minimum = minimum;
+    d.maximum = maximum;
+    d.decimals = decimals;
+    d.tag = tag;
+    return d;
+}
+
+FieldDescriptor keyRow(const char* name, int tag, const char* field)
+{
+    FieldDescriptor d = fieldRow(DescriptorKind::Text, name, field, field);
+    d.readOnly = true;
+    d.tag = tag;
+    return d;
+}
+
+FieldDescriptor withCaptionName(FieldDescriptor row, const char* captionName)
+{
+    row.captionName = QString::fromLatin1(captionName);
+    return row;
+}
+
 DescriptorForm::DescriptorForm(FieldBinder& binder, QWidget* container, FormContext context)
     : m_binder(binder), m_container(container), m_context(std::move(context))
 {

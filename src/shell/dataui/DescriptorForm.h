@@ -64,6 +64,14 @@ struct FieldDescriptor {
     int maxLength = 0;   // Text and Memo: at most this many characters (typed or pasted); 0 = the field's
 };
 
+// A row from literal texts: the control's name Latin-1, field and caption UTF-8.
+FieldDescriptor fieldRow(DescriptorKind kind, const char* name, const char* field, const char* caption,
+                         double minimum = 0, double maximum = 0, int decimals = 2, int tag = 0);
+// The record's key, read-only, captioned with the field's name; tag tells the window what it is.
+FieldDescriptor keyRow(const char* name, int tag, const char* field = "ID");
+// row with its caption label named captionName.
+FieldDescriptor withCaptionName(FieldDescriptor row, const char* captionName);
+
 struct FormContext {
     // The data source of a lookup's listSource; nullptr when unknown (the row is skipped).
     std::function<DataSource*(const QString& listSource)> lookupSource;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <type_traits>
 
 namespace wb::shell {
 
@@ -22,18 +23,6 @@ QLocale editLocale()
 QString shown(double v)
 {
     return editLocale().toString(v, 'g', QLocale::FloatingPointShortest);
-}
-
-// The text without the spin box's prefix and suffix.
-QString bare(const QAbstractSpinBox* box, const QString& text, const QString& prefix, const QString& suffix)
-{
-    Q_UNUSED(box);
-    QString t = text;
-    if (!prefix.isEmpty() && t.startsWith(prefix))
-        t.remove(0, prefix.size());
-    if (!suffix.isEmpty() && t.endsWith(suffix))
-        t.chop(suffix.size());
-    return t;
 }
 
 bool isCommitKey(const QKeyEvent* e)
@@ -85,205 +74,146 @@ void DateBox::showDate(const QDate& d)
     setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
 }
 
-// ---------------------------------------------------------------- NumberBox
+// ---------------------------------------------------------------- number editors
 
-NumberBox::NumberBox(QWidget* parent) : QDoubleSpinBox(parent)
+template <class Spin, class Value>
+NullableSpin<Spin, Value>::NullableSpin(QWidget* parent) : Spin(parent)
 {
-    setLocale(editLocale());
-    setKeyboardTracking(false);
-    setGroupSeparatorShown(false);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    this->setLocale(editLocale());
+    this->setKeyboardTracking(false);
+    this->setGroupSeparatorShown(false);
+    this->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
 }
 
-void NumberBox::showValue(std::optional<double> v)
+template <class Spin, class Value>
+QString NullableSpin<Spin, Value>::bare(const QString& text) const
+{
+    QString t = text;
+    if (!this->prefix().isEmpty() && t.startsWith(this->prefix()))
+        t.remove(0, this->prefix().size());
+    if (!this->suffix().isEmpty() && t.endsWith(this->suffix()))
+        t.chop(this->suffix().size());
+    return t;
+}
+
+template <class Spin, class Value>
+QString NullableSpin<Spin, Value>::problem(const QString& text, double* value) const
+{
+    return numberProblem(text, this->minimum(), this->maximum(), std::is_integral_v<Value>, value);
+}
+
+template <class Spin, class Value>
+void NullableSpin<Spin, Value>::showCommitted()
+{
+    this->lineEdit()->setText(m_null ? QString() : this->prefix() + textFromValue(this->value()) + this->suffix());
+}
+
+template <class Spin, class Value>
+void NullableSpin<Spin, Value>::showValue(std::optional<Value> v)
 {
     m_null = !v;
     const QSignalBlocker block(this);
-    setValue(v ? *v : std::clamp(0.0, minimum(), maximum()));
-    m_nullValue = value();
-    lineEdit()->setText(m_null ? QString() : prefix() + textFromValue(value()) + suffix());
+    this->setValue(v ? *v : std::clamp(Value(0), this->minimum(), this->maximum()));
+    m_nullValue = this->value();
+    showCommitted();
 }
 
-std::optional<double> NumberBox::current() const
+template <class Spin, class Value>
+std::optional<Value> NullableSpin<Spin, Value>::current() const
 {
-    if (m_null && value() == m_nullValue)
+    if (m_null && this->value() == m_nullValue)
         return std::nullopt;
-    return value();
+    return this->value();
 }
 
-QValidator::State NumberBox::validate(QString& text, int&) const
+template <class Spin, class Value>
+QValidator::State NullableSpin<Spin, Value>::validate(QString& text, int&) const
 {
-    const QString input = bare(this, text, prefix(), suffix());
-    double d = 0;
+    const QString input = bare(text);
     if (input.trimmed().isEmpty())
         return QValidator::Acceptable;
-    return numberProblem(input, minimum(), maximum(), false, &d).isEmpty() ? QValidator::Acceptable
-                                                                           : QValidator::Intermediate;
+    return problem(input).isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
-void NumberBox::fixup(QString&) const {}
-
-double NumberBox::valueFromText(const QString& typed) const
+template <class Spin, class Value>
+void NullableSpin<Spin, Value>::fixup(QString&) const
 {
-    const QString text = bare(this, typed, prefix(), suffix());
+}
+
+template <class Spin, class Value>
+Value NullableSpin<Spin, Value>::valueFromText(const QString& typed) const
+{
+    const QString text = bare(typed);
     double d = 0;
     m_null = text.trimmed().isEmpty();
     if (m_null)
-        m_nullValue = value();
-    if (m_null || !numberProblem(text, minimum(), maximum(), false, &d).isEmpty())
-        return value();
-    return d;
+        m_nullValue = this->value();
+    if (m_null || !problem(text, &d).isEmpty())
+        return this->value();
+    return Value(d);
 }
 
-QString NumberBox::textFromValue(double v) const
+template <class Spin, class Value>
+QString NullableSpin<Spin, Value>::textFromValue(Value v) const
 {
     if (m_null && v == m_nullValue) // a value set by the program shows
         return QString();
-    return editLocale().toString(v, 'f', decimals());
+    if constexpr (std::is_integral_v<Value>)
+        return QString::number(v);
+    else
+        return editLocale().toString(v, 'f', this->decimals());
 }
 
-void NumberBox::stepBy(int steps)
+template <class Spin, class Value>
+void NullableSpin<Spin, Value>::stepBy(int steps)
 {
     if (m_null) {
         m_null = false;
-        lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
+        showCommitted();
     }
-    QDoubleSpinBox::stepBy(steps);
+    Spin::stepBy(steps);
 }
 
-bool NumberBox::refuseTyped()
+template <class Spin, class Value>
+bool NullableSpin<Spin, Value>::refuseTyped()
 {
-    const QString text = bare(this, lineEdit()->text(), prefix(), suffix());
+    const QString text = bare(this->lineEdit()->text());
     if (text.trimmed().isEmpty()) {
         m_null = true; // emptied: no value
-        m_nullValue = value();
+        m_nullValue = this->value();
         return false;
     }
-    const QString why = numberProblem(text, minimum(), maximum(), false);
+    const QString why = problem(text);
     if (why.isEmpty())
         return false;
-    lineEdit()->setText(m_null ? QString() : prefix() + textFromValue(value()) + suffix()); // the former value
-    emit inputRefused(text, why);
+    showCommitted(); // the former value
+    refused(text, why);
     return true;
 }
 
-void NumberBox::commitTyped()
+template <class Spin, class Value>
+void NullableSpin<Spin, Value>::commitTyped()
 {
     if (!refuseTyped())
-        interpretText();
+        this->interpretText();
 }
 
-void NumberBox::focusOutEvent(QFocusEvent* e)
+template <class Spin, class Value>
+void NullableSpin<Spin, Value>::focusOutEvent(QFocusEvent* e)
 {
     refuseTyped();
-    QDoubleSpinBox::focusOutEvent(e);
+    Spin::focusOutEvent(e);
 }
 
-void NumberBox::keyPressEvent(QKeyEvent* e)
+template <class Spin, class Value>
+void NullableSpin<Spin, Value>::keyPressEvent(QKeyEvent* e)
 {
     if (isCommitKey(e))
         refuseTyped();
-    QDoubleSpinBox::keyPressEvent(e);
+    Spin::keyPressEvent(e);
 }
 
-// ---------------------------------------------------------------- IntBox
-
-IntBox::IntBox(QWidget* parent) : QSpinBox(parent)
-{
-    setLocale(editLocale());
-    setKeyboardTracking(false);
-    setGroupSeparatorShown(false);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-}
-
-void IntBox::showValue(std::optional<int> v)
-{
-    m_null = !v;
-    const QSignalBlocker block(this);
-    setValue(v ? *v : std::clamp(0, minimum(), maximum()));
-    m_nullValue = value();
-    lineEdit()->setText(m_null ? QString() : prefix() + textFromValue(value()) + suffix());
-}
-
-std::optional<int> IntBox::current() const
-{
-    if (m_null && value() == m_nullValue)
-        return std::nullopt;
-    return value();
-}
-
-QValidator::State IntBox::validate(QString& text, int&) const
-{
-    const QString input = bare(this, text, prefix(), suffix());
-    if (input.trimmed().isEmpty())
-        return QValidator::Acceptable;
-    return numberProblem(input, minimum(), maximum(), true).isEmpty() ? QValidator::Acceptable
-                                                                      : QValidator::Intermediate;
-}
-
-void IntBox::fixup(QString&) const {}
-
-int IntBox::valueFromText(const QString& typed) const
-{
-    const QString text = bare(this, typed, prefix(), suffix());
-    double d = 0;
-    m_null = text.trimmed().isEmpty();
-    if (m_null)
-        m_nullValue = value();
-    if (m_null || !numberProblem(text, minimum(), maximum(), true, &d).isEmpty())
-        return value();
-    return int(d);
-}
-
-QString IntBox::textFromValue(int v) const
-{
-    if (m_null && v == m_nullValue)
-        return QString();
-    return QString::number(v);
-}
-
-void IntBox::stepBy(int steps)
-{
-    if (m_null) {
-        m_null = false;
-        lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
-    }
-    QSpinBox::stepBy(steps);
-}
-
-bool IntBox::refuseTyped()
-{
-    const QString text = bare(this, lineEdit()->text(), prefix(), suffix());
-    if (text.trimmed().isEmpty()) {
-        m_null = true; // emptied: no value
-        m_nullValue = value();
-        return false;
-    }
-    const QString why = numberProblem(text, minimum(), maximum(), true);
-    if (why.isEmpty())
-        return false;
-    lineEdit()->setText(m_null ? QString() : prefix() + textFromValue(value()) + suffix());
-    emit inputRefused(text, why);
-    return true;
-}
-
-void IntBox::commitTyped()
-{
-    if (!refuseTyped())
-        interpretText();
-}
-
-void IntBox::focusOutEvent(QFocusEvent* e)
-{
-    refuseTyped();
-    QSpinBox::focusOutEvent(e);
-}
-
-void IntBox::keyPressEvent(QKeyEvent* e)
-{
-    if (isCommitKey(e))
-        refuseTyped();
-    QSpinBox::keyPressEvent(e);
-}
+template class NullableSpin<QDoubleSpinBox, double>;
+template class NullableSpin<QSpinBox, int>;
 
 } // namespace wb::shell

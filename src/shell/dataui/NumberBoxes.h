@@ -10,73 +10,73 @@
 
 #include <optional>
 
-class QLineEdit;
-
 namespace wb::shell {
 
-class NumberBox : public QDoubleSpinBox {
-    Q_OBJECT
+// The text handling both number editors share, over QDoubleSpinBox (Value double) or QSpinBox
+// (Value int): an empty field stands for "no value", typed text is read the German way and
+// refused (through refused()) when it is no number of the range.
+template <class Spin, class Value>
+class NullableSpin : public Spin {
 public:
-    explicit NumberBox(QWidget* parent = nullptr);
+    explicit NullableSpin(QWidget* parent);
 
     // Shows v, or an empty field.
-    void showValue(std::optional<double> v);
+    void showValue(std::optional<Value> v);
     // The committed value; nullopt when the field is empty.
-    std::optional<double> current() const;
-    QLineEdit* edit() const { return lineEdit(); }
+    std::optional<Value> current() const;
+    QLineEdit* edit() const { return this->lineEdit(); }
     // Takes the typed text as on leaving the field: interpreted, or refused.
     void commitTyped();
 
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
-    double valueFromText(const QString& text) const override;
-    QString textFromValue(double v) const override;
+    Value valueFromText(const QString& text) const override;
+    QString textFromValue(Value v) const override;
     void stepBy(int steps) override;
 
-signals:
-    void inputRefused(const QString& text, const QString& reason);
-
 protected:
+    virtual void refused(const QString& text, const QString& reason) = 0;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QString bare(const QString& text) const; // without prefix and suffix
+    QString problem(const QString& bareText, double* value = nullptr) const;
+    void showCommitted();
     bool refuseTyped();
     mutable bool m_null = false;
-    mutable double m_nullValue = 0; // the value behind an empty field
+    mutable Value m_nullValue = 0; // the value behind an empty field
 };
 
-class IntBox : public QSpinBox {
+extern template class NullableSpin<QDoubleSpinBox, double>;
+extern template class NullableSpin<QSpinBox, int>;
+
+class NumberBox : public NullableSpin<QDoubleSpinBox, double> {
     Q_OBJECT
 public:
-    explicit IntBox(QWidget* parent = nullptr);
-
-    void showValue(std::optional<int> v);
-    std::optional<int> current() const;
-    QLineEdit* edit() const { return lineEdit(); }
-    void commitTyped();
-
-    QValidator::State validate(QString& input, int& pos) const override;
-    void fixup(QString& input) const override;
-    int valueFromText(const QString& text) const override;
-    QString textFromValue(int v) const override;
-    void stepBy(int steps) override;
+    explicit NumberBox(QWidget* parent = nullptr) : NullableSpin(parent) {}
 
 signals:
     void inputRefused(const QString& text, const QString& reason);
 
 protected:
-    void focusOutEvent(QFocusEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    bool refuseTyped();
-    mutable bool m_null = false;
-    mutable int m_nullValue = 0;
+    void refused(const QString& text, const QString& reason) override { emit inputRefused(text, reason); }
 };
 
-// A date typed as "24.12.2026" (also "24.12.2026" with one-digit day or month, or "2026-12-24"),
-// shown as "dd.MM.yyyy"; empty for no date. The binder refuses text that is no date.
+class IntBox : public NullableSpin<QSpinBox, int> {
+    Q_OBJECT
+public:
+    explicit IntBox(QWidget* parent = nullptr) : NullableSpin(parent) {}
+
+signals:
+    void inputRefused(const QString& text, const QString& reason);
+
+protected:
+    void refused(const QString& text, const QString& reason) override { emit inputRefused(text, reason); }
+};
+
+// A date typed as "24.12.2026" (also with a one-digit day or month, or "2026-12-24"), shown as
+// "dd.MM.yyyy"; empty for no date. The binder refuses text that is no date.
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -6,39 +6,17 @@ namespace wb::window18599 {
 
 using wb::shell::DescriptorKind;
 using wb::shell::FieldDescriptor;
+using wb::shell::fieldRow;
+using wb::shell::withCaptionName;
 
 namespace {
 
 constexpr int K3 = 1 << 3, K2 = 1 << 2, KB = K2 | K3;
 
-FieldDescriptor f(DescriptorKind kind, const char* name, const char* field, const char* caption, double min = 0,
-                  double max = 0, int decimals = 2, int tag = 0)
-{
-    FieldDescriptor d;
-    d.kind = kind;
-    d.name = QString::fromLatin1(name);
-    d.field = QString::fromUtf8(field);
-    d.caption = QString::fromUtf8(caption);
-    d.minimum = min;
-    d.maximum = max;
-    d.decimals = decimals;
-    d.tag = tag;
-    return d;
-}
-
 // The record's ID, read-only; shown in debug mode only.
 FieldDescriptor idRow(const char* name)
 {
-    FieldDescriptor d = f(DescriptorKind::Text, name, "ID", "ID");
-    d.readOnly = true;
-    d.tag = kNoHook18599;
-    return d;
-}
-
-FieldDescriptor labelled(FieldDescriptor d, const char* captionName)
-{
-    d.captionName = QString::fromLatin1(captionName);
-    return d;
+    return shell::keyRow(name, kNoHook18599);
 }
 
 constexpr auto T = DescriptorKind::Text;
@@ -51,74 +29,74 @@ std::vector<TPageRow18599> rows()
 {
     std::vector<TPageRow18599> p;
     p.push_back({"TPProjekt", "Projekt", 0, "ProjektDataSource",
-                 {f(T, "dbedtProjekt", "Projektbezeichnung", "Projektbezeichnung"),
-                  f(T, "dbedtBearbeiter", "Bearbeiter", "Bearbeiter"), f(T, "dbedtBHName", "BHName", "Bauherr"),
-                  f(T, "dbedtPLZBV", "PLZ", "PLZ Bauvorhaben", 0, 0, 2, 2),
-                  f(T, "dbedtPLZKunde", "BHPLZ", "PLZ Bauherr", 0, 0, 2, 3),
-                  f(T, "dbedtPrjBaujahr", "Baujahr", "Baujahr"),
-                  f(D, "dbedtHG", "hg", "Geschosshöhe hG [m]", 0, 99, 2, 6), f(D, "dbedtLK", "LK", "Länge [m]", 0, 9999, 2),
-                  f(D, "dbedtBk", "Bk", "Breite [m]", 0, 9999, 2), f(I, "dbedtNG", "NG", "Anzahl Geschosse", 0, 999, 0, 6),
-                  f(M, "dbmemoVariablen", "Variablen", "Variablen"), idRow("dbedtID")},
+                 {fieldRow(T, "dbedtProjekt", "Projektbezeichnung", "Projektbezeichnung"),
+                  fieldRow(T, "dbedtBearbeiter", "Bearbeiter", "Bearbeiter"), fieldRow(T, "dbedtBHName", "BHName", "Bauherr"),
+                  fieldRow(T, "dbedtPLZBV", "PLZ", "PLZ Bauvorhaben", 0, 0, 2, 2),
+                  fieldRow(T, "dbedtPLZKunde", "BHPLZ", "PLZ Bauherr", 0, 0, 2, 3),
+                  fieldRow(T, "dbedtPrjBaujahr", "Baujahr", "Baujahr"),
+                  fieldRow(D, "dbedtHG", "hg", "Geschosshöhe hG [m]", 0, 99, 2, 6), fieldRow(D, "dbedtLK", "LK", "Länge [m]", 0, 9999, 2),
+                  fieldRow(D, "dbedtBk", "Bk", "Breite [m]", 0, 9999, 2), fieldRow(I, "dbedtNG", "NG", "Anzahl Geschosse", 0, 999, 0, 6),
+                  fieldRow(M, "dbmemoVariablen", "Variablen", "Variablen"), idRow("dbedtID")},
                  {},
                  {{"btnBVariablen", 'b'}, {"btnEAWInfo", 'b'}, {"btnKontrollXML", 'B'}, {"btnGeDaTransExport", 'B'}}});
     p.push_back({"TPEinstellungen", "Einstellungen", 1, "", {}, {}, {}});
     p.push_back({"TPGrundlagen", "Grundlagen", 2, "VariantenDataSource",
-                 {f(D, "dbedtEwind", "Ewind", "Windschutzkoeffizient e", 0, 1, 3, 8),
-                  f(D, "dbedtFwind", "Fwind", "Windschutzkoeffizient f", 0, 99, 2, 8)},
+                 {fieldRow(D, "dbedtEwind", "Ewind", "Windschutzkoeffizient e", 0, 1, 3, 8),
+                  fieldRow(D, "dbedtFwind", "Fwind", "Windschutzkoeffizient f", 0, 99, 2, 8)},
                  {},
                  {{"lblewind1", 'l'}, {"lblewind2", 'l'}, {"lblfwind1", 'l'}, {"lblfwind2", 'l'},
                   {"pnlGrundlagenEAW", 'p'}, {"dbrgDENAMode", 'p'}, {"btnDENAKurz", 'b'}, {"btnShowEAW", 'b'},
                   {"dbcbTeilbeheizung", 'c'}}});
     p.push_back({"TPZonen", "Zonen", 3, "ZonenDataSource",
-                 {f(T, "dbedtZonen", "Bezeichnung", "Bezeichnung"),
-                  labelled(f(D, "dbceZoneVolumen", "Volumen", "Ve [m³]", 0, 99999999, 2), "ZVolLabel"),
-                  labelled(f(D, "dbceZoneLVolumen", "LVolumen", "&V [m³]", 0, 99999999, 2), "lblZoneVl"),
-                  labelled(f(D, "dbceZoneANGF", "ANGF", "An [m²]", 0, 99999999, 2), "lblZoneAn"),
-                  f(C, "dbcbNAMode", "NAMode", "Nachtabsenkung"),
-                  f(C, "cxDBCheckBoxRVDemandDependent", "bRVIsDemandDepending", "Lüftungsanlage ist bedarfsgeführt", 0, 0, 2, 4),
-                  f(C, "cxDBCheckBox3", "bRVIsRunningContinuous", "Betriebszeit der WLA ganzjährig", 0, 0, 2, 4), idRow("dbedtID2")},
+                 {fieldRow(T, "dbedtZonen", "Bezeichnung", "Bezeichnung"),
+                  withCaptionName(fieldRow(D, "dbceZoneVolumen", "Volumen", "Ve [m³]", 0, 99999999, 2), "ZVolLabel"),
+                  withCaptionName(fieldRow(D, "dbceZoneLVolumen", "LVolumen", "&V [m³]", 0, 99999999, 2), "lblZoneVl"),
+                  withCaptionName(fieldRow(D, "dbceZoneANGF", "ANGF", "An [m²]", 0, 99999999, 2), "lblZoneAn"),
+                  fieldRow(C, "dbcbNAMode", "NAMode", "Nachtabsenkung"),
+                  fieldRow(C, "cxDBCheckBoxRVDemandDependent", "bRVIsDemandDepending", "Lüftungsanlage ist bedarfsgeführt", 0, 0, 2, 4),
+                  fieldRow(C, "cxDBCheckBox3", "bRVIsRunningContinuous", "Betriebszeit der WLA ganzjährig", 0, 0, 2, 4), idRow("dbedtID2")},
                  {{"GridZonenDBTableView1", "ZonenDataSource"}},
                  {{"cbedtV", 'l'}, {"lblOpTimeModus", 'l'}, {"rxdbcbOpTimeModus", 'p'}, {"edtnmech", 'e'}}});
     p.push_back({"TPRaeume", "Räume", 4, "RoomDataSource",
-                 {f(T, "dbedtRoom", "Bauteilname", "Bezeichnung"),
-                  f(C, "dbcbUseConstructions", "UseConstructions", "Bauteile und Fenster werden aus Geometrie erzeugt"),
-                  f(M, "dbmemoGeometrie", "Geometrie", "Geometrie")},
+                 {fieldRow(T, "dbedtRoom", "Bauteilname", "Bezeichnung"),
+                  fieldRow(C, "dbcbUseConstructions", "UseConstructions", "Bauteile und Fenster werden aus Geometrie erzeugt"),
+                  fieldRow(M, "dbmemoGeometrie", "Geometrie", "Geometrie")},
                  {{"GridRoomsDBTableView1", "RoomDataSource"}}, {}, K2});
     p.push_back({"TPBauteile", "Bauteile", 5, "FlaechenDataSource",
-                 {f(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), f(D, "dbceFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),
-                  f(I, "dbedtZoneInnen", "Zone innen", "Zone innen", 0, 10000000), f(I, "dbedtZoneAussen", "Zone aussen", "Zone außen", 0, 10000000),
-                  f(I, "dbedtAusrichtung", "Ausrichtung", "Ausrichtung", 0, 9), f(D, "dbedtNeigung", "Neigung", "Neigung [°]", 0, 180, 1),
-                  f(I, "dbedtAufbauID", "AufbauID", "Bauteilaufbau", 0, 100000000), idRow("dbedtID3")},
+                 {fieldRow(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), fieldRow(D, "dbceFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),
+                  fieldRow(I, "dbedtZoneInnen", "Zone innen", "Zone innen", 0, 10000000), fieldRow(I, "dbedtZoneAussen", "Zone aussen", "Zone außen", 0, 10000000),
+                  fieldRow(I, "dbedtAusrichtung", "Ausrichtung", "Ausrichtung", 0, 9), fieldRow(D, "dbedtNeigung", "Neigung", "Neigung [°]", 0, 180, 1),
+                  fieldRow(I, "dbedtAufbauID", "AufbauID", "Bauteilaufbau", 0, 100000000), idRow("dbedtID3")},
                  {{"gridFlaechenDBTableView1", "FlaechenDataSource"}},
                  {{"cxDBlcbBauteilnachweis", 'p'}, {"lblBauteilnachweis", 'l'}}});
     p.push_back({"TPFenster", "Fenster", 6, "FensterDataSource",
-                 {f(T, "dbedtFenster", "Bauteilname", "Bezeichnung"), f(D, "dbceFFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),
-                  f(I, "dbedtFaktor", "Faktor", "Anzahl", 0, 99999), f(I, "dbedtBauteilNr", "BauteilNr", "in Bauteil", 0, 100000000),
-                  f(D, "dbceUw", "Uw", "Uw [W/(m²K)]", 0, 99, 3), idRow("dbedtID5")},
+                 {fieldRow(T, "dbedtFenster", "Bauteilname", "Bezeichnung"), fieldRow(D, "dbceFFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),
+                  fieldRow(I, "dbedtFaktor", "Faktor", "Anzahl", 0, 99999), fieldRow(I, "dbedtBauteilNr", "BauteilNr", "in Bauteil", 0, 100000000),
+                  fieldRow(D, "dbceUw", "Uw", "Uw [W/(m²K)]", 0, 99, 3), idRow("dbedtID5")},
                  {{"GridFensterDBTableView1", "FensterDataSource"}},
                  {{"cxDBlcbBauteilnachweisF", 'p'}, {"lblBauteilnachweisF", 'l'}}});
     p.push_back({"TPBeleuchtung", "Beleuchtung", 7, "BeleuchtungDataSource",
-                 {f(T, "dbedtBeleuchtung", "Bezeichnung", "Bezeichnung")},
+                 {fieldRow(T, "dbedtBeleuchtung", "Bezeichnung", "Bezeichnung")},
                  {{"GridBeleuchtungDBTableView1", "BeleuchtungDataSource"}}, {}, K2});
-    p.push_back({"TPTechnik", "Technik", 8, "EnergieDataSource", {f(T, "dbedtTechnik", "Bezeichnung", "Bezeichnung"), idRow("dbedtID6")},
+    p.push_back({"TPTechnik", "Technik", 8, "EnergieDataSource", {fieldRow(T, "dbedtTechnik", "Bezeichnung", "Bezeichnung"), idRow("dbedtID6")},
                  {{"GridEnergieDBTableView1", "EnergieDataSource"}}, {}});
     p.push_back({"TPWB", "Wärmebrücken", 9, "WBrueckenDataSource",
-                 {f(T, "dbedtWB", "Bezeichnung", "Bezeichnung"), f(D, "dbedtWBLaenge", "Länge", "Länge [m]", 0, 999999, 2),
+                 {fieldRow(T, "dbedtWB", "Bezeichnung", "Bezeichnung"), fieldRow(D, "dbedtWBLaenge", "Länge", "Länge [m]", 0, 999999, 2),
                   idRow("dbedtID8")},
                  {{"GridWBDBTableView1", "WBrueckenDataSource"}}, {}});
     p.push_back({"TPOekonomie", "Ökonomie", 10, "", {}, {},
                  {{"dbcbTipp1", 'o'}, {"dbcbTipp2", 'o'}, {"dbcbTippA", 'o'}, {"dbcbTippB", 'o'}, {"dbcbTippC", 'o'},
                   {"dbcbTippD", 'o'}, {"dbcbTippE", 'o'}}});
-    p.push_back({"TPSommer", "sommerlicher WS", 11, "RaumDataSource", {f(T, "dbedtRaum", "Bauteilname", "Bezeichnung"), idRow("dbedtID9")},
+    p.push_back({"TPSommer", "sommerlicher WS", 11, "RaumDataSource", {fieldRow(T, "dbedtRaum", "Bauteilname", "Bezeichnung"), idRow("dbedtID9")},
                  {{"GridRaumDBTableView1", "RaumDataSource"}},
                  {{"lblSoWSInfo", 'l'}, {"lblSoNachweis", 'l'}, {"lblSoError", 'l'}, {"lblSvorh1", 'l'}, {"lblSvorh2", 'l'},
                   {"edtSvorh", 'e'}, {"lblSmax1", 'l'}, {"lblSmax2", 'l'}, {"edtSmax", 'e'}, {"edtSONachweis", 'e'}}});
     p.push_back({"BTTabAufbau", "Aufbauten", 13, "AufbauDataSource",
-                 {f(T, "dbedtAufbau", "Bauteilname", "Bezeichnung"), f(I, "dbedtBauteiltyp", "Bauteiltyp", "Bauteiltyp", 0, 999)},
+                 {fieldRow(T, "dbedtAufbau", "Bauteilname", "Bezeichnung"), fieldRow(I, "dbedtBauteiltyp", "Bauteiltyp", "Bauteiltyp", 0, 999)},
                  {{"cxGridAufbauDBBandedTableView1", "AufbauDataSource"}}, {}});
     p.push_back({"FTabAufbau", "Aufbauten", 14, "FAufbauDataSource",
-                 {f(T, "dbedtFAufbau", "Bauteilname", "Bezeichnung"), f(D, "dbedtFUw", "Uw", "Uw [W/(m²K)]", 0, 99, 3),
-                  f(D, "dbedtG", "G", "g [-]", 0, 1, 2)},
+                 {fieldRow(T, "dbedtFAufbau", "Bauteilname", "Bezeichnung"), fieldRow(D, "dbedtFUw", "Uw", "Uw [W/(m²K)]", 0, 99, 3),
+                  fieldRow(D, "dbedtG", "G", "g [-]", 0, 1, 2)},
                  {{"cxGridFAufbauDBBandedTableView1", "FAufbauDataSource"}}, {}});
     p.push_back({"TPBericht", "Bericht", 12, "", {}, {{"GridBerichtDBTableView1", "BerichtDataSource"}}, {}});
     return p;

@@ -4,45 +4,20 @@ namespace wb::window4108 {
 
 using wb::shell::DescriptorKind;
 using wb::shell::FieldDescriptor;
+using wb::shell::fieldRow;
+using wb::shell::withCaptionName;
 
 namespace {
-
-FieldDescriptor f(DescriptorKind kind, const char* name, const char* field, const char* caption, double min = 0,
-                  double max = 0, int decimals = 2)
-{
-    FieldDescriptor d;
-    d.kind = kind;
-    d.name = QString::fromLatin1(name);
-    d.field = QString::fromUtf8(field);
-    d.caption = QString::fromUtf8(caption);
-    d.minimum = min;
-    d.maximum = max;
-    d.decimals = decimals;
-    return d;
-}
 
 // The record's ID, read-only; shown in debug mode only.
 FieldDescriptor idRow(const char* name, const char* field = "ID")
 {
-    FieldDescriptor d;
-    d.kind = DescriptorKind::Text;
-    d.name = QString::fromLatin1(name);
-    d.field = QString::fromLatin1(field);
-    d.caption = QString::fromLatin1(field);
-    d.readOnly = true;
-    d.tag = -1;
-    return d;
+    return shell::keyRow(name, -1, field);
 }
 
 FieldDescriptor tagged(FieldDescriptor d, int tag)
 {
     d.tag = tag;
-    return d;
-}
-
-FieldDescriptor labelled(FieldDescriptor d, const char* captionName)
-{
-    d.captionName = QString::fromLatin1(captionName);
     return d;
 }
 
@@ -56,7 +31,7 @@ constexpr auto L = DescriptorKind::Lookup;
 FieldDescriptor lookup(const char* name, const char* field, const char* caption, const char* source,
                        const char* listField)
 {
-    FieldDescriptor d = f(L, name, field, caption);
+    FieldDescriptor d = fieldRow(L, name, field, caption);
     d.listSource = QString::fromLatin1(source);
     d.keyField = QStringLiteral("ID");
     d.listField = QString::fromUtf8(listField);
@@ -65,7 +40,7 @@ FieldDescriptor lookup(const char* name, const char* field, const char* caption,
 
 FieldDescriptor orientation(const char* name)
 {
-    FieldDescriptor d = f(DescriptorKind::Choice, name, "Ausrichtung", "Ausrichtung");
+    FieldDescriptor d = fieldRow(DescriptorKind::Choice, name, "Ausrichtung", "Ausrichtung");
     d.items = orientationItems();
     return d;
 }
@@ -74,24 +49,24 @@ std::vector<TPageRow> build()
 {
     std::vector<TPageRow> p;
     p.push_back({"TPProjekt", "Projekt", 0, "ProjektDataSource",
-                 {f(T, "dbedtProjekt", "Projektbezeichnung", "Projektbezeichnung"),
-                  f(T, "dbedtBearbeiter", "Bearbeiter", "Bearbeiter"),
-                  f(T, "dbedtBHName", "BHName", "Bauherr"),
-                  f(T, "dbedtBHVorname", "BHVorname", "Vorname Bauherr"),
-                  f(T, "dbedtBHStrasse", "BHStraße", "Straße Bauherr"),
-                  f(T, "dbedtBHOrt", "BHOrt", "Ort Bauherr"),
-                  f(T, "dbedtStrasse", "Straße", "Straße Bauvorhaben"),
-                  tagged(f(T, "dbedtPLZBV", "PLZ", "PLZ Bauvorhaben"), 2),
-                  f(T, "dbedtOrt", "Ort", "Ort Bauvorhaben"),
-                  f(T, "dbedtGebaeudeteil", "Gebaeudeteil", "Gebäudeteil"),
-                  f(T, "dbedtPrjBaujahr", "Baujahr", "Baujahr"),
-                  f(T, "dbedtBJGebaeude", "BJGebaeude", "Baujahr Gebäude (Text)"),
-                  f(T, "dbedtBjAnlage", "BjAnlage", "Baujahr Anlage"),
-                  f(T, "dbedtBjWaermeerzeuger", "BjWaermeerzeuger", "Baujahr Wärmeerzeuger (Text)"),
-                  tagged(f(D, "dbedtHG", "hg", "Geschosshöhe hG [m]", 0, 99, 2), 8),
-                  tagged(f(D, "dbedtADIN276", "ADIN276", "Wohnfläche [m²]", 0, 9999999, 2), 8),
-                  tagged(f(S, "dbedtAnzWE", "AnzWE", "Anzahl Wohneinheiten", 0, 99999), 8),
-                  f(M, "dbmemoVariablen", "Variablen", "Variablen"), idRow("dbedtID"), idRow("dbedtGUID", "GUID")},
+                 {fieldRow(T, "dbedtProjekt", "Projektbezeichnung", "Projektbezeichnung"),
+                  fieldRow(T, "dbedtBearbeiter", "Bearbeiter", "Bearbeiter"),
+                  fieldRow(T, "dbedtBHName", "BHName", "Bauherr"),
+                  fieldRow(T, "dbedtBHVorname", "BHVorname", "Vorname Bauherr"),
+                  fieldRow(T, "dbedtBHStrasse", "BHStraße", "Straße Bauherr"),
+                  fieldRow(T, "dbedtBHOrt", "BHOrt", "Ort Bauherr"),
+                  fieldRow(T, "dbedtStrasse", "Straße", "Straße Bauvorhaben"),
+                  tagged(fieldRow(T, "dbedtPLZBV", "PLZ", "PLZ Bauvorhaben"), 2),
+                  fieldRow(T, "dbedtOrt", "Ort", "Ort Bauvorhaben"),
+                  fieldRow(T, "dbedtGebaeudeteil", "Gebaeudeteil", "Gebäudeteil"),
+                  fieldRow(T, "dbedtPrjBaujahr", "Baujahr", "Baujahr"),
+                  fieldRow(T, "dbedtBJGebaeude", "BJGebaeude", "Baujahr Gebäude (Text)"),
+                  fieldRow(T, "dbedtBjAnlage", "BjAnlage", "Baujahr Anlage"),
+                  fieldRow(T, "dbedtBjWaermeerzeuger", "BjWaermeerzeuger", "Baujahr Wärmeerzeuger (Text)"),
+                  tagged(fieldRow(D, "dbedtHG", "hg", "Geschosshöhe hG [m]", 0, 99, 2), 8),
+                  tagged(fieldRow(D, "dbedtADIN276", "ADIN276", "Wohnfläche [m²]", 0, 9999999, 2), 8),
+                  tagged(fieldRow(S, "dbedtAnzWE", "AnzWE", "Anzahl Wohneinheiten", 0, 99999), 8),
+                  fieldRow(M, "dbmemoVariablen", "Variablen", "Variablen"), idRow("dbedtID"), idRow("dbedtGUID", "GUID")},
                  {}, "", {}, {{"cxdbcbKundeOrt", 'o'}, {"cxDBLookupComboBox1", 'o'}, {"btnSingleValidation", 'B'},
                               {"btnKontrollXML", 'B'}, {"btnGeDaTransExport", 'B'}}});
     p.push_back({"TPEinstellungen", "Einstellungen", 1, "", {}, {}, "", {}, {}});
@@ -102,24 +77,24 @@ std::vector<TPageRow> build()
                   {"dbcbDENALWhoch", 'c'}, {"dbcbFesteAnlage", 'c'}, {"dbcbDichtheit", 'c'}, {"pnlGrundlagenEAW", 'g'},
                   {"lblAnc", 'l'}, {"dbedtAnc", 'l'}, {"dbcbWGCooling", 'c'}}});
     p.push_back({"TPZonen", "Zonen", 3, "ZonenDataSource",
-                 {f(T, "dbedtZonen", "Bezeichnung", "Bezeichnung"),
-                  labelled(f(D, "dbceZoneVolumen", "Volumen", "Ve [m³]", 0, 99999999, 2), "ZVolLabel"),
-                  labelled(f(D, "dbceZoneLVolumen", "LVolumen", "V [m³]", 0, 99999999, 2), "lblZoneVl"),
-                  labelled(f(D, "dbceZoneFlaeche", "Wohnfläche", "An [m²]", 0, 99999999, 2), "lblZoneAn"),
-                  labelled(f(D, "dbedZTemp", "Innentemperatur", "Innentemperatur [°C]", -99, 99, 1), "zTempLabel"),
-                  labelled(f(D, "dbedZLW", "Luftwechsel", "Luftwechsel [1/h]", 0, 99, 2), "lblZLW"),
-                  f(C, "dbcbDIN", "DIN", "&Diese Zone ist unbeheizt"),
-                  f(C, "dbcbNAMode", "NAMode", "Nachtabsenkung"), idRow("dbedtID2")},
+                 {fieldRow(T, "dbedtZonen", "Bezeichnung", "Bezeichnung"),
+                  withCaptionName(fieldRow(D, "dbceZoneVolumen", "Volumen", "Ve [m³]", 0, 99999999, 2), "ZVolLabel"),
+                  withCaptionName(fieldRow(D, "dbceZoneLVolumen", "LVolumen", "V [m³]", 0, 99999999, 2), "lblZoneVl"),
+                  withCaptionName(fieldRow(D, "dbceZoneFlaeche", "Wohnfläche", "An [m²]", 0, 99999999, 2), "lblZoneAn"),
+                  withCaptionName(fieldRow(D, "dbedZTemp", "Innentemperatur", "Innentemperatur [°C]", -99, 99, 1), "zTempLabel"),
+                  withCaptionName(fieldRow(D, "dbedZLW", "Luftwechsel", "Luftwechsel [1/h]", 0, 99, 2), "lblZLW"),
+                  fieldRow(C, "dbcbDIN", "DIN", "&Diese Zone ist unbeheizt"),
+                  fieldRow(C, "dbcbNAMode", "NAMode", "Nachtabsenkung"), idRow("dbedtID2")},
                  {{"GridZonenDBTableView1", "ZonenDataSource"}},
                  "", {},
                  {{"cbedtV", 'l'}, {"cbedtAn", 'l'}, {"cxDBButtonEditBBoden", 'b'}, {"VariZonenPanel", 'p'}}});
     p.push_back({"TPBauteile", "Bauteile", 5, "", {}, {}, "PageControlBauteil",
                  {{"BTTabAufbau", "Aufbauten", "AufbauDataSource",
-                   {f(T, "dbedtAufbau", "Bauteilname", "Bezeichnung"), f(D, "dbedtUWert", "UWert", "U [W/(m²K)]", 0, 99, 3),
+                   {fieldRow(T, "dbedtAufbau", "Bauteilname", "Bezeichnung"), fieldRow(D, "dbedtUWert", "UWert", "U [W/(m²K)]", 0, 99, 3),
                     idRow("dbedtID8")},
                    {{"cxGridAufbauDBBandedTableView1", "AufbauDataSource"}}},
                   {"BTTabFlaechen", "Flächen", "FlaechenDataSource",
-                   {f(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), labelled(f(D, "dbceFlaechenFlaeche", "Flaeche", "F&läche [m²]", 0, 99999999, 2), "FlaechenLabel"),
+                   {fieldRow(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), withCaptionName(fieldRow(D, "dbceFlaechenFlaeche", "Flaeche", "F&läche [m²]", 0, 99999999, 2), "FlaechenLabel"),
                     lookup("dblcbFlaechenAufbau", "AufbauID", "Aufbau", "AufbauDataSource", "Bauteilname"),
                     orientation("dbcbAusrichtung"),
                     lookup("dblcbFlaechenZoneVon", "Zone innen", "Zone innen", "ZonenDataSource", "Bezeichnung"),
@@ -130,15 +105,15 @@ std::vector<TPageRow> build()
                   {"cxDBlcbBauteilnachweis", 'l'}, {"lblBauteilnachweis", 'l'}}});
     p.push_back({"TPFenster", "Fenster", 6, "", {}, {}, "PageControlFenster",
                  {{"FTabAufbau", "Aufbauten", "FAufbauDataSource",
-                   {f(T, "dbedtFAufbau", "Bauteilname", "Bezeichnung"),
-                    f(D, "dbedtUg", "Ug", "Ug [W/(m²K)]", 0, 99, 3), f(D, "dbedtUf", "Uf", "Uf [W/(m²K)]", 0, 99, 3),
-                    f(D, "dbedtUp", "Up", "Up [W/(m²K)]", 0, 99, 3), f(D, "dbedtPsig", "Psig", "Ψg [W/(mK)]", 0, 9, 3),
-                    f(D, "dbedtPsip", "Psip", "Ψp [W/(mK)]", 0, 9, 3), f(D, "dbedtDeltaU", "dU", "ΔU [W/(m²K)]", 0, 9, 3),
-                    f(D, "dbedtG", "G", "g (Gesamtenergiedurchlassgrad)", 0, 1, 2),
-                    f(D, "dbedttD65", "tD65", "τD65 (Lichttransmissionsgrad)", 0, 1, 2), idRow("dbedtID9")},
+                   {fieldRow(T, "dbedtFAufbau", "Bauteilname", "Bezeichnung"),
+                    fieldRow(D, "dbedtUg", "Ug", "Ug [W/(m²K)]", 0, 99, 3), fieldRow(D, "dbedtUf", "Uf", "Uf [W/(m²K)]", 0, 99, 3),
+                    fieldRow(D, "dbedtUp", "Up", "Up [W/(m²K)]", 0, 99, 3), fieldRow(D, "dbedtPsig", "Psig", "Ψg [W/(mK)]", 0, 9, 3),
+                    fieldRow(D, "dbedtPsip", "Psip", "Ψp [W/(mK)]", 0, 9, 3), fieldRow(D, "dbedtDeltaU", "dU", "ΔU [W/(m²K)]", 0, 9, 3),
+                    fieldRow(D, "dbedtG", "G", "g (Gesamtenergiedurchlassgrad)", 0, 1, 2),
+                    fieldRow(D, "dbedttD65", "tD65", "τD65 (Lichttransmissionsgrad)", 0, 1, 2), idRow("dbedtID9")},
                    {{"cxGridFAufbauDBBandedTableView1", "FAufbauDataSource"}}},
                   {"FTabFlaechen", "Flächen", "FensterDataSource",
-                   {f(T, "dbedtFenster", "Bauteilname", "Bezeichnung"), labelled(f(D, "dbceFensterFlaeche", "Flaeche", "Fläche [m²]", 0, 99999999, 2), "lblFensterFlaeche"),
+                   {fieldRow(T, "dbedtFenster", "Bauteilname", "Bezeichnung"), withCaptionName(fieldRow(D, "dbceFensterFlaeche", "Flaeche", "Fläche [m²]", 0, 99999999, 2), "lblFensterFlaeche"),
                     lookup("dblcbFensterZugBauteil", "BauteilNr", "Bauteil", "FlaechenDataSource", "Bauteilname"),
                     lookup("dblcbFensterZugAufbau", "AufbauID", "Fensteraufbau", "FAufbauDataSource", "Bauteilname"),
                     idRow("dbedtID5")},
@@ -146,17 +121,17 @@ std::vector<TPageRow> build()
                  {{"btnFensterKopieren", 'b'}, {"btnFensterZuord", 'b'}, {"dbcbFUTypisch", 'c'}, {"VariFensterPanel", 'p'},
                   {"VariFAufbauPanel", 'p'}, {"cxDBlcbBauteilnachweisF", 'l'}, {"lblBauteilnachweisF", 'l'}}});
     p.push_back({"TPTechnik", "Technik", 8, "EnergieDataSource",
-                 {f(T, "dbeEnergieBezeichnung", "Bezeichnung", "Bezeichnung"), idRow("dbedtID6")},
+                 {fieldRow(T, "dbeEnergieBezeichnung", "Bezeichnung", "Bezeichnung"), idRow("dbedtID6")},
                  {{"gridEnergieDBTableView1", "EnergieDataSource"}},
                  "", {}, {{"VariEnergiePanel", 'p'}}});
     p.push_back({"TPWB", "Wärmebrücken", 9, "WBrueckenDataSource",
-                 {f(T, "dbedtWBruecken", "Bezeichnung", "Bezeichnung")},
+                 {fieldRow(T, "dbedtWBruecken", "Bezeichnung", "Bezeichnung")},
                  {{"GridWBDBTableView1", "WBrueckenDataSource"}},
                  "", {}, {{"VariWBrueckenPanel", 'p'}}});
     p.push_back({"TPOekonomie", "Ökonomie", 10, "", {}, {}, "", {},
                  {{"grboxOekonomie", 'g'}, {"VariOekonPanel", 'g'}}});
     p.push_back({"TPSoWS", "sommerlicher WS", 11, "RaumDataSource",
-                 {f(T, "dbeRaumBezeichnung", "Bauteilname", "Bezeichnung")},
+                 {fieldRow(T, "dbeRaumBezeichnung", "Bauteilname", "Bezeichnung")},
                  {{"GridRaumDBTableView1", "RaumDataSource"}},
                  "", {}, {{"btnRaumKopieren", 'b'}, {"VariRaumPanel", 'p'}}});
     p.push_back({"TPBericht", "Bericht", 12, "", {}, {{"cxGridBerichtDBTableView1", "BerichtDataSource"}}, "", {}, {}});

@@ -31,20 +31,6 @@ FieldDef fd(const char* name, FieldType t)
     return f;
 }
 
-FieldDescriptor row(DescriptorKind kind, const char* name, const char* field, const char* caption, double min = 0,
-                    double max = 0, int decimals = 2)
-{
-    FieldDescriptor d;
-    d.kind = kind;
-    d.name = QString::fromLatin1(name);
-    d.field = QString::fromUtf8(field);
-    d.caption = QString::fromUtf8(caption);
-    d.minimum = min;
-    d.maximum = max;
-    d.decimals = decimals;
-    return d;
-}
-
 // A project record with a height, an area, a count, a date, a memo and a name, shown in a form
 // of descriptor rows; refusals are recorded.
 struct Form {
@@ -62,14 +48,14 @@ struct Form {
         t.fieldByName(QStringLiteral("hg")).setAsFloat(2.5);
         t.fieldByName(QStringLiteral("UWert")).setAsFloat(0.244);
         t.post();
-        form.build({row(DescriptorKind::DoubleSpin, "dbedtHG", "hg", "Geschosshöhe hG [m]", 0, 99, 2),
-                    row(DescriptorKind::DoubleSpin, "dbedtADIN276", "ADIN276", "Wohnfläche [m²]", 0, 9999999, 2),
-                    row(DescriptorKind::DoubleSpin, "dbedtUWert", "UWert", "U [W/(m²K)]", 0, 99, 3),
-                    row(DescriptorKind::Spin, "dbedtAnzWE", "AnzWE", "Anzahl Wohneinheiten", 0, 99999),
-                    row(DescriptorKind::DoubleSpin, "dbedtMin", "Frei", "Frei", -1e9, 1e9, 2),
-                    row(DescriptorKind::Date, "dbdeDatum", "Datum", "Datum"),
-                    row(DescriptorKind::Memo, "dbmemoVariablen", "Variablen", "Variablen"),
-                    row(DescriptorKind::Text, "dbedtProjekt", "Projektbezeichnung", "Projektbezeichnung")});
+        form.build({fieldRow(DescriptorKind::DoubleSpin, "dbedtHG", "hg", "Geschosshöhe hG [m]", 0, 99, 2),
+                    fieldRow(DescriptorKind::DoubleSpin, "dbedtADIN276", "ADIN276", "Wohnfläche [m²]", 0, 9999999, 2),
+                    fieldRow(DescriptorKind::DoubleSpin, "dbedtUWert", "UWert", "U [W/(m²K)]", 0, 99, 3),
+                    fieldRow(DescriptorKind::Spin, "dbedtAnzWE", "AnzWE", "Anzahl Wohneinheiten", 0, 99999),
+                    fieldRow(DescriptorKind::DoubleSpin, "dbedtMin", "Frei", "Frei", -1e9, 1e9, 2),
+                    fieldRow(DescriptorKind::Date, "dbdeDatum", "Datum", "Datum"),
+                    fieldRow(DescriptorKind::Memo, "dbmemoVariablen", "Variablen", "Variablen"),
+                    fieldRow(DescriptorKind::Text, "dbedtProjekt", "Projektbezeichnung", "Projektbezeichnung")});
         QObject::connect(&binder, &FieldBinder::valueRefused, [this](const QString&, const QString& m) { refusals << m; });
         window.resize(400, 400);
         window.show();
