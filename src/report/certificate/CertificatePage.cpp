@@ -14,6 +14,8 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -243,10 +245,19 @@ void PageRecorder::drawImage(const QRectF& target, const QImage& image)
 {
     add([target, image](QPainter& p) { p.drawImage(target, image); });
 }
+void PageRecorder::drawImageUnder(const QRectF& target, const QImage& image)
+{
+    m_underlay.push_back([target, image](QPainter& p) { p.drawImage(target, image); });
+}
 
 PagePicture PageRecorder::Take()
 {
     PagePicture out = m_pic;
+    auto& ops = *out.m_ops;
+    const auto at = ops.begin() + std::ptrdiff_t(std::min(m_underlayAt, ops.size()));
+    ops.insert(at, std::make_move_iterator(m_underlay.begin()), std::make_move_iterator(m_underlay.end()));
+    m_underlay.clear();
+    m_underlayAt = 0;
     m_pic.m_ops = std::make_shared<std::vector<std::function<void(QPainter&)>>>();
     return out;
 }
@@ -256,6 +267,7 @@ PagePicture PageRecorder::Take()
 CertificatePage::CertificatePage(int width, int height, bool draft) : m_size(width, height)
 {
     DrawDraftWatermark(draft);
+    m_painter.markUnderlay(); // pictures drawn underneath still lie above the watermark
 }
 
 CertificatePage::~CertificatePage() = default;
@@ -448,7 +460,7 @@ void CertificatePage::DrawTextLines(const QStringList& list, int first, int last
 }
 
 void CertificatePage::DrawPngPicture(const QString& fileName, int width, int height, int left, int top,
-                                     const QColor& background)
+                                     const QColor& background, bool underneath)
 {
     // The same few pictures come on every certificate: keep each composed bitmap while its file
     // stays the same.
@@ -474,7 +486,11 @@ void CertificatePage::DrawPngPicture(const QString& fileName, int width, int hei
             cache.clear();
         cache.insert(key, bmp);
     }
-    m_painter.drawImage(QRectF(QPointF(u01(left), u01(top)), QPointF(u01(left + width), u01(top + height))), bmp);
+    const QRectF target(QPointF(u01(left), u01(top)), QPointF(u01(left + width), u01(top + height)));
+    if (underneath)
+        m_painter.drawImageUnder(target, bmp);
+    else
+        m_painter.drawImage(target, bmp);
 }
 
 void CertificatePage::DrawCentredBaseline(const QString& text, const QFont& font, int x, int y)
@@ -498,11 +514,17 @@ void CertificatePage::DrawEfficiencyClassScale(int top, double value)
         if (i < 8)
             Line01(pos(hi), top + 1, pos(hi), top + 50, Qt::black, 3);
     }
+    // tick labels centred on their values, but never beyond the band's ends
     const QFont tick = ArialFont(4.5, false);
+    const auto label = [&](const QString& t, int x) {
+        const double half = QFontMetricsF(tick).horizontalAdvance(t) / 2 / kUnit * 10; // 0.1 mm
+        const double lo = (kBandLeft + kBandMargin) * 10 + half, hi = (kBandRight - kBandMargin) * 10 - half;
+        DrawCentredBaseline(t, tick, int(std::lround(std::clamp(double(x), lo, hi))), top + 90);
+    };
     for (int k = 1; k <= 9; ++k)
-        DrawCentredBaseline(QString::number(25 * k), tick, pos(25.0 * k), top + 90);
-    DrawCentredBaseline(QStringLiteral("0"), tick, 205, top + 90);
-    DrawCentredBaseline(QStringLiteral(">250"), tick, 1430, top + 90);
+        label(QString::number(25 * k), pos(25.0 * k));
+    label(QStringLiteral("0"), 205);
+    label(QStringLiteral(">250"), 1430);
 }
 
 void CertificatePage::DrawTextInRect(const QString& text, Font font, const QRectF& r, int alignment)
@@ -511,6 +533,33 @@ void CertificatePage::DrawTextInRect(const QString& text, Font font, const QRect
     m_painter.setPen(QPen(Qt::black));
     m_painter.drawText(QRectF(u(r.x(), r.y()), QSizeF(r.width() * kUnit, r.height() * kUnit)),
                        alignment | Qt::TextWordWrap, text);
+}
+
+int CertificatePage::DrawWrappedText(const QString& text, Font font, QPointF topLeft,
+                                     const std::function<double(double top, double bottom)>& width)
+{
+    const QFont f = CertificateFont(font);
+    const QFontMetricsF fm(f);
+    const double lineHeight = fm.lineSpacing(); // recorder units
+    QTextLayout layout(text, f);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<std::pair<QString, double>> lines; // text and its top (mm)
+    layout.beginLayout();
+    for (double top = topLeft.y();; top += lineHeight / kUnit) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(1.0, width(top, top + lineHeight / kUnit) * kUnit));
+        lines.emplace_back(text.mid(line.textStart(), line.textLength()).trimmed(), top);
+    }
+    layout.endLayout();
+    m_painter.setFont(f);
+    m_painter.setPen(QPen(Qt::black));
+    for (const auto& [t, top] : lines)
+        m_painter.drawText(QPointF(topLeft.x() * kUnit, top * kUnit + fm.ascent()), t);
+    return int(lines.size());
 }
 
 void CertificatePage::DrawIssuerBlock(const QDate& issueDate, const IssuerSettings& issuer)

@@ -51,6 +51,9 @@ inline const QColor kFrameColour(255, 182, 1);
 inline const QColor kGridColour(10, 10, 10);
 inline const QColor kWatermarkColour(230, 230, 230);
 
+// The coloured band of the scales spans x 20 to 153 mm; its labels keep a margin inside it.
+inline constexpr double kBandLeft = 20, kBandRight = 153, kBandMargin = 0.5;
+
 // The issuer settings (eixAussteller…, eixEAWSign, eixEAWLogo).
 struct IssuerSettings {
     QString Vorname, Name, Firma, Strasse, PLZ, Ort;
@@ -109,12 +112,19 @@ public:
     void drawEllipse(const QRectF& r);
     void fillRect(const QRectF& r, const QColor& colour);
     void drawImage(const QRectF& target, const QImage& image);
+    // A picture played beneath everything recorded after markUnderlay (and beneath what follows
+    // it): its box never covers a neighbour it touches.
+    void drawImageUnder(const QRectF& target, const QImage& image);
+    void markUnderlay() { m_underlayAt = m_pic.m_ops->size(); }
     // Hands the recording over; the recorder starts a new one.
     PagePicture Take();
 
 private:
-    void add(std::function<void(QPainter&)> op) { m_pic.m_ops->push_back(std::move(op)); }
+    using Op = std::function<void(QPainter&)>;
+    void add(Op op) { m_pic.m_ops->push_back(std::move(op)); }
     PagePicture m_pic;
+    std::vector<Op> m_underlay;
+    std::size_t m_underlayAt = 0;
 };
 
 class CertificatePage {
@@ -140,8 +150,10 @@ public:
     void DrawTextLines(const QStringList& list, int first, int last, Font font, double left, double right, double top,
                        Font boldFont);
     // A PNG picture into a rectangle (0.1 mm) on a background; a missing or bad file raises
-    // EGUIException naming it.
-    void DrawPngPicture(const QString& fileName, int width, int height, int left, int top, const QColor& background);
+    // EGUIException naming it. underneath: played beneath the page's other drawings, so that the
+    // background box of an arrow does not cut into the band it points at.
+    void DrawPngPicture(const QString& fileName, int width, int height, int left, int top, const QColor& background,
+                        bool underneath = false);
     void DrawEfficiencyClassScale(int top, double value);
     void DrawIssuerBlock(const QDate& issueDate, const IssuerSettings& issuer);
     // The first project picture fitted and centred into the box (mm); 50 px or less: nothing.
@@ -159,6 +171,10 @@ public:
     void FineLine(double x1, double y1, double x2, double y2);
     // A text in a rectangle (mm), wrapping inside it.
     void DrawTextInRect(const QString& text, Font font, const QRectF& rectMm, int alignment = Qt::AlignLeft | Qt::AlignTop);
+    // A text wrapped line by line from its top-left corner (mm), left-aligned; each line is no
+    // wider than width(line top, line bottom) in mm. The number of lines.
+    int DrawWrappedText(const QString& text, Font font, QPointF topLeftMm,
+                        const std::function<double(double top, double bottom)>& width);
     // Centred text on a baseline (0.1 mm), as the GDI centre-baseline alignment.
     void DrawCentredBaseline(const QString& text, const QFont& font, int x, int y);
 

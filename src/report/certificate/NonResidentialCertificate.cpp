@@ -8,6 +8,7 @@
 #include "shell/base/Exceptions.h"
 #include "shell/util/KelvoraConsts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wb::report::certificate {
@@ -147,24 +148,28 @@ void scaleBlock(CertificatePage& page, const Run& run, double top, Scale kind, d
     const int s = ScaleStep(reference, kind == Scale::Demand ? 0.3 : 0.2);
     if (s <= 0)
         return; // no scale to place values on
+    // the tick labels stay inside the band (20 to 153 mm): the first and the last would touch or
+    // pass its ends
     const QFont tick = CertificateFont(Font::Large);
-    page.DrawFormText(QStringLiteral("0"), tick, {20, top + 6.1});
-    for (int k = 1; k <= 9; ++k)
-        page.DrawFormText(QString::number(k * s), tick, {20 + 12.7 * k, top + 6.1});
-    page.DrawFormText(QString::number(10 * s), tick, {147, top + 6.1});
+    for (int k = 0; k <= 10; ++k) {
+        const QString t = QString::number(k * s);
+        const double w = GetTextBounds(t, tick).width();
+        const double x = k == 10 ? 147 : 20 + 12.7 * k;
+        page.DrawFormText(t, tick, {std::clamp(x, kBandLeft + kBandMargin, kBandRight - kBandMargin - w), top + 6.1});
+    }
     const QString po3 = run.in.ResourceDir + QStringLiteral("BMP/PO3.png");
     const int arrowTop = int(std::lround((top + 15) * 10));
     if (kind == Scale::Demand) {
         const int pn = ScalePosition(s, limitNew), pb = ScalePosition(s, reference);
-        page.DrawPngPicture(po3, 36, 103, 200 + pn - 18, arrowTop, QColorConstants::White);
+        page.DrawPngPicture(po3, 36, 103, 200 + pn - 18, arrowTop, QColorConstants::White, true);
         page.DrawFormText(QStringLiteral("EnEV-Anforderungswert"), Font::Normal, {20 + pn / 10.0 - 2.5, top + 17.5}, tfRight);
         page.DrawFormText(QStringLiteral("Neubau (Vergleichswert)"), Font::Normal, {20 + pn / 10.0 - 2.5, top + 21.5}, tfRight);
-        page.DrawPngPicture(po3, 36, 103, 200 + pb - 18, arrowTop, QColorConstants::White);
+        page.DrawPngPicture(po3, 36, 103, 200 + pb - 18, arrowTop, QColorConstants::White, true);
         page.DrawFormText(QStringLiteral("EnEV-Anforderungswert"), Font::Normal, {20 + pb / 10.0 + 2.5, top + 17.5});
         page.DrawFormText(QStringLiteral("modernisierter Altbau (Vergleichswert)"), Font::Normal,
                           {20 + pb / 10.0 + 2.5, top + 21.5});
     } else {
-        page.DrawPngPicture(po3, 36, 103, 847, arrowTop, QColorConstants::White);
+        page.DrawPngPicture(po3, 36, 103, 847, arrowTop, QColorConstants::White, true);
         page.DrawFormText(QStringLiteral("Vergleichswert dieser Gebäudekategorie"), Font::Normal, {89, top + 17.5});
         page.DrawFormText(kind == Scale::Heat ? QStringLiteral("für Heizung und Warmwasser³") : QStringLiteral("für Strom³"),
                           Font::Normal, {89, top + 21.5});
@@ -175,7 +180,7 @@ void scaleBlock(CertificatePage& page, const Run& run, double top, Scale kind, d
     if (p < 0)
         p = 0;
     page.DrawPngPicture(run.in.ResourceDir + QStringLiteral("BMP/PU2.png"), 90, 110, 200 + p - 45,
-                        int(std::lround((top - 11.2) * 10)), QColorConstants::White);
+                        int(std::lround((top - 11.2) * 10)), QColorConstants::White, true);
     const bool right = p >= 650;
     const auto text = [&](const QString& t, Font f, double y, double d) {
         if (right)

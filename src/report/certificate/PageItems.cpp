@@ -14,6 +14,36 @@ void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, co
     DrawPageItems(page, items, c);
 }
 
+namespace {
+
+// A footnote wraps within its 163 mm, and a line of it ends before the next footnote or footnote
+// number that stands on that line to its right.
+void drawFootnote(CertificatePage& page, const PageItem& note, const std::vector<PageItem>& items)
+{
+    struct Obstacle {
+        double x, top, bottom;
+    };
+    std::vector<Obstacle> obstacles;
+    for (const PageItem& it : items) {
+        if (&it == &note || it.x <= note.x + 0.5)
+            continue;
+        if (it.kind == PageItem::Footnote)
+            obstacles.push_back({it.x, it.y, it.y + 1.15 * FontSize(Font::Small)});
+        else if (it.kind == PageItem::Label && it.font == Font::Mark)
+            obstacles.push_back({it.x, it.y - 0.18 * FontSize(Font::Mark), it.y + FontSize(Font::Mark)});
+    }
+    constexpr double kGap = 1.0, kWidth = 163;
+    page.DrawWrappedText(note.text, Font::Small, {note.x, note.y}, [&](double top, double bottom) {
+        double w = kWidth;
+        for (const Obstacle& o : obstacles)
+            if (std::min(bottom, o.bottom) - std::max(top, o.top) > 0.3 * (bottom - top))
+                w = std::min(w, o.x - kGap - note.x);
+        return w;
+    });
+}
+
+} // namespace
+
 void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, const PageItemContext& c)
 {
     static const QStringList none;
@@ -22,7 +52,7 @@ void DrawPageItems(CertificatePage& page, const std::vector<PageItem>& items, co
         const bool checked = !it.check.isEmpty() && c.Checks.value(it.check);
         switch (it.kind) {
         case PageItem::Label: page.DrawFormText(it.text, it.font, {it.x, it.y}, it.flags, checked); break;
-        case PageItem::Footnote: page.DrawTextInRect(it.text, Font::Small, QRectF(it.x, it.y, 163, 10)); break;
+        case PageItem::Footnote: drawFootnote(page, it, items); break;
         case PageItem::Frame:
             page.DrawTitledFrame(int(it.x), int(it.y), int(it.x2), int(it.y2), it.text);
             break;
@@ -288,7 +318,7 @@ std::vector<PageItem> page4()
         label("Sie sind nur kurz gefasste Hinweise und kein Ersatz für eine Energieberatung.", N, 19, 163.5),
         label("Genauere Angaben zu den Empfehlungen sind", N, 3, 173.5), label("erhältlich bei/unter:", N, 3, 177.5),
         frame("Ergänzende Erläuterungen zu den Angaben im Energieausweis", 5, 1910, 1695, 2410),
-        label("(Angaben freiwillig)", N, 137, 193),
+        label("(Angaben freiwillig)", N, 168, 193, tfRight), // at 137 it ran into the frame's title
         note(kNote1, 5, 242.5), note(kNote2, 69, 242.5), mark("1", 3.9, 242.5), mark("2", 67.9, 242.5),
     };
     v.insert(v.end(), rest.begin(), rest.end());
@@ -538,14 +568,19 @@ std::vector<PageItem> nwgPage3()
 std::vector<PageItem> nwgPage4()
 {
     // the residential page 4 with the frames of the non-residential form
-    std::vector<PageItem> v = {shapeMm(K::BandRect, 0.5, 48.5, 169.5, 80.5),
-                               frameMm("Empfehlungen zur kostengünstigen Modernisierung", 0.5, 35, 169.5, 188)};
+    // (each in the place of the residential one, so that what follows it is drawn over its title bar)
+    const PageItem frames[2] = {frameMm("Empfehlungen zur kostengünstigen Modernisierung", 0.5, 35, 169.5, 188),
+                                frameMm("Ergänzende Erläuterungen zu den Angaben im Energieausweis", 0.5, 191, 169.5, 241)};
+    std::vector<PageItem> v = {shapeMm(K::BandRect, 0.5, 48.5, 169.5, 80.5)};
+    int frame = 0;
     for (const PageItem& it : ResidentialPageItems(4)) {
-        if (it.kind == K::Band || it.kind == K::Frame)
+        if (it.kind == K::Band)
             continue;
-        v.push_back(it);
+        if (it.kind == K::Frame)
+            v.push_back(frames[std::min(frame++, 1)]);
+        else
+            v.push_back(it);
     }
-    v.push_back(frameMm("Ergänzende Erläuterungen zu den Angaben im Energieausweis", 0.5, 191, 169.5, 241));
     return v;
 }
 

@@ -12,7 +12,7 @@ namespace wb::report::certificate {
 struct PageItem {
     enum Kind {
         Label,       // text with font and flags at (x, y) mm
-        Footnote,    // 2.5 mm text in a rectangle (x, y) mm, 163 × 10
+        Footnote,    // 2.5 mm text from (x, y) mm wrapped in 163 mm, each line ending before the notes to its right
         Frame,       // titled frame (x, y, x2, y2) in 0.1 mm with text as title
         Outline,     // frame-colour rounded rectangle (0.1 mm) on white
         Band,        // band-colour rectangle (0.1 mm)

@@ -120,7 +120,8 @@ void valueArrow(CertificatePage& page, const Run& run, const char* picture, int 
                 double titleY, double valueY)
 {
     const int p = ArrowPosition(value);
-    page.DrawPngPicture(run.in.ResourceDir + QString::fromLatin1(picture), 90, 110, p + 155, top, QColorConstants::White);
+    page.DrawPngPicture(run.in.ResourceDir + QString::fromLatin1(picture), 90, 110, p + 155, top, QColorConstants::White,
+                        true);
     const QString t = QString::fromUtf8(title), v = fmt("%.1n kWh/(m²a)", value);
     if (p < 650) {
         page.DrawFormText(t, Font::Large, {p / 10.0 + 25, titleY});
@@ -147,6 +148,7 @@ void page2(CertificatePage& page, const Run& run)
     const bool values = in.Modus == 1 || (in.Modus == 4 && in.Bedarfsausweis);
     DrawPageItems(page, ResidentialPageItems(2), run.context({{"CheckSoWS", values && run.pt.on("CheckSoWS")}}));
     if (!values) {
+        page.DrawEfficiencyClassScale(650, -1); // the form's classes and ticks, no class marked
         placeholders(page);
         return;
     }
@@ -220,8 +222,10 @@ void cell(CertificatePage& page, const QString& text, double x, double y, double
 void page3(CertificatePage& page, const Run& run)
 {
     DrawPageItems(page, ResidentialPageItems(3), run.context({}));
-    if (!run.in.ConsumptionCertificate())
+    if (!run.in.ConsumptionCertificate()) {
+        page.DrawEfficiencyClassScale(610, -1); // the form's classes and ticks, no class marked
         return;
+    }
     const double c = run.r.VerbrauchGesamt, prim = run.r.PrimGesamt;
     const bool area = run.an > 0;
     page.DrawEfficiencyClassScale(610, area ? c : -1);

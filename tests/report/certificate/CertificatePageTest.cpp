@@ -103,7 +103,7 @@ TEST(CertificatePage, ClassScaleHighlightsTheValuesClass)
     ASSERT_TRUE(h && a);
     EXPECT_GT(h->yMax - h->yMin, 1.25 * (a->yMax - a->yMin));
     EXPECT_NEAR((h->xMin + h->xMax) / 2, ScaleX(260) / 10, 0.3);
-    EXPECT_NE(wbtest::FindWord(words, "&gt;250"), nullptr);
+    EXPECT_NE(wbtest::FindWord(words, ">250"), nullptr);
 }
 
 TEST(CertificatePage, DraftWatermarkLiesUnderEverything)
@@ -156,7 +156,7 @@ TEST(CertificatePage, TitledFrameAndTextLines)
     const auto* acht = wbtest::FindWord(words, "acht");
     ASSERT_NE(acht, nullptr);
     EXPECT_NEAR(acht->xMax, 150, 0.4);
-    EXPECT_NE(wbtest::FindWord(words, "&quot;sechs"), nullptr);
+    EXPECT_NE(wbtest::FindWord(words, "\"sechs"), nullptr);
     int vierCount = 0;
     for (const auto& w : words) {
         if (w.text != "vier")

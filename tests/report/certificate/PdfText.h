@@ -28,9 +28,13 @@ inline std::vector<PdfWord> ReadPdfWords(const QString& pdf)
         if (line.contains(QLatin1String("<page ")))
             ++page;
         const auto m = re.match(line);
-        if (m.hasMatch())
-            words.push_back({page, m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm,
-                             m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm, m.captured(5)});
+        if (!m.hasMatch())
+            continue;
+        QString t = m.captured(5);
+        t.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.push_back({page, m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm,
+                         m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm, t});
     }
     return words;
 }

@@ -3,6 +3,9 @@
 // the special proofs carry the chain's numbers; the report reads back from its PDF.
 #include "report/drivers/DriverFrame.h"
 
+#include "report/certificate/CertificateOutput.h"
+#include "report/certificate/PrintedCertificate.h"
+
 #include "report/engine/ReportDocument.h"
 #include "report/support/HouseProject.h"
 #include "report/support/PrintedPages.h"
@@ -477,4 +480,40 @@ TEST(HouseReport, DefaultCompositionAsPrinted)
     if (!wbtest::report::HavePoppler())
         GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
     wbtest::report::CheckPrinted(f->TextMemo, h.env.dir.file("haus.pdf"), h.env.dir.path(), f->FTocEntries);
+}
+
+// The certificate of the calculated house as printed, into the output form as the program runs it.
+TEST(HouseReport, CertificateOfTheCalculatedHouseAsPrinted)
+{
+    House h;
+    ASSERT_TRUE(h.calculate()) << h.w->LastOutcome.Error.toStdString();
+    if (!wbtest::HavePopplerTools())
+        GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
+    using namespace wb::report::certificate;
+    for (const bool consumption : {false, true}) {
+        SCOPED_TRACE(consumption ? "consumption" : "demand");
+        TfrmAusgabe frm(5, h.w.get(), QString(), QString(), 0, 0, h.out);
+        frm.attach(&frm.TextMemo, Flavour::RichText);
+        frm.FTotalSteps = 1;
+        CertificateRun base;
+        base.ResourceDir = wb::resourceDir();
+        base.Modus = consumption ? 4 : 1;
+        base.Bedarfsausweis = !consumption;
+        base.Verbrauchsausweis = consumption;
+        base.Issuer = {"Erika", "Muster", "Planungsbüro Muster", "Weg 1", "34117", "Kassel", "", ""};
+        std::vector<PagePicture> pages;
+        RunCertificate(frm, 0, base, nullptr, [&](const PagePicture& p) { pages.push_back(p); });
+        ASSERT_EQ(pages.size(), 5U);
+        const QString pdf = h.env.dir.file(consumption ? "haus_verbrauch.pdf" : "haus_bedarf.pdf");
+        const auto words = wbtest::CheckCertificatePrinted(pages, pdf);
+        wbtest::CheckScaleBands(pdf, words, {{2, 65}, {3, 61}});
+        // the house's figures on page 2 of the demand certificate
+        if (!consumption) {
+            const auto& d = h.d();
+            ASSERT_GT(d.AN, 0);
+            const QString text = wbtest::ReadPdfText(pdf);
+            const wb::project::TVarErgebnis& e = h.w->VarErgebnis()[0];
+            EXPECT_TRUE(text.contains(fmt("%.1n kWh/(m²a)", e.Qe / e.AN))) << text.toStdString();
+        }
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "report/certificate/CertificateOutput.h"
 #include "report/certificate/PdfText.h"
+#include "report/certificate/PrintedCertificate.h"
 #include "report/certificate/ProjectFields.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/richtext/RtfWriter.h"
@@ -196,6 +197,13 @@ TEST(NwgCertificate, TheCertificateRunDrawsTheOfficesPagesWithItsFigures)
     EXPECT_TRUE(text.contains(run.Zones[0].Name));
     EXPECT_TRUE(text.contains(QStringLiteral("Bürogebäude")));
     EXPECT_TRUE(text.contains(fmt("%.1n kWh/(m²a)", p.result().Qp / area))) << text.toStdString();
+
+    // as printed: nothing on top of anything, page 2's scale inside its band and without a notch
+    if (wbtest::HavePopplerTools()) {
+        const QString printed = tmp.file("buero_gedruckt.pdf");
+        const auto words = wbtest::CheckCertificatePrinted(pages, printed);
+        wbtest::CheckScaleBands(printed, words, {{2, 61}});
+    }
 }
 
 // The certificate window of the calculated office: what the kernel counted without losses stands
