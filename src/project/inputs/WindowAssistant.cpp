@@ -240,6 +240,23 @@ void AssistantPhysicsFromCatalogue(MemTable& catalogue, std::array<QString, 8>& 
                   : QString();
 }
 
+QString WindowConstructionName(const QString& name, int size, QString* notice)
+{
+    if (notice)
+        notice->clear();
+    if (size <= 0 || name.size() <= size)
+        return name;
+    const QString taken = name.left(size).trimmed();
+    if (notice)
+        *notice = QStringLiteral("Der Name \"%1\" hat %2 Zeichen; der Name eines Fensteraufbaus hat höchstens %3. "
+                                 "Übernommen wird \"%4\".")
+                      .arg(name)
+                      .arg(name.size())
+                      .arg(size)
+                      .arg(taken);
+    return taken;
+}
+
 QStringList AssistantPhysicsChoices(int index)
 {
     const QStringList u{QStringLiteral("0,6"), QStringLiteral("0,7"), QStringLiteral("0,8"), QStringLiteral("0,9"),

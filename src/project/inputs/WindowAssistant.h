@@ -68,6 +68,10 @@ bool CheckAssistantPhysics(std::array<QString, 8>& texts, TAssistantPhysics& phy
 // "Datenbank durchsuchen": the window catalogue's current row into the page-3 texts (Ug, Uf, g,
 // tD65, Up, dU as "%.2f", Psig and Psip as "%.3f", decimal comma) and the glazing name.
 void AssistantPhysicsFromCatalogue(shell::MemTable& catalogue, std::array<QString, 8>& texts, QString& glazing);
+// A catalogue window's name as the name of a window construction, whose "Bauteilname" holds at
+// most size characters (size 0: no limit): a longer name is cut, and *notice says so and what is
+// taken; else *notice is emptied.
+QString WindowConstructionName(const QString& catalogueName, int size, QString* notice);
 // The choice lists of page 3 by text position (empty: a plain edit).
 QStringList AssistantPhysicsChoices(int index);
 

@@ -142,7 +142,15 @@ TfrmFensterAssistent::TfrmFensterAssistent(QWidget* parent, std::vector<TWindowT
     }
     edGlazing = new QLineEdit(QStringLiteral("Wärmeschutzverglasung"), p3);
     edGlazing->setObjectName(QStringLiteral("edGlazing"));
+    if (const int size = FieldSize(constructions, QStringLiteral("Bauteilname")); size > 0)
+        edGlazing->setMaxLength(size);
     f3->addRow(QStringLiteral("Bezeichnung"), edGlazing);
+    lblGlazingNote = new QLabel(p3);
+    lblGlazingNote->setObjectName(QStringLiteral("lblGlazingNote"));
+    lblGlazingNote->setWordWrap(true);
+    lblGlazingNote->hide();
+    f3->addRow(lblGlazingNote);
+    connect(edGlazing, &QLineEdit::textEdited, lblGlazingNote, &QLabel::hide);
     btnSuchen = new QPushButton(QStringLiteral("Datenbank durchsuchen"), p3);
     btnSuchen->setObjectName(QStringLiteral("btnSuchen"));
     btnSuchen->setEnabled(false);
@@ -276,22 +284,37 @@ void TfrmFensterAssistent::setWindowCatalogue(MemTable* catalogue)
 
 void TfrmFensterAssistent::btnSuchenClick()
 {
-    if (!m_catalogue || !m_catalogue->active())
-        return;
-    CatalogueLex lex(*m_catalogue);
-    shell::TfrmLexSuch d(this);
-    d.EintragLabel->setText(QStringLiteral("Fenster:"));
-    d.SourceTable = &lex;
-    d.SearchField = QStringLiteral("Fenster");
-    const int r = RunSearch ? RunSearch(d) : d.exec();
-    if (r != QDialog::Accepted || !m_catalogue->currentRow())
+    if (!m_catalogue || !m_catalogue->active()
+        || !SearchWindowCatalogue(this, *m_catalogue, QStringLiteral("Fenster:"), RunSearch))
         return;
     std::array<QString, 8> texts;
-    QString glazing;
+    QString glazing, notice;
     AssistantPhysicsFromCatalogue(*m_catalogue, texts, glazing);
     for (std::size_t k = 0; k < 8; ++k)
         edPhysics[k]->setText(texts[k]);
-    edGlazing->setText(glazing);
+    edGlazing->setText(WindowConstructionName(glazing, edGlazing->maxLength(), &notice));
+    lblGlazingNote->setText(notice);
+    lblGlazingNote->setVisible(!notice.isEmpty());
+}
+
+bool SearchWindowCatalogue(QWidget* owner, MemTable& catalogue, const QString& label,
+                           const std::function<int(shell::TfrmLexSuch&)>& run)
+{
+    if (!catalogue.active())
+        return false;
+    CatalogueLex lex(catalogue);
+    shell::TfrmLexSuch d(owner);
+    d.EintragLabel->setText(label);
+    d.SourceTable = &lex;
+    d.SearchField = QStringLiteral("Fenster");
+    const int r = run ? run(d) : d.exec();
+    return r == QDialog::Accepted && catalogue.currentRow();
+}
+
+int FieldSize(const MemTable& table, const QString& field)
+{
+    const int i = table.fieldIndex(field);
+    return i < 0 ? 0 : table.fieldDef(i).size;
 }
 
 bool TfrmFensterAssistent::leavePage(int p)
@@ -372,7 +395,8 @@ bool TfrmFensterAssistent::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit || key->text().isEmpty() || key->key() == Qt::Key_Backspace)
+    if (!edit || key->text().isEmpty() || key->key() == Qt::Key_Backspace
+        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) // shortcuts: select all, copy, paste
         return false;
     QChar c = key->text().at(0);
     if (c.category() == QChar::Other_Control)

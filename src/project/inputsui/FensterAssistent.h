@@ -41,7 +41,8 @@ public:
     QComboBox* cbTyp;
     std::array<QLineEdit*, 8> edDims{};
     std::array<QLineEdit*, 8> edPhysics{}; // Ug, Uf, g, tD65, Psig, Up, Psip, dU
-    QLineEdit* edGlazing;
+    QLineEdit* edGlazing;   // at most as long as a window construction's name
+    QLabel* lblGlazingNote; // says when a catalogue name was cut to fit
     QRadioButton *rbNew, *rbExisting;
     QComboBox* lbAufbau;
     std::array<QLineEdit*, 4> edCount{};
@@ -67,5 +68,12 @@ private:
     shell::MemTable* m_catalogue = nullptr;
     TAssistantInput m_input;
 };
+
+// "Eintrag suchen" over the window catalogue's "Fenster", captioned label; true with the catalogue
+// on the chosen window. run shows the dialog (empty: exec).
+bool SearchWindowCatalogue(QWidget* owner, shell::MemTable& catalogue, const QString& label,
+                           const std::function<int(shell::TfrmLexSuch&)>& run);
+// The most characters table's field holds (0: no limit).
+int FieldSize(const shell::MemTable& table, const QString& field);
 
 } // namespace wb::project

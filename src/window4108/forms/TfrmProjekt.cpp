@@ -90,6 +90,12 @@ std::function<MemTable*()>& TfrmProjekt::plzSource()
     return f;
 }
 
+std::function<MemTable*()>& TfrmProjekt::windowCatalogueSource()
+{
+    static std::function<MemTable*()> f;
+    return f;
+}
+
 std::function<TCarryRequest(bool)>& TfrmProjekt::syncAnswer()
 {
     static std::function<TCarryRequest(bool)> f;

@@ -152,6 +152,8 @@ public:
     void cxdbcbOrtBVPropertiesCloseUp();
     // The postal codes (the data module's; tests give their own).
     static std::function<wb::shell::MemTable*()>& plzSource();
+    // The window catalogue of "Datenbank" (the data module's; tests give their own).
+    static std::function<wb::shell::MemTable*()>& windowCatalogueSource();
     // Applies the settings of the program's settings window (striped grids).
     void FormActivate();
     // binding of the main window while active

@@ -12,6 +12,7 @@
 #include "project/dialogsui/InfoDialogs.h"
 #include "project/dialogsui/SmallDialogs.h"
 #include "project/forms/ProjectHost.h"
+#include "project/inputsui/FensterAssistent.h"
 #include "project/persist/ProjectRecords.h"
 #include "project/services/PhysicsRows.h"
 #include "project/services/SommerNachweis.h"
@@ -1470,23 +1471,30 @@ void TfrmProjekt::btnFAufbauDBHolenClick()
     if (Locked())
         return;
     TPrjTables2* s = VariantTables(CurrentVariant());
-    MemTable* db = nullptr;
+    MemTable* db = windowCatalogueSource() ? windowCatalogueSource()() : nullptr;
 #ifdef WB_HAVE_DATAMODULE
-    if (wb::shell::TData* data = wb::shell::dataModuleInstance())
-        db = data->table(QStringLiteral("FenstDBTabelle"));
+    if (!db)
+        if (wb::shell::TData* data = wb::shell::dataModuleInstance())
+            db = data->table(QStringLiteral("FenstDBTabelle"));
 #endif
     if (!s || !db)
         return;
-    wb::shell::TfrmLexSuch d(this);
-    d.EintragLabel->setText(QStringLiteral("Fensteraufbau:"));
-    d.SearchField = QStringLiteral("Fenster");
-    if (runModal(d) != QDialog::Accepted)
+    if (!wb::project::SearchWindowCatalogue(this, *db, QStringLiteral("Fensteraufbau:"),
+                                            [this](wb::shell::TfrmLexSuch& d) { return runModal(d); }))
         return;
     MemTable& c = *s->FAufbauTabelle;
     TProjectModel::EnsureEditMode(c);
     for (const char* f : {"Ug", "Uf", "Up", "g", "Psig", "Psip", "dU"})
         c.fieldByName(QString::fromLatin1(f)).setAsFloat(db->fieldByName(QString::fromLatin1(f)).asFloat());
-    c.fieldByName(QStringLiteral("Bauteilname")).setAsString(db->fieldByName(QStringLiteral("Fenster")).asString());
+    // the construction needs a light transmittance; an empty one in the catalogue keeps the former
+    if (const wb::shell::Field t = db->findField(QStringLiteral("tD65")); t.isValid() && !t.isNull())
+        c.fieldByName(QStringLiteral("tD65")).setAsFloat(t.asFloat());
+    QString notice;
+    c.fieldByName(QStringLiteral("Bauteilname"))
+        .setAsString(wb::project::WindowConstructionName(db->fieldByName(QStringLiteral("Fenster")).asString(),
+                                                         wb::project::FieldSize(c, QStringLiteral("Bauteilname")), &notice));
+    if (!notice.isEmpty())
+        box(QStringLiteral("Hinweis"), notice);
 }
 
 void TfrmProjekt::BTKopierenBitBtnClick(int tag)

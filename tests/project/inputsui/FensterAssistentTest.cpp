@@ -135,6 +135,24 @@ TEST(FensterAssistentDialog, PhysicsChoicesAndCatalogueSearch)
     EXPECT_EQ(d.edPhysics[4]->text(), "0,035");
     EXPECT_EQ(d.edPhysics[5]->text(), "0,00");
     EXPECT_EQ(d.edGlazing->text(), "Dreifach");
+    EXPECT_TRUE(d.lblGlazingNote->isHidden());
+    // a catalogue name longer than a construction's is cut, and the page says so
+    const QString longName = QString::fromUtf8("Rahmen Holz-Aluminium, Flügel mit Mitteldichtung; Dreischeibenverglasung");
+    fenster->append();
+    fenster->fieldByName("Fenster").setAsString(longName);
+    fenster->fieldByName("Ug").setAsFloat(0.5);
+    fenster->post();
+    d.RunSearch = [&](wb::shell::TfrmLexSuch&) {
+        fenster->locate("Fenster", longName);
+        return int(QDialog::Accepted);
+    };
+    d.btnSuchen->click();
+    EXPECT_EQ(d.edGlazing->text(), longName.left(60).trimmed());
+    EXPECT_FALSE(d.lblGlazingNote->isHidden());
+    EXPECT_TRUE(d.lblGlazingNote->text().contains("höchstens 60")) << d.lblGlazingNote->text().toStdString();
+    QTest::keyClick(d.edGlazing, Qt::Key_Backspace);
+    EXPECT_TRUE(d.lblGlazingNote->isHidden()) << "gone once the name is edited";
+    EXPECT_EQ(d.edGlazing->maxLength(), 60);
     // "vorhandenen Fensteraufbau verwenden" disables the values and the search
     d.rbExisting->setChecked(true);
     EXPECT_FALSE(d.btnSuchen->isEnabled());

@@ -4,11 +4,15 @@
 // and empty values of every page.
 #include "WindowFixture.h"
 
+#include "project/inputsui/FensterAssistent.h"
+
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/NumberBoxes.h"
 #include "shell/dataui/TableModel.h"
+#include "shell/datamodule/TData.h"
+#include "shell/editor/LexSuch.h"
 #include "support/KeyTyping.h"
 
 #include <QAbstractButton>
@@ -18,9 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace w4test;
@@ -299,4 +307,179 @@ TEST(ResidentialTyping, HostOrientationChosenInTheFormReachesTheSolarGains)
     gains(QStringLiteral("S"));
     const double south = solar();
     EXPECT_GT(south, north);
+}
+
+// "Datenbank" of the window construction: the catalogue search driven by keys takes every value
+// (the light transmittance too, which the construction needs to be saved); a catalogue name longer
+// than a construction's name is cut with a notice, never silently.
+TEST(ResidentialTyping, WindowConstructionTakenFromTheCatalogue)
+{
+    Typing t;
+    ASSERT_TRUE(t.w);
+    wb::shell::TData data;
+    MemTable& cat = data.FenstDBTabelle();
+    if (!cat.active())
+        cat.open();
+    const QString longName =
+        QStringLiteral("Rahmen Holz-Aluminium, Flügel mit Mitteldichtung; Dreischeibenverglasung beschichtet");
+    appendRow(cat, {{"Fenster", longName}, {"Ug", 0.6}, {"Uf", 1.2}, {"Up", 0.9}, {"g", 0.5}, {"Psig", 0.035},
+                    {"Psip", 0.04}, {"dU", 0.05}, {"tD65", 0.7}});
+    appendRow(cat, {{"Fenster", QStringLiteral("Holzfenster zweifach")}, {"Ug", 1.1}, {"Uf", 1.4}, {"g", 0.62}, {"tD65", 0.79}});
+    TfrmProjekt::windowCatalogueSource() = [&cat] { return &cat; };
+    const auto reset = qScopeGuard([] {
+        TfrmProjekt::windowCatalogueSource() = nullptr;
+        TfrmProjekt::modalAnswer() = nullptr;
+    });
+    auto& s = *t.w->VariantTables(0);
+    const struct {
+        const char* typed;
+        QString name;
+        double ug, g, tD65;
+        bool notice;
+    } cases[] = {
+        {"rahmen h", longName.left(60).trimmed(), 0.6, 0.5, 0.7, true},
+        {"holzf", QStringLiteral("Holzfenster zweifach"), 1.1, 0.62, 0.79, false},
+    };
+    int id = 301;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.FAufbauTabelle->append();
+        s.FAufbauTabelle->fieldByName("ID").setAsInteger(id++);
+        QString label;
+        TfrmProjekt::modalAnswer() = [&](QDialog& d) {
+            auto* search = qobject_cast<wb::shell::TfrmLexSuch*>(&d);
+            if (!search)
+                return int(QDialog::Rejected);
+            label = search->EintragLabel->text();
+            search->show();
+            QTest::keyClicks(search->LexikonSucheingabe, QString::fromUtf8(c.typed));
+            QTest::mouseClick(search->btnOK, Qt::LeftButton);
+            return search->result();
+        };
+        t.env.boxes.clear();
+        auto* button = t.get<QAbstractButton>("btnFAufbauDBHolen");
+        ASSERT_TRUE(button);
+        t.reveal(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(label, QStringLiteral("Fensteraufbau:"));
+        EXPECT_NO_THROW(s.FAufbauTabelle->post());
+        MemTable& fa = *s.FAufbauTabelle;
+        EXPECT_EQ(fa.fieldByName("Bauteilname").asString(), c.name);
+        EXPECT_DOUBLE_EQ(fa.fieldByName("Ug").asFloat(), c.ug);
+        EXPECT_DOUBLE_EQ(fa.fieldByName("G").asFloat(), c.g);
+        EXPECT_DOUBLE_EQ(fa.fieldByName("tD65").asFloat(), c.tD65);
+        const QString boxes = t.env.boxes.join(QLatin1Char('\n'));
+        EXPECT_EQ(boxes.contains(QStringLiteral("höchstens 60")), c.notice) << boxes.toStdString();
+        if (c.notice)
+            EXPECT_TRUE(boxes.contains(c.name)) << "names what is taken";
+    }
+}
+
+// The window assistant driven by keys from the window's button: a one-sash window twice in the
+// south wall. The "Anzahl" rows offer the project's components, the windows take the wall's
+// orientation, the formulas give the area; after the calculation the new windows bring solar gains.
+TEST(ResidentialTyping, WindowAssistantPutsWindowsIntoTheSouthWall)
+{
+    const DefaultLocale scope(QLocale::c());
+    Typing t;
+    ASSERT_TRUE(t.w);
+    enterHouse(*t.w);
+    auto& s = *t.w->VariantTables(0);
+    MemTable& win = *s.FensterTabelle;
+    while (!win.isEmpty()) {
+        win.first();
+        win.deleteRecord();
+    }
+    const auto solar = [&] {
+        double sum = 0;
+        for (double m : t.w->Calculation().Calc().VariantData(0).QsWindowsMonth)
+            sum += m;
+        return sum;
+    };
+    t.w->CalcBauteile(0);
+    t.w->CalculateVariant(0, 0);
+    EXPECT_EQ(solar(), 0.0) << "no window yet";
+    const int constructions = s.FAufbauTabelle->recordCount();
+
+    QStringList offered, problems;
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<wb::project::TfrmFensterAssistent*>(QApplication::activeModalWidget());
+        if (!d) {
+            problems << QStringLiteral("the assistant is not shown");
+            return;
+        }
+        const auto next = [&] {
+            if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) // each page as a PNG
+                d->grab().save(QStringLiteral("%1/assistant_%2.png").arg(dir).arg(d->page()));
+            QTimer::singleShot(0, [&] { // a page check's message would hold the walk
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    problems << box->text() + QStringLiteral(" (page %1)").arg(d->page());
+                    box->reject();
+                }
+            });
+            QTest::mouseClick(d->btnNext, Qt::LeftButton);
+        };
+        const auto type = [](QWidget* w, const QString& text) {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            wbtest::typeText(w, text);
+        };
+        next();
+        if (d->page() != 2)
+            return d->reject();
+        d->cbTyp->setFocus();
+        QTest::keyClick(d->cbTyp, Qt::Key_Home); // "Einflügeliges Fenster": b, h1, d1
+        type(d->edDims[0], QStringLiteral("1.25")); // the dot becomes a comma
+        type(d->edDims[1], QStringLiteral("1,4"));
+        type(d->edDims[4], QStringLiteral("0,1"));
+        next();
+        if (d->page() != 3)
+            return d->reject();
+        type(d->edPhysics[0], QStringLiteral("1,3"));
+        type(d->edGlazing, QStringLiteral("Zweifach Wärmeschutz"));
+        next();
+        if (d->page() != 4)
+            return d->reject();
+        for (int i = 0; i < d->lbComponent[0]->count(); ++i)
+            offered << d->lbComponent[0]->itemText(i);
+        type(d->edCount[0], QStringLiteral("2"));
+        QComboBox* host = d->lbComponent[0];
+        host->setFocus();
+        QTest::keyClick(host, Qt::Key_Home); // the empty entry, then down the list to the south wall
+        for (int i = 0, n = host->findText(QStringLiteral("Außenwand Süd")); i < n; ++i)
+            QTest::keyClick(host, Qt::Key_Down);
+        type(d->edName, QStringLiteral("Wohnen"));
+        next();
+        if (d->page() != 5)
+            return d->reject();
+        driven = true;
+        QTest::mouseClick(d->btnFinish, Qt::LeftButton); // "Fertig"
+    });
+    auto* button = t.get<QAbstractButton>("cxButton18");
+    ASSERT_TRUE(button);
+    t.reveal(button);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(driven) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    for (const char* c : {"Außenwand Süd", "Außenwand Nord", "Dach Süd", "Haustür"})
+        EXPECT_TRUE(offered.contains(QString::fromUtf8(c))) << c;
+
+    ASSERT_EQ(win.recordCount(), 1);
+    win.first();
+    EXPECT_EQ(win.fieldByName("Bauteilname").asString(), QStringLiteral("Wohnen S (1)"));
+    EXPECT_EQ(win.fieldByName("BauteilNr").asInteger(), 201);
+    EXPECT_EQ(win.fieldByName("Ausrichtung").asInteger(), 5) << "the south wall's orientation";
+    EXPECT_EQ(win.fieldByName("Faktor").asInteger(), 2);
+    EXPECT_NEAR(win.fieldByName("Flaeche").asFloat(), 1.25 * 1.4, 1e-6);
+    EXPECT_GT(win.fieldByName("Uw").asFloat(), 0.0);
+    EXPECT_GT(win.fieldByName("Rahmenanteil").asFloat(), 0.0);
+    ASSERT_EQ(s.FAufbauTabelle->recordCount(), constructions + 1) << "one new window construction";
+    ASSERT_TRUE(s.FAufbauTabelle->locate(QStringLiteral("ID"), win.fieldByName("AufbauID").asInteger()));
+    EXPECT_EQ(s.FAufbauTabelle->fieldByName("Bauteilname").asString(), QStringLiteral("Zweifach Wärmeschutz"));
+    EXPECT_NEAR(s.FAufbauTabelle->fieldByName("Ug").asFloat(), 1.3, 1e-6);
+    EXPECT_NEAR(s.FAufbauTabelle->fieldByName("G").asFloat(), 0.56, 1e-6);
+    EXPECT_TRUE(t.w->LastOutcome.Ok) << t.w->LastOutcome.Error.toStdString();
+    EXPECT_GT(solar(), 0.0);
 }
