@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <benchmark/benchmark.h>
 
 using namespace wb::report;
@@ -93,7 +94,15 @@ void BM_BuildReport(benchmark::State& state)
         w.pictureFolder = dir.path();
         w.variantReportName = [](int) { return QStringLiteral("Neubau"); };
         state.ResumeTiming();
-        build(w, int(state.range(0)));
+        if (state.range(1)) {
+            // as the report's section writers write: the document rebuilds its frames once
+            QTextCursor block(doc.body());
+            block.beginEditBlock();
+            build(w, int(state.range(0)));
+            block.endEditBlock();
+        } else {
+            build(w, int(state.range(0)));
+        }
         state.PauseTiming();
         QImage device(794, 1123, QImage::Format_RGB32);
         state.counters["pages"] = double(wb::shell::richtext::Paginator(doc, &device).pageCount());
@@ -101,9 +110,14 @@ void BM_BuildReport(benchmark::State& state)
     }
     state.counters["sections"] = double(state.range(0));
 }
-// growth over sections (each a heading, 20 marked lines, 2 tables, every second one a picture):
-// the time per page should stay
-BENCHMARK(BM_BuildReport)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+// growth over sections (each a heading, 20 marked lines, 2 tables, every second one a picture),
+// written in one edit block (second argument 1) or primitive by primitive (0, where every table
+// makes the document rebuild its frame tree): the time per page should stay
+BENCHMARK(BM_BuildReport)
+    ->ArgsProduct({{10, 100, 200}, {1, 0}})
+    ->ArgNames({"sections", "block"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_SaveRtf(benchmark::State& state)
 {

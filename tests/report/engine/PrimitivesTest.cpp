@@ -1811,6 +1811,57 @@ TEST(Tables, ShapeCopiesGiveTheTableWrittenInPlace)
     EXPECT_EQ(copy.w.currentTable()->cellAt(0, 1).firstCursorPosition().block().text(), "halb");
 }
 
+// A report written inside one edit block (the frame tree rebuilt once, at its end) is the report
+// written primitive by primitive: the same text, formats and page breaks of the headings' measure,
+// with tables left behind, a forced page break, pictures and sections long enough to fill pages.
+TEST(OptimizePageBreak, OneEditBlockGivesTheSameReport)
+{
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const auto write = [&](ReportDocument& w) {
+        for (int s = 0; s < 24; ++s) {
+            w.WriteHeading(QStringLiteral("Abschnitt %1: Wärmeschutz").arg(s + 1), 1);
+            for (int l = 0; l < 4 + (s * 7) % 13; ++l)
+                w.WriteFmt("#FZeile %d:|D U-Wert %.3n W/(m²K)\r", {l, 0.2 + l * 0.01});
+            const int rows = 3 + (s * 5) % 17;
+            w.CreateTable(QStringLiteral("T%1").arg(s), 3, rows, {4, 3, 3}, true);
+            w.MergeRow(0);
+            w.WriteMarkedText(QStringLiteral("#FTabelle %1").arg(s));
+            for (int r = 1; r < rows; ++r)
+                for (int c = 0; c < 3; ++c) {
+                    w.SelectCell(c, r);
+                    w.WriteFmt(c == 0 && r % 4 == 0 ? "Zeile %.0f, ein Text, der in der Spalte umbricht" : "%.2n", {r * 3.0 + c});
+                }
+            w.SetRowBottomBorder(0, true);
+            w.SetRowColor(rows - 1, 0xE0E0E0);
+            w.LeaveTable(true);
+            for (int l = 0; l < (s * 13) % 37; ++l)
+                w.WriteFmt("Nachtrag %d\r", {l});
+            if (s % 3 == 1)
+                w.InsertPictureImage(picture, false, 4536, 0);
+            if (s == 8)
+                w.NewPage();
+        }
+    };
+    Doc plain, block;
+    write(plain.w);
+    {
+        QTextCursor edit(block.rich.body());
+        edit.beginEditBlock();
+        write(block.w);
+        edit.endEditBlock();
+    }
+    EXPECT_EQ(block.text(), plain.text());
+    EXPECT_EQ(block.rtf(), plain.rtf());
+    QImage device(794, 1123, QImage::Format_RGB32);
+    int breaks = 0;
+    for (QTextBlock b = plain.rich.body()->begin(); b.isValid(); b = b.next())
+        breaks += bool(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_GE(breaks, 4) << wb::shell::richtext::Paginator(plain.rich, &device).pageCount(); // the measure did break pages, besides the forced break
+    EXPECT_EQ(wb::shell::richtext::Paginator(block.rich, &device).pageCount(),
+              wb::shell::richtext::Paginator(plain.rich, &device).pageCount());
+}
+
 // SelectCell puts the write position at the cell's end: cells of one and of two paragraphs, the
 // table's last cell, a cell holding a nested table, merged cells, inside an open edit block.
 TEST(Tables, SelectedCellEndsWhereItsContentDoes)
