@@ -184,7 +184,7 @@ FieldDescriptor comparedRow(int tag, const QString& name, const QString& field, 
     case TCompareRule::Flag:
     case TCompareRule::UwFlag: kind = DescriptorKind::Check; break;
     case TCompareRule::Text:
-        kind = name == QLatin1String("dblcbBauteiltyp") ? DescriptorKind::Spin
+        kind = name == QLatin1String("dblcbBauteiltyp") ? DescriptorKind::Lookup
             : name == QLatin1String("rxdbcbBauart")    ? DescriptorKind::Choice
                                                        : DescriptorKind::Text;
         break;
@@ -199,7 +199,12 @@ FieldDescriptor comparedRow(int tag, const QString& name, const QString& field, 
     FieldDescriptor d = row(kind, name, field, caption.isEmpty() ? field : caption, kNoHook18599);
     if (kind == DescriptorKind::Choice)
         d.items = itemsOf(name, bit);
-    if (kind == DescriptorKind::Lookup) {
+    if (kind == DescriptorKind::Lookup && name == QLatin1String("dblcbBauteiltyp")) {
+        // the construction's component type: by name from the component types, stored by number
+        d.listSource = QStringLiteral("BauteilTypDataSource");
+        d.keyField = QStringLiteral("Nr.");
+        d.listField = QStringLiteral("Bauteiltyp");
+    } else if (kind == DescriptorKind::Lookup) {
         const TLookupOf* l = lookupOf(tag, field);
         d.listSource = u(l->Source);
         d.keyField = QStringLiteral("ID");

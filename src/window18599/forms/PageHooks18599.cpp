@@ -251,7 +251,9 @@ void TfrmProjekt18599::connectCatalogue()
         connect(c, &QComboBox::activated, this, [this] { RaumDataSourceDataChange(); });
     if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("cbFilterBeleuchtung"))))
         connect(c, &QComboBox::activated, this, [this] { ZFilterChange(); });
-    if (auto* c = qobject_cast<QSpinBox*>(control(QStringLiteral("dblcbBauteiltyp"))))
+    if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dblcbBauteiltyp")))) // after the binder stored it
+        connect(c, &QComboBox::activated, this, [this] { rxdblcBauteiltypChange(); });
+    else if (auto* c = qobject_cast<QSpinBox*>(control(QStringLiteral("dblcbBauteiltyp")))) // no component types
         connect(c, &QSpinBox::editingFinished, this, [this] { rxdblcBauteiltypChange(); });
     for (const auto& [value, caption] : kDenaModes)
         if (auto* rb = qobject_cast<QRadioButton*>(control(QStringLiteral("dbrgDENAMode") + QString::fromLatin1(value))))

@@ -440,6 +440,9 @@ TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, cons
         env.bauteilTypen = bauteilTypSource()();
     if (catalogueSource())
         env.catalogue = catalogueSource()();
+    // the component types the constructions' type is chosen from (none: a number box)
+    auto* types = new wb::shell::DataSource(env.bauteilTypen, this);
+    types->setObjectName(QStringLiteral("BauteilTypDataSource"));
     m_calc = std::make_unique<TCalc18599WG>(env);
     m_rules = std::make_unique<TTableRules18599>(model(), static_cast<IRulesWindow&>(*this), &Services());
     m_stateHost = std::make_unique<StateHost>(*this);

@@ -161,6 +161,7 @@ const std::vector<TGridLookup>& gridLookups()
         {"FensterDataSource", "AufbauID", "FAufbauDataSource", "ID", "Bauteilname"},
         {"FensterDataSource", "Ausrichtung", "Ausrichtung", "", ""},
         {"WBrueckenDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
+        {"AufbauDataSource", "Bauteiltyp", "BauteilTypDataSource", "Nr.", "Bauteiltyp"},
     };
     return rows;
 }

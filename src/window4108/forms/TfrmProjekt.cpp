@@ -183,6 +183,9 @@ TfrmProjekt::TfrmProjekt(QWidget* owner, const QString& fileName, const QString&
 #endif
     if (bauteilTypSource())
         m_calc->setBauteilTypTabelle(bauteilTypSource()());
+    // the component types the constructions' type is chosen from
+    auto* types = new wb::shell::DataSource(&m_calc->BauteilTypTabelle(), this);
+    types->setObjectName(QStringLiteral("BauteilTypDataSource"));
     buildPages();
     buildCompareControls();
     FormCreate();

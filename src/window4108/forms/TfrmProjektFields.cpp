@@ -96,6 +96,16 @@ FieldDescriptor row(DescriptorKind kind, const char* name, const char* field, co
     return d;
 }
 
+// The construction's component type: chosen by name from the component types, stored by number.
+FieldDescriptor typeLookup()
+{
+    FieldDescriptor d = row(DescriptorKind::Lookup, "dblcbBauteiltyp", "Bauteiltyp", "Bauteiltyp");
+    d.listSource = QStringLiteral("BauteilTypDataSource");
+    d.keyField = QStringLiteral("Nr.");
+    d.listField = QStringLiteral("Bauteiltyp");
+    return d;
+}
+
 constexpr auto Tx = DescriptorKind::Text;
 constexpr auto Ck = DescriptorKind::Check;
 constexpr auto Ch = DescriptorKind::Choice;
@@ -222,7 +232,7 @@ const std::vector<TFieldBox>& fieldBoxes()
                       {"btnHelpBauteile", "Hilfe", 1009}},
                      {}});
         b.push_back({"BTTabAufbau", "AufbauDataSource",
-                     {row(DescriptorKind::Spin, "dblcbBauteiltyp", "Bauteiltyp", "Bauteiltyp"),
+                     {typeLookup(),
                       row(Ck, "dbcbDrucken", "Drucken", "Bauteil Dru&cken"),
                       row(Ck, "dbcbFeuchte", "Feuchte", "Feuchteschutz"),
                       row(Ck, "dbcbFeuchte13788", "Feuchte13788", "Feuchteschutz DIN EN ISO 13788"),
@@ -609,8 +619,8 @@ void TfrmProjekt::bindFieldControls()
     for (int k = 1; k <= 4; ++k)
         if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbSonnenschutz") + QString::number(k))))
             connect(c, &QComboBox::activated, this, [this, k] { rxdbcbSonnenschutzChange(k); });
-    if (auto* t = qobject_cast<QAbstractSpinBox*>(control(QStringLiteral("dblcbBauteiltyp"))))
-        connect(t, &QAbstractSpinBox::editingFinished, this, [this] { rxdblcBauteiltypChange(); });
+    if (auto* t = qobject_cast<QComboBox*>(control(QStringLiteral("dblcbBauteiltyp")))) // after the binder stored it
+        connect(t, &QComboBox::activated, this, [this] { rxdblcBauteiltypChange(); });
 
     // field exits: the tagged project, economy and variant controls, and the building year
     for (QWidget* w : m_pages->findChildren<QWidget*>()) {

@@ -23,6 +23,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTreeWidget>
@@ -743,4 +745,45 @@ TEST(Tabs18599, RoomDrawnInTheCadBecomesTheRoomsComponents)
     EXPECT_EQ(names.size(), 6) << names.join(u',').toStdString(); // four walls, ceiling, floor
     EXPECT_DOUBLE_EQ(walls, 54.0);                                  // 2 x (5 + 4) m x 3 m
     EXPECT_TRUE(names.contains(S("Raum Labor Decke")) && names.contains(S("Raum Labor Boden"))) << names.join(u',').toStdString();
+}
+
+// The construction's component type: chosen by name from the component types with the keyboard,
+// stored by number; the choice runs the type's change handler (the type's surface resistances).
+TEST(Tabs18599, ConstructionTypeChosenByName)
+{
+    auto types = MemTable::create(QStringLiteral("BauteilTypTabelle"));
+    types->setReadOnly(false);
+    types->open();
+    for (const auto& [nr, name, inner, outer] : {std::tuple{1, "Außenwand", 0.13, 0.04}, std::tuple{8, "Wand zu unbeheizt", 0.13, 0.13},
+                                                 std::tuple{10, "Dach", 0.10, 0.04}}) {
+        types->append();
+        types->fieldByName(S("Nr.")).setAsInteger(nr);
+        types->fieldByName(S("Bauteiltyp")).setAsString(S(name));
+        types->fieldByName(S("Innen")).setAsFloat(inner);
+        types->fieldByName(S("Aussen")).setAsFloat(outer);
+        types->post();
+    }
+    TabsEnv e([&] { TfrmProjekt18599::bauteilTypSource() = [&types] { return types.get(); }; });
+    const auto reset = qScopeGuard([] { TfrmProjekt18599::bauteilTypSource() = nullptr; });
+    ASSERT_TRUE(e.w);
+    e.w->resize(1280, 800);
+    e.w->show();
+    MemTable& a = *e.w->VariantTables(0)->AufbauTabelle;
+    e.add(a, {{"ID", 40}, {"Bauteilname", S("Außenwand Ziegel")}, {"Bauteiltyp", 1}, {"UWert", 0.244}});
+    ASSERT_TRUE(a.locate(QStringLiteral("ID"), 40));
+    auto* combo = e.find<QComboBox>("dblcbBauteiltyp");
+    ASSERT_TRUE(combo) << "a list, not a number box";
+    for (QWidget* p = combo; p; p = p->parentWidget()) // its page in front
+        if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
+    combo->setFocus();
+    EXPECT_EQ(combo->currentText(), S("Außenwand")) << "the name, not the number";
+    EXPECT_EQ(combo->count(), 3);
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0, n = combo->findText(S("Wand zu unbeheizt")); i < n; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    EXPECT_EQ(a.fieldByName(S("Bauteiltyp")).asInteger(), 8);
+    EXPECT_DOUBLE_EQ(a.fieldByName(S("Aa")).asFloat(), 0.13) << "the type's change handler ran";
 }

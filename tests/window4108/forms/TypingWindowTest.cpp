@@ -46,11 +46,17 @@ struct DefaultLocale {
 // A new residential window shown at 1280×800 on the page of the control named, refusals recorded.
 struct Typing {
     Env env;
-    std::unique_ptr<TfrmProjekt> w = newWindow();
+    std::unique_ptr<TfrmProjekt> w;
     QStringList refusals;
-    Typing()
+    // types: the component types the window is given (else the house's)
+    explicit Typing(MemTable* types = nullptr)
     {
+        if (types)
+            TfrmProjekt::bauteilTypSource() = [types] { return types; };
+        w = newWindow();
         wb::shell::FieldBinder::setRefusalNotice([this](QWidget*, const QString& m) { refusals << m; });
+        if (!w)
+            return;
         w->resize(1280, 800);
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -482,4 +488,46 @@ TEST(ResidentialTyping, WindowAssistantPutsWindowsIntoTheSouthWall)
     EXPECT_NEAR(s.FAufbauTabelle->fieldByName("G").asFloat(), 0.56, 1e-6);
     EXPECT_TRUE(t.w->LastOutcome.Ok) << t.w->LastOutcome.Error.toStdString();
     EXPECT_GT(solar(), 0.0);
+}
+
+// The construction's component type is chosen by its name from the component types and stored
+// by number; the choice runs the type's change handler (the surface resistances of the type).
+TEST(ResidentialTyping, ConstructionTypeChosenByName)
+{
+    auto types = MemTable::create(QStringLiteral("BauteilTypTabelle"));
+    types->setReadOnly(false);
+    types->open();
+    appendRow(*types, {{"Nr.", 1}, {"Bauteiltyp", QStringLiteral("Außenwand")}, {"Typ", 1}, {"Innen", 0.13}, {"Aussen", 0.04}});
+    appendRow(*types, {{"Nr.", 10}, {"Bauteiltyp", QStringLiteral("Dach")}, {"Typ", 1}, {"Innen", 0.10}, {"Aussen", 0.04}});
+    appendRow(*types, {{"Nr.", 8}, {"Bauteiltyp", QStringLiteral("Wand zu unbeheizt")}, {"Typ", 2}, {"Innen", 0.13}, {"Aussen", 0.13}});
+    Typing t(types.get());
+    ASSERT_TRUE(t.w);
+    auto& s = *t.w->VariantTables(0);
+    MemTable& a = *s.AufbauTabelle;
+    appendRow(a, {{"ID", 101}, {"Bauteilname", QStringLiteral("Außenwand Ziegel")}, {"Bauteiltyp", 1}, {"UWert", 0.244}});
+    ASSERT_TRUE(a.locate(QStringLiteral("ID"), 101));
+    auto* combo = t.get<QComboBox>("dblcbBauteiltyp");
+    ASSERT_TRUE(combo);
+    t.reveal(combo);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Außenwand")) << "the name, not the number";
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered << combo->itemText(i);
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Außenwand"), QStringLiteral("Dach"), QStringLiteral("Wand zu unbeheizt")}));
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0, n = combo->findText(QStringLiteral("Wand zu unbeheizt")); i < n; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    EXPECT_EQ(a.fieldByName("Bauteiltyp").asInteger(), 8);
+    EXPECT_DOUBLE_EQ(a.fieldByName("Aa").asFloat(), 0.13) << "the type's change handler ran";
+    if (a.editing())
+        a.post();
+    auto* grid = t.get<QTableView>("cxGridAufbauDBBandedTableView1");
+    ASSERT_TRUE(grid);
+    auto* m = qobject_cast<wb::shell::TableModel*>(grid->model());
+    ASSERT_TRUE(m);
+    const int col = m->columnOfField(QStringLiteral("Bauteiltyp"));
+    ASSERT_GE(col, 0);
+    EXPECT_EQ(m->data(m->index(0, col)).toString(), QStringLiteral("Wand zu unbeheizt"));
 }
