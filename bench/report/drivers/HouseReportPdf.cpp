@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,8 +62,12 @@ int main(int argc, char** argv)
             return 1;
         }
         pdf.push_back(t.nsecsElapsed() / 1e9);
-        pages = f->TextMemo.body()->pageCount();
+        if (i == 0) {
+            QPdfWriter w(QStringLiteral("/dev/null"));
+            w.setResolution(600);
+            pages = wb::shell::richtext::Paginator(f->TextMemo, &w).pageCount();
+        }
     }
-    std::printf("report %.3f s, PDF %.3f s (median of 5; ~%d pages)\n", median(build), median(pdf), pages);
+    std::printf("report %.3f s, PDF %.3f s (median of 5; %d pages)\n", median(build), median(pdf), pages);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <vector>
 #include <cmath>
 
@@ -73,16 +74,15 @@ Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintS
     m_doc->setUndoRedoEnabled(false);
     // nothing wider than the body: it would be cut at its edge
     fitToWidth(m_doc.get(), twipsToPx(std::max(1, pg.paperWidth - pg.marginLeft - pg.marginRight)));
+    dropLeadingTabs();  // before the layout exists: an edit would lay out the rest of the document
     auto* handler = new PictureHandler(doc, device, settings.graphicsAsBitmap, m_doc.get());
     prepare(m_doc.get(), device, handler);
-    dropLeadingTabs();
     // words and numbers are never broken; a table they make too wide is scaled into the body
     QTextOption wrap = m_doc->defaultTextOption();
     wrap.setWrapMode(QTextOption::WordWrap);
     m_doc->setDefaultTextOption(wrap);
     m_doc->setPageSize(m_body.size());
-    fitTablesToBody();
-    keepTablesTogether();  // all tables with "Tabellen nicht trennen", else those marked to keep
+    arrangeBody();  // tables fitted and kept together ("Tabellen nicht trennen": all), headings kept with their text
     m_pageCount = std::max(1, m_doc->pageCount());
     resolveBodyFields();
     m_pageCount = std::max(1, m_doc->pageCount());
@@ -115,36 +115,6 @@ void Paginator::dropLeadingTabs()
     batch.endEditBlock();
 }
 
-void Paginator::fitTablesToBody()
-{
-    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
-    const double w = m_body.width();
-    for (int round = 0; round < 3; ++round) {
-        // the outermost table that reaches over the body's right edge (a table in a cell too)
-        std::vector<std::pair<QTextTable*, double>> wide;
-        std::vector<QTextFrame*> open(1, m_doc->rootFrame());
-        while (!open.empty()) {
-            QTextFrame* f = open.back();
-            open.pop_back();
-            for (QTextFrame* c : f->childFrames()) {
-                auto* t = qobject_cast<QTextTable*>(c);
-                const QRectF r = layout->frameBoundingRect(c);
-                if (t && r.right() > w + 0.5 && r.width() > 1)
-                    wide.emplace_back(t, std::max(0.05, (w - std::max(0.0, r.left())) / r.width() * 0.995));
-                else
-                    open.push_back(c);
-            }
-        }
-        if (wide.empty())
-            return;
-        QTextCursor batch(m_doc.get());
-        batch.beginEditBlock();
-        for (const auto& [t, k] : wide)
-            scaleTable(t, k);
-        batch.endEditBlock();
-    }
-}
-
 namespace {
 
 // A heading: one line of bold text.
@@ -160,32 +130,103 @@ bool headingBlock(const QTextBlock& b)
     return true;
 }
 
+bool breaksBefore(const QTextFormat& f) { return f.toFrameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }
+bool blockBreaksBefore(const QTextBlock& b) { return b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }
+
+struct Extent {
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+    bool valid() const { return right >= left; }
+};
+
+// Where the text of a table lies, from the layouts of its blocks. Asking for a block's rectangle
+// lays the document out only up to that block; asking for a frame's would lay out all of it.
+// own: the table's own cells only, not those of tables inside them.
+Extent textExtent(QAbstractTextDocumentLayout* layout, QTextTable* t, bool own)
+{
+    Extent e;
+    QTextDocument* d = t->document();
+    for (QTextBlock b = d->findBlock(t->firstPosition()); b.isValid() && b.position() <= t->lastPosition(); b = b.next()) {
+        if (own && QTextCursor(b).currentTable() != t)
+            continue;
+        const QRectF r = layout->blockBoundingRect(b);
+        if (r.isNull())
+            continue;
+        e.left = std::min(e.left, r.left());
+        e.top = std::min(e.top, r.top());
+        e.right = std::max(e.right, r.right());
+        e.bottom = std::max(e.bottom, r.bottom());
+    }
+    return e;
+}
+
 } // namespace
 
-void Paginator::keepTablesTogether()
+void Paginator::relayoutFrom(int from, const std::function<void()>& edit)
 {
-    // Moving a table or a heading to a new page changes the layout only up to the next forced page
-    // break: each pass moves the first of every stretch between forced breaks, laid out once.
+    // Qt lays out again what the edit touched and moves the rest up to a little past what was
+    // laid out so far; blocks there that were never laid out would be moved with no lines at all.
+    // Marking everything from the edit on makes them laid out.
+    from = std::max(0, from);
+    QTextCursor batch(m_doc.get());
+    batch.beginEditBlock();
+    edit();
+    m_doc->markContentsDirty(from, m_doc->characterCount() - from);
+    batch.endEditBlock();
+}
+
+void Paginator::fitTableToBody(QTextTable* t)
+{
+    // the table's border and cell padding beyond its text, in device pixels
+    const QTextTableFormat tf = t->format();
+    const double pad = (tf.cellPadding() + tf.border() + tf.cellSpacing() + tf.padding()) * m_device->logicalDpiX() / 96.0;
+    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
+    const double w = m_body.width();
+    for (int round = 0; round < 3; ++round) {
+        const Extent e = textExtent(layout, t, true);
+        if (!e.valid())
+            return;
+        const double left = std::max(0.0, e.left - pad), right = e.right + pad;
+        if (right <= w + 0.5 || right - left <= 1)
+            break;
+        const double k = std::max(0.05, (w - left) / (right - left) * 0.995);
+        relayoutFrom(t->firstPosition() - 1, [&] { scaleTable(t, k); });
+    }
+    // a table inside a cell that reaches over the edge by itself
+    for (QTextFrame* f : t->childFrames())
+        if (auto* inner = qobject_cast<QTextTable*>(f))
+            fitTableToBody(inner);
+}
+
+void Paginator::arrangeBody()
+{
+    // One walk through the body in its order. Qt lays the document out lazily, up to what was asked
+    // for, and a change lays it out again only from the changed place to there: each decision
+    // sees what the earlier ones did, and the document is laid out about once.
     const double h = m_body.height();
     QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
     auto keeps = [&](const QTextTable* t) {
         return m_settings.keepTables || t->format().property(prop::KeepTogether).toBool();
     };
     auto pageOf = [&](double y) { return int(std::floor(y / h)); };
-    // the page the content after item i begins on (-1: none, or a forced break before it)
     struct Item {
         QTextFrame* frame;
         QTextBlock block;
     };
-    auto nextPage = [&](const std::vector<Item>& items, std::size_t i) {
+    std::vector<Item> items;
+    for (QTextFrame::iterator it = m_doc->rootFrame()->begin(); !it.atEnd(); ++it)
+        items.push_back({it.currentFrame(), it.currentFrame() ? QTextBlock() : it.currentBlock()});
+    // the page the content after item i begins on (-1: none, or a forced break before it)
+    auto nextPage = [&](std::size_t i) {
         for (++i; i < items.size(); ++i) {
-            if (items[i].frame) {
-                if (items[i].frame->frameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            if (QTextFrame* f = items[i].frame) {
+                if (breaksBefore(f->frameFormat()))
                     return -1;
-                return pageOf(layout->frameBoundingRect(items[i].frame).top() + 1);
+                const QTextBlock first = m_doc->findBlock(f->firstPosition());
+                const QRectF r = layout->blockBoundingRect(first);
+                return pageOf(r.top() + 1);
             }
             const QTextBlock& b = items[i].block;
-            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            if (blockBreaksBefore(b))
                 return -1;
             if (b.text().trimmed().isEmpty())
                 continue;
@@ -195,75 +236,57 @@ void Paginator::keepTablesTogether()
         }
         return -1;
     };
-    for (bool moved = true; moved;) {
-        moved = false;
-        layout->frameBoundingRect(m_doc->rootFrame());  // the whole document laid out (Qt lays out lazily)
-        bool stale = false;  // an item of this stretch was moved in this pass
-        std::vector<Item> items;
-        for (QTextFrame::iterator it = m_doc->rootFrame()->begin(); !it.atEnd(); ++it)
-            items.push_back({it.currentFrame(), it.currentFrame() ? QTextBlock() : it.currentBlock()});
-        QTextCursor batch(m_doc.get());
-        batch.beginEditBlock();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (QTextFrame* f = items[i].frame) {
-                const QTextFrameFormat ff = f->frameFormat();
-                if (ff.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                    stale = false;
-                auto* t = qobject_cast<QTextTable*>(f);
-                if (t && !stale && keeps(t) && !(ff.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
-                    const QRectF r = layout->frameBoundingRect(t);
-                    const int p0 = pageOf(r.top());
-                    const int p1 = pageOf(r.bottom() - 1);
-                    if (p1 > p0 && r.height() <= h) {
-                        // the table's heading goes with it
-                        std::size_t j = i;
-                        while (j > 0 && !items[j - 1].frame && items[j - 1].block.text().trimmed().isEmpty() && i - j < 3)
-                            --j;
-                        const bool withHeading = j > 0 && !items[j - 1].frame && headingBlock(items[j - 1].block)
-                                                 && !(items[j - 1].block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                                                 && r.bottom() - layout->blockBoundingRect(items[j - 1].block).top() <= h;
-                        if (withHeading) {
-                            QTextBlockFormat hf = items[j - 1].block.blockFormat();
-                            hf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                            QTextCursor(items[j - 1].block).setBlockFormat(hf);
-                        } else {
-                            QTextTableFormat tf = t->format();
-                            tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                            t->setFormat(tf);
-                        }
-                        moved = stale = true;
-                        continue;
-                    }
-                }
-                if (ff.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
-                    stale = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (QTextFrame* f = items[i].frame) {
+            auto* t = qobject_cast<QTextTable*>(f);
+            if (!t)
                 continue;
-            }
-            const QTextBlock& b = items[i].block;
-            QTextBlockFormat bf = b.blockFormat();
-            if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
-                stale = false;  // the stretch begins on a fresh page
+            // words and numbers are never broken: a table they make too wide is scaled into the body
+            fitTableToBody(t);
+            if (!keeps(t) || breaksBefore(t->format()))
                 continue;
-            }
-            if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) {
-                stale = false;
+            const Extent e = textExtent(layout, t, false);
+            if (!e.valid() || pageOf(e.bottom - 1) <= pageOf(e.top) || e.bottom - e.top > h)
                 continue;
+            // the table's heading goes with it
+            std::size_t j = i;
+            while (j > 0 && !items[j - 1].frame && items[j - 1].block.text().trimmed().isEmpty() && i - j < 3)
+                --j;
+            const bool withHeading = j > 0 && !items[j - 1].frame && headingBlock(items[j - 1].block)
+                                     && !blockBreaksBefore(items[j - 1].block)
+                                     && e.bottom - layout->blockBoundingRect(items[j - 1].block).top() <= h;
+            if (withHeading) {
+                const QTextBlock hb = items[j - 1].block;
+                relayoutFrom(hb.position(), [&] {
+                    QTextBlockFormat hf = hb.blockFormat();
+                    hf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    QTextCursor(hb).setBlockFormat(hf);
+                });
+            } else {
+                relayoutFrom(t->firstPosition() - 1, [&] {
+                    QTextTableFormat tf = t->format();
+                    tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    t->setFormat(tf);
+                });
             }
-            // a heading stays with what follows it
-            if (!stale && headingBlock(b)) {
-                const QRectF r = layout->blockBoundingRect(b);
-                const int here = pageOf(r.center().y());
-                const int next = nextPage(items, i);
-                if (next > here && pageOf(r.top()) == here) {
-                    bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                    QTextCursor(b).setBlockFormat(bf);
-                    moved = stale = true;
-                }
-            }
+            continue;
         }
-        batch.endEditBlock();
+        // a heading stays with what follows it
+        const QTextBlock& b = items[i].block;
+        if (blockBreaksBefore(b))
+            continue;
+        const QRectF r = layout->blockBoundingRect(b);
+        if (!headingBlock(b))
+            continue;
+        const int here = pageOf(r.center().y());
+        if (nextPage(i) > here && pageOf(r.top()) == here)
+            relayoutFrom(b.position(), [&] {
+                QTextBlockFormat bf = b.blockFormat();
+                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(b).setBlockFormat(bf);
+            });
     }
-    layout->frameBoundingRect(m_doc->rootFrame());
+    layout->frameBoundingRect(m_doc->rootFrame());  // the rest laid out (Qt lays out lazily)
 }
 
 QString Paginator::fieldText(FieldKind kind, int page) const

@@ -6,12 +6,14 @@
 
 #include <QDateTime>
 #include <QRectF>
+#include <functional>
 #include <memory>
 
 class QPaintDevice;
 class QPagedPaintDevice;
 class QPainter;
 class QTextDocument;
+class QTextTable;
 
 namespace wb::shell::richtext {
 
@@ -43,8 +45,9 @@ public:
 
 private:
     void dropLeadingTabs();
-    void fitTablesToBody();
-    void keepTablesTogether();
+    void relayoutFrom(int from, const std::function<void()>& edit);
+    void fitTableToBody(QTextTable* t);
+    void arrangeBody();
     void resolveBodyFields();
     QString fieldText(FieldKind kind, int page) const;
     void paintPart(QPainter& painter, const QTextDocument* src, int page, bool footer) const;

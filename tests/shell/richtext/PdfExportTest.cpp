@@ -216,3 +216,84 @@ TEST(PdfExport, VectorPicturesAsBitmapOrVector)
         EXPECT_EQ(file.readAll().contains("/Subtype /Image"), k.image) << k.asBitmap;
     }
 }
+
+namespace {
+
+// Text, bold one-line headings, tables (half of them to be kept together, some too wide for the
+// body) over several pages: the paginator moves some of them while it lays the document out.
+void mixedPages(RichDocument& d)
+{
+    QTextCursor c(d.body());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int part = 0; part < 12; ++part) {
+        for (int i = 0; i < 3 + part * 5 % 9; ++i)
+            c.insertText(QString("Absatz %1.%2 mit etwas Text, der die Seite füllt und umbricht, "
+                                 "damit die Tabellen an wechselnden Stellen stehen.\n").arg(part).arg(i));
+        c.insertText(QString("Überschrift %1").arg(part), bold);
+        c.insertText("\n", QTextCharFormat());
+        QTextTableFormat tf;
+        tf.setProperty(prop::KeepTogether, part % 2 == 0);
+        if (part % 5 == 2)  // words wider than their columns
+            tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 60), QTextLength(QTextLength::FixedLength, 60)});
+        QTextTable* t = c.insertTable(12 + part % 5, 2, tf);
+        for (int r = 0; r < t->rows(); ++r)
+            for (int col = 0; col < 2; ++col)
+                t->cellAt(r, col).firstCursorPosition().insertText(
+                    part % 5 == 2 ? QString("Wärmedurchgangskoeffizient%1%2").arg(r).arg(col) : QString("Wert %1").arg(r * 2 + col));
+        c.movePosition(QTextCursor::End);
+    }
+}
+
+QImage device600()
+{
+    QImage dev(1, 1, QImage::Format_RGB32);
+    dev.setDotsPerMeterX(23622);  // 600 dpi, as the PDF export
+    dev.setDotsPerMeterY(23622);
+    return dev;
+}
+
+} // namespace
+
+// The paginator decides while Qt lays the document out lazily; what it prints must be what a
+// fresh layout of its finished document gives: every block in place and with all of its lines.
+TEST(Paginator, ItsLayoutIsAFreshLayoutOfTheArrangedDocument)
+{
+    RichDocument d;
+    mixedPages(d);
+    QImage dev = device600();
+    for (const bool keepAll : {false, true}) {
+        PrintSettings s;
+        s.keepTables = keepAll;
+        Paginator p(d, &dev, s);
+        const QTextDocument* laid = p.layoutDocument();
+        std::unique_ptr<QTextDocument> fresh(laid->clone());
+        fresh->setDocumentMargin(0);
+        fresh->documentLayout()->setPaintDevice(&dev);
+        fresh->setDefaultTextOption(laid->defaultTextOption());
+        fresh->setPageSize(laid->pageSize());
+        ASSERT_EQ(p.pageCount(), fresh->pageCount()) << keepAll;
+        int moved = 0, checked = 0;
+        for (QTextBlock a = laid->begin(), b = fresh->begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+            if (a.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                ++moved;
+            if (a.text().isEmpty())
+                continue;
+            ++checked;
+            const QRectF ra = laid->documentLayout()->blockBoundingRect(a);
+            const QRectF rb = fresh->documentLayout()->blockBoundingRect(b);
+            ASSERT_EQ(a.layout()->lineCount(), b.layout()->lineCount()) << keepAll << " \"" << a.text().toStdString() << "\"";
+            ASSERT_NEAR(ra.top(), rb.top(), 0.5) << keepAll << " \"" << a.text().toStdString() << "\"";
+            ASSERT_NEAR(ra.right(), rb.right(), 0.5) << keepAll << " \"" << a.text().toStdString() << "\"";
+        }
+        for (QTextFrame* f : laid->rootFrame()->childFrames())
+            if (f->frameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                ++moved;
+        EXPECT_GT(moved, 2) << "the fixture must make the paginator move tables or headings";
+        EXPECT_GT(checked, 150);
+        // nothing of the body lies past its right edge: the wide table was scaled
+        for (QTextBlock a = laid->begin(); a.isValid(); a = a.next())
+            if (!a.text().isEmpty())
+                EXPECT_LE(laid->documentLayout()->blockBoundingRect(a).right(), p.bodyRect().width() + 0.5) << a.text().toStdString();
+    }
+}
