@@ -33,15 +33,38 @@ QStringList kindsStartingWith(const KernelObject& owner, const QString& stem)
     return out;
 }
 
+// The heading of an object without a display name (or with its kernel id as one), by the stem of
+// its kind: never its kernel id.
+const std::pair<const char*, const char*> kKindTitles[] = {
+    {"DHWCircuit", "Trinkwasserkreis"},       {"DHWDistribution", "Verteilung Trinkwarmwasser"},
+    {"DHWPipe", "Leitungen Trinkwarmwasser"}, {"DHWPump", "Zirkulationspumpe"},
+    {"DHWEmission", "Übergabe Trinkwarmwasser"}, {"DHWUnit", "Erzeugung Trinkwarmwasser"},
+    {"DHWGenerator", "Trinkwassererzeuger"},  {"DHWStorage", "Trinkwasserspeicher"},
+    {"HeatingCircuit", "Heizkreis"},          {"HeatingDistribution", "Verteilung Heizung"},
+    {"HeatingPipe", "Leitungen Heizung"},     {"HeatingPump", "Heizungspumpe"},
+    {"HeatEmission", "Übergabe Heizung"},     {"HeatingUnit", "Wärmeerzeugung"},
+    {"HeatGenerator", "Wärmeerzeuger"},       {"HeatingStorage", "Pufferspeicher"},
+    {"AirHeatingCircuitRes", "Luftheizung"},  {"AirHeatingEmission", "Übergabe Luftheizung"},
+    {"AirHandlingUnitRes", "Lüftungsanlage"},
+};
+
+QString titleOf(const KernelObject& o)
+{
+    const QString d = o.description().trimmed();
+    if (!d.isEmpty() && d != o.name())
+        return d;
+    for (const auto& [stem, title] : kKindTitles)
+        if (o.kind().kind.startsWith(QLatin1String(stem)))
+            return QString::fromUtf8(title);
+    return QStringLiteral("Anlagenkomponente");
+}
+
 struct Walk {
     TfrmAusgabe& frm;
     const KernelBuilding& ref;
     int variant;
 
-    void heading(const KernelObject& o)
-    {
-        frm.WriteMarkedText(QStringLiteral("#F") + (o.description().isEmpty() ? o.name() : o.description()) + QStringLiteral("\r"));
-    }
+    void heading(const KernelObject& o) { frm.WriteMarkedText(QStringLiteral("#F") + titleOf(o) + QStringLiteral("\r")); }
     wb::report::TPlantCall call(const KernelObject& component, const KernelObject* context) const
     {
         wb::report::TPlantCall c;

@@ -12,6 +12,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <limits>
 
 namespace wb::report::drivers {
 
@@ -59,8 +60,10 @@ constexpr const char* kSetRoles[3] = {"PrimaryEnergy", "FinalEnergy", "UsefulEne
 double ResultSetValue(const KernelBuilding& b, int set, TResultQuantity q)
 {
     const KernelEnergySummary& s = b.summary(QString::fromLatin1(kSetRoles[set]));
-    // a set not computed raises; a computed set holds nothing of a service or part it lacks (a
-    // house without cooling or ventilation)
+    // a set not computed is NaN (written "--"); a computed set holds nothing of a service or part
+    // it lacks (a house without cooling or ventilation)
+    if (!s.Total().isComputed())
+        return std::numeric_limits<double>::quiet_NaN();
     const double total = s.Total().Annual();
     double v = 0;
     for (const TTerm& t : termsOf(q, set)) {

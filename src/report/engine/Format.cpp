@@ -159,7 +159,13 @@ QString FormatText(const QString& fmt, const QVariantList& args, bool thousands)
             throw EInternException(QStringLiteral("Format \"%1\": zu wenige Argumente für %2").arg(fmt, spec));
         const QVariant& a = args.at(argi++);
         QString piece;
-        switch (type.unicode()) {
+        // a value that cannot be determined (NaN) is written as "--", whatever its directive
+        const bool undetermined = (a.metaType().id() == QMetaType::Double || a.metaType().id() == QMetaType::Float)
+            && std::isnan(a.toDouble()) && QStringLiteral("dnfeg").contains(type);
+        switch (undetermined ? u'-' : type.unicode()) {
+        case u'-':
+            piece = QStringLiteral("--");
+            break;
         case u'd':
             if (!isInteger(a))
                 throw EInternException(QStringLiteral("Format \"%1\": %2 erwartet eine ganze Zahl").arg(fmt, spec));
@@ -184,7 +190,7 @@ QString FormatText(const QString& fmt, const QVariantList& args, bool thousands)
                 throw EInternException(QStringLiteral("Format \"%1\": %2 erwartet eine Zahl").arg(fmt, spec));
             const double v = a.toDouble();
             if (!std::isfinite(v)) {
-                piece = std::isnan(v) ? QStringLiteral("NAN") : v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+                piece = v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
                 break;
             }
             if (type == u'n') piece = fixed(v, prec < 0 ? 2 : prec, thousands);

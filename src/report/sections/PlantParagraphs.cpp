@@ -29,17 +29,22 @@ const KernelObject& contextOf(const TPlantCall& call)
     return *call.context;
 }
 
-// The value the kernel calculates with; a derived value not derived yet is not computed.
-double attribute(const KernelObject& o, const QString& name)
+// A value the kernel has not computed: NaN, which the report writes as "--".
+constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
+
+// What a term is read for: a printed value, or a condition that tests it.
+enum class Use { Shown, Tested };
+
+// The value the kernel calculates with. A derived value not derived yet is not computed; an
+// attribute without value or default is not computed where it is printed and 0 where a condition
+// tests it.
+double attribute(const KernelObject& o, const QString& name, Use use)
 {
     const QVariant v = o.effective(name);
-    if (!v.isValid()) {
-        const wb::kernel::AttrDef* a = o.kind().attribute(name);
-        if (a && a->derived)
-            wb::kernel::kernelFail(wb::kernel::KernelStatus::NotComputed, {o.name(), name});
-        return 0;
-    }
-    return v.toDouble();
+    if (v.isValid())
+        return v.toDouble();
+    const wb::kernel::AttrDef* a = o.kind().attribute(name);
+    return use == Use::Shown || (a && a->derived) ? kNotComputed : 0.0;
 }
 
 double primaryFactor(const TPlantCall& call)
@@ -47,11 +52,13 @@ double primaryFactor(const TPlantCall& call)
     if (!call.building)
         throw wb::EInternException(QStringLiteral("Primärenergiefaktor ohne Gebäude"));
     const QString carrier = call.component->getText(QStringLiteral("Carrier"));
+    if (!call.building->result(QStringLiteral("PrimaryFactor"), carrier).computed)
+        return kNotComputed;
     return double(call.building->single(QStringLiteral("PrimaryFactor"), carrier));
 }
 
-// One term: its year value, or its months into *months.
-double term(const QString& t, const TPlantCall& call, std::array<float, 12>* months = nullptr)
+// One term: its year value, or its months into *months; not computed: NaN.
+double term(const QString& t, const TPlantCall& call, std::array<float, 12>* months = nullptr, Use use = Use::Shown)
 {
     const KernelObject& o = *call.component;
     if (t == QLatin1String("fp"))
@@ -60,18 +67,28 @@ double term(const QString& t, const TPlantCall& call, std::array<float, 12>* mon
     const QString src = t.left(colon), key = t.mid(colon + 1);
     const auto ofSeries = [&](const KernelObject& owner, const QString& role) {
         const wb::kernel::KernelSeries& s = owner.series(role, key);
+        if (!s.isComputed()) {
+            if (months)
+                months->fill(std::numeric_limits<float>::quiet_NaN());
+            return kNotComputed;
+        }
         if (months)
             *months = s.months();
         return double(s.Annual());
     };
+    const auto ofValue = [&](const KernelObject& owner) {
+        if (!owner.result(QStringLiteral("Value"), key).computed)
+            return kNotComputed;
+        return double(owner.single(QStringLiteral("Value"), key));
+    };
     if (src == QLatin1String("a"))
-        return attribute(o, key);
+        return attribute(o, key, use);
     if (src == QLatin1String("c"))
-        return attribute(contextOf(call), key);
+        return attribute(contextOf(call), key, use);
     if (src == QLatin1String("v"))
-        return double(o.single(QStringLiteral("Value"), key));
+        return ofValue(o);
     if (src == QLatin1String("cv"))
-        return double(contextOf(call).single(QStringLiteral("Value"), key));
+        return ofValue(contextOf(call));
     if (src == QLatin1String("s"))
         return ofSeries(o, QStringLiteral("ComponentSeries"));
     if (src == QLatin1String("u"))
@@ -79,8 +96,8 @@ double term(const QString& t, const TPlantCall& call, std::array<float, 12>* mon
     throw wb::EInternException(QStringLiteral("Wertquelle \"%1\" unbekannt").arg(t));
 }
 
-// A sum of products (and quotients, "|") of terms, in double.
-double value(const QString& expr, const TPlantCall& call)
+// A sum of products (and quotients, "|") of terms, in double; NaN when a term is not computed.
+double value(const QString& expr, const TPlantCall& call, Use use = Use::Shown)
 {
     double total = 0;
     for (const QString& product : expr.split(QLatin1Char('+'))) {
@@ -88,7 +105,7 @@ double value(const QString& expr, const TPlantCall& call)
         QString factor;
         QChar op = QLatin1Char('*');
         const auto apply = [&] {
-            const double v = term(factor, call);
+            const double v = term(factor, call, nullptr, use);
             p = op == QLatin1Char('*') ? p * v : p / v;
         };
         for (const QChar ch : product) {
@@ -123,7 +140,9 @@ bool condition(const char* text, const TPlantCall& call)
             continue;
         }
         const int at = int(atom.indexOf(QRegularExpression(QStringLiteral("[=~>]"))));
-        const double v = value(atom.left(at), call);
+        const double v = value(atom.left(at), call, Use::Tested);
+        if (std::isnan(v))
+            return false; // what the kernel has not computed meets no condition
         const QChar op = atom.at(at);
         const QString rhs = atom.mid(at + 1);
         bool ok = false;
@@ -173,7 +192,11 @@ void sharedTable(const SharedTable& st, ReportDocument& doc, const TPlantCall& c
             continue; // cooling has no g
         const wb::kernel::KernelSeries& s =
             call.component->series(QStringLiteral("UseEnergy"), QStringLiteral("%1/%2").arg(st.use).arg(QLatin1String(items[k])));
-        const std::array<float, 12> m = s.months();
+        std::array<float, 12> m{};
+        if (s.isComputed())
+            m = s.months();
+        else
+            m.fill(std::numeric_limits<float>::quiet_NaN()); // "--" in the table
         for (int i = 0; i < 12; ++i)
             months[std::size_t(i)].*fields[k] = double(m[std::size_t(i)]);
     }
@@ -365,9 +388,14 @@ void writeLines(const QString& member, const std::vector<const Line*>& list, Rep
         case LineKind::Value:
             doc.WriteFmt(text, {value(QString::fromLatin1(l->value), call) * l->scale});
             break;
-        case LineKind::Integer:
-            doc.WriteFmt(text, {qlonglong(std::llround(value(QString::fromLatin1(l->value), call)))});
+        case LineKind::Integer: {
+            const double v = value(QString::fromLatin1(l->value), call);
+            if (std::isnan(v))
+                doc.WriteFmt(text, {v}); // written as "--"
+            else
+                doc.WriteFmt(text, {qlonglong(std::llround(v))});
             break;
+        }
         case LineKind::Text:
             doc.WriteMarkedText(text);
             break;

@@ -11,6 +11,7 @@
 #include "report/support/ReportReader.h"
 #include "shell/richtext/PdfExport.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -191,6 +192,18 @@ TEST(CalculatedHouse18599, DefaultCompositionRunsOnTheHouse)
         }
     ASSERT_GT(days, 0);
     EXPECT_NEAR(number(valueOf(out[41], "tägliche Erzeugungsverluste des Heizkessels")), loss / days, 0.051);
+    // the reference plant's paragraphs are headed by names, never by kernel ids, and print no
+    // "NAN" for what the kernel did not compute
+    const qsizetype from = out[41].indexOf(QStringLiteral("Berechnungen Anlage Referenzgebäude:"));
+    ASSERT_GE(from, 0);
+    static const QRegularExpression kernelId(QStringLiteral("^[A-Za-z]+[0-9]*_ref(_\\w+)?$"));
+    int headings = 0;
+    for (const QString& line : out[41].mid(from)) {
+        EXPECT_FALSE(kernelId.match(line.trimmed()).hasMatch()) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("NAN"))) << line.toStdString();
+        headings += line == QStringLiteral("Wärmeerzeuger") || line == QStringLiteral("Heizkreis") || line.contains(QStringLiteral("Kessel"));
+    }
+    EXPECT_GT(headings, 0);
     EXPECT_EQ(valueOf(out[41], "Leistungsaufnahme Hilfsenergie"),
               FormatText("%.3f", {ref.single(QStringLiteral("Value"), QStringLiteral("AuxiliaryPower")) / 1000.0}, false));
 }

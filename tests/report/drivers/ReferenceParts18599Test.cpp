@@ -90,6 +90,7 @@ TEST(ReferencePlant18599, WalksTheListsInOrderWithTheirHeadings)
         .object("HeatingUnit", "unitH_ref", {}, "Erzeugung")
         .object("HeatGenerator8", "hgen8_ref", "unitH_ref", "Wärmepumpe")
         .object("HeatGenerator11", "hgen11_ref", "unitH_ref", "Fernwärme")
+        .object("HeatGenerator12", "hgen12_ref", "unitH_ref") // no display name: a title, not its id
         .object("AirHandlingUnitRes", "unitAC_ref", {}, "Lüftungsgerät");
     wb::kernel::KernelBuilding& b = kb.building();
     for (const char* key : {"GroundExchangerFactor", "PreHeatingDegreeHours", "ControlAuxiliary", "FanAuxiliary", "PreHeatingAuxiliary"})
@@ -111,7 +112,8 @@ TEST(ReferencePlant18599, WalksTheListsInOrderWithTheirHeadings)
     // generators other than boilers: their heading and nothing else
     const int hp = int(out.indexOf("Wärmepumpe"));
     ASSERT_GT(hp, 0) << out.join('|').toStdString();
-    EXPECT_EQ(out.mid(hp, 3), (QStringList{"Wärmepumpe", "Fernwärme", "Lüftung"}));
+    EXPECT_EQ(out.mid(hp, 4), (QStringList{"Wärmepumpe", "Fernwärme", "Wärmeerzeuger", "Lüftung"}));
+    EXPECT_FALSE(out.contains("hgen12_ref"));
     const int unit = int(out.indexOf("Lüftungsgerät"));
     ASSERT_GT(unit, hp);
     EXPECT_EQ(out.size() - unit, 6);
@@ -134,4 +136,13 @@ TEST(ReferenceSummary18599, GroupsAndTheAuxiliaryTotal)
                              "Ref. HT':\t0,500 W/(m²K)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("Kühlsystem"));
+
+    // a reference building whose result sets the kernel has not computed: no figure, no 0, no abort
+    Doc none;
+    KernelBuilder empty;
+    ASSERT_NO_THROW(WriteReferenceSummaryWG(*none.frm, empty.building(), e));
+    const QString blank = none.lines().join('\n');
+    EXPECT_TRUE(blank.contains("Primärenergiebedarf gesamt Qp\t- kWh/a")) << blank.toStdString();
+    EXPECT_FALSE(blank.contains(" 0 kWh/a")) << blank.toStdString();
+    EXPECT_TRUE(blank.contains("Ref. HT':\t0,500 W/(m²K)"));
 }

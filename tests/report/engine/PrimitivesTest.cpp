@@ -277,6 +277,11 @@ TEST(WriteFmt, ProgramNumberFormat)
         {"%g", {1e20}, false, "1E20"},
         {"%g", {100.0}, false, "100"},
         {"%.2n", {12}, true, "12,00"},
+        // a value that cannot be determined: "--" whatever the directive, width kept
+        {"%.1n kW", {std::numeric_limits<double>::quiet_NaN()}, true, "-- kW"},
+        {"%d", {std::numeric_limits<double>::quiet_NaN()}, false, "--"},
+        {"%5.2f|", {std::numeric_limits<float>::quiet_NaN()}, false, "   --|"},
+        {"%.0n", {std::numeric_limits<double>::infinity()}, false, "INF"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatText(QString::fromUtf8(c.fmt), c.args, c.thousands), QString::fromUtf8(c.out)) << c.fmt;

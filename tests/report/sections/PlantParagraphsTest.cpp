@@ -4,6 +4,7 @@
 #include "kernel18599/model/KernelNavigator.h"
 #include "kernel18599/model/KernelStatus.h"
 #include "report/sections/PlantFamily.h"
+#include "report/sections/PlantParagraphLines.h"
 #include "report/sections/PlantParagraphs.h"
 #include "kernel18599/calc/KernelPlant.h"
 #include "shell/base/Exceptions.h"
@@ -374,14 +375,64 @@ TEST(PlantParagraphs, HeatPumpCopTables)
     EXPECT_THROW(RoundTemperature(1e12), wb::EInternException);
 }
 
-TEST(PlantParagraphs, AFailedReadEndsTheMemberAndKeepsItsLines)
+// A value the kernel has not computed is written "--", never a plausible 0, and the member goes
+// on; a read the kernel refuses ends the member and keeps the lines written before it.
+TEST(PlantParagraphs, NotComputedValuesAreDashedAndAFailedReadEndsTheMember)
 {
     KernelBuilder kb;
     kb.object(QStringLiteral("PhotovoltaicSystem"), QStringLiteral("PV_1")).set(QStringLiteral("PV_1"), QStringLiteral("Area"), 20.0F);
     KernelObject& pv = kb.building().object(QStringLiteral("PV_1"));
+    {
+        Doc doc;
+        WritePVSystem(doc.d, {&kb.building(), &pv});
+        EXPECT_EQ(doc.lines(), (QStringList{QStringLiteral("Gesamtfläche der PV-Anlage ohne Randeinbindung ANetto:\t20,00 m²"),
+                                            QStringLiteral("Systemleistungsfaktor fperf:\t--"),
+                                            QStringLiteral("flächenbezogener Peakleistungskoeffizient Kpk:\t--")}));
+    }
+    {
+        // a boiler of which the kernel computed its heat only: its daily loss and auxiliary power
+        // not computed
+        KernelBuilder b;
+        b.object(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_1")).object(QStringLiteral("HeatGenerator1"), QStringLiteral("hgen1_1"), QStringLiteral("unitH_1"));
+        KernelObject& boiler = b.building().object(QStringLiteral("hgen1_1"));
+        boiler.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        std::array<float, 12> m{};
+        m.fill(100);
+        boiler.series(QStringLiteral("ComponentSeries"), QStringLiteral("HeatCoveredH")).set(1200, m);
+        boiler.series(QStringLiteral("ComponentSeries"), QStringLiteral("HeatCoveredW")).set(0, {});
+        Doc doc;
+        WritePlantParagraph(QStringLiteral("WriteBoiler"), doc.d, {&b.building(), &boiler});
+        const QStringList l = doc.lines();
+        struct Expected {
+            const char* start;
+            const char* value;
+        };
+        for (const Expected& e : {Expected{"tägliche Erzeugungsverluste", "-- kWh/d"},
+                                  Expected{"Leistungsaufnahme Hilfsenergie", "-- kW"},
+                                  Expected{"vom Erzeuger gedeckte Wärmeenergie H", "1.200 kWh/a"},
+                                  Expected{"vom Erzeuger gedeckte Wärmeenergie TW", "0 kWh/a"}}) {
+            const auto it = std::find_if(l.begin(), l.end(), [&](const QString& x) { return x.startsWith(QString::fromUtf8(e.start)); });
+            ASSERT_NE(it, l.end()) << e.start << "\n" << l.join('\n').toStdString();
+            EXPECT_EQ(it->section(QLatin1Char('\t'), -1), QString::fromUtf8(e.value)) << e.start;
+        }
+        // a line whose condition reads what was not computed is left out
+        EXPECT_FALSE(l.join('\n').contains(QStringLiteral("mittlere Kesseltemperatur"))) << l.join('\n').toStdString();
+        for (const QString& x : l)
+            EXPECT_FALSE(x.contains(QStringLiteral("NAN"))) << x.toStdString();
+    }
+    // a derived attribute not derived yet is dashed, an integer line too; a result the kind does
+    // not have ends the member there, the lines before it stay
+    const std::vector<plantlines::Line> table = {
+        {"X", plantlines::LineKind::Value, "Fläche:\t%.2n m²\r", "a:Area", 1, ""},
+        {"X", plantlines::LineKind::Value, "Peakleistung:\t%.2n kWp\r", "a:PeakPower", 1, ""},
+        {"X", plantlines::LineKind::Integer, "Faktor:\t%d\r", "v:PerformanceFactor", 1, ""},
+        {"X", plantlines::LineKind::Value, "Nutzenergie:\t%.0n kWh/a\r", "u:0/b", 1, ""},
+        {"X", plantlines::LineKind::Text, "danach\r", "", 1, ""},
+    };
     Doc doc;
-    EXPECT_THROW(WritePVSystem(doc.d, {&kb.building(), &pv}), wb::EKernelException);
-    EXPECT_EQ(doc.lines(), QStringList{QStringLiteral("Gesamtfläche der PV-Anlage ohne Randeinbindung ANetto:\t20,00 m²")});
+    EXPECT_THROW(WritePlantLines(table, QStringLiteral("X"), doc.d, {&kb.building(), &pv}), wb::EKernelException);
+    EXPECT_EQ(doc.lines(), (QStringList{QStringLiteral("Fläche:\t20,00 m²"), QStringLiteral("Peakleistung:\t-- kWp"),
+                                        QStringLiteral("Faktor:\t--")}));
     EXPECT_THROW(WritePlantParagraph(QStringLiteral("WriteNothing"), doc.d, {&kb.building(), &pv}), wb::EInternException);
 }
 
