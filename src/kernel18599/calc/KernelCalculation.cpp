@@ -664,7 +664,9 @@ void zoneReportValues(KernelObject& z, const KernelBuilding& b, const UsageData&
 {
     z.setSingle(QStringLiteral("LivingArea"), float(attr(z, "LivingArea", 0)));
     z.setSingle(QStringLiteral("EnEVFloorArea"), float(0.32 * attr(z, "Volume", 0)));
-    z.setSingle(QStringLiteral("DHWDemandPerDay"), float(std::max(0.0, attr(z, "DHWDemand", 0)) * ANGF / 1000));
+    // not computed where the zone has no hot-water demand (a usage without a shipped profile)
+    if (z.hasValue(QStringLiteral("DHWDemand")))
+        z.setSingle(QStringLiteral("DHWDemandPerDay"), float(std::max(0.0, attr(z, "DHWDemand", 0)) * ANGF / 1000));
     // the zone's shares in the emissions of the warm-air (residential and non-residential) and
     // cold-air circuits
     const auto airShare = [&](std::initializer_list<const char*> circuits, const char* emission) {

@@ -55,6 +55,7 @@ void copyChildren(const KernelObject& from, KernelObject& to)
 constexpr float kRefWall = 0.28F, kRefRoof = 0.20F, kRefGroundUnheated = 0.35F;
 constexpr float kRefWindow = 1.3F, kRefRoofWindow = 1.4F, kRefG = 0.60F;
 constexpr float kRefThermalBridge = 0.05F;
+constexpr int kRefInfiltrationCategory = 1;
 // hot-water demand (Wh/(m²·d)) up to which a zone the building supplies decentrally keeps a
 // decentral system in the reference (EnEV 2014 Annex 2 No. 1.1.2)
 constexpr double kDecentralHotWaterLimit = 200;
@@ -123,7 +124,8 @@ void applyReferenceAirHandling(const KernelObject& zone, KernelObject& rz, Kerne
         kernelFail(KernelStatus::UnknownObject, {table, system});
     const auto v = [&](const char* column) { return t->value(*row, QString::fromLatin1(column)).toDouble(); };
     rz.set(QStringLiteral("HeatRecovery"), float(v("dblHeatRecovery")));
-    KernelObject& unit = ref.create(QStringLiteral("AirHandlingUnitNonRes"), QStringLiteral("unitAC_ref_") + zone.name(), zone.description());
+    KernelObject& unit = ref.create(QStringLiteral("AirHandlingUnitNonRes"), QStringLiteral("unitAC_ref_") + zone.name(),
+                                    QStringLiteral("Lüftungsanlage Referenz ") + zone.description());
     unit.set(QStringLiteral("AirFlow"), float(flow));
     // kW/(m³/s) as W per m³/h
     unit.set(QStringLiteral("SpecificFanPower"), float((v("dblSfpSupply") + v("dblSfpExhaust")) / 3.6));
@@ -241,6 +243,11 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref,
         KernelObject& rz = ref.object(z->name());
         copyValues(*z, rz);
         copyChildren(*z, rz);
+        // airtightness of category I (residential Annex 1 Table 1 row 3, non-residential Annex 2
+        // Table 1 row 1.12): its standard n50, not the building's measured one
+        rz.set(QStringLiteral("InfiltrationCategory"), kRefInfiltrationCategory);
+        rz.clear(QStringLiteral("n50"));
+        rz.clear(QStringLiteral("n50Standard"));
         // a residential reference ventilates by a demand-controlled exhaust system: no heat
         // recovery, and its air only takes the place of window air
         const bool residential = building.getBool(QStringLiteral("Residential")) || rz.getBool(QStringLiteral("Residential"));
@@ -267,25 +274,31 @@ void buildReferenceBuilding(const KernelBuilding& building, KernelBuilding& ref,
     }
     // the reference plant: condensing boiler (fuel oil) in the envelope, 55/45 °C, central hot water
     // by the boiler; loss figures as the plant counts them without standard values (README)
-    KernelObject& circuit = ref.create(QStringLiteral("HeatingCircuit"), QStringLiteral("circH_ref"));
+    KernelObject& circuit = ref.create(QStringLiteral("HeatingCircuit"), QStringLiteral("circH_ref"), QStringLiteral("Heizkreis Referenz"));
     circuit.set(QStringLiteral("DesignTemperaturesGiven"), true);
     circuit.set(QStringLiteral("DesignFlowTemperature"), 55.0F);
     circuit.set(QStringLiteral("DesignReturnTemperature"), 45.0F);
-    KernelObject& emission = circuit.create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_ref"));
+    KernelObject& emission = circuit.create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_ref"),
+                                            QStringLiteral("Übergabe Referenz: freie statische Heizflächen"));
     for (const char* a : {"EtaL", "EtaC", "EtaB", "Fhydr"})
         emission.set(QString::fromLatin1(a), 1.0F);
-    circuit.create(QStringLiteral("HeatingDistribution"), QStringLiteral("distH_ref"));
-    KernelObject& unit = ref.create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_ref"));
+    circuit.create(QStringLiteral("HeatingDistribution"), QStringLiteral("distH_ref"), QStringLiteral("Verteilung Heizkreis Referenz"));
+    KernelObject& unit = ref.create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_ref"), QStringLiteral("Erzeugungseinheit Heizung Referenz"));
     unit.set(QStringLiteral("DesignFlowTemperature"), 55.0F);
     unit.set(QStringLiteral("DesignReturnTemperature"), 45.0F);
-    KernelObject& boiler = unit.create(QStringLiteral("HeatGenerator1"), QStringLiteral("hgen1_ref"));
+    // the condensing boiler on its standard values: sized by the plant to the zones' heating load,
+    // its efficiencies those the plant ships for condensing boilers at that power
+    KernelObject& boiler = unit.create(QStringLiteral("HeatGenerator3"), QStringLiteral("hgen1_ref"),
+                                       QStringLiteral("Brennwertkessel (verbessert), Heizöl EL, Referenz"));
     boiler.set(QStringLiteral("Carrier"), QStringLiteral("id_FuelOil"));
-    boiler.set(QStringLiteral("Efficiency"), 1.0F);
-    KernelObject& dhw = ref.create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_ref"));
-    KernelObject& dhwEmission = dhw.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_ref"));
-    dhw.create(QStringLiteral("DHWDistribution"), QStringLiteral("distDHW_ref"));
-    KernelObject& dhwUnit = ref.create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_ref"));
-    KernelObject& dhwGenerator = dhwUnit.create(QStringLiteral("DHWGenerator1"), QStringLiteral("wgen1_ref"));
+    boiler.set(QStringLiteral("FlowTemperature"), 55.0F);
+    boiler.set(QStringLiteral("ReturnTemperature"), 45.0F);
+    KernelObject& dhw = ref.create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_ref"), QStringLiteral("Trinkwarmwasserkreis Referenz"));
+    KernelObject& dhwEmission = dhw.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_ref"), QStringLiteral("Übergabe Trinkwarmwasser Referenz"));
+    dhw.create(QStringLiteral("DHWDistribution"), QStringLiteral("distDHW_ref"), QStringLiteral("Verteilung Trinkwarmwasser Referenz"));
+    KernelObject& dhwUnit = ref.create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_ref"), QStringLiteral("Erzeugungseinheit Trinkwarmwasser Referenz"));
+    KernelObject& dhwGenerator = dhwUnit.create(QStringLiteral("DHWGenerator1"), QStringLiteral("wgen1_ref"),
+                                                  QStringLiteral("Trinkwarmwasser über den Brennwertkessel Referenz"));
     dhwGenerator.set(QStringLiteral("HeatGenerator"), QStringLiteral("hgen1_ref"));
     dhwGenerator.set(QStringLiteral("Carrier"), QStringLiteral("id_FuelOil")); // the boiler's
 
@@ -320,11 +333,16 @@ void applyReferenceDecentralHotWater(const KernelBuilding& building, KernelBuild
     KernelObject* central = ref.tryObject(QStringLiteral("emisDHW_ref"));
     if (zones.empty() || !central)
         return;
-    KernelObject& circuit = ref.create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_ref_dec"));
-    KernelObject& emission = circuit.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_ref_dec"));
-    circuit.create(QStringLiteral("DHWDistribution"), QStringLiteral("distDHW_ref_dec")).set(QStringLiteral("Decentral"), true);
-    KernelObject& unit = ref.create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_ref_dec"));
-    unit.create(QStringLiteral("DHWGenerator2"), QStringLiteral("wgen2_ref_dec")).set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
+    KernelObject& circuit = ref.create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_ref_dec"),
+                                         QStringLiteral("dezentraler Trinkwarmwasserkreis Referenz"));
+    KernelObject& emission = circuit.create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_ref_dec"),
+                                            QStringLiteral("Übergabe dezentrales Trinkwarmwasser Referenz"));
+    circuit.create(QStringLiteral("DHWDistribution"), QStringLiteral("distDHW_ref_dec"), QStringLiteral("dezentrale Verteilung Referenz"))
+        .set(QStringLiteral("Decentral"), true);
+    KernelObject& unit = ref.create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_ref_dec"),
+                                   QStringLiteral("dezentrale Trinkwarmwasserbereitung Referenz"));
+    unit.create(QStringLiteral("DHWGenerator2"), QStringLiteral("wgen2_ref_dec"), QStringLiteral("elektrischer Durchlauferhitzer Referenz"))
+        .set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
     for (const KernelObject* z : zones) {
         central->setZoneShare(z->name(), 0.0F);
         emission.setZoneShare(z->name(), 1.0F);

@@ -591,12 +591,46 @@ struct Plant {
         addTo(acc[std::size_t(s)].carriers[carrier], e);
     }
 
+    // A standard switch of an attribute the kind has, switched on.
+    static bool switchOn(const KernelObject& o, const char* sw)
+    {
+        const QString name = QString::fromLatin1(sw);
+        return o.kind().attribute(name) && o.effective(name).toBool();
+    }
+
+    // A heating generator without a nominal power of its own (its standard switch on) that is the
+    // only one of the building's only heating unit: the zones' heating load of the balance (from
+    // their design temperature), derived onto it; nothing where a zone has none.
+    void sizeByHeatingLoad(KernelObject& g) const
+    {
+        const KernelObject* unit = g.parent();
+        if (!switchOn(g, "NominalPowerStandard") || g.hasValue(QStringLiteral("NominalPower")) || !unit
+            || unit->kind().kind != QLatin1String("HeatingUnit") || b.list(QStringLiteral("HeatingUnit")).size() != 1)
+            return;
+        std::size_t generators = 0;
+        for (const QString& k : unit->listKinds())
+            if (k.startsWith(QLatin1String("HeatGenerator")))
+                generators += unit->list(k).size();
+        if (generators != 1)
+            return;
+        double load = 0;
+        for (const KernelObject* z : b.Zones()) {
+            const KernelResultValue& r = z->result(QStringLiteral("HeatingLoad"));
+            if (!r.computed)
+                return;
+            load += double(r.single);
+        }
+        if (load > 0)
+            g.setDerived(QStringLiteral("NominalPower"), float(load));
+    }
+
     // One generator's share of a unit's heat (or cold): final energy, auxiliary energy, results.
     void generate(KernelObject& g, Service s, const Months& q, const Months& hours, double sink, double airFraction = 0,
                   bool ownAuxiliary = true)
     {
         const QString m = model(g);
         Months e{}, aux{};
+        bool boiler = false;
         QString carrier = text(g, QStringLiteral("Carrier"));
         if (m == QLatin1String("heatinggenerator")) {
             // hot water by a heating generator: its model and carrier
@@ -721,8 +755,12 @@ struct Plant {
             if (eta > 1.5)
                 eta /= 100;
             // without one, the minimum efficiencies of the boiler directive 92/42/EEC at nominal
-            // output and at 30 % load, by the month's load ratio β = Q/(P_n·t) between them
-            std::optional<BoilerEfficiency> standard = eta <= 0 ? standardBoilerEfficiency(db, g) : std::nullopt;
+            // output and at 30 % load, by the month's load ratio β = Q/(P_n·t) between them (also
+            // when the full-load figure is the one derived from them for another service)
+            const bool fullStandard = !GIVEN(g, "Efficiency") && switchOn(g, "EfficiencyFullStandard");
+            if (eta <= 0 || fullStandard)
+                sizeByHeatingLoad(g);
+            std::optional<BoilerEfficiency> standard = eta <= 0 || fullStandard ? standardBoilerEfficiency(db, g) : std::nullopt;
             Months etaMonth{};
             if (standard) {
                 eta = standard->full;
@@ -732,6 +770,11 @@ struct Plant {
                     const double x = std::clamp((beta - 0.3) / 0.7, 0.0, 1.0);
                     etaMonth[std::size_t(i)] = standard->part + (standard->full - standard->part) * x;
                 }
+                // the figures it counted with, where the boiler takes its standard values
+                if (switchOn(g, "EfficiencyFullStandard"))
+                    g.setDerived(QStringLiteral("EfficiencyFull"), float(standard->full));
+                if (switchOn(g, "EfficiencyPartStandard"))
+                    g.setDerived(QStringLiteral("EfficiencyPart"), float(standard->part));
                 warn(g, QStringLiteral("Efficiency"),
                      QStringLiteral("Mindestwirkungsgrade der Richtlinie 92/42/EWG angesetzt (Nennlast %1 %, Teillast %2 %)")
                          .arg(QLocale(QLocale::German).toString(standard->full * 100, 'f', 1),
@@ -746,19 +789,9 @@ struct Plant {
             for (int i = 0; i < 12; ++i)
                 e[std::size_t(i)] = q[std::size_t(i)] / etaMonth[std::size_t(i)];
             value(g, "Eta100", eta);
-            // what the boiler paragraph shows: the loss per day of each month and the mean boiler
-            // temperature of its unit's design temperatures
-            Months daily{};
-            double loss = 0, running = 0;
-            for (int i = 0; i < 12; ++i) {
-                daily[std::size_t(i)] = (e[std::size_t(i)] - q[std::size_t(i)]) / days(i);
-                if (q[std::size_t(i)] > 0) {
-                    loss += e[std::size_t(i)] - q[std::size_t(i)];
-                    running += days(i);
-                }
-            }
-            // the year's loss per day of the months it runs
-            seriesWithYear(g, "DailyLoss", daily, running > 0 ? loss / running : 0);
+            boiler = true;
+            // what the boiler paragraph shows: the mean boiler temperature of its unit's design
+            // temperatures (its daily loss below, over the services it serves)
             if (const KernelObject* unit = g.parent(); unit && unit->kind().attribute(QStringLiteral("DesignFlowTemperature")))
                 value(g, "MeanBoilerTemperature",
                       (NUM(*unit, "DesignFlowTemperature", 0) + NUM(*unit, "DesignReturnTemperature", 0)) / 2);
@@ -791,6 +824,20 @@ struct Plant {
         for (int i = 0; i < 12; ++i)
             if (q[std::size_t(i)] > 0)
                 t.hours[std::size_t(i)] = std::max(t.hours[std::size_t(i)], hours[std::size_t(i)]);
+        if (boiler) {
+            // the loss per day of each month, the year's over the days of the months it runs
+            Months daily{};
+            double loss = 0, running = 0;
+            for (int i = 0; i < 12; ++i) {
+                const double l = t.e[std::size_t(i)] - t.q[std::size_t(i)];
+                daily[std::size_t(i)] = l / days(i);
+                if (t.q[std::size_t(i)] > 0) {
+                    loss += l;
+                    running += days(i);
+                }
+            }
+            seriesWithYear(g, "DailyLoss", daily, running > 0 ? loss / running : 0);
+        }
         put(g, "HeatMonths", t.q);
         put(g, "FinalMonths", t.e);
         put(g, "AuxiliaryMonths", t.aux);

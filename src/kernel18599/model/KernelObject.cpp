@@ -199,11 +199,24 @@ QVariant KernelObject::effective(int i) const
     if (!a.standardSwitch.isEmpty()) {
         const int sw = m_building->attrIndex(*m_kind, a.standardSwitch);
         if (sw >= 0 && valueAt(m_kind->attributes[std::size_t(sw)], sw).toBool())
-            return a.derived ? m_derived.at(i) : a.standard;
+            // what the calculation derived in place of the standard, else the standard
+            return a.derived || m_derived.at(i).isValid() ? m_derived.at(i) : a.standard;
     }
     if (a.derived && !m_values.at(i).isValid() && !m_derived.at(i).isValid() && !type())
         return {}; // nothing yet: no value
     return valueAt(a, i);
+}
+
+bool KernelObject::hasValue(const QString& attr) const
+{
+    int i = 0;
+    const AttrDef& a = attrDef(attr, &i);
+    if (!a.standardSwitch.isEmpty()) {
+        const int sw = m_building->attrIndex(*m_kind, a.standardSwitch);
+        if (sw >= 0 && valueAt(m_kind->attributes[std::size_t(sw)], sw).toBool())
+            return m_derived.at(i).isValid();
+    }
+    return effective(i).isValid();
 }
 
 bool KernelObject::isSet(const QString& attr) const

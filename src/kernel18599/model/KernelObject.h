@@ -118,6 +118,10 @@ public:
     // The same by the kind's attribute index (kind().attributes), for readers that resolve names once.
     QVariant effective(int index) const;
     bool isSet(const QString& attr) const;
+    // Whether the calculation has a value for the attribute: entered, its type's, the standard of
+    // the schema, or derived. False while the standard switch is on and nothing was derived (a
+    // switched attribute's schema standard 0 is no figure), and for a derived one not derived yet.
+    bool hasValue(const QString& attr) const;
     void set(const QString& attr, const QVariant& value); // refused: RefusedValue / UnknownCarrier
     void clear(const QString& attr);
     // The calculation's value of a derived attribute.

@@ -101,9 +101,10 @@ void writeZone(const TFormCall& c, MemTable& zt, const KernelBuilding& b, int ai
     cellText(frm, 1, 10, profile == QLatin1String("w01_ResidentialBuilding_EFH")   ? QStringLiteral("Einfamilienhaus")
                          : profile == QLatin1String("w02_ResidentialBuilding_MFH") ? QStringLiteral("Mehrfamilienhaus")
                                                                                    : QString());
-    // no net floor area: "-"
+    // no net floor area or no hot-water demand computed: "-"
+    const bool dhw = KernelHasSeries(zone, QStringLiteral("DHWDemandPerDay"));
     CellValues(frm, 1, 11, QStringLiteral("%.1f kWh/(m²a)"),
-               {Value(Quotient(KernelSingle(zone, QStringLiteral("DHWDemandPerDay")) * 365, angf))});
+               {dhw ? Value(Quotient(KernelSingle(zone, QStringLiteral("DHWDemandPerDay")) * 365, angf)) : QVariant()});
     cellText(frm, 1, 12, QStringLiteral("außen"));
     const int system = FieldInt(&zt, "StaticSystem");
     cellText(frm, 1, 16, system == 3 ? QStringLiteral("Zone wird beheizt und gekühlt") : choiceItem("StaticSystem", system, zt));

@@ -227,6 +227,8 @@ void TCalc18599WG::TransferZonen(int v)
         in.eWind = number("Ewind", -1);
         in.fWind = number("Fwind", -1);
     }
+    if (const QVariant t = projectField(*m_env.model, "OutsideTemp"); t.isValid())
+        in.designTemperature = t.toDouble();
     in.message = [this](const QString& t, int l) { message(t, l); };
     wb::window18599::TransferZonen(in, building(v), &(*m_env.kernel)[v].ZDaten);
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <limits>
 
 namespace wb::shell {
 class MemTable;
@@ -127,6 +128,8 @@ struct TZoneTransferInput {
     int airtightness = -1;
     double n50 = -1;
     double eWind = -1, fWind = -1; // wind shielding coefficients, -1 none given
+    // the project's design outside temperature for the heating load (°C); not a number: none given
+    double designTemperature = std::numeric_limits<double>::quiet_NaN();
     std::function<void(const QString&, int)> message;
 };
 void TransferZonen(const TZoneTransferInput& in, wb::kernel::KernelBuilding& building, wb::kernel::TZDaten* zdaten = nullptr);

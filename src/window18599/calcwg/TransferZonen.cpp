@@ -151,6 +151,9 @@ void TransferZonen(const TZoneTransferInput& in, KernelBuilding& b, wb::kernel::
             z.set(QStringLiteral("LivingArea"), float(living.asFloat()));
         z.set(QStringLiteral("Volume"), float(ve));
         z.set(QStringLiteral("NetVolume"), float(v));
+        // the heating load (and the reference boiler sized to it) at the project's design temperature
+        if (std::isfinite(in.designTemperature))
+            z.set(QStringLiteral("DesignTemperature"), float(in.designTemperature));
         // air tightness: the zone's own where it says so ("ZoneUseDichtheit"), else the variant's
         // (category 1..4, 5 measured); the kernel's category 0 is the measured n50
         int category = fieldOf(*zt, "ZoneDKategorie").toInt();

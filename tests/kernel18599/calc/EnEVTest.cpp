@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 using namespace wb::kernel;
 
 namespace {
@@ -92,7 +96,13 @@ TEST(KernelEnEV, ReferenceEnvelopeAndPrimaryEnergyAgainstTheHandFigures)
     EXPECT_FLOAT_EQ(b->single(QStringLiteral("NetFloorArea")), 160.0F); // A_N = 0.32 V_e
     EXPECT_FLOAT_EQ(b->single(QStringLiteral("MeanValuePermitted"), QStringLiteral("HT")), 0.40F); // detached, A_N ≤ 350
 
-    // reference plant: loss-free oil boiler for heating and hot water, f_p 1.1
+    // reference plant without a heating load (no design temperature): the condensing boiler has no
+    // nominal power, so neither the directive's efficiencies; loss-free, listed, its figures not
+    // computed; f_p 1.1
+    const KernelObject& boiler = ref->object(QStringLiteral("hgen1_ref"));
+    for (const char* a : {"NominalPower", "EfficiencyFull", "EfficiencyPart", "StandbyLoss70", "AuxiliaryPower"})
+        EXPECT_FALSE(boiler.hasValue(QString::fromLatin1(a))) << a;
+    EXPECT_TRUE(calc::lossFreeItems(*ref, &boiler).join('\n').contains(QStringLiteral("(Efficiency): Nutzungsgrad fehlt, 1 angenommen")));
     const double qw = 40.0 * 150 / 1000 * 365;
     const double qpRef = 1.1 * (qhb(*ref) + qw);
     EXPECT_NEAR(ref->summary(QStringLiteral("PrimaryEnergy")).Total().Annual(), qpRef, 0.005 * qpRef);
@@ -107,6 +117,112 @@ TEST(KernelEnEV, ReferenceEnvelopeAndPrimaryEnergyAgainstTheHandFigures)
     EXPECT_NE(ref->tryObject(QStringLiteral("hgen1_ref")), nullptr);
     EXPECT_EQ(ref->tryObject(QStringLiteral("hgen1_21")), nullptr);
     EXPECT_TRUE(ref->getBool(QStringLiteral("Reference")));
+}
+
+// Monthly final energy of a condensing boiler of nominal power pn (kW) at the boiler directive's
+// minimum efficiencies, (91 + log10 P_n) % at nominal output and (97 + log10 P_n) % at 30 % load,
+// between them by the load ratio Q/(P_n·t).
+double condensingFinal(double q, double pn, double hours)
+{
+    const double x = std::clamp((q / (pn * hours) - 0.3) / 0.7, 0.0, 1.0);
+    const double full = (91 + std::log10(pn)) / 100, part = (97 + std::log10(pn)) / 100;
+    return q / (part + (full - part) * x);
+}
+
+// With the zone's design temperature the reference's condensing boiler is sized to the reference
+// zone's heating load and counts the directive's efficiencies at that power, for heating (the months
+// with demand, 24 h a day) and hot water (every day); what it has no standard for stays not computed.
+TEST(KernelEnEV, TheReferenceBoilerIsSizedToTheHeatingLoad)
+{
+    Kernel k;
+    auto b = house(k);
+    b->object(QStringLiteral("z_4")).set(QStringLiteral("DesignTemperature"), -12.0F);
+    auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+    k.enev.CalculateEnEV(*b, *ref);
+    const KernelObject& rz = ref->object(QStringLiteral("z_4"));
+    const KernelObject& boiler = ref->object(QStringLiteral("hgen1_ref"));
+    const double pn = rz.single(QStringLiteral("HeatingLoad"));
+    ASSERT_GT(pn, 4.0);
+    EXPECT_FLOAT_EQ(boiler.effective(QStringLiteral("NominalPower")).toFloat(), float(pn));
+    EXPECT_NEAR(boiler.effective(QStringLiteral("EfficiencyFull")).toDouble(), (91 + std::log10(pn)) / 100, 1e-6);
+    EXPECT_NEAR(boiler.effective(QStringLiteral("EfficiencyPart")).toDouble(), (97 + std::log10(pn)) / 100, 1e-6);
+    EXPECT_FLOAT_EQ(boiler.effective(QStringLiteral("FlowTemperature")).toFloat(), 55.0F);
+    EXPECT_FLOAT_EQ(boiler.effective(QStringLiteral("ReturnTemperature")).toFloat(), 45.0F);
+    EXPECT_FALSE(boiler.hasValue(QStringLiteral("StandbyLoss70")));
+    EXPECT_FALSE(boiler.hasValue(QStringLiteral("AuxiliaryPower")));
+
+    double final = 0, useful = 0;
+    for (int m = 0; m < 12; ++m) {
+        const double hours = 24 * calc::kDaysOfMonth[std::size_t(m)];
+        const double qh = rz.series(QStringLiteral("QhbTotal")).Month(m), qw = 40.0 * 150 / 1000 * calc::kDaysOfMonth[std::size_t(m)];
+        final += (qh > 0 ? condensingFinal(qh, pn, hours) : 0) + condensingFinal(qw, pn, hours);
+        useful += qh + qw;
+    }
+    EXPECT_GT(final, useful * 1.01);
+    EXPECT_NEAR(ref->summary(QStringLiteral("PrimaryEnergy")).Total().Annual(), 1.1 * final, 0.005 * 1.1 * final);
+    // the boiler's daily loss over both services
+    const double covered = boiler.series(QStringLiteral("ComponentSeries"), QStringLiteral("HeatCovered")).Annual();
+    EXPECT_NEAR(boiler.series(QStringLiteral("ComponentSeries"), QStringLiteral("DailyLoss")).Annual(), (final - covered) / 365, 0.01);
+    // the actual building's boiler keeps its own efficiency
+    EXPECT_FALSE(b->object(QStringLiteral("hgen1_21")).hasValue(QStringLiteral("EfficiencyFull")));
+}
+
+// Every object the reference plant consists of carries a display name, never its kernel name.
+TEST(KernelEnEV, TheReferencePlantObjectsHaveDisplayNames)
+{
+    Kernel k;
+    auto b = house(k);
+    auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+    k.enev.CalculateEnEV(*b, *ref);
+    std::function<void(const KernelObject&)> named = [&](const KernelObject& o) {
+        EXPECT_FALSE(o.description().trimmed().isEmpty()) << o.name().toStdString();
+        EXPECT_NE(o.description(), o.name());
+        for (const QString& kind : o.listKinds())
+            for (const auto& c : o.list(kind))
+                named(*c);
+    };
+    int plant = 0;
+    for (const QString& kind : ref->listKinds())
+        if (kind != QLatin1String("Zone"))
+            for (const auto& o : ref->list(kind)) {
+                named(*o);
+                ++plant;
+            }
+    EXPECT_GE(plant, 4); // the heating and hot-water circuits and units
+    EXPECT_EQ(ref->object(QStringLiteral("hgen1_ref")).description(), QStringLiteral("Brennwertkessel (verbessert), Heizöl EL, Referenz"));
+}
+
+// The reference's airtightness is category I's standard n50 whatever the building's: without a
+// ventilation system 2 h⁻¹, with one (a non-residential zone's supply air) 1 h⁻¹.
+TEST(KernelEnEV, TheReferenceTakesAirtightnessCategoryI)
+{
+    Kernel k;
+    const struct {
+        bool residential;
+        float airFlow;
+        double n50;
+    } cases[] = {{true, 0, 2.0}, {true, 300, 2.0}, {false, 300, 1.0}};
+    for (const auto& c : cases) {
+        auto b = house(k);
+        b->set(QStringLiteral("Residential"), c.residential);
+        KernelObject& z = b->object(QStringLiteral("z_4"));
+        if (!c.residential)
+            z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+        z.clear(QStringLiteral("AirChange"));
+        z.set(QStringLiteral("InfiltrationCategory"), 0); // measured
+        z.set(QStringLiteral("n50"), 0.6F);
+        z.set(QStringLiteral("n50Standard"), false);
+        if (c.airFlow > 0)
+            z.set(QStringLiteral("MechanicalAirFlow"), c.airFlow);
+        auto ref = k.engine().CreateBuilding(QStringLiteral("Referenz"));
+        k.enev.CalculateEnEV(*b, *ref);
+        const KernelObject& rz = ref->object(QStringLiteral("z_4"));
+        const std::string what = (c.residential ? "residential" : "office") + std::string(" air ") + std::to_string(c.airFlow);
+        EXPECT_EQ(rz.getInt(QStringLiteral("InfiltrationCategory")), 1) << what;
+        EXPECT_FALSE(rz.isSet(QStringLiteral("n50"))) << what;
+        EXPECT_DOUBLE_EQ(rz.effective(QStringLiteral("n50")).toDouble(), c.n50) << what;
+        EXPECT_FLOAT_EQ(z.effective(QStringLiteral("n50")).toFloat(), 0.6F) << what; // the building's own
+    }
 }
 
 // The residential reference ventilates by an exhaust system: the building's heat recovery does not

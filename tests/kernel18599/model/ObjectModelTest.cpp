@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace wb::kernel;
 using wb::kernel::testing::KernelBuilder;
 using wb::kernel::testing::shippedContext;
@@ -133,6 +135,39 @@ TEST_F(KernelObjects, AttributesReadStoredTypeOrStandard)
     EXPECT_EQ(statusOfCall([&] { pipe.assignType(QStringLiteral("pipeDHWType_9")); }), KernelStatus::UnknownObject);
     pipe.assignType(QStringLiteral("pipeDHWType_4"));
     EXPECT_EQ(pipe.type(), &building.object(QStringLiteral("pipeDHWType_4")));
+}
+
+// Whether the calculation has a figure for an attribute: a switched attribute's schema standard (0)
+// is none until the calculation derives one, which then reads in its place.
+TEST_F(KernelObjects, HasValueTellsAFigureFromTheSwitchedPlaceholder)
+{
+    KernelObject& d = building.object(QStringLiteral("distDHW_17"));
+    KernelObject& boiler = building.create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_5"))
+                               .create(QStringLiteral("HeatGenerator3"), QStringLiteral("hgen3_6"));
+    const QString power = QStringLiteral("NominalPower"), aux = QStringLiteral("AuxiliaryPower");
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        KernelObject& o;
+        QString attr;
+        bool has;
+        float reads; // what the calculation reads where it has a value
+    } cases[] = {
+        {"switched placeholder", [] {}, boiler, power, false, 0},
+        {"derived in its place", [&] { boiler.setDerived(power, 11.5F); }, boiler, power, true, 11.5F},
+        {"results cleared", [&] { building.clearResults(); }, boiler, power, false, 0},
+        {"entered, switch off", [&] { boiler.set(power, 20.0F); boiler.set(power + "Standard", false); }, boiler, power, true, 20},
+        {"no standard, not entered", [] {}, boiler, aux, false, 0},
+        {"entered without switch", [&] { boiler.set(aux, 40.0F); }, boiler, aux, true, 40},
+        {"derived kind, not derived", [] {}, d, QStringLiteral("RunningTime"), false, 0},
+        {"standard of the schema", [] {}, d, QStringLiteral("CirculationKind"), true, 1},
+    };
+    for (const auto& c : cases) {
+        c.step();
+        EXPECT_EQ(c.o.hasValue(c.attr), c.has) << c.what;
+        if (c.has)
+            EXPECT_FLOAT_EQ(c.o.effective(c.attr).toFloat(), c.reads) << c.what;
+    }
 }
 
 TEST_F(KernelObjects, RefusedSetsNameObjectAttributeAndValue)

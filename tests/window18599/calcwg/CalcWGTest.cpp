@@ -134,20 +134,38 @@ TEST(CalcWG, HouseAgainstTheKernelTheHandFiguresAndTheResidentialCalculation)
                     direct->object(QStringLiteral("z_4")).series(QStringLiteral("QhbTotal")).Month(m), 1e-3)
             << "month " << m;
 
-    // Q_p by hand: heating by the condensing boiler without nominal power (no standard efficiency:
-    // η 1), two pipes of 20 m, U_l 0.2 W/(mK) at 62.5 °C in unheated space over the months with
-    // demand; hot water 12.5 kWh/(m²a) on A_NGF and the 300 l storage's standard standby loss
-    // (16.66 + 8.33·300^0.4) W all year by the condensing boiler of 24 kW at the directive's minimum
-    // efficiency at part load 97 + log10 24 per cent (its load ratio stays below 30 %); f_p 1.1
+    // Q_p by hand: heating by the condensing boiler without nominal power, sized to the zone's
+    // heating load P_n at the project's design temperature, at the directive's minimum efficiencies
+    // (91 + log10 P_n) % at nominal output and (97 + log10 P_n) % at 30 % load, between them by
+    // the month's load ratio β = Q/(P_n·t); on the demand and two pipes of 20 m, U_l 0.2 W/(mK)
+    // at 62.5 °C in unheated space over the months with demand; hot water 12.5 kWh/(m²a) on
+    // A_NGF and the 300 l storage's standard standby loss (16.66 + 8.33·300^0.4) W all year by the
+    // condensing boiler of 24 kW at 97 + log10 24 per cent (its load ratio stays below 30 %); f_p 1.1
     const wb::kernel::calc::KernelClimate climate = wb::kernel::calc::referenceClimate(*engine.Database());
-    double qd = 0;
+    const auto condensing = [](double q, double pn, double hours) {
+        const double beta = q / (pn * hours), x = std::clamp((beta - 0.3) / 0.7, 0.0, 1.0);
+        const double full = (91 + std::log10(pn)) / 100, part = (97 + std::log10(pn)) / 100;
+        return q / (part + (full - part) * x);
+    };
+    const KernelObject& zone = b.object(QStringLiteral("z_4"));
+    const double load = zone.single(QStringLiteral("HeatingLoad"));
+    ASSERT_GT(load, 4.0);
+    // the project's design temperature reached the zone
+    const double design = p.model.Tables().ProjektTabelle->fieldByName(QStringLiteral("OutsideTemp")).asFloat();
+    EXPECT_FLOAT_EQ(zone.getFloat(QStringLiteral("DesignTemperature")), float(design));
+    double qd = 0, qfh = 0;
     for (int m = 0; m < 12; ++m)
-        if (b.object(QStringLiteral("z_4")).series(QStringLiteral("QhbTotal")).Month(m) > 0)
-            qd += 0.2 * 20 * (62.5 - climate.temperature(m)) * 24 * wb::kernel::calc::kDaysOfMonth[std::size_t(m)] / 1000;
+        if (const double qh = zone.series(QStringLiteral("QhbTotal")).Month(m); qh > 0) {
+            const double hours = 24 * wb::kernel::calc::kDaysOfMonth[std::size_t(m)];
+            const double d = 0.2 * 20 * (62.5 - climate.temperature(m)) * hours / 1000;
+            qd += d;
+            qfh += condensing(qh + d, load, hours);
+        }
     const double An = 0.32 * h["zone"].toObject()["Volumen"].toDouble();
     const double qw = kDHWDemand * An * 365 / 1000;
     const double qs = (16.66 + 8.33 * std::pow(300.0, 0.4)) * 24 / 1000 * 365;
-    const double qp = 1.1 * (annualQhb(b) + qd + (qw + qs) / ((97 + std::log10(24.0)) / 100));
+    const double qp = 1.1 * (qfh + (qw + qs) / ((97 + std::log10(24.0)) / 100));
+    EXPECT_GT(qfh, annualQhb(b) + qd); // not loss-free
     EXPECT_NEAR(p.result().Qp, qp, 0.005 * qp);
     EXPECT_NEAR(p.result().Gebaeude.Qtw, qw, 1e-3 * qw);
 
@@ -184,7 +202,20 @@ TEST(CalcWG, HouseAgainstTheKernelTheHandFiguresAndTheResidentialCalculation)
     EXPECT_NEAR(p.result().HTStrich, HT / A, 1e-3 * HT / A);
     EXPECT_NEAR(p.result().A, A, 1e-3 * A);
     const KernelBuilding& ref = *p.kernel[0].ReferenceBuilding;
-    const double qpRef = 1.1 * (annualQhb(ref) + qw); // the loss-free reference plant
+    // the reference plant: its condensing boiler sized to the reference zone's heating load, on the
+    // same efficiencies for heating and hot water (every day of the year)
+    const KernelObject& refZone = ref.object(QStringLiteral("z_4"));
+    const double loadRef = refZone.single(QStringLiteral("HeatingLoad"));
+    ASSERT_GT(loadRef, 4.0);
+    double qfRef = 0;
+    for (int m = 0; m < 12; ++m) {
+        const double hours = 24 * wb::kernel::calc::kDaysOfMonth[std::size_t(m)];
+        if (const double qh = refZone.series(QStringLiteral("QhbTotal")).Month(m); qh > 0)
+            qfRef += condensing(qh, loadRef, hours);
+        qfRef += condensing(qw * wb::kernel::calc::kDaysOfMonth[std::size_t(m)] / 365, loadRef, hours);
+    }
+    const double qpRef = 1.1 * qfRef;
+    EXPECT_GT(qfRef, annualQhb(ref) + qw); // final energy above the useful energy
     EXPECT_NEAR(p.result().QpRef, qpRef, 0.005 * qpRef);
     EXPECT_FLOAT_EQ(p.result().QpZul, p.result().QpRef); // requirements until 2015
     EXPECT_FLOAT_EQ(p.result().HTStrichZul, 0.40F);     // detached, A_N 150 m²
