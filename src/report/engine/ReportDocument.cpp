@@ -2567,6 +2567,14 @@ void ReportDocument::InsertTableRow(int index)
     if (index > 0)
         SelectCell(0, index - 1);
     t->insertRows(index, 1);
+    // the new row's paragraphs take the alignment and tab stops of the row it follows (Qt gives
+    // it default paragraphs: left-aligned values under right-aligned columns)
+    if (index > 0)
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell from = t->cellAt(index - 1, c), to = t->cellAt(index, c);
+            if (to.row() == index && to.column() == c && from.column() == c)
+                to.firstCursorPosition().setBlockFormat(from.firstCursorPosition().blockFormat());
+        }
     QTextCursor cc = t->cellAt(index, 0).firstCursorPosition();
     if (!office() && index == 0)
         m_cursor = cc;

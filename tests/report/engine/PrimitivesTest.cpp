@@ -1362,6 +1362,45 @@ TEST(Tables, CellsRowsAndMerges)
     EXPECT_EQ(d.w.currentTable(), t);
 }
 
+// A row inserted after a data row reads like it: values of right-aligned columns stay right-aligned
+// (the zone tables printed their first row one column to the right of the others); a merged row
+// above gives nothing to the cells it covers.
+TEST(Tables, InsertedRowTakesTheParagraphsOfTheRowAbove)
+{
+    Doc d;
+    d.w.CreateTable("T", 3, 2, {6, 4, 4}, false);
+    d.w.SelectCell(1, 0);
+    d.w.SetCellAlignment(2);
+    d.w.SelectCell(2, 0);
+    d.w.SetTabStops({3}, 1);
+    d.w.MergeRow(1);
+    d.w.InsertTableRow(1);  // after the data row
+    d.w.InsertTableRow(3);  // after the merged row
+    QTextTable* t = d.w.currentTable();
+    ASSERT_EQ(t->rows(), 4);
+    struct Case { int row, col; Qt::Alignment align; int tabs; };
+    for (const Case& k : {Case{1, 0, Qt::AlignLeft, 0}, Case{1, 1, Qt::AlignRight, 0}, Case{1, 2, Qt::AlignLeft, 1},
+                          Case{3, 0, Qt::AlignLeft, 0}, Case{3, 1, Qt::AlignLeft, 0}, Case{3, 2, Qt::AlignLeft, 0}}) {
+        const QTextTableCell cell = t->cellAt(k.row, k.col);
+        EXPECT_EQ(cell.row(), k.row);
+        EXPECT_EQ(cell.columnSpan(), 1) << k.row << "," << k.col;
+        const QTextBlockFormat bf = cell.firstCursorPosition().blockFormat();
+        EXPECT_EQ(bf.alignment() & Qt::AlignHorizontal_Mask, k.align) << k.row << "," << k.col;
+        EXPECT_EQ(bf.tabPositions().size(), k.tabs) << k.row << "," << k.col;
+    }
+    EXPECT_EQ(t->cellAt(2, 0).columnSpan(), 3);
+    d.w.SelectCell(1, 1);
+    d.w.WriteFmt("12,5");
+    EXPECT_EQ(t->cellAt(1, 1).firstCursorPosition().block().text(), "12,5");
+    EXPECT_EQ(t->cellAt(0, 1).firstCursorPosition().block().text(), "");
+    // and so in the RTF
+    RichDocument back;
+    ASSERT_TRUE(RtfReader().read(d.rtf(), back));
+    ReportDocument r(&back, Flavour::RichText);
+    QTextTable* rt = r.tablesNamed("T").at(0);
+    EXPECT_EQ(rt->cellAt(1, 1).firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
 TEST(Tables, SelectTableRenamesTheLastOfThatName)
 {
     Doc d;
