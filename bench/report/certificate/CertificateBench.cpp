@@ -73,7 +73,8 @@ void BM_ResidentialCertificateRtf(benchmark::State& state)
         wb::shell::richtext::RichDocument rich;
         wb::report::ReportDocument doc(&rich, wb::report::Flavour::RichText);
         DrawCertificateWG(doc, run);
-        benchmark::DoNotOptimize(wb::shell::richtext::RtfWriter::write(rich));
+        const QByteArray rtf = wb::shell::richtext::RtfWriter::write(rich);
+        state.counters["MB"] = double(rtf.size()) / 1e6;
     }
 }
 BENCHMARK(BM_ResidentialCertificateRtf)->Unit(benchmark::kMillisecond);
@@ -105,7 +106,8 @@ void BM_NonResidentialCertificateRtf(benchmark::State& state)
         wb::shell::richtext::RichDocument rich;
         wb::report::ReportDocument doc(&rich, wb::report::Flavour::RichText);
         DrawCertificateNWG(doc, f.run);
-        benchmark::DoNotOptimize(wb::shell::richtext::RtfWriter::write(rich));
+        const QByteArray rtf = wb::shell::richtext::RtfWriter::write(rich);
+        state.counters["MB"] = double(rtf.size()) / 1e6;
     }
 }
 BENCHMARK(BM_NonResidentialCertificateRtf)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "report/certificate/CertificatePage.h"
 
 #include "report/engine/ReportDocument.h"
+#include "report/pictures/PngWriter.h"
 #include "shell/base/Exceptions.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QMutex>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -725,7 +725,8 @@ void InsertPage(ReportDocument& doc, const PagePicture& page, QSize size001)
 void InsertPages(ReportDocument& doc, const std::vector<PagePicture>& pages, QSize size001)
 {
     // The RTF carries a 300-dpi PNG of the shown size beside the SVG, drawn straight from the
-    // recording and packed with light compression (the pages are flat colour). The pages are
+    // recording and packed by the plain PNG writer (no row filters, run-length matches: the pages
+    // are flat colour; libpng's filter search took most of the time). The pages are
     // drawn here one after the other (their fonts are not shared across threads); packing, most of
     // the work, runs for all pages at once, each on a thread of its own with its own picture.
     const int widthTwips = CmToTwips(17);
@@ -744,9 +745,8 @@ void InsertPages(ReportDocument& doc, const std::vector<PagePicture>& pages, QSi
         packing.emplace_back([img = std::move(img), &png = pngs[i]] {
             QBuffer buf(&png);
             buf.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buf, "png");
-            writer.setQuality(80);
-            writer.write(img);
+            if (!WritePlainPng(img, buf))
+                png.clear();
         });
     }
     std::vector<QByteArray> svgs;

@@ -35,26 +35,36 @@ bool WritePlainPng(const QImage& source, QIODevice& out)
     const qsizetype row = qsizetype(w) * 3;
 
     z_stream z{};
-    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) // runs of one colour: run-length matches
+    if (deflateInit(&z, 1) != Z_OK)
         return false;
     QByteArray idat;
     idat.resize(qsizetype(deflateBound(&z, uLong((row + 1) * h))));
     z.next_out = reinterpret_cast<Bytef*>(idat.data());
     z.avail_out = uInt(idat.size());
-    QByteArray line(row + 1, '\0'); // filter byte 0, then the pixels
+    // each row as its difference from the row above ("Up" filter): a picture's rows mostly repeat
+    // the ones above them, which deflate then finds as long runs of zeros
+    QByteArray pixels(row, '\0'), above(row, '\0');
+    QByteArray line(row + 1, '\0'); // filter byte, then the row's differences
+    line[0] = 2;
     bool ok = true;
     for (int y = 0; y < h && ok; ++y) {
         if (rgb32) {
             const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-            uchar* px = reinterpret_cast<uchar*>(line.data()) + 1;
+            uchar* px = reinterpret_cast<uchar*>(pixels.data());
             for (int x = 0; x < w; ++x, px += 3) {
                 px[0] = uchar(qRed(in[x]));
                 px[1] = uchar(qGreen(in[x]));
                 px[2] = uchar(qBlue(in[x]));
             }
         } else {
-            std::memcpy(line.data() + 1, img.constScanLine(y), size_t(row));
+            std::memcpy(pixels.data(), img.constScanLine(y), size_t(row));
         }
+        const auto* cur = reinterpret_cast<const uchar*>(pixels.constData());
+        const auto* up = reinterpret_cast<const uchar*>(above.constData());
+        auto* diff = reinterpret_cast<uchar*>(line.data()) + 1;
+        for (qsizetype i = 0; i < row; ++i)
+            diff[i] = uchar(cur[i] - up[i]);
+        pixels.swap(above);
         z.next_in = reinterpret_cast<Bytef*>(line.data());
         z.avail_in = uInt(line.size());
         ok = deflate(&z, y + 1 == h ? Z_FINISH : Z_NO_FLUSH) != Z_STREAM_ERROR && z.avail_in == 0;

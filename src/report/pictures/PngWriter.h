@@ -1,7 +1,8 @@
 #pragma once
-// A plain PNG writer for the report pictures: 8-bit RGB rows without row filter, deflated with
-// run-length matches at level 1. The pictures are mostly white, so this stays small; libpng's
-// adaptive row filters made a 1700 x 1000 picture cost 30 to 45 ms.
+// A plain PNG writer for the report pictures and certificate pages: 8-bit RGB rows, each as its
+// difference from the row above, deflated at level 1. The pictures are mostly flat colour, so this
+// stays small; libpng's adaptive row filters made a 1700 x 1000 picture cost 30 to 45 ms and took
+// most of the time of a certificate page at 300 dpi.
 #include <QImage>
 #include <QIODevice>
 

@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace wb::report::certificate;
@@ -259,6 +261,22 @@ TEST(ResidentialCertificate, GoesIntoTheDocumentAtSeventeenCentimetres)
     EXPECT_EQ(rtf.count("\\pngblip"), 5);
     EXPECT_TRUE(rtf.contains("\\picwgoal9638"));
     EXPECT_TRUE(rtf.contains("\\picw2007")); // 17 cm at 300 dpi
+    // each page's PNG is its drawing at that size to the pixel
+    std::vector<QImage> pngs;
+    for (const auto& pic : rich.pictures)
+        if (pic.kind == wb::shell::richtext::Picture::Kind::Png)
+            pngs.push_back(QImage::fromData(pic.data, "PNG").convertToFormat(QImage::Format_RGB32));
+    ASSERT_EQ(pngs.size(), 5U);
+    const auto pages = draw(runOf(p, 1, true));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        QImage drawn(pngs[0].size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        painter.scale(drawn.width() / 17000.0, drawn.height() / 26000.0);
+        pages[i].Play(painter);
+        painter.end();
+        EXPECT_TRUE(std::any_of(pngs.begin(), pngs.end(), [&](const QImage& png) { return png == drawn; })) << "page " << i + 1;
+    }
 }
 
 TEST(ResidentialCertificate, SimplifiedNewBuildingIsADemandCertificateWithoutPageTwoValues)
