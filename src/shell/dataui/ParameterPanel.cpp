@@ -163,6 +163,14 @@ std::vector<FieldDescriptor> parameterDescriptors(const std::vector<ParameterDef
         d.geometry = QRect(328, 22 + options.top, 101, 22);
         for (int i : carrierCodes(kind.etr))
             d.items << ChoiceItem{util::KelvoraConsts::ETRNamen[i], i};
+        // a row reaching into the carrier choice (or its caption above) ends before it
+        const QRect taken = d.geometry.adjusted(-4, -16, 0, 0);
+        for (FieldDescriptor& o : out) {
+            const int above = o.captionAt == CaptionPlacement::Above ? 16 : 0;
+            const QRect used = o.geometry.adjusted(-4, -above, 0, 0);
+            if (used.intersects(taken) && o.geometry.left() < taken.left() - 6)
+                o.geometry.setRight(d.geometry.left() - 7);
+        }
         out.push_back(std::move(d));
     }
     return out;

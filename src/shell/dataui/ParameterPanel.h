@@ -8,7 +8,8 @@
 // Kind 2 takes its items from the INI section "IniSection" of the kind's "ComboData" (shown text
 // before the first "=", stored text after it); a text that is no INI text gives empty lists. A
 // kind with "UseE" gets the carrier choice at 328/22/101/22 over the codes i = 1..20 whose
-// character i of "ETR" is "1" (a short "ETR" offers only the codes it has).
+// character i of "ETR" is "1" (a short "ETR" offers only the codes it has); a row that would run
+// into it (or its caption) ends 6 pixels before it.
 #include "shell/dataui/DescriptorForm.h"
 
 #include <vector>

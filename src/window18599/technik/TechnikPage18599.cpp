@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -141,9 +142,10 @@ void TTechnikPage18599::build()
             if (e.state() == wb::shell::DataSetState::Browse)
                 e.locate(QStringLiteral("ID"), it->data(0, Qt::UserRole));
         });
+    pcEnergie->setMinimumHeight(12 * fontMetrics().height()); // the page scrolls rather than squeeze the trees
     left->addWidget(pcEnergie, 1);
-    auto* buttons = new QHBoxLayout;
-    // the page's buttons: name, caption, handler
+    // the page's buttons: name, caption, handler (one above the other, so the trees keep their width)
+    auto* buttons = new QVBoxLayout;
     const struct {
         const char* name;
         const char* caption;
@@ -165,117 +167,177 @@ void TTechnikPage18599::build()
     left->addLayout(buttons);
     lblEnergieSynchron = named<QLabel>(this, "lblEnergieSynchron");
     lblEnergieVari = named<QLabel>(this, "lblEnergieVari");
-    left->addWidget(lblEnergieSynchron);
-    left->addWidget(lblEnergieVari);
+    for (QLabel* l : {lblEnergieSynchron, lblEnergieVari}) {
+        l->setWordWrap(true);
+        left->addWidget(l);
+    }
     top->addLayout(left, 1);
 
-    // right: the editor
+    // right: the editor, in rows of captioned fields (a caption above its field)
     auto* editor = named<QWidget>(this, "DataEnergiePanel");
-    editor->setMinimumSize(760, 720);
     top->addWidget(editor, 2);
-    const auto place = [editor](QWidget* w, int x, int y, int wd, int h = 22) {
-        w->setParent(editor);
-        w->setGeometry(x, y, wd, h);
-    };
-    const auto caption = [&](const char* name, const char* text, int x, int y, int wd) {
+    auto* rows = new QVBoxLayout(editor);
+    rows->setContentsMargins(0, 0, 0, 0);
+    const auto caption = [editor](const char* name, const QString& text) {
         auto* l = named<QLabel>(editor, name);
-        l->setText(QString::fromUtf8(text));
-        place(l, x, y, wd, 18);
+        l->setText(text);
         return l;
     };
-    caption("lblTyp", "Anlagentyp", 8, 2, 100);
+    const auto newRow = [rows] {
+        auto* g = new QGridLayout;
+        g->setVerticalSpacing(2);
+        rows->addLayout(g);
+        return g;
+    };
+    // a field with its caption above in column c of a row (spanning span columns)
+    const auto captioned = [&](QGridLayout* g, int c, const char* name, const char* text, QWidget* field, int span = 1) {
+        QLabel* l = caption(name, QString::fromUtf8(text));
+        l->setBuddy(field); // a "&" in the caption is its field's shortcut
+        g->addWidget(l, 0, c, 1, span);
+        g->addWidget(field, 1, c, 1, span);
+    };
+    QGridLayout* r = newRow();
     cbTyp = named<QComboBox>(editor, "cbTyp");
     cbTyp->addItems(TechnikTypItems(m_kind));
-    place(cbTyp, 8, 20, 100);
-    caption("lblFunktion", "Funktion", 116, 2, 140);
+    captioned(r, 0, "lblTyp", "Anlagentyp", cbTyp);
     cbFunktion = named<QComboBox>(editor, "cbFunktion");
     cbFunktion->addItems(TechnikFunktionItems());
-    place(cbFunktion, 116, 20, 140);
-    caption("lblEH", "Art der Komponente", 264, 2, 200);
+    captioned(r, 1, "lblFunktion", "Funktion", cbFunktion);
     dblcbEH = named<QComboBox>(editor, "dblcbEH");
-    place(dblcbEH, 264, 20, 300);
+    dblcbEH->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    dblcbEH->setMinimumContentsLength(24);
+    captioned(r, 2, "lblEH", "Art der Komponente", dblcbEH);
+    r->setColumnStretch(2, 1);
     cbTyp->setEnabled(false);
     cbFunktion->setEnabled(false);
     connect(cbTyp, &QComboBox::activated, this, [this] { selectorChanged(cbTyp); });
     connect(cbFunktion, &QComboBox::activated, this, [this] { selectorChanged(cbFunktion); });
     connect(dblcbEH, &QComboBox::activated, this, [this] { kindChosen(); });
 
-    caption("lblBezeichnung", "Bezeichnung", 8, 48, 200);
+    r = newRow();
     dbedtBezeichnung = named<QLineEdit>(editor, "dbedtBezeichnung");
-    place(dbedtBezeichnung, 8, 66, 300);
-    caption("lblStrKreis", "zugeordnet zu", 316, 48, 200);
+    captioned(r, 0, "lblBezeichnung", "Bezeichnung", dbedtBezeichnung);
     dblcbStrKreis = named<QComboBox>(editor, "dblcbStrKreis");
     dblcbStrKreis->setEditable(false);
-    place(dblcbStrKreis, 316, 66, 220);
-    caption("lblEnergieInvest", "Investition [€]", 544, 48, 120);
-    dbceEnergieInvest = named<QLineEdit>(editor, "dbceEnergieInvest");
+    captioned(r, 1, "lblStrKreis", "zugeordnet zu", dblcbStrKreis);
+    // the investment's field in a row of its own: the window puts its take-off button beside it
+    auto* invest = named<QWidget>(editor, "pnlEnergieInvest");
+    auto* investRow = new QHBoxLayout(invest);
+    investRow->setContentsMargins(0, 0, 0, 0);
+    dbceEnergieInvest = named<QLineEdit>(invest, "dbceEnergieInvest");
     dbceEnergieInvest->setProperty("tag", 14);
-    place(dbceEnergieInvest, 544, 66, 100);
+    investRow->addWidget(dbceEnergieInvest, 1);
+    captioned(r, 2, "lblEnergieInvest", "Investition [€]", invest);
+    if (QLabel* l = findChild<QLabel*>(QStringLiteral("lblEnergieInvest")))
+        l->setBuddy(dbceEnergieInvest);
+    r->setColumnStretch(0, 3);
+    r->setColumnStretch(1, 2);
+    r->setColumnStretch(2, 1);
 
+    // the kind's notebook page (a marker of the shown kind; the fixed controls sit on the editor)
     nbTyp = named<QStackedWidget>(editor, "nbTyp");
-    place(nbTyp, 8, 94, 740, 164);
+    nbTyp->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* fixed = named<QWidget>(nbTyp, "00");
     nbTyp->addWidget(fixed);
-    // the fixed controls sit on the editor; the kind table shows those its kind reads
-    caption("lblZone", "Zone / Ort", 8, 96, 200);
+    rows->addWidget(nbTyp);
+
+    // the fixed controls; the kind table shows those its kind reads
+    r = newRow();
     dblcbZone = named<QComboBox>(editor, "dblcbZone");
-    place(dblcbZone, 8, 114, 220);
-    caption("lblUDeckung", "Deckungsanteil [%]", 236, 96, 144);
+    captioned(r, 0, "lblZone", "Zone / Ort", dblcbZone);
     dbedtUDeckung = named<QLineEdit>(editor, "dbedtUDeckung");
-    place(dbedtUDeckung, 236, 114, 80);
-    caption("lblUID", "versorgte TW-Erzeugungseinheit", 384, 96, 240);
+    captioned(r, 1, "lblUDeckung", "Deckungsanteil [%]", dbedtUDeckung);
     dblcbUID = named<QComboBox>(editor, "dblcbUID");
-    place(dblcbUID, 384, 114, 220);
-    caption("lblBaujahr", "Baujahr", 632, 96, 80);
+    captioned(r, 2, "lblUID", "versorgte TW-Erzeugungseinheit", dblcbUID);
     dbedtBaujahr = named<QLineEdit>(editor, "dbedtBaujahr");
-    place(dbedtBaujahr, 632, 114, 60);
+    captioned(r, 3, "lblBaujahr", "Baujahr", dbedtBaujahr);
+    r->setColumnStretch(0, 2);
+    r->setColumnStretch(1, 1);
+    r->setColumnStretch(2, 2);
+    r->setColumnStretch(3, 1);
+
+    r = newRow();
     for (int i = 0; i < 3; ++i) {
         auto* l = named<QLabel>(editor, QStringLiteral("lblEEH%1").arg(i + 1).toLatin1().constData());
         l->setText(QStringLiteral("Erzeugungseinheit %1 / Anteil [%]").arg(i + 1));
-        place(l, 8 + i * 250, 142, 240, 18);
+        r->addWidget(l, 0, 2 * i, 1, 2);
         dblcbEEH[std::size_t(i)] = named<QComboBox>(editor, QStringLiteral("dblcbEEH%1").arg(i + 1).toLatin1().constData());
-        place(dblcbEEH[std::size_t(i)], 8 + i * 250, 160, 170);
+        r->addWidget(dblcbEEH[std::size_t(i)], 1, 2 * i);
         dbedtEEHD[std::size_t(i)] = named<QLineEdit>(editor, QStringLiteral("dbedtEEH%1D").arg(i + 1).toLatin1().constData());
-        place(dbedtEEHD[std::size_t(i)], 182 + i * 250, 160, 60);
+        dbedtEEHD[std::size_t(i)]->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 16);
+        r->addWidget(dbedtEEHD[std::size_t(i)], 1, 2 * i + 1);
+        r->setColumnStretch(2 * i, 1);
     }
+
+    // own geometry and the heat pump's data beside the list of the zones the pipes run through
+    auto* geoAndZones = new QHBoxLayout;
+    rows->addLayout(geoAndZones);
+    auto* geoColumn = new QVBoxLayout;
+    geoAndZones->addLayout(geoColumn, 1);
+    r = new QGridLayout;
+    r->setVerticalSpacing(2);
+    geoColumn->addLayout(r);
     dbcbUseGeometry = named<QCheckBox>(editor, "dbcbUseGeometry");
     dbcbUseGeometry->setText(QStringLiteral("eigene Geometrie"));
-    place(dbcbUseGeometry, 8, 188, 130);
+    r->addWidget(dbcbUseGeometry, 1, 0);
     const char* geoFields[] = {"L", "B", "hg", "ng", "Angf"};
     const char* geoCaptions[] = {"L [m]", "B [m]", "hg [m]", "ng", "ANGF [m²]"};
     for (int i = 0; i < 5; ++i) {
-        caption(QStringLiteral("lblGeo%1").arg(geoFields[i]).toLatin1().constData(), geoCaptions[i], 146 + i * 90, 186, 80);
         auto* e = named<QLineEdit>(editor, QStringLiteral("dbedt%1").arg(geoFields[i]).toLatin1().constData());
-        place(e, 146 + i * 90, 204, 80);
+        captioned(r, i + 1, QStringLiteral("lblGeo%1").arg(geoFields[i]).toLatin1().constData(), geoCaptions[i], e);
+        r->setColumnStretch(i + 1, 1);
     }
     dbcbUseWPData = named<QCheckBox>(editor, "dbcbUseWPData");
     dbcbUseWPData->setText(QStringLiteral("eigene Leistungsdaten der Wärmepumpe"));
-    place(dbcbUseWPData, 8, 232, 300);
-    caption("lblZoneList", "Lage der Leitungen", 600, 186, 150);
+    geoColumn->addWidget(dbcbUseWPData);
+    geoColumn->addStretch();
+    auto* zoneColumn = new QVBoxLayout;
+    zoneColumn->setSpacing(2);
+    geoAndZones->addLayout(zoneColumn);
+    zoneColumn->addWidget(caption("lblZoneList", QStringLiteral("Lage der Leitungen")));
     cxDBCheckListBoxZones = named<QListWidget>(editor, "cxDBCheckListBoxZones");
-    place(cxDBCheckListBoxZones, 600, 204, 148, 56);
+    cxDBCheckListBoxZones->setMinimumHeight(3 * fontMetrics().height() + 8);
+    cxDBCheckListBoxZones->setMaximumHeight(5 * fontMetrics().height() + 8);
+    zoneColumn->addWidget(cxDBCheckListBoxZones);
     connect(cxDBCheckListBoxZones, &QListWidget::itemChanged, this, [this] { zonesTicked(); });
 
-    // twelve value positions in two columns
+    // twelve value positions in two columns: caption, field (or the monthly values), the kernel's value
+    r = newRow();
+    r->setHorizontalSpacing(12);
     for (int i = 0; i < 12; ++i) {
         Position& p = pos[std::size_t(i)];
         p.pnl = named<QWidget>(editor, QStringLiteral("pnlPos%1").arg(i + 1).toLatin1().constData());
-        place(p.pnl, 8 + (i / 6) * 372, 268 + (i % 6) * 26, 364, 24);
+        r->addWidget(p.pnl, i % 6, i / 6);
+        auto* line = new QHBoxLayout(p.pnl);
+        line->setContentsMargins(0, 0, 0, 0);
         p.lbl = named<QLabel>(p.pnl, QStringLiteral("wplblPos%1").arg(i + 1).toLatin1().constData());
-        p.lbl->setGeometry(0, 2, 200, 20);
+        p.lbl->setWordWrap(true);
+        p.lbl->setTextFormat(Qt::RichText);
+        p.lbl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        line->addWidget(p.lbl, 1);
+        const int number = fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) + 16;
         p.edt = named<QLineEdit>(p.pnl, QStringLiteral("dbedtPos%1").arg(i + 1).toLatin1().constData());
-        p.edt->setGeometry(204, 0, 80, 22);
-        p.kernel = named<QLabel>(p.pnl, QStringLiteral("lblKernelPos%1").arg(i + 1).toLatin1().constData());
-        p.kernel->setGeometry(290, 2, 74, 20);
+        p.edt->setFixedWidth(number);
+        line->addWidget(p.edt);
         p.values = named<QPushButton>(p.pnl, QStringLiteral("btnWerte%1").arg(i + 1).toLatin1().constData());
-        p.values->setGeometry(204, 0, 80, 22);
+        p.values->setFixedWidth(number);
+        line->addWidget(p.values);
         p.values->hide();
         connect(p.values, &QPushButton::clicked, this, [this, i] { MonthlyValuesClick(i); });
+        p.kernel = named<QLabel>(p.pnl, QStringLiteral("lblKernelPos%1").arg(i + 1).toLatin1().constData());
+        p.kernel->setMinimumWidth(number);
+        line->addWidget(p.kernel);
         p.pnl->hide();
     }
+    r->setColumnStretch(0, 1);
+    r->setColumnStretch(1, 1);
     lblInfoText = named<QLabel>(editor, "lblInfoText");
     lblInfoText->setWordWrap(true);
-    place(lblInfoText, 8, 428, 740, 36);
+    rows->addWidget(lblInfoText);
+    // the kind's generated input rows (placed by their table) go into this holder
+    m_inputHolder = named<QWidget>(editor, "pnlInputRows");
+    rows->addWidget(m_inputHolder);
+    rows->addStretch(1);
 }
 
 QWidget* TTechnikPage18599::control(const QString& name) const
@@ -579,7 +641,7 @@ void TTechnikPage18599::cbKomponentenChange(QObject* sender)
             p.pnl->setVisible(sp.used);
             if (!sp.used)
                 continue;
-            p.lbl->setText(sp.label);
+            p.lbl->setText(wb::shell::DescriptorForm::symbolHtml(sp.label, Qt::black)); // "|D" subscripts
             p.lbl->setToolTip(sp.hint);
             p.edt->setToolTip(sp.hint);
             const bool monthly = MonthlyParameter(typ, funktion, subTyp, sp.parameter);
@@ -590,6 +652,7 @@ void TTechnikPage18599::cbKomponentenChange(QObject* sender)
         }
         delete inputPanel;
         inputPanel = nullptr;
+        m_inputHolder->setMinimumSize(0, 0);
         if (!s.inputPage.isEmpty() && m_src.InputRows) {
             MemTable& rows = *m_src.InputRows;
             const QString keep = rows.filter();
@@ -601,8 +664,12 @@ void TTechnikPage18599::cbKomponentenChange(QObject* sender)
             rows.setFiltered(wasFiltered);
             wb::shell::ParameterPanelOptions o;
             o.carrierHint = QStringLiteral("verwendeter Energieträger");
-            inputPanel = wb::shell::BuildParameterPanel(editor, m_source.get(), defs, {s.comboData, s.useE, s.etr},
-                                                        QRect(8, 470, 740, 260), o, QStringLiteral("inputPanel"));
+            inputPanel = wb::shell::BuildParameterPanel(m_inputHolder, m_source.get(), defs, {s.comboData, s.useE, s.etr},
+                                                        QRect(0, 0, 740, 260), o, QStringLiteral("inputPanel"));
+            // the holder is as large as the rows the table places
+            const QRect used = inputPanel->childrenRect();
+            inputPanel->resize(std::max(used.right(), 0) + 4, std::max(used.bottom(), 0) + 4);
+            m_inputHolder->setMinimumSize(inputPanel->size());
         }
     }
     for (std::size_t i = 0; i < 12; ++i)

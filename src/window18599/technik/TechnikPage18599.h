@@ -128,6 +128,7 @@ private:
     std::unique_ptr<wb::shell::FieldBinder> m_binder;    // fixed controls
     std::unique_ptr<wb::shell::FieldBinder> m_posBinder; // positions of the shown kind
     QString m_shownKind;
+    QWidget* m_inputHolder = nullptr; // holds inputPanel in the editor's rows
     bool m_busy = false;
 };
 

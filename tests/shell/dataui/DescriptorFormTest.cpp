@@ -208,3 +208,29 @@ TEST(ParameterPanel, BadKindDataGivesEmptyListsAndLookupsNeedTheOption)
     EXPECT_EQ(withLookup[1].geometry, QRect(7, 137 + 62, 101, 22));
     EXPECT_EQ(withLookup[1].captionAt, CaptionPlacement::Above);
 }
+
+// A row running into the carrier choice (328, 22; its caption 16 above) ends before it; rows
+// beside or below it keep their width.
+TEST(ParameterPanelRows, RowsEndBeforeTheCarrierChoice)
+{
+    const struct {
+        ParameterDefinition row;
+        int width;
+    } cases[] = {
+        {def(2, 0, 0, 4, "Kesseltyp", "I1"), 315},   // 4 × 107 − 6 = 422 would cover the carrier
+        {def(1, 0, 0, 2, "Leistung", "W1"), 208},    // ends before it
+        {def(1, 1, 0, 4, "Baujahr", "W2"), 422},     // the row below the carrier
+        {def(3, 0, 0, 4, "Pumpe geregelt", "B1"), 315},
+    };
+    ParameterKind kind;
+    kind.useE = true;
+    kind.etr = QStringLiteral("11");
+    for (const auto& c : cases) {
+        const auto out = parameterDescriptors({c.row}, kind);
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0].geometry.width(), c.width) << c.row.label.toStdString();
+        EXPECT_EQ(out[1].geometry, QRect(328, 22, 101, 22)) << "the carrier stays where it is";
+        EXPECT_FALSE(out[0].geometry.adjusted(0, out[0].captionAt == CaptionPlacement::Above ? -16 : 0, 0, 0)
+                         .intersects(out[1].geometry.adjusted(-4, -16, 0, 0)));
+    }
+}

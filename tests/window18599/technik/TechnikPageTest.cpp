@@ -16,6 +16,7 @@
 #include "shell/data/Schema.h"
 #include "support/ShippedTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -24,6 +25,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -402,4 +406,66 @@ TEST(TechnikPage18599, ACircuitsOwnLengthAndWidthFromItsPartList)
     TTechnikPage18599::geometryRun() = {};
     EXPECT_FALSE(opened);
     e.cancel();
+}
+
+// The editor at 1280×800 (the page below the window's list, in the page's scroll area) for kinds
+// with few and many fields: every shown field and caption is at least its text high, wide enough
+// for a few digits, clear of its neighbours, and what does not fit scrolls down, never sideways.
+TEST(TechnikPage18599, EditorFieldsReadableAndScrolledNotSqueezed)
+{
+    const struct {
+        int kind, typ, funktion;
+        const char* text;
+    } cases[] = {
+        {3, 3, 6, "Brennwertkessel"},
+        {3, 3, 6, "Elektrowärmepumpe Luft-Wasser"},
+        {3, 3, 1, "Heizkreis für Raumheizung"},
+        {3, 3, 4, "H-Verteilerleitung"},
+        {3, 1, 6, "TW-Solaranlage"},
+        {2, 4, 6, "Kompressionskältemaschine wassergekühlt"},
+    };
+    const QString grabDir = qEnvironmentVariable("WB_GRAB_DIR");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Fixture fx(c.kind);
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        TTechnikPage18599* page = fx.page.get();
+        area.setWidget(page);
+        const auto giveBack = qScopeGuard([&] { area.takeWidget(); }); // the fixture deletes the page
+        area.resize(1280, 480); // what the window leaves the page at 1280×800
+        area.show();
+        fx.newRow(c.typ, c.funktion, QString::fromUtf8(c.text), 20);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (!grabDir.isEmpty())
+            area.grab().save(QStringLiteral("%1/technik_%2.png").arg(grabDir, QString::fromUtf8(c.text)));
+        QWidget* editor = page->findChild<QWidget*>(QStringLiteral("DataEnergiePanel"));
+        ASSERT_TRUE(editor);
+        QStringList faults;
+        std::vector<std::pair<QString, QRect>> placed;
+        for (QWidget* w : editor->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(editor) || w->objectName().isEmpty())
+                continue;
+            const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w);
+            auto* label = qobject_cast<QLabel*>(w);
+            if (!field && !(label && !label->text().isEmpty()))
+                continue;
+            if (qobject_cast<QLineEdit*>(w) && w->parentWidget()->inherits("QComboBox"))
+                continue;
+            if (w->height() < w->fontMetrics().height())
+                faults << QStringLiteral("%1 %2 px high").arg(w->objectName()).arg(w->height());
+            if (qobject_cast<QLineEdit*>(w) && w->width() < w->fontMetrics().horizontalAdvance(QStringLiteral("0000")))
+                faults << QStringLiteral("%1 %2 px wide").arg(w->objectName()).arg(w->width());
+            const QRect r(w->mapTo(editor, QPoint(0, 0)), w->size());
+            for (const auto& [other, rect] : placed)
+                if (rect.adjusted(1, 1, -1, -1).intersects(r.adjusted(1, 1, -1, -1))) // touching is no overlap
+                    faults << other + QStringLiteral(" overlaps ") + w->objectName();
+            placed.emplace_back(w->objectName(), r);
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible()) << "nothing sideways at 1280";
+        if (page->minimumSizeHint().height() > area.viewport()->height())
+            EXPECT_TRUE(area.verticalScrollBar()->isVisible()) << "scrolled, not squeezed";
+        EXPECT_GE(page->height(), page->minimumSizeHint().height());
+    }
 }
