@@ -13,6 +13,10 @@
 #include "shell/core/FormRegistry.h"
 #include "shell/editor/EditMDIForm.h"
 #include "window18599/forms/TfrmProjekt18599.h"
+#include "window18599/forms/HouseInWindow.h"
+#include "kernel18599/calc/KernelPlant.h"
+#include "support/WindowFrame.h"
+#include <QLabel>
 
 #include <QApplication>
 #include <QComboBox>
@@ -269,6 +273,86 @@ TEST(OutputProgram, CertificateChecksOfTheDin18599Windows)
         }
         wb::shell::setBoxRecorder({});
         wb::project::TProjektWindow::setSettingsProvider({});
+    }
+    wb::apps::uninstallWiring();
+}
+
+// The DIN V 18599 road to the certificate window: the fixture house calculated in the residential
+// window through the shipped kernel, address and years entered, "Energieausweis ausstellen" — the
+// window opens with its draft and lists above the pages what the kernel counted without losses, line
+// by line as the kernel keeps it for the window's variant.
+TEST(OutputProgram, Din18599CertificateWindowListsWhatTheKernelCountedWithoutLosses)
+{
+    wb::apps::installWiring();
+    {
+        wbtest::WindowFrame frame;
+        wbtest::calcwg::KernelRig rig;
+        wbtest::calcwg::Project house;
+        wb::window18599::TfrmProjekt18599::kernelSource() = [&rig] { return &rig.objects; };
+        wb::window18599::TfrmProjekt18599::questionAnswer() = [](const QString&) { return true; };
+        std::unique_ptr<wb::window18599::TfrmProjekt18599> w(
+            static_cast<wb::window18599::TfrmProjekt18599*>(wb::window18599::TfrmProjekt3::Create(nullptr, QString(), QString(), false)));
+        ASSERT_TRUE(w) << frame.boxes.join('\n').toStdString();
+        wbtest::window18599::enterHouse(*w, house);
+        QDir(frame.dir.path()).mkpath(QStringLiteral("Temp"));
+        w->model().ProjectTempDir = frame.dir.path() + QStringLiteral("/Temp/");
+        wb::shell::Schema schema;
+        for (const char* name : {"Postleitzahl", "Ortsname"}) {
+            wb::shell::FieldDef d;
+            d.name = name;
+            d.type = wb::shell::FieldType::String;
+            d.size = 80;
+            schema.addField(d);
+        }
+        wb::shell::MemTable codes(schema);
+        codes.open();
+        wbtest::calcwg::appendRow(codes, {{"Postleitzahl", "14467"}, {"Ortsname", "Potsdam"}});
+        wb::window18599::TfrmProjekt18599::plzSource() = [&codes] { return &codes; };
+        wb::shell::MemTable& p = *w->Tables().ProjektTabelle;
+        p.edit();
+        for (const auto& [field, value] : std::vector<std::pair<const char*, QVariant>>{
+                 {"Straße", "Am Kanal 4"}, {"PLZ", "14467"}, {"Ort", "Potsdam"}, {"Baujahr", 2016}, {"BjAnlage", 2016}, {"Anlass", 3},
+                 {"Modus", 4}})
+            p.fieldByName(QString::fromUtf8(field)).setValue(value);
+        p.post();
+        // the demand certificate of an existing building
+        w->FileState.Config.setFlag(wb::window18599::TConfig18599::oBedarfsAusweis, true);
+        w->CalcBauteile(0);
+        w->CalculateVariant(0, 0);
+        ASSERT_TRUE(w->LastOutcome.Ok) << w->LastOutcome.Error.toStdString() << w->Messages.join('\n').toStdString();
+        const wb::kernel::KernelBuilding* b = w->PartWG()->KernelVariants()[w->CurrentVariant()].Building.get();
+        ASSERT_TRUE(b);
+        const QStringList items = wb::kernel::calc::lossFreeItems(*b);
+        ASSERT_FALSE(items.isEmpty()); // the house's plant has fallbacks
+        frame.boxes.clear();
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<wb::exchange::TfrmEAW14*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            poll.stop();
+            seen = true;
+            EXPECT_TRUE(d->provisional());
+            EXPECT_EQ(imageCount(d->document().body()), 5);
+            auto* list = d->findChild<QLabel*>(QStringLiteral("lblLossFree"));
+            EXPECT_TRUE(list && list->isVisible());
+            if (list) {
+                const QStringList lines = list->text().split(QLatin1Char('\n'));
+                EXPECT_EQ(lines.value(0), QString::fromUtf8(wb::kernel::calc::kLossFreeHeading));
+                EXPECT_EQ(lines.mid(1), items);
+            }
+            if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty())
+                d->grab().save(QDir(dir).filePath(QStringLiteral("certificate18599_lossfree.png")));
+            d->accept();
+        });
+        poll.start(5);
+        w->RunCommand(QStringLiteral("mmAusEAW"), 0);
+        EXPECT_TRUE(seen) << frame.boxes.join('\n').toStdString();
+        wb::window18599::TfrmProjekt18599::plzSource() = nullptr;
+        wb::window18599::TfrmProjekt18599::kernelSource() = nullptr;
+        wb::window18599::TfrmProjekt18599::questionAnswer() = nullptr;
+        w->SetModified(false);
     }
     wb::apps::uninstallWiring();
 }

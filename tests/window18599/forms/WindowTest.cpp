@@ -10,6 +10,7 @@
 #include "support/ShippedTable.h"
 
 #include "window18599/calcwg/CalcFixture.h"
+#include "window18599/forms/HouseInWindow.h"
 
 #include "project/dialogsui/InfoDialogs.h"
 #include "project/forms/ProjectHost.h"
@@ -47,6 +48,8 @@
 using namespace wb::window18599;
 using wb::shell::MemTable;
 using O = TConfig18599;
+using wbtest::window18599::copyRows;
+using wbtest::window18599::enterHouse;
 
 namespace {
 
@@ -82,52 +85,6 @@ std::unique_ptr<TfrmProjekt18599> window(int kind, const QString& file = QString
     wb::project::TProjektClass* w = kind == 2 ? TfrmProjekt2::Create(nullptr, file, QString(), false)
                                               : TfrmProjekt3::Create(nullptr, file, QString(), false);
     return std::unique_ptr<TfrmProjekt18599>(static_cast<TfrmProjekt18599*>(w));
-}
-
-// Copies every row of from into to (same table kind).
-void copyRows(MemTable& from, MemTable& to)
-{
-    for (int i = 0; i < to.fieldCount(); ++i)
-        to.field(i).setRequired(false);
-    for (from.first(); !from.eof(); from.next()) {
-        to.append();
-        for (int i = 0; i < from.fieldCount(); ++i) {
-            const QString name = from.fieldDef(i).name;
-            const QVariant v = from.field(i).value();
-            if (v.isValid() && !v.isNull())
-                if (wb::shell::Field f = to.findField(name); f.isValid())
-                    f.setValue(v);
-        }
-        to.post();
-    }
-}
-
-// The fixture house with its eleven plant rows in the window's master data (as the rules see it:
-// the events are quiet while it goes in).
-void enterHouse(TfrmProjekt18599& w, wbtest::calcwg::Project& house)
-{
-    wb::project::TProjectModel& m = w.model();
-    const bool blocked = m.EventsBlocked;
-    m.EventsBlocked = true;
-    wb::project::TPrjTables2& to = *w.VariantTables(0);
-    wb::project::TPrjTables2& from = *house.model.VariantTables(0);
-    to.ZonenTabelle->first();
-    while (!to.ZonenTabelle->isEmpty())
-        to.ZonenTabelle->deleteRecord();
-    for (auto table : {&wb::project::TPrjTables2::ZonenTabelle, &wb::project::TPrjTables2::AufbauTabelle,
-                       &wb::project::TPrjTables2::FAufbauTabelle, &wb::project::TPrjTables2::FlaechenTabelle,
-                       &wb::project::TPrjTables2::FensterTabelle, &wb::project::TPrjTables2::EnergieTabelle})
-    {
-        w.SetTableEvents(*(to.*table), false); // the field handlers stay out too
-        copyRows(*(from.*table), *(to.*table));
-        w.SetTableEvents(*(to.*table), true);
-    }
-    MemTable& v = *m.Tables().VariantenTabelle;
-    v.locate(QStringLiteral("Nr"), 0);
-    v.edit();
-    v.fieldByName(QStringLiteral("WBMode")).setValue(house.model.Tables().VariantenTabelle->fieldByName(QStringLiteral("WBMode")).value());
-    v.post();
-    m.EventsBlocked = blocked;
 }
 
 } // namespace
