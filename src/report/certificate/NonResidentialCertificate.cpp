@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace wb::report::certificate {
 
@@ -174,13 +175,16 @@ void scaleBlock(CertificatePage& page, const Run& run, double top, Scale kind, d
         page.DrawFormText(kind == Scale::Heat ? QStringLiteral("für Heizung und Warmwasser³") : QStringLiteral("für Strom³"),
                           Font::Normal, {89, top + 21.5});
     }
-    int p = ScalePosition(s, value);
+    // a value that is none (NaN: nothing recorded) has no arrow and is written "--"
+    const bool known = !std::isnan(value);
+    int p = known ? ScalePosition(s, value) : 0;
     if (10.0 * s < value)
         p = 1300;
     if (p < 0)
         p = 0;
-    page.DrawPngPicture(run.in.ResourceDir + QStringLiteral("BMP/PU2.png"), 90, 110, 200 + p - 45,
-                        int(std::lround((top - 11.2) * 10)), QColorConstants::White, true);
+    if (known)
+        page.DrawPngPicture(run.in.ResourceDir + QStringLiteral("BMP/PU2.png"), 90, 110, 200 + p - 45,
+                            int(std::lround((top - 11.2) * 10)), QColorConstants::White, true);
     const bool right = p >= 650;
     const auto text = [&](const QString& t, Font f, double y, double d) {
         if (right)
@@ -446,15 +450,32 @@ void electricalUses(CertificatePage& page, const Run& run, double y)
             page.DrawCheckCross(x, y, 3.2);
 }
 
+// The consumption figures, NaN where no period of their kind is recorded (heat, electricity,
+// primary energy).
+struct Consumption {
+    double heat, electricity, primary;
+};
+Consumption consumptionOf(const Run& run)
+{
+    bool heat = false, electricity = false;
+    for (const ConsumptionRow& row : consumptionRows(run))
+        (row.heat ? heat : electricity) = true;
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    const TVarErgebnis& r = run.r;
+    return {heat ? r.VerbrauchGesamt : none, electricity ? r.VerbrauchStrom : none,
+            heat || electricity ? double(r.PrimGesamt) : none};
+}
+
 void page3(CertificatePage& page, Run& run)
 {
     DrawPageItems(page, NonResidentialPageItems(3), run.context());
     if (!run.in.ConsumptionCertificate())
         return;
     const TVarErgebnis& r = run.r;
-    scaleBlock(page, run, 61, Scale::Heat, r.VerbrauchGesamt, r.VergleichWaerme);
-    scaleBlock(page, run, 112, Scale::Electricity, r.VerbrauchStrom, r.VergleichStrom);
-    page.DrawFormText(fmt("%.1n kWh/(m²a)", r.PrimGesamt), Font::Large, {166, 198.5}, tfRight);
+    const Consumption c = consumptionOf(run);
+    scaleBlock(page, run, 61, Scale::Heat, c.heat, r.VergleichWaerme);
+    scaleBlock(page, run, 112, Scale::Electricity, c.electricity, r.VergleichStrom);
+    page.DrawFormText(fmt("%.1n kWh/(m²a)", c.primary), Font::Large, {166, 198.5}, tfRight);
     buildingUse(page, run);
     const std::vector<ConsumptionRow> rows = consumptionRows(run);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -575,9 +596,10 @@ void consumptionNotice(CertificatePage& page, Run& run)
     buildingData(page, run, false);
     DrawPageItems(page, NonResidentialPageItems(8), run.context());
     const TVarErgebnis& r = run.r;
-    scaleBlock(page, run, 122, Scale::Heat, r.VerbrauchGesamt, r.VergleichWaerme);
-    scaleBlock(page, run, 166, Scale::Electricity, r.VerbrauchStrom, r.VergleichStrom);
-    page.DrawFormText(fmt("%.1n kWh/(m²a)", r.PrimGesamt), Font::Large, {166, 207.5}, tfRight);
+    const Consumption c = consumptionOf(run);
+    scaleBlock(page, run, 122, Scale::Heat, c.heat, r.VergleichWaerme);
+    scaleBlock(page, run, 166, Scale::Electricity, c.electricity, r.VergleichStrom);
+    page.DrawFormText(fmt("%.1n kWh/(m²a)", c.primary), Font::Large, {166, 207.5}, tfRight);
     page.DrawIssuerBlock(run.issue, run.in.Issuer);
     electricalUses(page, run, 200);
     if (run.hotWater)

@@ -8,6 +8,7 @@
 #include "report/engine/ReportDocument.h"
 #include "shell/util/KelvoraConsts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wb::report::certificate {
@@ -227,7 +228,10 @@ void page3(CertificatePage& page, const Run& run)
         return;
     }
     const double c = run.r.VerbrauchGesamt, prim = run.r.PrimGesamt;
-    const bool area = run.an > 0;
+    // without a recorded period the consumption figures are no values (not a class A+ of 0)
+    const auto& periods = run.consumption.Bezeichnung;
+    const bool recorded = std::any_of(periods.begin() + 1, periods.end(), [](const QString& n) { return !n.isEmpty(); });
+    const bool area = run.an > 0 && recorded;
     page.DrawEfficiencyClassScale(610, area ? c : -1);
     if (area) {
         valueArrow(page, run, "BMP/PU2.png", 498, c, "Endenergieverbrauch dieses Gebäudes", 51, 56);
