@@ -2,47 +2,21 @@
 // text of 100 walls / 60 windows / 10 skylights written, read and rebuilt, and the geometry check
 // of a 200-wall room with 20 skylights; the room text reader's growth from 2 500 to 40 000 walls.
 // Rooms are regular polygons of radius 20 m.
+#include "../CadBenchRooms.h"
 #include "cad/model/RoomText.h"
 #include "cad/model/VekDrawing.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 using namespace wb::cad;
+using namespace wbbench::cad;
 
 namespace {
-
-TBMMPointArr ring(int n, int radius, int cx, int cy)
-{
-    TBMMPointArr pts;
-    for (int i = 0; i < n; ++i) {
-        const double a = 2 * M_PI * i / n;
-        pts.append(QPoint(int(cx + radius * std::cos(a)), int(cy + radius * std::sin(a))));
-    }
-    return pts;
-}
 
 TVekPolygon* buildRoom(TVekDrawing& d, int walls, int windows, int skylights)
 {
     TVekPolygon* p = d.AddPolygonFromPoints(ring(walls, 20000, 25000, 25000), false);
-    p->SetHeight(2.75);
-    const int every = windows > 0 ? std::max(1, walls / windows) : walls + 1;
-    for (int i = 0; i < p->Count(); ++i) {
-        TVekGLine* w = p->GetWall(i);
-        w->SetThickness(0.3);
-        if (windows > 0 && i % every == 0) {
-            --windows;
-            TBFenestration f;
-            f.Point1 = QPointF(0.1, 0.9);
-            f.Point2 = QPointF(0.4, 0.9);
-            f.Point3 = QPointF(0.4, 2.1);
-            f.Point4 = QPointF(0.1, 2.1);
-            f.Width = 0.3;
-            f.Height = 1.2;
-            w->Windows = {f};
-        }
-    }
+    dressWalls(p, windows > 0 ? std::max(1, walls / windows) : walls + 1, windowMark(0.1, 0.4), windows);
     for (int k = 0; k < skylights; ++k) {
         TVekPolygon* s = d.NewPolygon();
         s->SetKind(pkSkylight);
@@ -126,11 +100,7 @@ void BM_Repaint1920x1080(benchmark::State& state)
 {
     TVekPaintBox pb;
     TBCadSettings s = pb.GetSettings();
-    s.GridVisible = true;
-    s.ScaleLineVisible = true;
-    s.InnerPolygonVisible = true;
-    s.OuterPolygonVisible = true;
-    s.ScalePX2MM = 32;
+    showEverything(s);
     pb.SetSettings(s);
     pb.ParentWidth = 1920;
     pb.ParentHeight = 1080;
@@ -185,11 +155,7 @@ struct Canvas {
     Canvas()
     {
         TBCadSettings s = pb.GetSettings();
-        s.GridVisible = true;
-        s.ScaleLineVisible = true;
-        s.InnerPolygonVisible = true;
-        s.OuterPolygonVisible = true;
-        s.ScalePX2MM = 32;
+        showEverything(s);
         pb.SetSettings(s);
         pb.ParentWidth = img.width();
         pb.ParentHeight = img.height();
@@ -200,17 +166,7 @@ struct Canvas {
             const int x = 1500 + (k % columns) * pitchX, y = 800 + (k / columns) * pitchY;
             TVekPolygon* p = d.NewPolygon();
             p->SetPoints({{x, y}, {x + 2200, y}, {x + 2200, y + 1500}, {x, y + 1500}});
-            p->SetHeight(2.75);
-            for (int i = 0; i < p->Count(); ++i)
-                p->GetWall(i)->SetThickness(0.3);
-            TBFenestration f;
-            f.Point1 = QPointF(0.3, 0.9);
-            f.Point2 = QPointF(1.1, 0.9);
-            f.Point3 = QPointF(1.1, 2.1);
-            f.Point4 = QPointF(0.3, 2.1);
-            f.Width = 0.8;
-            f.Height = 1.2;
-            p->GetWall(0)->Windows = {f};
+            dressWalls(p, p->Count(), windowMark(0.3, 1.1)); // a window on the first wall
             p->Recalculate();
         }
     }
@@ -256,21 +212,7 @@ void BM_RepaintWalls(benchmark::State& state)
     Canvas c;
     const int n = int(state.range(0));
     TVekPolygon* p = c.d.AddPolygonFromPoints(ring(n, 15000, 30700, 17300), false);
-    p->SetHeight(2.75);
-    for (int i = 0; i < p->Count(); ++i) {
-        TVekGLine* w = p->GetWall(i);
-        w->SetThickness(0.3);
-        if (i % 2 == 0) {
-            TBFenestration f;
-            f.Point1 = QPointF(0.02, 0.9);
-            f.Point2 = QPointF(0.1, 0.9);
-            f.Point3 = QPointF(0.1, 2.1);
-            f.Point4 = QPointF(0.02, 2.1);
-            f.Width = 0.08;
-            f.Height = 1.2;
-            w->Windows = {f};
-        }
-    }
+    dressWalls(p, 2, windowMark(0.02, 0.1));
     p->Recalculate();
     repaintLoop(state, c, 1, n, n == 500 ? "walls500" : "walls");
 }

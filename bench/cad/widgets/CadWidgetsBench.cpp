@@ -1,26 +1,16 @@
 // Timings of the CAD box on screen (offscreen platform): a full repaint of a 1920 x 1080 canvas with
 // a 200-wall room (0.3 m walls, 100 window marks, both outlines, grid, scale bar, rulers), and one
 // mouse-move step of a vertex drag including the partial repaint of the two rubber lines.
+#include "../CadBenchRooms.h"
 #include "cad/widgets/VekCadBox.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 using namespace wb::cad;
+using namespace wbbench::cad;
 
 namespace {
-
-TBMMPointArr ring(int n, int radius, int cx, int cy)
-{
-    TBMMPointArr pts;
-    for (int i = 0; i < n; ++i) {
-        const double a = 2 * M_PI * i / n;
-        pts.append(QPoint(int(cx + radius * std::cos(a)), int(cy + radius * std::sin(a))));
-    }
-    return pts;
-}
 
 struct Fixture {
     TVekCadBox box;
@@ -28,31 +18,13 @@ struct Fixture {
     Fixture()
     {
         TBCadSettings s = box.GetSettings();
-        s.GridVisible = true;
-        s.ScaleLineVisible = true;
-        s.InnerPolygonVisible = true;
-        s.OuterPolygonVisible = true;
-        s.ScalePX2MM = 32;
+        showEverything(s);
         box.SetSettings(s);
         box.resize(1920 + 46, 1080 + 46); // the canvas fills 1920 x 1080 inside rulers and frame
         box.show();
         QApplication::processEvents();
         room = box.Surface().AddPolygonFromPoints(ring(200, 15000, 30700, 17300), false);
-        room->SetHeight(2.75);
-        for (int i = 0; i < room->Count(); ++i) {
-            TVekGLine* w = room->GetWall(i);
-            w->SetThickness(0.3);
-            if (i % 2 == 0) {
-                TBFenestration f;
-                f.Point1 = QPointF(0.1, 0.9);
-                f.Point2 = QPointF(0.4, 0.9);
-                f.Point3 = QPointF(0.4, 2.1);
-                f.Point4 = QPointF(0.1, 2.1);
-                f.Width = 0.3;
-                f.Height = 1.2;
-                w->Windows = {f};
-            }
-        }
+        dressWalls(room, 2, windowMark(0.1, 0.4));
         room->Recalculate();
         QApplication::processEvents();
     }
