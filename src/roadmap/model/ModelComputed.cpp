@@ -2,6 +2,7 @@
 #include "roadmap/model/ModelClasses.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImage>
 #include <QMap>
 #include <QMetaProperty>
@@ -29,6 +30,40 @@ double max0(double v)
 
 } // namespace
 
+namespace {
+
+// The visible area of a Base64 JPEG cut out and encoded again as Base64 JPEG (the whole picture
+// for an empty area); empty when it cannot be read or the area lies outside.
+QByteArray cutVisibleArea(const QByteArray& stream, const QRect& visibleArea)
+{
+    QImage image;
+    if (!image.loadFromData(QByteArray::fromBase64(stream), "JPG"))
+        return QByteArray();
+    QImage cut;
+    if (visibleArea.isEmpty()) {
+        cut = image;
+    } else {
+        // Clipped to the picture, so a stored area far past the edge cannot allocate a huge image.
+        const int left = std::max(visibleArea.left(), 0);
+        const int top = std::max(visibleArea.top(), 0);
+        const int right = std::min(visibleArea.right(), image.width() - 1);
+        const int bottom = std::min(visibleArea.bottom(), image.height() - 1);
+        if (left > right || top > bottom)
+            return QByteArray();
+        QRect r;
+        r.setCoords(left, top, right, bottom);
+        cut = image.copy(r);
+    }
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    if (!cut.save(&buffer, "JPG", -1))
+        return QByteArray();
+    return out.toBase64();
+}
+
+} // namespace
+
 // --- pictures ---
 
 QByteArray TSFPImage::streamWC() const
@@ -42,30 +77,14 @@ QByteArray TSFPImage::streamRectedWC() const
         return QByteArray();
     if (rectWidth(m_visibleArea) == 0 && rectHeight(m_visibleArea) == 0)
         return QByteArray(*m_stream);
-    QImage image;
-    if (!image.loadFromData(QByteArray::fromBase64(*m_stream), "JPG"))
-        return QByteArray();
-    QImage cut;
-    if (m_visibleArea.isEmpty()) {
-        cut = image;
-    } else {
-        // Clipped to the picture, so a stored area far past the edge cannot allocate a huge image.
-        const int left = std::max(m_visibleArea.left(), 0);
-        const int top = std::max(m_visibleArea.top(), 0);
-        const int right = std::min(m_visibleArea.right(), image.width() - 1);
-        const int bottom = std::min(m_visibleArea.bottom(), image.height() - 1);
-        if (left > right || top > bottom)
-            return QByteArray();
-        QRect r;
-        r.setCoords(left, top, right, bottom);
-        cut = image.copy(r);
-    }
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    if (!cut.save(&buffer, "JPG", -1))
-        return QByteArray();
-    return out.toBase64();
+    // The printed pages read this once per page and picture: the cut is kept with the stream it
+    // was made from (a stream changed in place no longer shares its data) and the area.
+    const QVariantList kept = property("streamRectedKept").toList();
+    if (kept.size() == 3 && kept[0].toByteArray().isSharedWith(*m_stream) && kept[1].toRect() == m_visibleArea)
+        return kept[2].toByteArray();
+    const QByteArray cut = cutVisibleArea(*m_stream, m_visibleArea);
+    const_cast<TSFPImage*>(this)->setProperty("streamRectedKept", QVariantList{*m_stream, m_visibleArea, cut});
+    return cut;
 }
 
 TSFPImage* TSFPImage::clone()
@@ -83,10 +102,16 @@ void TSFPImage::fitVisibleArea(double ratio)
     if (!m_stream)
         return;
     setProperty("dummy", false);
-    QImage image;
-    image.loadFromData(QByteArray::fromBase64(*m_stream));
-    const int W = image.isNull() ? 0 : image.width();
-    const int H = image.isNull() ? 0 : image.height();
+    // the picture's size from its header, as reading the whole picture would give it
+    QByteArray data = QByteArray::fromBase64(*m_stream);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QSize size = reader.canRead() ? reader.size() : QSize();
+    if (size.isValid() && reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
+        size.transpose();
+    const int W = size.isValid() ? size.width() : 0;
+    const int H = size.isValid() ? size.height() : 0;
     if (ratio == 0.0) {
         setvisibleArea(QRect(0, 0, W, H));
         return;

@@ -4,9 +4,11 @@
 #include "roadmap/model/ProjektFile.h"
 #include "support/TempDir.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QLocale>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -182,6 +184,47 @@ TEST(RoadmapProjektPictures, FittingCroppingAndCloning)
     EXPECT_EQ(streamSpy.count(), 1);
     EXPECT_EQ(wcSpy.count(), 0);
     EXPECT_TRUE(img.streamRectedWC().isEmpty());
+}
+
+// The printed cut is made once per picture and area and made anew when the area changes, when the
+// stream is replaced and when it is changed in place; the fitted area takes the picture's size as
+// reading the whole picture gives it, also for a picture stored turned.
+TEST(RoadmapProjektPictures, CutKeptUntilPictureOrAreaChanges)
+{
+    TSFPImage img;
+    img.setstream(new QByteArray(wbtest::jpegBase64(1000, 800)));
+    img.setvisibleArea(QRect(100, 100, 400, 300));
+    const QByteArray first = img.streamRectedWC();
+    EXPECT_EQ(decodedSize(&first), QSize(400, 300));
+    EXPECT_TRUE(img.streamRectedWC().isSharedWith(first)); // kept, not cut again
+    const auto cutSize = [&img] {
+        const QByteArray cut = img.streamRectedWC();
+        return decodedSize(&cut);
+    };
+    img.setvisibleArea(QRect(0, 0, 200, 100));
+    EXPECT_EQ(cutSize(), QSize(200, 100));
+    QByteArray* old = img.stream();
+    img.setstream(new QByteArray(wbtest::jpegBase64(150, 90)));
+    delete old;
+    EXPECT_EQ(cutSize(), QSize(150, 90)); // the area clipped to the new picture
+    *img.stream() = wbtest::jpegBase64(120, 60);
+    EXPECT_EQ(cutSize(), QSize(120, 60));
+    // turned by its file's orientation: 300 x 200 stored, 200 x 300 read
+    QImage plain(300, 200, QImage::Format_RGB32);
+    plain.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(writer.write(plain));
+    const QSize read = QImage::fromData(jpeg, "JPG").size();
+    TSFPImage turned;
+    turned.setstream(new QByteArray(jpeg.toBase64()));
+    turned.fitVisibleArea(0);
+    EXPECT_EQ(turned.visibleArea(), QRect(QPoint(0, 0), read));
+    turned.fitVisibleArea(1.0);
+    EXPECT_EQ(turned.visibleArea().size(), QSize(std::min(read.width(), read.height()), std::min(read.width(), read.height())));
 }
 
 TEST(RoadmapProjektClean, ListLimitsAndLineBreaks)
