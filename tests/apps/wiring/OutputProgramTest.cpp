@@ -56,6 +56,26 @@ QString editorText()
     return all;
 }
 
+// A postcode table of one place, where the certificate checks look the address up.
+std::unique_ptr<wb::shell::MemTable> postcodes(const char* code, const char* town)
+{
+    wb::shell::Schema schema;
+    for (const char* name : {"Postleitzahl", "Ortsname"}) {
+        wb::shell::FieldDef d;
+        d.name = name;
+        d.type = wb::shell::FieldType::String;
+        d.size = 80;
+        schema.addField(d);
+    }
+    auto codes = std::make_unique<wb::shell::MemTable>(schema);
+    codes->open();
+    codes->append();
+    codes->fieldByName(QStringLiteral("Postleitzahl")).setValue(QString::fromLatin1(code));
+    codes->fieldByName(QStringLiteral("Ortsname")).setValue(QString::fromUtf8(town));
+    codes->post();
+    return codes;
+}
+
 int imageCount(QTextDocument* doc)
 {
     int n = 0;
@@ -154,18 +174,8 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
         w.RunCommand(QStringLiteral("mmAusEAW"), 0);
         EXPECT_EQ(boxes, QStringList{"Fehler: Für den Energieausweis muss die Gebäudeadresse und die Baujahre für "
                                      "Gebäude und Technik eingegeben werden."});
-        wb::shell::Schema schema;
-        for (const char* name : {"Postleitzahl", "Ortsname"}) {
-            wb::shell::FieldDef d;
-            d.name = name;
-            d.type = wb::shell::FieldType::String;
-            d.size = 80;
-            schema.addField(d);
-        }
-        wb::shell::MemTable codes(schema);
-        codes.open();
-        w4test::appendRow(codes, {{"Postleitzahl", "79098"}, {"Ortsname", "Freiburg"}});
-        wb::window4108::TfrmProjekt::plzSource() = [&codes] { return &codes; };
+        const auto codes = postcodes("79098", "Freiburg");
+        wb::window4108::TfrmProjekt::plzSource() = [&codes] { return codes.get(); };
         wb::shell::MemTable& p = *w.Tables().ProjektTabelle;
         p.edit();
         for (const auto& [field, value] : std::vector<std::pair<const char*, QVariant>>{
@@ -296,18 +306,8 @@ TEST(OutputProgram, Din18599CertificateWindowListsWhatTheKernelCountedWithoutLos
         wbtest::window18599::enterHouse(*w, house);
         QDir(frame.dir.path()).mkpath(QStringLiteral("Temp"));
         w->model().ProjectTempDir = frame.dir.path() + QStringLiteral("/Temp/");
-        wb::shell::Schema schema;
-        for (const char* name : {"Postleitzahl", "Ortsname"}) {
-            wb::shell::FieldDef d;
-            d.name = name;
-            d.type = wb::shell::FieldType::String;
-            d.size = 80;
-            schema.addField(d);
-        }
-        wb::shell::MemTable codes(schema);
-        codes.open();
-        wbtest::calcwg::appendRow(codes, {{"Postleitzahl", "14467"}, {"Ortsname", "Potsdam"}});
-        wb::window18599::TfrmProjekt18599::plzSource() = [&codes] { return &codes; };
+        const auto codes = postcodes("14467", "Potsdam");
+        wb::window18599::TfrmProjekt18599::plzSource() = [&codes] { return codes.get(); };
         wb::shell::MemTable& p = *w->Tables().ProjektTabelle;
         p.edit();
         for (const auto& [field, value] : std::vector<std::pair<const char*, QVariant>>{
@@ -410,18 +410,8 @@ TEST(OutputProgram, CertificateTypedInTheWindowEndsInATextPdf)
         QStringList& boxes = h.env.boxes;
         auto& w = *h.w;
         w.model().ProjectTempDir = h.out.TempDir;
-        wb::shell::Schema schema;
-        for (const char* name : {"Postleitzahl", "Ortsname"}) {
-            wb::shell::FieldDef d;
-            d.name = name;
-            d.type = wb::shell::FieldType::String;
-            d.size = 80;
-            schema.addField(d);
-        }
-        wb::shell::MemTable codes(schema);
-        codes.open();
-        w4test::appendRow(codes, {{"Postleitzahl", "79098"}, {"Ortsname", "Freiburg"}});
-        wb::window4108::TfrmProjekt::plzSource() = [&codes] { return &codes; };
+        const auto codes = postcodes("79098", "Freiburg");
+        wb::window4108::TfrmProjekt::plzSource() = [&codes] { return codes.get(); };
         // the demand certificate of an existing building
         w.ConfigTree.setChecked(12, true);
         w.ConfigItemChange(12);

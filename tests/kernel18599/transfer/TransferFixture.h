@@ -73,4 +73,27 @@ struct Variant {
     }
 };
 
+// A central circuit with its unit, a transfer, three pipe kinds, the pump, an indirect storage and a
+// condensing boiler (rows entered out of order).
+inline void centralDHW(Variant& v)
+{
+    v.add({{"ID", 70}, {"Typ", 1}, {"Funktion", 6}, {"SubTyp", 7}, {"SBNr", 20}, {"Bezeichnung", QString::fromUtf8("BW-Kessel")},
+           {"Zone", 2}, {"Energie", 2}, {"Baujahr", 2010}, {"I1", 1}, {"I3", 0}, {"B2", true}, {"W8", 24.0}});
+    v.add({{"ID", 30}, {"Typ", 1}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", QString::fromUtf8("Bad")}, {"Zone", 4},
+           {"UDeckung", 100}});
+    v.add({{"ID", 10}, {"Typ", 1}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", QString::fromUtf8("Kreis")}, {"I1", 0}, {"I2", 1},
+           {"I3", 2}, {"EEH1ID", 20}, {"EEH1D", 100.0}, {"W1", 24.0}});
+    v.add({{"ID", 20}, {"Typ", 1}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", QString::fromUtf8("Zentrale")}});
+    v.add({{"ID", 40}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", QString::fromUtf8("V")},
+           {"ZoneList", QString::fromUtf8(";4;5;")}, {"I1", 0}, {"W1", 12.5}});
+    v.add({{"ID", 41}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 2}, {"SBNr", 10}, {"Bezeichnung", QString::fromUtf8("S")},
+           {"ZoneList", QString::fromUtf8(";1;")}, {"I1", 3}});
+    v.add({{"ID", 42}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 3}, {"SBNr", 10}, {"Bezeichnung", QString::fromUtf8("A")},
+           {"ZoneList", QString::fromUtf8(";2;")}, {"I1", 2}, {"W2", 0.3}});
+    v.add({{"ID", 50}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 4}, {"SBNr", 10}, {"Bezeichnung", QString::fromUtf8("Pumpe")},
+           {"B1", true}, {"I1", 1}, {"I2", 0}, {"W1", 25.0}});
+    v.add({{"ID", 60}, {"Typ", 1}, {"Funktion", 5}, {"SubTyp", 1}, {"SBNr", 20}, {"Bezeichnung", QString::fromUtf8("Speicher")},
+           {"Zone", 3}, {"W1", 300.0}});
+}
+
 } // namespace wb::kernel::transfer::test

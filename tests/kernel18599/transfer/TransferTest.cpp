@@ -29,28 +29,6 @@ void expectLines(const QStringList& got, const QStringList& want)
         EXPECT_EQ(got.value(i, q("<fehlt>")), want.value(i, q("<zu viel>"))) << "line " << i;
 }
 
-// A central circuit with its unit, a transfer, three pipe kinds, the pump, an indirect storage and a
-// condensing boiler (rows entered out of order).
-void centralDHW(Variant& v)
-{
-    v.add({{"ID", 70}, {"Typ", 1}, {"Funktion", 6}, {"SubTyp", 7}, {"SBNr", 20}, {"Bezeichnung", q("BW-Kessel")},
-           {"Zone", 2}, {"Energie", 2}, {"Baujahr", 2010}, {"I1", 1}, {"I3", 0}, {"B2", true}, {"W8", 24.0}});
-    v.add({{"ID", 30}, {"Typ", 1}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", q("Bad")}, {"Zone", 4},
-           {"UDeckung", 100}});
-    v.add({{"ID", 10}, {"Typ", 1}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", q("Kreis")}, {"I1", 0}, {"I2", 1},
-           {"I3", 2}, {"EEH1ID", 20}, {"EEH1D", 100.0}, {"W1", 24.0}});
-    v.add({{"ID", 20}, {"Typ", 1}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", q("Zentrale")}});
-    v.add({{"ID", 40}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", q("V")},
-           {"ZoneList", q(";4;5;")}, {"I1", 0}, {"W1", 12.5}});
-    v.add({{"ID", 41}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 2}, {"SBNr", 10}, {"Bezeichnung", q("S")},
-           {"ZoneList", q(";1;")}, {"I1", 3}});
-    v.add({{"ID", 42}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 3}, {"SBNr", 10}, {"Bezeichnung", q("A")},
-           {"ZoneList", q(";2;")}, {"I1", 2}, {"W2", 0.3}});
-    v.add({{"ID", 50}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 4}, {"SBNr", 10}, {"Bezeichnung", q("Pumpe")},
-           {"B1", true}, {"I1", 1}, {"I2", 0}, {"W1", 25.0}});
-    v.add({{"ID", 60}, {"Typ", 1}, {"Funktion", 5}, {"SubTyp", 1}, {"SBNr", 20}, {"Bezeichnung", q("Speicher")},
-           {"Zone", 3}, {"W1", 300.0}});
-}
 
 } // namespace
 
