@@ -134,6 +134,21 @@ Values buildingPart(const KernelBuilding& b, int t, const QString& svc0, const Q
         }
         return v;
     }
+    if (t == 0 && k == 1 && svc == QLatin1String("Lighting")) {
+        // useful lighting is what the zones light (the building's balance sums it); a zone
+        // without lighting areas has none
+        if (s.Service(svc).isComputed())
+            return of(s.Service(svc));
+        Values v;
+        for (const KernelObject* z : b.Zones())
+            if (const KernelSeries& l = summaryOf(*z, 0).Service(svc); l.isComputed()) {
+                const Values d = of(l);
+                v.year += d.year;
+                for (std::size_t m = 0; m < 12; ++m)
+                    v.months[m] += d.months[m];
+            }
+        return v;
+    }
     if (t == 2 && k <= 2) {
         const Values total = of(s.Service(svc)), aux = of(s.Part(svc, 3));
         const Values f1 = buildingPart(b, 1, svc, QStringLiteral("Static"));
@@ -183,6 +198,8 @@ Values readPart(const KernelBuilding& b, const KernelObject& src, int t, const c
         return of(zs.Part(svc, k));
     if (t == 0 && k == 1 && svc == QLatin1String("DHW"))
         return of(src.series(QStringLiteral("DHWResults"), QStringLiteral("Demand")));
+    if (t == 0 && k == 1 && svc == QLatin1String("Lighting"))
+        return zs.Service(svc).isComputed() ? of(zs.Service(svc)) : Values{};
     const bool useful = t == 0 && k != 3 && (svc == QLatin1String("Heating") || svc == QLatin1String("Cooling"));
     const double share = useful ? shareOf(zs.Service(svc), summaryOf(b, 0).Service(svc))
                                 : shareOf(summaryOf(src, 1).Service(svc), summaryOf(b, 1).Service(svc));
@@ -301,9 +318,24 @@ void fillEnergy(GridWriter& w, const KernelBuilding& b, const KernelObject& src,
     }
 }
 
+// The carrier's name the kernel noted for the building; empty where it has none.
+QString kernelCarrierName(const KernelBuilding& b, const QString& key)
+{
+    if (!b.kind().result(QStringLiteral("CarrierName")))
+        return {};
+    try {
+        return b.text(QStringLiteral("CarrierName"), key);
+    } catch (const wb::kernel::KernelError&) {
+        return {};
+    }
+}
+
 QString carrierLabel(const DetailRequest& rq, const KernelBuilding& b, const QString& key)
 {
-    QString name = rq.carrierName ? rq.carrierName(b, key) : key;
+    QString name = rq.carrierName ? rq.carrierName(b, key) : kernelCarrierName(b, key);
+    // a carrier only the other building takes has its name there
+    if (const KernelBuilding* other = &b == rq.building ? rq.reference : rq.building; name.isEmpty() && other)
+        name = rq.carrierName ? rq.carrierName(*other, key) : kernelCarrierName(*other, key);
     if (name.isEmpty())
         name = key;
     if (name.left(5) == QLatin1String("elekt"))

@@ -39,7 +39,7 @@ struct DetailGrids {
     QStringList lossFree;           // what the building's plant counted on a fallback
 };
 
-// Carrier display names; default: the key itself.
+// Carrier display names; default: the name the kernel noted for the building, else the key.
 using CarrierNamer = std::function<QString(const wb::kernel::KernelBuilding&, const QString& key)>;
 
 struct DetailRequest {

@@ -659,6 +659,7 @@ void TTabs18599::AuswDetailClick()
     wb::w18599::TfrmDetails d(zone, m_w.Kind() == 2 ? wb::w18599::DetailOwner::NonResidential : wb::w18599::DetailOwner::Residential, &m_w);
     d.Building = b;
     d.RefBuilding = ref;
+    d.showError = [this](const QString& text) { m_w.box(QStringLiteral("Fehler"), text); };
     if (zone) {
         TPrjTables2* s = m_w.VariantTables(v);
         if (!hasRow(s ? s->ZonenTabelle : nullptr))

@@ -155,4 +155,16 @@ TEST(DetailCalculated, LightingRowsReadTheKernelsLighting)
     const float final = z.summary(QStringLiteral("FinalEnergy")).Service(QStringLiteral("Lighting")).Annual();
     EXPECT_NEAR(g.grid[0][1].value(3), final, 1e-3 * useful);
     EXPECT_GT(final, 0.0F);
+
+    // "Nutzenergie" of the zone and of the building: the lighting row is the zone's useful lighting
+    // (the building's summary keeps no useful lighting of its own)
+    for (const std::optional<int> zone : {std::optional<int>(5), std::optional<int>()}) {
+        DetailRequest u{b.get(), nullptr, zone, DetailOwner::NonResidential, DetailType::Useful, {}};
+        ASSERT_EQ(fillDetails(u, g), std::nullopt) << zone.has_value();
+        ASSERT_EQ(g.grid[0].size(), 8U);
+        EXPECT_EQ(g.grid[0][7].label, QStringLiteral("Beleuchtung"));
+        EXPECT_NEAR(g.grid[0][7].value(3), useful, 1e-3 * useful) << zone.has_value();
+        EXPECT_NEAR(g.grid[0][7].value(4), z.summary(QStringLiteral("UsefulEnergy")).Service(QStringLiteral("Lighting")).Month(0),
+                    1e-3 * useful);
+    }
 }

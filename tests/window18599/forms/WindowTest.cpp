@@ -904,3 +904,102 @@ TEST(Window18599, PagesShowCaptionsAndReadableFields)
         EXPECT_TRUE(faults.isEmpty()) << kind << ": " << faults.join(QStringLiteral(", ")).toStdString();
     }
 }
+
+// "Detail-Berechnungen" of the calculated non-residential project, as the user meets it: the dialog
+// runs modally, shows the kernel's shares of building and reference without an error, the result
+// type is changed by keys, and Escape or closing the window ends it.
+TEST(Window18599, NonResidentialDetailResultsShowTheKernelsSharesAndClose)
+{
+    Env env;
+    wbtest::calcwg::Project house;
+    auto w = window(2);
+    ASSERT_TRUE(w);
+    enterHouse(*w, house);
+    auto types = MemTable::create(QStringLiteral("NWGTypTabelle"));
+    types->open();
+    w->Economy().SetNWGTypTabelle(types.get());
+    MemTable& z = *w->VariantTables(0)->ZonenTabelle;
+    ASSERT_TRUE(z.locate(QStringLiteral("ID"), 4));
+    z.edit();
+    z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
+    z.post();
+    w->CalcBauteile(0);
+    w->CalculateVariant(0, 0);
+    ASSERT_TRUE(w->LastOutcome.Ok) << w->LastOutcome.Error.toStdString();
+    w->resize(1200, 800);
+    w->show();
+    env.boxes.clear();
+
+    struct Seen {
+        QStringList useful, final, carriers, percent;
+        QString heatingYear, refHeatingYear, heatingPercent;
+        double kernelHeating = 0, kernelRefHeating = 0;
+        bool refTabs = false;
+    } seen;
+    // how the dialog is ended, in turn: Escape, then the window's close
+    const std::function<void(QDialog&)> enders[] = {
+        [](QDialog& d) { QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Escape); },
+        [](QDialog& d) { d.close(); },
+    };
+    for (const auto& end : enders) {
+        bool looked = false, forced = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<wb::w18599::TfrmDetails*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            looked = true;
+            const auto column = [&](int tab, int col) {
+                QStringList out;
+                for (int r = 0; r < d->models[tab]->rowCount(); ++r)
+                    out << d->models[tab]->index(r, col).data().toString();
+                return out;
+            };
+            seen.useful = column(0, 0);
+            seen.heatingYear = d->models[0]->index(0, 3).data().toString();
+            seen.refHeatingYear = d->models[1]->index(0, 3).data().toString();
+            seen.heatingPercent = d->models[3]->index(0, 3).data().toString();
+            seen.percent = column(3, 3);
+            seen.refTabs = d->cxPageControl1->isTabVisible(1) && d->cxPageControl1->isTabVisible(3);
+            seen.kernelHeating = d->Building->summary(QStringLiteral("UsefulEnergy")).Part(QStringLiteral("Heating"), 1).Annual();
+            seen.kernelRefHeating =
+                d->RefBuilding->summary(QStringLiteral("UsefulEnergy")).Part(QStringLiteral("Heating"), 1).Annual();
+            // "Ergebnistyp" by keys: "Endenergie", then "Energieträger"
+            d->cxcbTyp->setFocus();
+            QTest::keyClick(d->cxcbTyp, Qt::Key_Down);
+            seen.final = column(0, 1);
+            QTest::keyClick(d->cxcbTyp, Qt::Key_Down);
+            QTest::keyClick(d->cxcbTyp, Qt::Key_Down);
+            seen.carriers = column(0, 0);
+            end(*d);
+        });
+        // a dialog that does not end is ended here, and the test fails
+        QTimer::singleShot(5000, [&] {
+            if (QWidget* m = QApplication::activeModalWidget(); auto* d = qobject_cast<QDialog*>(m)) {
+                forced = true;
+                d->done(99);
+            }
+        });
+        w->RunCommand(QStringLiteral("mmAusDetail"), 0);
+        EXPECT_TRUE(looked);
+        EXPECT_FALSE(forced) << "the dialog stayed open";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join('\n').toStdString();
+    EXPECT_EQ(seen.useful, (QStringList{"Heizung statisch", "Heizung RLT", "Warmwasser", "Lüftung", "Kühlung statisch",
+                                        "Kühlung RLT", "Befeuchtung", "Beleuchtung"}));
+    ASSERT_GT(seen.kernelHeating, 100.0);
+    EXPECT_EQ(seen.heatingYear, wb::w18599::formatNumber(seen.kernelHeating, false));
+    EXPECT_EQ(seen.refHeatingYear, wb::w18599::formatNumber(seen.kernelRefHeating, false));
+    EXPECT_TRUE(seen.refTabs);
+    // the reference's share, not the -100 of a reference that was never read
+    EXPECT_EQ(seen.heatingPercent,
+              wb::w18599::formatNumber(wb::w18599::percentCell(seen.kernelHeating, seen.kernelRefHeating), true));
+    EXPECT_FALSE(seen.percent.contains(QStringLiteral("-100")));
+    EXPECT_EQ(seen.final.size(), 13);
+    EXPECT_TRUE(seen.final.contains(QStringLiteral("Wh,f")));
+    // carriers by the kernel's names, electricity as the mix
+    EXPECT_TRUE(seen.carriers.contains(QStringLiteral("Erdgas H"))) << seen.carriers.join('|').toStdString();
+    for (const QString& c : seen.carriers)
+        EXPECT_FALSE(c.startsWith(QLatin1String("id_"))) << c.toStdString();
+    w->SetModified(false);
+}
