@@ -726,6 +726,20 @@ void TProjektClass::cxDBCheckListBoxVH1EditValueToCheckStates(QObject*, const QV
     abstractCall("cxDBCheckListBoxVH1EditValueToCheckStates");
 }
 void TProjektClass::SaveProjectFile() { abstractCall("SaveProjectFile"); }
+bool TProjektClass::ComponentResultsMissing(int v)
+{
+    TPrjTables2* s = v >= 0 && v < kVariants ? VariantTables(v) : nullptr;
+    MemTable* comps = s ? s->CalcFlaechenTabelle : nullptr;
+    if (!comps || !comps->active() || comps->isEmpty())
+        return false;
+    const QVariant current = comps->fieldByName(QStringLiteral("ID")).value();
+    bool missing = false;
+    for (comps->first(); !comps->eof() && !missing; comps->next())
+        missing = !BTRechnung()[std::size_t(v)].Find(comps->fieldByName(QStringLiteral("ID")).asInteger());
+    comps->locate(QStringLiteral("ID"), current);
+    return missing;
+}
+
 void TProjektClass::CalcBauteile(int variant)
 {
     m_services->CalcBauteile(variant);

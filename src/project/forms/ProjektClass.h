@@ -163,6 +163,9 @@ public:
     TDIN1946Result& DIN1946() { return m_services->DIN1946; }
     // the construction results of a variant (base body: the services' full recalculation)
     virtual void CalcBauteile(int variant);
+    // A component of the variant has no construction result: it came into the variant after the
+    // variant's last CalcBauteile (a post in the master data carried into it, a synchronisation).
+    bool ComponentResultsMissing(int variant);
     void CalcBauteile2(int variant, int aufbauId) { m_services->CalcBauteile2(variant, aufbauId); }
     void GetBTDaten(int variant, int aufbauId, wb::components::TBTDaten& out) const
     {

@@ -79,7 +79,8 @@ void ShowHelpPage(QString base, const std::function<QString(const QString& base)
                   const std::function<bool(const QUrl&)>& open, const std::function<void(const QString&)>& error);
 
 // The registry's dialog form for table and detail (when given) run through run; false, with the
-// "Hinweis" text through notice, when the registry has no dialog of that name or cannot make it.
+// "nicht verfügbar" text through notice (the window's message log), when the registry has no
+// dialog of that name or cannot make it.
 bool RunRegistryDialog(QWidget* owner, const char* form, wb::shell::MemTable* table,
                        const std::function<int(QDialog&)>& run, const std::function<void(const QString&)>& notice,
                        wb::shell::MemTable* detail = nullptr);

@@ -26,6 +26,7 @@
 #ifdef WB_HAVE_DATAMODULE
 #include "shell/app/DatabaseHooks.h"
 #include "shell/datamodule/TData.h"
+#include "shell/core/MessageLog.h"
 #endif
 
 #include <cmath>
@@ -135,7 +136,7 @@ bool TfrmProjekt18599::runRegistryDialog(const char* form, MemTable* table)
 {
     return RunRegistryDialog(
         this, form, table, [this](QDialog& d) { return runModal(d); },
-        [this](const QString& text) { box(QStringLiteral("Hinweis"), text); });
+        [this](const QString& text) { AddMessage(text, wb::shell::mkError); });
 }
 
 // ------------------------------------------------------------------ the catalogue on the pages

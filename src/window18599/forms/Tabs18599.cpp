@@ -28,6 +28,7 @@
 #ifdef WB_HAVE_DATAMODULE
 #include "shell/app/DatabaseHooks.h"
 #include "shell/datamodule/TData.h"
+#include "shell/core/MessageLog.h"
 #endif
 
 #include <QApplication>
@@ -906,7 +907,7 @@ void TTabs18599::runLauncher(const TLauncher18599& l)
         auto* d = qobject_cast<QDialog*>(o);
         if (!d) {
             wb::shell::disposeForm(o);
-            m_w.box(QStringLiteral("Hinweis"), wb::shell::notAvailableText(QLatin1String(name)));
+            m_w.AddMessage(wb::shell::notAvailableText(QLatin1String(name)), wb::shell::mkError);
             return -1;
         }
         const auto dispose = qScopeGuard([o] { wb::shell::disposeForm(o); });

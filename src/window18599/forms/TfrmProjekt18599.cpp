@@ -1378,6 +1378,8 @@ void TfrmProjekt18599::CalculateVariant(int variant, int stage)
     m_calc->Settings = calcSettings();
     CalcModus = modus() < 1 ? 1 : modus();
     ++CalculationCount;
+    if (ComponentResultsMissing(variant))
+        CalcBauteile(variant);
     model().CalculationRunning = true;
     const auto running = qScopeGuard([this] { model().CalculationRunning = false; });
     LastOutcome = m_calc->CalculateVariant(variant, stage);

@@ -1259,6 +1259,8 @@ void TfrmProjekt::CalculateVariant(int n, int stage)
     s.ShownVariant = CurrentVariant();
     s.Debug = TProjektWindow::settings().debugMode;
     ++CalculationCount;
+    if (ComponentResultsMissing(n))
+        CalcBauteile(n);
     model().CalculationRunning = true;
     const auto running = qScopeGuard([this] { model().CalculationRunning = false; });
     LastOutcome = m_calc->CalculateVariant(n, stage, s);

@@ -55,6 +55,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include "shell/app/GridPrint.h"
+#include "shell/core/MessageLog.h"
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QAbstractItemView>
@@ -1522,7 +1523,7 @@ void TfrmProjekt::btnRegistryDialogClick(const char* form, MemTable* table, MemT
 {
     RunRegistryDialog(
         this, form, table, [this](QDialog& d) { return runModal(d); },
-        [this](const QString& text) { box(QStringLiteral("Hinweis"), text); }, detail);
+        [this](const QString& text) { m_log->AddMessage(text, wb::shell::mkError); }, detail);
 }
 
 // ------------------------------------------------------------------ grids

@@ -8,6 +8,7 @@
 #include "report/support/HouseProject.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/base/Exceptions.h"
+#include "shell/core/MessageLog.h"
 #include "shell/editor/EditMDIForm.h"
 #include "shell/mainwin/CommandTable.h"
 #include "support/TempDir.h"
@@ -118,7 +119,8 @@ public:
         e.boxes = m_boxes;
         if (host)
             for (qsizetype i = lines; i < host->messageLines.size(); ++i)
-                if (host->messageLines[i].second.startsWith(QLatin1String("Intern:")))
+                if (host->messageLines[i].second.startsWith(QLatin1String("Intern:"))
+                    || host->messageLines[i].first == wb::shell::mkError)
                     e.boxes << QStringLiteral("Meldung: ") + host->messageLines[i].second;
         e.changed = m_w.model().Modified();
         try {

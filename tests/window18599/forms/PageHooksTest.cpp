@@ -326,11 +326,12 @@ TEST(PageControls18599, ValueAndGroundButtons)
         EXPECT_EQ(w->CalculationCount, after);
         EXPECT_EQ(dialogs, 4);
     }
-    // an unregistered dialog: the notice
+    // an unregistered dialog: the notice in the message log
     env.boxes.clear();
+    w->Messages.clear();
     click("btnGroundZone");
-    ASSERT_EQ(env.boxes.size(), 1);
-    EXPECT_TRUE(env.boxes.front().startsWith(QStringLiteral("Hinweis: ")));
+    EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join('\n').toStdString();
+    EXPECT_EQ(w->Messages.value(0), QStringLiteral("3 ") + wb::shell::notAvailableText(QString::fromLatin1(wb::shell::forms::kGroundPropertiesZone)));
 }
 
 // The modified hook by tags: the leak-test category switches the n50 input, the correction

@@ -17,6 +17,8 @@
 #include "project/services/ProjectServices.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/data/Schema.h"
+#include "shell/core/FormNames.h"
+#include "shell/core/FormRegistry.h"
 #include "support/TempDir.h"
 #include "support/WindowFrame.h"
 
@@ -1002,4 +1004,38 @@ TEST(Window18599, NonResidentialDetailResultsShowTheKernelsSharesAndClose)
     for (const QString& c : seen.carriers)
         EXPECT_FALSE(c.startsWith(QLatin1String("id_"))) << c.toStdString();
     w->SetModified(false);
+}
+
+// A launcher whose form the program cannot make says so in the message log (no box), in both
+// kinds: a button of the launcher table and one of the page hooks.
+TEST(Window18599, LauncherWithoutItsFormSaysSoInTheMessageLog)
+{
+    Env env;
+    auto& reg = wb::shell::formRegistry();
+    const char* const forms[] = {wb::shell::forms::kKlimadaten, wb::shell::forms::kGroundProperties};
+    std::vector<wb::shell::FormFactory> before;
+    for (const char* f : forms) {
+        before.push_back(reg.factory(QString::fromLatin1(f)));
+        reg.add(QString::fromLatin1(f), [](QObject*, const wb::shell::FormArgs&) { return nullptr; });
+    }
+    for (int kind : {3, 2}) {
+        auto w = window(kind);
+        ASSERT_TRUE(w);
+        for (const auto& [button, form] : {std::pair{"btnDiffKlima", forms[0]}, std::pair{"btnGroundData", forms[1]}}) {
+            auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
+            ASSERT_TRUE(b) << kind << button;
+            env.boxes.clear();
+            w->Messages.clear();
+            b->click();
+            EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join('\n').toStdString();
+            EXPECT_TRUE(w->Messages.contains(QStringLiteral("3 ") + wb::shell::notAvailableText(QString::fromLatin1(form))))
+                << kind << button << ": " << w->Messages.join('\n').toStdString();
+        }
+        w->SetModified(false);
+    }
+    for (std::size_t i = 0; i < std::size(forms); ++i)
+        if (before[i])
+            reg.add(QString::fromLatin1(forms[i]), before[i]);
+        else
+            reg.remove(QString::fromLatin1(forms[i]));
 }

@@ -473,3 +473,59 @@ TEST(ResidentialWindow, ProjectDescriptionTypedInTheEditorIsStoredAndReopened)
     EXPECT_TRUE(shown.contains(QStringLiteral("Massivbau, gedaemmt 2012"))) << shown.toStdString();
     w->SetModified(false);
 }
+
+// A component added to the master data is carried into the variant; the variant's calculation
+// (as the run over all variants of an output makes it) computes it instead of refusing it as
+// never calculated.
+TEST(ResidentialWindow, ComponentCarriedIntoAVariantIsCalculatedWithIt)
+{
+    Env env;
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    enterHouse(*w);
+    const int v = w->model().AddVariantEntry(QStringLiteral("V1"), QStringLiteral("V1"));
+    w->model().NewVariantRecord(0, v);
+    w->model().SwitchVariant(v);
+    w->model().SwitchVariant(0);
+    w->CalcBauteile(0);
+    w->CalcBauteile(v);
+    w->CalculateVariant(v, 0);
+    ASSERT_TRUE(w->LastOutcome.Ok) << w->LastOutcome.Error.toStdString();
+    MemTable& master = *w->VariantTables(0)->FlaechenTabelle;
+    appendRow(master, {{"Bauteilname", QStringLiteral("Gaube")}, {"Flaeche", 10.0}, {"Zone innen", 5},
+                       {"Zone aussen", 0}, {"AufbauID", 101}, {"Neigung", 90.0}});
+    ASSERT_TRUE(master.locate(QStringLiteral("Bauteilname"), QStringLiteral("Gaube")));
+    const int id = master.fieldByName(QStringLiteral("ID")).asInteger();
+    MemTable& variant = *w->VariantTables(v)->FlaechenTabelle;
+    ASSERT_TRUE(variant.locate(QStringLiteral("ID"), id)) << "carried into the variant";
+    w->CalculateVariant(v, 0);
+    EXPECT_TRUE(w->LastOutcome.Ok) << w->LastOutcome.Error.toStdString();
+    EXPECT_FALSE(w->Messages.join('\n').contains(QStringLiteral("GetBTRechnung"))) << w->Messages.join('\n').toStdString();
+    const wb::components::TBTDaten* d = w->BTRechnung()[std::size_t(v)].Find(id);
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->UWert, w->VariantTables(v)->AufbauTabelle->lookup("ID", {101}, "UWert").toDouble(), 1e-6);
+    w->SetModified(false);
+}
+
+// A launcher whose form the program cannot make says so in the message log, not in a box.
+TEST(ResidentialWindow, LauncherWithoutItsFormSaysSoInTheMessageLog)
+{
+    Env env;
+    auto& reg = wb::shell::formRegistry();
+    const QString form = QString::fromLatin1(wb::shell::forms::kKlimadaten);
+    const wb::shell::FormFactory before = reg.factory(form);
+    reg.add(form, [](QObject*, const wb::shell::FormArgs&) { return nullptr; });
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    auto* b = w->findChild<QPushButton*>(QStringLiteral("btnDiffKlima"));
+    ASSERT_TRUE(b);
+    w->Messages.clear();
+    b->click();
+    EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join('\n').toStdString();
+    EXPECT_TRUE(w->Messages.contains(QStringLiteral("3 ") + wb::shell::notAvailableText(form))) << w->Messages.join('\n').toStdString();
+    if (before)
+        reg.add(form, before);
+    else
+        reg.remove(form);
+    w->SetModified(false);
+}
