@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -369,8 +370,13 @@ void TCatalogueWindow::buildInputs(QWidget* container, const std::vector<Catalog
             }
             auto it = pageOf.find(f.page);
             if (it == pageOf.end()) {
-                auto* p = new QWidget(pages);
-                pages->addTab(p, f.page);
+                // a page with more rows than fit scrolls instead of squeezing them
+                auto* area = new QScrollArea(pages);
+                area->setWidgetResizable(true);
+                area->setFrameShape(QFrame::NoFrame);
+                auto* p = new QWidget(area);
+                area->setWidget(p);
+                pages->addTab(area, f.page);
                 it = pageOf.emplace(f.page, p).first;
             }
             host = it->second;

@@ -11,6 +11,7 @@
 #include "shell/core/MessageLog.h"
 #include "shell/editor/EditMDIForm.h"
 #include "shell/mainwin/CommandTable.h"
+#include "support/ReadableWidgets.h"
 #include "support/TempDir.h"
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window4108/forms/TfrmProjekt.h"
@@ -33,6 +34,13 @@
 namespace {
 
 // Closes what a trigger brings up and says what it was.
+// What the dialogs that came up showed unreadably (caption = name, internal nulls, squeezed fields).
+QStringList& dialogFaults()
+{
+    static QStringList faults;
+    return faults;
+}
+
 struct Closer {
     QStringList seen;
     QTimer timer;
@@ -52,6 +60,8 @@ struct Closer {
         if (!m)
             return;
         seen << QString::fromLatin1(m->metaObject()->className()) + QLatin1Char(' ') + m->objectName();
+        for (const QString& f : wbtest::unreadableControls(m))
+            dialogFaults() << QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(": ") + f;
         if (auto* ed = qobject_cast<wb::shell::TEditMDIForm*>(m)) {
             ed->setModified(false);
             ed->close();
@@ -210,8 +220,11 @@ TEST(ControlsWalk, EveryCommandAndButtonOfTheProjectWindowsShowsItsEffect)
         w.model().ProjectTempDir = h.out.TempDir;
         w.resize(1200, 900);
         w.show();
+        dialogFaults().clear();
         const WalkResult r = walk(w, h.env.boxes);
         EXPECT_TRUE(r.namedCaptions.isEmpty()) << r.namedCaptions.join(u',').toStdString();
+        dialogFaults().removeDuplicates();
+        EXPECT_TRUE(dialogFaults().isEmpty()) << dialogFaults().join(u'\n').toStdString();
         // the roads the window promises: a window, a message or a change, never nothing
         // ("Kontroll-XML" writes the active window's data: ExchangeProgram walks it in the main window)
         for (const char* c : {"btnFensterZuord", "btnShowEAW", "btnEAWInfo", "mmAusKurz", "mmAusEAW", "PrBeschrBitBtn"})
@@ -254,8 +267,11 @@ TEST(ControlsWalk, EveryCommandAndButtonOfTheDin18599WindowsShowsItsEffect)
             w->model().ProjectTempDir = temp.path() + QStringLiteral("/");
             w->resize(1400, 900);
             w->show();
+            dialogFaults().clear();
             const WalkResult r = walk(*w, boxes);
             EXPECT_TRUE(r.namedCaptions.isEmpty()) << kind << ": " << r.namedCaptions.join(u',').toStdString();
+            dialogFaults().removeDuplicates();
+            EXPECT_TRUE(dialogFaults().isEmpty()) << kind << ": " << dialogFaults().join(u'\n').toStdString();
             for (const char* c : {"btnShowEAW", "btnEAWInfo", "PrBeschrBitBtn", "mmAusEAW"})
                 EXPECT_NE(r.effects.value(QString::fromLatin1(c), QStringLiteral("fehlt")), QStringLiteral("nichts")) << kind << " " << c;
             if (const QByteArray keep = qgetenv("WB_SCREENSHOT_DIR"); !keep.isEmpty()) {

@@ -4,8 +4,10 @@
 #include "components/forms/Registration.h"
 #include "shell/datamodule/TData.h"
 #include "shell/dataui/TableModel.h"
+#include "support/ReadableWidgets.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -566,4 +568,29 @@ TEST(CatalogueWindows, GridShowsCategoryTextsAndTakesDecimalPoints)
     QCoreApplication::processEvents(); // the delegate commits queued
     EXPECT_DOUBLE_EQ(t.fieldByName(QStringLiteral("Ug")).asFloat(), 1.3);
     w->close();
+}
+
+// Every catalogue window at 1280×800 on a row: no caption is a control's name, no field shows an
+// internal null, every shown field is at least its text high (WB_GRAB_DIR: each as a PNG).
+TEST(CatalogueWindows, EveryWindowReadableAt1280)
+{
+    Env env;
+    for (const auto& spec : wb::catalogue::catalogueWindows())
+        env.data.table(spec.table)->open();
+    env.add(env.data.HeizDBTabelle(), {{"Bezeichnung", QStringLiteral("Anlage")}});
+    const QString grabDir = qEnvironmentVariable("WB_GRAB_DIR");
+    QStringList faults;
+    for (const auto& spec : wb::catalogue::catalogueWindows()) {
+        TCatalogueWindow* w = createCatalogueWindow(spec.className, env.context());
+        ASSERT_NE(w, nullptr) << spec.className.toStdString();
+        w->resize(1280, 800);
+        w->show();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (!grabDir.isEmpty())
+            w->grab().save(QStringLiteral("%1/catalogue_%2.png").arg(grabDir, spec.className));
+        for (const QString& f : wbtest::unreadableControls(w))
+            faults << spec.className + QStringLiteral(": ") + f;
+        w->close();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
 }

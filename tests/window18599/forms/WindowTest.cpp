@@ -45,6 +45,7 @@
 
 #include "kernel18599/model/KernelXml.h"
 #include "kernel18599/support/KernelBuilder.h"
+#include "support/ReadableWidgets.h"
 #include <gtest/gtest.h>
 
 using namespace wb::window18599;
@@ -882,27 +883,18 @@ TEST(Window18599, PagesShowCaptionsAndReadableFields)
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             if (!grabDir.isEmpty())
                 w->grab().save(QStringLiteral("%1/w18599_%2_%3.png").arg(grabDir).arg(kind).arg(page->objectName()));
-            for (auto* b : page->findChildren<QAbstractButton*>()) {
-                const QString text = b->text().remove(QLatin1Char('&'));
-                if (!b->objectName().isEmpty() && !b->inherits("QToolButton") && text == b->objectName())
-                    faults << b->objectName();
-            }
-            for (auto* l : page->findChildren<QLabel*>())
-                if (!l->objectName().isEmpty() && l->text() == l->objectName())
-                    faults << l->objectName();
-            for (auto* e : page->findChildren<QLineEdit*>()) {
-                if (e->text().contains(QStringLiteral("1000000000")) || e->text().contains(QStringLiteral("1752")))
-                    faults << e->parentWidget()->objectName() + QStringLiteral(" shows ") + e->text();
-            }
-            for (auto* f : page->findChildren<QWidget*>()) {
-                if (!f->isVisible() || !(qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f) || f->inherits("QAbstractSpinBox")))
-                    continue;
-                if (qobject_cast<QLineEdit*>(f) && f->parentWidget() && (f->parentWidget()->inherits("QAbstractSpinBox") || f->parentWidget()->inherits("QComboBox")))
-                    continue;
-                if (f->height() < f->fontMetrics().height())
-                    faults << QStringLiteral("%1 %2 px high").arg(f->objectName()).arg(f->height());
-            }
+            for (const QString& f : wbtest::unreadableControls(page))
+                faults << page->objectName() + QStringLiteral(": ") + f;
+            for (auto* sub : page->findChildren<QTabWidget*>()) // the sub-pages too
+                for (int k = 0; k < sub->count(); ++k) {
+                    sub->setCurrentIndex(k);
+                    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    if (sub->isVisible())
+                        for (const QString& f : wbtest::unreadableControls(sub->widget(k)))
+                            faults << sub->widget(k)->objectName() + QStringLiteral(": ") + f;
+                }
         }
+        faults.removeDuplicates();
         EXPECT_TRUE(faults.isEmpty()) << kind << ": " << faults.join(QStringLiteral(", ")).toStdString();
     }
 }

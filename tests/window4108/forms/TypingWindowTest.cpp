@@ -4,7 +4,9 @@
 // and empty values of every page.
 #include "WindowFixture.h"
 
+#include "project/forms/WindowHelpers.h"
 #include "project/inputsui/FensterAssistent.h"
+#include "shell/base/GermanLocale.h"
 
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
@@ -14,6 +16,7 @@
 #include "shell/datamodule/TData.h"
 #include "shell/editor/LexSuch.h"
 #include "support/KeyTyping.h"
+#include "support/ReadableWidgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -217,38 +221,28 @@ TEST(ResidentialTyping, EveryControlHasACaptionAndNoFieldShowsInternals)
     const DefaultLocale scope(QLocale::c());
     Typing t;
     ASSERT_TRUE(t.w);
+    // at 1280×800 on every page and sub-page (WB_GRAB_DIR: each as a PNG)
     QStringList faults;
-    for (auto* b : t.w->findChildren<QAbstractButton*>()) {
-        if (b->objectName().isEmpty() || b->inherits("QToolButton") || !b->parentWidget() || b->inherits("QTabBar"))
-            continue;
-        const QString text = b->text().remove(QLatin1Char('&'));
-        if (text == b->objectName() || (text.isEmpty() && b->icon().isNull()))
-            faults << b->objectName();
-    }
-    for (auto* l : t.w->findChildren<QLabel*>())
-        if (!l->objectName().isEmpty() && l->text() == l->objectName())
-            faults << l->objectName();
-    for (auto* e : t.w->findChildren<QLineEdit*>())
-        if (e->text().contains(QStringLiteral("1000000000")) || e->text().contains(QStringLiteral("1752")))
-            faults << e->parentWidget()->objectName() + QLatin1Char('/') + e->objectName() + QLatin1Char('=') + e->text();
-    // at 1280×800 every field of every page is at least its text high (WB_GRAB_DIR: each page as a PNG)
     const QString grabDir = qEnvironmentVariable("WB_GRAB_DIR");
-    for (int i = 0; i < t.w->ProjektNotebook->count(); ++i) {
-        t.w->ProjektNotebook->setCurrentIndex(i);
-        QWidget* page = t.w->ProjektNotebook->widget(i);
+    const auto look = [&](QWidget* page) {
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (!grabDir.isEmpty())
             t.w->grab().save(QStringLiteral("%1/w4108_%2.png").arg(grabDir, page->objectName()));
-        for (auto* f : page->findChildren<QWidget*>()) {
-            if (!f->isVisible() || !(qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f) || f->inherits("QAbstractSpinBox")))
-                continue;
-            if (qobject_cast<QLineEdit*>(f) && f->parentWidget()
-                && (f->parentWidget()->inherits("QAbstractSpinBox") || f->parentWidget()->inherits("QComboBox")))
-                continue;
-            if (f->height() < f->fontMetrics().height() && f->objectName() != QLatin1String("edtDummy")) // a 1-pixel focus holder
-                faults << QStringLiteral("%1 %2 px high").arg(f->objectName()).arg(f->height());
-        }
+        for (const QString& f : wbtest::unreadableControls(page, {QStringLiteral("edtDummy")})) // a 1-pixel focus holder
+            faults << page->objectName() + QStringLiteral(": ") + f;
+    };
+    for (int i = 0; i < t.w->ProjektNotebook->count(); ++i) {
+        t.w->ProjektNotebook->setCurrentIndex(i);
+        QWidget* page = t.w->ProjektNotebook->widget(i);
+        look(page);
+        for (auto* sub : page->findChildren<QTabWidget*>())
+            for (int k = 0; k < sub->count(); ++k) {
+                sub->setCurrentIndex(k);
+                if (sub->isVisible())
+                    look(sub->widget(k));
+            }
     }
+    faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -530,4 +524,47 @@ TEST(ResidentialTyping, ConstructionTypeChosenByName)
     const int col = m->columnOfField(QStringLiteral("Bauteiltyp"));
     ASSERT_GE(col, 0);
     EXPECT_EQ(m->data(m->index(0, col)).toString(), QStringLiteral("Wand zu unbeheizt"));
+}
+
+// Qt's own buttons in a question of the program speak German under the C locale of the system:
+// the case runs this test program again with LANG=C, where the question on closing a changed
+// project offers "Ja", "Nein" and "Abbrechen" (the translation is loaded by name, not by the
+// system's language).
+TEST(ResidentialTyping, QuestionButtonsGermanUnderLangC)
+{
+    if (qEnvironmentVariable("WB_LANG_C_CHILD") != QLatin1String("1")) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LANG", "LC_ALL", "LC_MESSAGES"})
+            env.insert(QString::fromLatin1(v), QStringLiteral("C"));
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.insert(QStringLiteral("WB_LANG_C_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=ResidentialTyping.QuestionButtonsGermanUnderLangC")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString out = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+        return;
+    }
+    ASSERT_EQ(QLocale::system().name(), QStringLiteral("C"));
+    ASSERT_TRUE(wb::installGermanLocale()); // as the programs start
+    Typing t;
+    ASSERT_TRUE(t.w);
+    t.w->SetModified(true);
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            texts << (box->button(b) ? box->button(b)->text().remove(QLatin1Char('&')) : QString());
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(wb::project::AskToCloseProject(*t.w, QStringLiteral("Sollen die Änderungen gespeichert werden?"), {}))
+        << "Abbrechen keeps the project open";
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}));
+    t.w->SetModified(false);
 }

@@ -1,0 +1,56 @@
+#pragma once
+// What a user must never meet in a window or dialog: a caption (window title, button, label) that
+// is the control's own name, a field showing an internal null ("-1000000000", a year 1752), or a
+// shown field lower than its text (one placed out of sight is no shown field). Returns one line
+// per fault, naming the control; ignored: names not looked at.
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+
+namespace wbtest {
+
+inline QStringList unreadableControls(QWidget* root, const QStringList& ignored = {})
+{
+    QStringList faults;
+    if (!root)
+        return faults;
+    const auto named = [&](QWidget* w) { return !w->objectName().isEmpty() && !ignored.contains(w->objectName()); };
+    if (root->isWindow() && !root->objectName().isEmpty() && root->windowTitle() == root->objectName())
+        faults << root->objectName() + QStringLiteral(" titled with its name");
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        if (!named(w))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            const QString text = b->text().remove(QLatin1Char('&'));
+            if (!b->inherits("QToolButton") && text == b->objectName())
+                faults << b->objectName() + QStringLiteral(" captioned with its name");
+            else if (b->inherits("QPushButton") && b->isVisible() && text.isEmpty() && b->icon().isNull())
+                faults << b->objectName() + QStringLiteral(" without caption");
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text() == l->objectName())
+                faults << l->objectName() + QStringLiteral(" captioned with its name");
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            if (e->text().contains(QStringLiteral("1000000000")) || e->text().contains(QStringLiteral("1752")))
+                faults << e->objectName() + QStringLiteral(" shows ") + e->text();
+        const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+        if (!field || !w->isVisible())
+            continue;
+        if (w->parentWidget() && !w->parentWidget()->rect().intersects(w->geometry()))
+            continue; // a focus target placed out of sight
+        if (qobject_cast<QLineEdit*>(w) && w->parentWidget()
+            && (w->parentWidget()->inherits("QAbstractSpinBox") || w->parentWidget()->inherits("QComboBox")))
+            continue;
+        if (w->height() < w->fontMetrics().height())
+            faults << QStringLiteral("%1 %2 px high").arg(w->objectName()).arg(w->height());
+    }
+    return faults;
+}
+
+} // namespace wbtest
