@@ -87,7 +87,7 @@ struct Cell {
     quint32 background = 0;
 };
 
-void buildTable(QXmlStreamReader& x, ReportDocument& w, int& elements)
+void buildTable(QXmlStreamReader& x, ReportDocument& w, int& elements, const QHash<QString, int>& captionRows)
 {
     const auto a = x.attributes();
     const QString name = a.value(QStringLiteral("name")).toString().trimmed();
@@ -168,12 +168,20 @@ void buildTable(QXmlStreamReader& x, ReportDocument& w, int& elements)
         if (rowColours[std::size_t(r)].first)
             w.SetRowColor(r, rowColours[std::size_t(r)].second);
     }
+    // the caption is printed again at the top of each page the table continues on
+    const int caption = captionRows.value(name, 0);
+    if (caption > 0 && caption < int(rows.size())) {
+        QTextTable* t = w.currentTable();
+        QTextTableFormat tf = t->format();
+        tf.setHeaderRowCount(caption);
+        t->setFormat(tf);
+    }
     w.LeaveTable(false);
 }
 
 } // namespace
 
-bool BuildFragment(const QByteArray& xml, RichDocument& out, QString* error)
+bool BuildFragment(const QByteArray& xml, RichDocument& out, QString* error, const QHash<QString, int>& captionRows)
 {
     RichDocument doc;
     ReportSettings settings;
@@ -201,7 +209,7 @@ bool BuildFragment(const QByteArray& xml, RichDocument& out, QString* error)
                 w.SetBold(false);
                 w.SetFontSize(9);
             } else if (x.name() == u"table") {
-                buildTable(x, w, elements);
+                buildTable(x, w, elements, captionRows);
             } else {
                 throw Fail{QStringLiteral("unerwartetes Element <%1>").arg(x.name())};
             }
@@ -225,6 +233,22 @@ bool BuildFragment(const QByteArray& xml, RichDocument& out, QString* error)
     }
     out.swap(doc);
     return true;
+}
+
+QHash<QString, QHash<QString, int>> CaptionRowsOfContract(const QByteArray& csv)
+{
+    QHash<QString, QHash<QString, int>> out;
+    const QList<QByteArray> lines = csv.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].trimmed().split(';');
+        if (f.size() != 6)
+            continue;
+        bool ok = false;
+        const int first = f[4].toInt(&ok);
+        if (ok && first > 0)
+            out[QString::fromUtf8(f[0])].insert(QString::fromUtf8(f[1]), first);
+    }
+    return out;
 }
 
 // Paragraph styles of a style sheet ("name { font-family: …; font-size: 9pt; font-weight: bold; }",

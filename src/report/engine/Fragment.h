@@ -17,6 +17,7 @@
 #include "shell/richtext/RichDocument.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 class QTextDocument;
@@ -24,7 +25,14 @@ class QTextDocument;
 namespace wb::report {
 
 // Builds the fragment into out; false with a German text naming the line (out unchanged).
-bool BuildFragment(const QByteArray& xml, wb::shell::richtext::RichDocument& out, QString* error);
+// captionRows: per table name the number of its caption rows, printed again at the top of each
+// page the table continues on.
+bool BuildFragment(const QByteArray& xml, wb::shell::richtext::RichDocument& out, QString* error,
+                   const QHash<QString, int>& captionRows = {});
+
+// The caption rows of each fragment's tables from the fragments' contract ("fragment;table;columns;
+// rows;firstDataRow;preparedRows"): fragment name → table name → first data row.
+QHash<QString, QHash<QString, int>> CaptionRowsOfContract(const QByteArray& csv);
 
 // The paragraph styles of a style sheet ("name { font-family: …; font-size: 9pt; font-weight:
 // bold; font-style: italic; }", names with blanks in double quotes) that doc does not have yet.

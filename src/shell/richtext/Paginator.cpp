@@ -197,6 +197,57 @@ void Paginator::fitTableToBody(QTextTable* t)
             fitTableToBody(inner);
 }
 
+void Paginator::dropFillerRows(QTextTable* t)
+{
+    // Empty rows a form prepared and left unfilled never push the table's end onto the next page:
+    // as many of them as needed are left out of the print.
+    const double h = m_body.height();
+    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
+    auto pageOf = [&](double y) { return int(std::floor(y / h)); };
+    auto emptyRow = [&](int r) {
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.rowSpan() > 1)
+                return false;
+            if (cell.column() != c)
+                continue;
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            if (!text.selectedText().trimmed().isEmpty())
+                return false;
+        }
+        return true;
+    };
+    auto rowTop = [&](int r) { return layout->blockBoundingRect(t->cellAt(r, 0).firstCursorPosition().block()).top(); };
+    for (int round = 0; round < 3; ++round) {
+        const Extent e = textExtent(layout, t, false);
+        if (!e.valid() || pageOf(e.bottom - 1) <= pageOf(e.top))
+            return;
+        // the longest run of empty rows below the caption, with a row after it
+        int from = -1, to = -1;
+        for (int r = std::max(0, t->format().headerRowCount()), start = -1; r < t->rows(); ++r) {
+            if (emptyRow(r)) {
+                if (start < 0)
+                    start = r;
+                continue;
+            }
+            if (start >= 0 && r - start >= 3 && r - start > to - from)
+                from = start, to = r;
+            start = -1;
+        }
+        if (from < 0)
+            return;
+        double rowHeight = 1e300;
+        for (int r = from; r < to; ++r)
+            rowHeight = std::min(rowHeight, rowTop(r + 1) - rowTop(r));
+        const double over = e.bottom - (pageOf(e.top) + 1) * h;
+        if (!(rowHeight > 0) || over > rowHeight * (to - from))
+            return;  // the table goes on over the page anyway
+        const int n = std::min(to - from, int(std::ceil(over / rowHeight)) + 1);
+        relayoutFrom(t->firstPosition() - 1, [&] { t->removeRows(to - n, n); });
+    }
+}
+
 void Paginator::arrangeBody()
 {
     // One walk through the body in its order. Qt lays the document out lazily, up to what was asked
@@ -243,6 +294,7 @@ void Paginator::arrangeBody()
                 continue;
             // words and numbers are never broken: a table they make too wide is scaled into the body
             fitTableToBody(t);
+            dropFillerRows(t);
             if (!keeps(t) || breaksBefore(t->format()))
                 continue;
             const Extent e = textExtent(layout, t, false);

@@ -47,6 +47,7 @@ private:
     void dropLeadingTabs();
     void relayoutFrom(int from, const std::function<void()>& edit);
     void fitTableToBody(QTextTable* t);
+    void dropFillerRows(QTextTable* t);
     void arrangeBody();
     void resolveBodyFields();
     QString fieldText(FieldKind kind, int page) const;

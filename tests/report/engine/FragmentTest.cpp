@@ -4,11 +4,15 @@
 
 #include "shell/base/ResourcePaths.h"
 #include "shell/richtext/RtfReader.h"
+#include "shell/richtext/PdfExport.h"
 #include "shell/richtext/RtfWriter.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
@@ -137,6 +141,55 @@ TEST(Fragments, ContractHoldsForTheBuiltFragments)
     for (const QString& name : QDir(res + "fragments").entryList({"*.xml"}))
         EXPECT_TRUE(QFile::exists(res + "WP/" + QFileInfo(name).completeBaseName() + ".adb")) << name.toStdString();
     checkContract(res + "fragments/contract.csv", res + "WP");
+}
+
+// A fragment table's caption rows (the contract's first data row) repeat at the top of every page
+// the table continues on, in the built fragment, its RTF and the print.
+TEST(Fragments, CaptionRowsRepeatOnEachPageTheTableContinuesOn)
+{
+    const auto captions = CaptionRowsOfContract("fragment;table;columns;rows;firstDataRow;preparedRows\n"
+                                                "f;T1x;2;6;2;4\nf;T0x;2;3;0;3\ng;T1x;2;6;9;1\nkaputt\n");
+    EXPECT_EQ(captions.value("f").value("T1x"), 2);
+    EXPECT_FALSE(captions.value("f").contains("T0x"));
+    EXPECT_EQ(captions.value("g").value("T1x"), 9);
+    const QByteArray xml = "<fragment><table name=\"T1x\" widths=\"6 6\"><row background=\"12632256\"><cell bold=\"1\">Kopfzeile</cell><cell/></row>"
+                           "<row><cell>Bauteil</cell><cell align=\"right\">Fläche</cell></row>"
+                           + QByteArray("<row><cell/><cell/></row>").repeated(4) + "</table></fragment>";
+    struct Case { QHash<QString, int> caption; int header; };
+    for (const Case& k : {Case{captions.value("f"), 2}, Case{{}, 0}, Case{captions.value("g"), 0}}) {
+        RichDocument doc;
+        QString error;
+        ASSERT_TRUE(BuildFragment(xml, doc, &error, k.caption)) << error.toStdString();
+        ReportDocument w(&doc, Flavour::RichText);
+        EXPECT_EQ(w.tablesNamed("T1x").at(0)->format().headerRowCount(), k.header);
+        RichDocument back;
+        ASSERT_TRUE(wb::shell::richtext::RtfReader().read(wb::shell::richtext::RtfWriter::write(doc), back));
+        EXPECT_EQ(ReportDocument(&back, Flavour::RichText).tablesNamed("T1x").at(0)->format().headerRowCount(), k.header);
+    }
+    // the shipped transmission list: nine caption rows, printed again on its second page
+    RichDocument ht;
+    ASSERT_TRUE(wb::shell::richtext::RtfReader().readFile(wb::resourceDir() + "WP/ht.adb", ht));
+    QTextTable* t = ReportDocument(&ht, Flavour::RichText).tablesNamed("WSNUT1x").at(0);
+    ASSERT_EQ(t->format().headerRowCount(), 9);
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTextCursor c(ht.body());
+    for (int i = 0; i < 30; ++i)
+        c.insertText(QString("Absatz %1\n").arg(i));
+    for (int r = 9; r < 44; ++r)
+        t->cellAt(r, 0).firstCursorPosition().insertText(QString("Bauteil %1").arg(r));
+    wbtest::TempDir dir;
+    QString error;
+    ASSERT_TRUE(wb::shell::richtext::exportPdf(ht, dir.file("ht.pdf"), {}, {}, &error)) << error.toStdString();
+    QProcess p;
+    p.start(pdftotext, {"-f", "2", "-l", "2", "-layout", dir.file("ht.pdf"), "-"});
+    p.waitForFinished(30000);
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].contains("Transmissionswärmeverluste")) << lines[0].toStdString();
+    EXPECT_TRUE(QString(lines.join('\n')).contains("Orientierung"));
+    EXPECT_TRUE(QString(lines.join('\n')).contains("Bauteil 43"));
 }
 
 TEST(Fragments, CellsWithoutDefaultPropertiesWriteAndMeasureTheSame)

@@ -297,3 +297,71 @@ TEST(Paginator, ItsLayoutIsAFreshLayoutOfTheArrangedDocument)
                 EXPECT_LE(laid->documentLayout()->blockBoundingRect(a).right(), p.bodyRect().width() + 0.5) << a.text().toStdString();
     }
 }
+
+namespace {
+
+// Lines of text, then a table: a caption row, data rows, empty rows a form left unfilled, more
+// data rows and a total row.
+QTextTable* formTable(RichDocument& d, int lines, int filled, int empty, int after)
+{
+    QTextCursor c(d.body());
+    for (int i = 0; i < lines; ++i)
+        c.insertText(QString("Zeile %1\n").arg(i));
+    QTextTable* t = c.insertTable(1 + filled + empty + after + 1, 3);
+    t->cellAt(0, 0).firstCursorPosition().insertText("Bauteil");
+    for (int r = 1; r <= filled; ++r)
+        t->cellAt(r, 0).firstCursorPosition().insertText(QString("Wand %1").arg(r));
+    for (int r = 1 + filled + empty; r < t->rows() - 1; ++r)
+        t->cellAt(r, 1).firstCursorPosition().insertText(QString("Brücke %1").arg(r));
+    t->cellAt(t->rows() - 1, 0).firstCursorPosition().insertText("Summe");
+    return t;
+}
+
+} // namespace
+
+TEST(Paginator, EmptyFillerRowsNeverPushATableOver)
+{
+    QImage dev = device600();
+    struct Case { int lines, filled, empty, after; bool fits; };
+    // fits: the table fits its first page without (some of) its empty rows
+    for (const Case& k : {Case{20, 4, 40, 0, true}, Case{25, 4, 30, 3, true}, Case{20, 4, 40, 60, false}, Case{60, 4, 2, 0, false}}) {
+        RichDocument d;
+        QTextTable* t = formTable(d, k.lines, k.filled, k.empty, k.after);
+        Paginator p(d, &dev);
+        {
+            // the fixture: laid out whole, the table goes over the page
+            std::unique_ptr<QTextDocument> whole(d.body()->clone());
+            whole->setDocumentMargin(0);
+            whole->documentLayout()->setPaintDevice(&dev);
+            whole->setPageSize(p.bodyRect().size());
+            const QRectF r = whole->documentLayout()->frameBoundingRect(whole->rootFrame()->childFrames().at(0));
+            ASSERT_GE(int(r.bottom() / p.bodyRect().height()) - int(r.top() / p.bodyRect().height()), 1) << k.lines;
+            ASSERT_EQ(t->rows(), 1 + k.filled + k.empty + k.after + 1);
+        }
+        const QTextDocument* laid = p.layoutDocument();
+        QTextTable* printed = nullptr;
+        for (QTextFrame* f : laid->rootFrame()->childFrames())
+            printed = qobject_cast<QTextTable*>(f);
+        ASSERT_NE(printed, nullptr);
+        auto pageOfText = [&](const QString& text) {
+            for (QTextBlock b = laid->begin(); b.isValid(); b = b.next())
+                if (b.text() == text)
+                    return p.pageOfPosition(b.position());
+            return -1;
+        };
+        const int rows = 1 + k.filled + k.empty + k.after + 1;
+        if (k.fits) {
+            EXPECT_EQ(pageOfText("Summe"), pageOfText("Bauteil")) << k.lines;
+            EXPECT_LT(printed->rows(), rows) << k.lines;
+            EXPECT_GE(printed->rows(), rows - k.empty) << k.lines;
+        } else {
+            EXPECT_EQ(printed->rows(), rows) << k.lines;
+        }
+        // nothing written is left out, and the source keeps every row
+        for (int r = 1; r <= k.filled; ++r)
+            EXPECT_GE(pageOfText(QString("Wand %1").arg(r)), 0);
+        EXPECT_GE(pageOfText("Summe"), 0);
+        EXPECT_EQ(d.body()->rootFrame()->childFrames().size(), 1);
+        EXPECT_EQ(qobject_cast<QTextTable*>(d.body()->rootFrame()->childFrames().at(0))->rows(), rows);
+    }
+}
