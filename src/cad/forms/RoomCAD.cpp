@@ -7,6 +7,7 @@
 #include "shell/base/Exceptions.h"
 #include "shell/dataext/DataSource.h"
 #include "shell/dataui/FieldBinder.h"
+#include "shell/loadui/LoadProgressDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -698,7 +699,8 @@ void btnRoomGeometryClick(wb::project::TProjectModel& model, QWidget* owner,
     bool unreadable = false;
     if (!stored.trimmed().isEmpty()) {
         try {
-            w.CadBox()->SetRoomText(stored);
+            wb::shell::LoadProgressDialog progress(owner, QStringLiteral("Die Raumgeometrie wird geladen ..."));
+            w.CadBox()->SetRoomText(stored, &progress); // a cancel opens the window as for an unreadable text
         } catch (const std::exception& e) {
             unreadable = true;
             w.ShowErrorOnOpen(QString::fromUtf8(e.what()));

@@ -206,8 +206,10 @@ QString RoomToText(const TRoom& room)
     return t.result();
 }
 
-TRoom TextToRoom(const QString& text)
+TRoom TextToRoom(const QString& text, LoadProgress* progress)
 {
+    if (progress)
+        progress->step(0);
     const TBIniList ini(text);
     const QString roomSec = QStringLiteral("Room");
     if (!ini.SectionExists(roomSec))
@@ -218,7 +220,9 @@ TRoom TextToRoom(const QString& text)
     const int wallNumber = ini.ReadInteger(roomSec, QStringLiteral("WallNumber"), 0);
     if (wallNumber == 0)
         throw EGUIException(QStringLiteral("Der Schlüssel \"WallNumber\" fehlt in Sektion \"Room\"."));
+    LoadTicker walls(progress, wallNumber, 0.1, 0.55);
     for (int i = 1; i <= wallNumber; ++i) {
+        walls.at(i);
         const QString sec = QStringLiteral("Wall%1").arg(i);
         if (!ini.SectionExists(sec))
             throw EGUIException(QStringLiteral("Sektion ") + sec + QStringLiteral(" fehlt."));
@@ -246,7 +250,9 @@ TRoom TextToRoom(const QString& text)
     const int fenNumber = ini.ReadInteger(roomSec, QStringLiteral("FenestrationNumber"), 0);
     if (fenNumber > kMaxWalls)
         throw tooLarge();
+    LoadTicker openings(progress, fenNumber, 0.55, 1);
     for (int j = 1; j <= fenNumber; ++j) {
+        openings.at(j);
         const QString sec = QStringLiteral("Fenestration%1").arg(j);
         if (!ini.SectionExists(sec))
             throw EGUIException(QStringLiteral("Sektion ") + sec + QStringLiteral(" fehlt."));
@@ -266,6 +272,8 @@ TRoom TextToRoom(const QString& text)
                / 1000000.0;
         room.Fenestrations.append(f);
     }
+    if (progress)
+        progress->step(1); // the last chance to cancel
     return room;
 }
 
@@ -274,9 +282,9 @@ QString GetRoomText(const TVekDrawing& drawing)
     return RoomToText(GetRoom(drawing));
 }
 
-void SetRoomText(TVekDrawing& drawing, const QString& text)
+void SetRoomText(TVekDrawing& drawing, const QString& text, LoadProgress* progress)
 {
-    BuildRoomFromRecord(drawing, TextToRoom(text));
+    BuildRoomFromRecord(drawing, TextToRoom(text, progress));
 }
 
 } // namespace wb::cad

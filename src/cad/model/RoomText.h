@@ -2,6 +2,7 @@
 // The room text: "[Room]", "[Wall%d]" and "[Fenestration%d]" sections, lines ended by CR LF,
 // decimals "%.3f" with the process decimal separator, points "x;y" joined by "|".
 #include "cad/model/RoomRecord.h"
+#include "shell/base/LoadProgress.h"
 
 #include <QString>
 
@@ -19,11 +20,12 @@ QPointF ParseRoomPoint(const QString& text);
 TDPointArr ParseRoomPoints(const QString& text);
 
 QString RoomToText(const TRoom& room);
-// Throws wb::EGUIException with the reader's message; nothing is returned half-read.
-TRoom TextToRoom(const QString& text);
+// Throws wb::EGUIException with the reader's message (wb::LoadCancelled when cancelled through
+// progress); nothing is returned half-read.
+TRoom TextToRoom(const QString& text, LoadProgress* progress = nullptr);
 
 QString GetRoomText(const TVekDrawing& drawing);
-// Reads the whole text first, then replaces the drawing.
-void SetRoomText(TVekDrawing& drawing, const QString& text);
+// Reads the whole text first, then replaces the drawing (a refused or cancelled text leaves it).
+void SetRoomText(TVekDrawing& drawing, const QString& text, LoadProgress* progress = nullptr);
 
 } // namespace wb::cad

@@ -5,8 +5,10 @@
 #include "cad/geometry/CommonTools.h"
 #include "shell/base/Cp1252.h"
 #include "shell/base/Exceptions.h"
+#include "shell/loadui/LoadProgressDialog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
@@ -511,7 +513,9 @@ void TVekCadBox::LoadFromFile(const QString& fileName)
     for (QString& l : lines)
         if (l.startsWith(QStringLiteral("ID=")))
             l = QStringLiteral("ID=0");
-    SetRoomText(lines.join(QStringLiteral("\r\n")));
+    wb::shell::LoadProgressDialog progress(isVisible() ? window() : nullptr,
+                                           QStringLiteral("Die Raumgeometrie \"%1\" wird geladen ...").arg(QFileInfo(fileName).fileName()));
+    SetRoomText(lines.join(QStringLiteral("\r\n")), &progress);
 }
 
 void TVekCadBox::Clear()

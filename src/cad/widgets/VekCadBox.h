@@ -61,7 +61,7 @@ public:
 
     TRoom GetRoom() const { return wb::cad::GetRoom(*m_surface); }
     QString GetRoomText() const { return wb::cad::GetRoomText(*m_surface); }
-    void SetRoomText(const QString& text) { wb::cad::SetRoomText(*m_surface, text); }
+    void SetRoomText(const QString& text, LoadProgress* progress = nullptr) { wb::cad::SetRoomText(*m_surface, text, progress); }
     // Atomic, UTF-8. Throws wb::EWarmbauException when the file cannot be written.
     void SaveToFile(const QString& fileName) const;
     // UTF-8, else CP1252; files above 4 MB are refused; every "ID=" line becomes "ID=0".

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace wb::project {
@@ -320,11 +321,13 @@ void ClearReportBlocks(TProjectModel& m, int variant)
 namespace {
 
 // L emptied and filled from bytes, sorted by SortOrder; refuses a stream that is no composition.
-void readSelection(MemTable& l, const QByteArray& bytes, const QString& fileName)
+void readSelection(MemTable& l, const QByteArray& bytes, const QString& fileName, wb::LoadProgress* progress = nullptr)
 {
     const QString head = QStringLiteral("Die Berichtauswahl \"%1\" kann nicht gelesen werden: ").arg(QFileInfo(fileName).fileName());
     l.emptyTable();
+    auto drop = qScopeGuard([&l] { l.emptyTable(); }); // refused or cancelled
     wb::shell::CsvStreamReader reader(selFormat());
+    reader.setProgress(progress, 0, 0.7);
     if (!reader.read(bytes, l)) {
         l.emptyTable();
         throw wb::EGUIException(head + reader.errorString());
@@ -335,7 +338,9 @@ void readSelection(MemTable& l, const QByteArray& bytes, const QString& fileName
         l.emptyTable();
         throw wb::EGUIException(head + QStringLiteral("Sie enthält mehr als 100.000 Bausteine."));
     }
+    wb::LoadTicker checking(progress, l.recordCount(), 0.7, 0.8);
     for (l.first(); !l.eof(); l.next()) {
+        checking.at(l.recNo());
         const int typ = intOf(l, "Typ");
         if (l.fieldByName(QStringLiteral("Typ")).isNull() || typ < bkText || typ > bkTextfile
             || textOf(l, "Bezeichnung").isEmpty() || intOf(l, "Variante") < 0 || intOf(l, "Variante") >= kVariantCount
@@ -348,6 +353,7 @@ void readSelection(MemTable& l, const QByteArray& bytes, const QString& fileName
     if (!l.indexNames().contains(QStringLiteral("BySortOrder")))
         l.addIndex(QStringLiteral("BySortOrder"), QStringLiteral("SortOrder"));
     l.setIndexName(QStringLiteral("BySortOrder"));
+    drop.dismiss();
 }
 
 } // namespace
@@ -370,34 +376,35 @@ void SaveReportComposition(TProjectModel& m, const QString& fileName)
         throw wb::EGUIException(QStringLiteral("Die Berichtauswahl \"%1\" kann nicht gespeichert werden: %2").arg(fileName, wb::failureReason(f)) + QLatin1Char('.') + wb::keptNote(fileName));
 }
 
-void LoadReportComposition(TProjectModel& m, const QString& fileName, int variant)
+void LoadReportComposition(TProjectModel& m, const QString& fileName, int variant, wb::LoadProgress* progress)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         throw wb::EGUIException(QStringLiteral("Die Berichtauswahl \"%1\" kann nicht geöffnet werden.").arg(fileName));
-    LoadReportCompositionData(m, f.readAll(), fileName, variant);
+    LoadReportCompositionData(m, f.readAll(), fileName, variant, progress);
 }
 
-void LoadReportCompositionData(TProjectModel& m, const QByteArray& bytes, const QString& fileName, int variant)
+void LoadReportCompositionData(TProjectModel& m, const QByteArray& bytes, const QString& fileName, int variant,
+                               wb::LoadProgress* progress)
 {
     MemTable& l = *m.Tables().LoadBerichtTabelle;
     MemTable& b = bericht(m);
-    readSelection(l, bytes, fileName); // a bad file leaves the composition as it was
-    struct Finish {
-        TProjectModel& m;
-        ~Finish()
-        {
-            m.SetModified(true);
-            if (m.hooks.RefreshTable)
-                m.hooks.RefreshTable(*m.Tables().BerichtTabelle);
-        }
-    } finish{m};
-    wb::shell::ScopedDetach guard(b.events().onNewRecord);
+    readSelection(l, bytes, fileName, progress); // a bad file leaves the composition as it was
+    // Until the compositions are cleared only the loading table and the ID counter have changed:
+    // a cancel empties the table and leaves the project's modified mark as it was.
+    const bool wasModified = m.Modified();
+    auto dropLoaded = qScopeGuard([&l, &m, wasModified] {
+        l.emptyTable();
+        m.SetModified(wasModified);
+    });
     std::vector<int> cleared{m.CurrentVariant()};
     std::vector<quint64> order; // editing may move a row within equal sort keys
     for (l.first(); !l.eof(); l.next())
         order.push_back(l.bookmark());
+    wb::LoadTicker numbering(progress, qint64(order.size()), 0.8, 1);
+    qint64 done = 0;
     for (quint64 bm : order) {
+        numbering.at(done++);
         l.gotoBookmark(bm);
         l.edit();
         l.fieldByName(QStringLiteral("ID")).setAsInteger(m.GetNextID());
@@ -416,6 +423,8 @@ void LoadReportCompositionData(TProjectModel& m, const QByteArray& bytes, const 
         if (std::find(cleared.begin(), cleared.end(), target) == cleared.end())
             cleared.push_back(target);
     }
+    if (progress)
+        progress->step(1); // the last chance to cancel
     if (variant > 0) {
         l.first();
         while (!l.eof()) {
@@ -425,11 +434,22 @@ void LoadReportCompositionData(TProjectModel& m, const QByteArray& bytes, const 
                 l.next();
         }
     }
+    struct Finish {
+        TProjectModel& m;
+        ~Finish()
+        {
+            m.SetModified(true);
+            if (m.hooks.RefreshTable)
+                m.hooks.RefreshTable(*m.Tables().BerichtTabelle);
+        }
+    } finish{m};
+    wb::shell::ScopedDetach guard(b.events().onNewRecord);
     // Every composition the file fills is replaced, not appended to.
     for (int v : cleared)
         ClearReportBlocks(m, v);
     const QByteArray rows = wb::shell::saveTableStream(l, selFormat());
     l.emptyTable();
+    dropLoaded.dismiss();
     appendBytes(b, rows);
 }
 

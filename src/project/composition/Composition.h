@@ -3,6 +3,7 @@
 // format words, moving rows of the sortable grids, clearing, saving and loading ".sel" files.
 // Headless: the windows bind these to their tree, grid and dialogs.
 #include "project/model/ProjectModel.h"
+#include "shell/base/LoadProgress.h"
 #include "shell/data/MemTable.h"
 
 #include <QString>
@@ -91,11 +92,12 @@ QString AddTextFileBlock(TProjectModel& m, const QString& path);
 void ClearReportBlocks(TProjectModel& m, int variant);
 // Writes the composition without variant references; throws EGUIException on a write failure.
 void SaveReportComposition(TProjectModel& m, const QString& fileName);
-// Replaces variant n's composition by the file's; a bad file throws EGUIException and changes
-// nothing.
-void LoadReportComposition(TProjectModel& m, const QString& fileName, int variant);
+// Replaces variant n's composition by the file's; a bad file throws EGUIException and a cancel
+// through progress throws wb::LoadCancelled, both changing nothing.
+void LoadReportComposition(TProjectModel& m, const QString& fileName, int variant, wb::LoadProgress* progress = nullptr);
 // The same from the file's bytes (fileName names it in errors).
-void LoadReportCompositionData(TProjectModel& m, const QByteArray& bytes, const QString& fileName, int variant);
+void LoadReportCompositionData(TProjectModel& m, const QByteArray& bytes, const QString& fileName, int variant,
+                               wb::LoadProgress* progress = nullptr);
 // The rows of one variant's composition in SortOrder.
 std::vector<qint64> CompositionIds(TProjectModel& m, int variant);
 

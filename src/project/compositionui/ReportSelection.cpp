@@ -1,6 +1,7 @@
 #include "project/compositionui/ReportSelection.h"
 
 #include "shell/base/Exceptions.h"
+#include "shell/loadui/LoadProgressDialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,6 +34,11 @@ bool guarded(TSelectionHost& h, F&& f)
     return false;
 }
 
+QString loadingText(const QString& name)
+{
+    return QStringLiteral("Die Berichtauswahl \"%1\" wird geladen ...").arg(name);
+}
+
 } // namespace
 
 void FillSelectionCombo(QComboBox& combo, const QString& berichtDir)
@@ -56,7 +62,10 @@ bool LoadSelectionByName(TProjectModel& m, TSelectionHost& host, const QString& 
                                         == QMessageBox::Yes;
     if (!yes)
         return false;
-    return guarded(host, [&] { LoadReportComposition(m, host.BerichtDir + name + QStringLiteral(".sel"), variant); });
+    return guarded(host, [&] {
+        wb::shell::LoadProgressDialog progress(host.Owner, loadingText(name));
+        LoadReportComposition(m, host.BerichtDir + name + QStringLiteral(".sel"), variant, &progress);
+    });
 }
 
 bool LoadSelectionDialog(TProjectModel& m, TSelectionHost& host, int variant)
@@ -67,7 +76,10 @@ bool LoadSelectionDialog(TProjectModel& m, TSelectionHost& host, int variant)
                                              : QFileDialog::getOpenFileName(host.Owner, title, host.BerichtDir, filter);
     if (file.isEmpty())
         return false;
-    return guarded(host, [&] { LoadReportComposition(m, file, variant); });
+    return guarded(host, [&] {
+        wb::shell::LoadProgressDialog progress(host.Owner, loadingText(QFileInfo(file).completeBaseName()));
+        LoadReportComposition(m, file, variant, &progress);
+    });
 }
 
 bool SaveSelectionDialog(TProjectModel& m, TSelectionHost& host)
@@ -97,7 +109,10 @@ bool FillEmptyComposition(TProjectModel& m, TSelectionHost& host, int variant, i
     const QString file = defaultSelectionFile(host.ConfigDir, host.ResourceDir, level);
     if (file.isEmpty() || !QFileInfo::exists(file))
         return false;
-    return guarded(host, [&] { LoadReportComposition(m, file, variant); });
+    return guarded(host, [&] {
+        wb::shell::LoadProgressDialog progress(host.Owner, loadingText(QFileInfo(file).completeBaseName()));
+        LoadReportComposition(m, file, variant, &progress);
+    });
 }
 
 } // namespace wb::project

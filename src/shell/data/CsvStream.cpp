@@ -304,6 +304,8 @@ public:
             m_p += 3;
     }
 
+    qsizetype consumed(const QByteArray& data) const { return m_p - data.constData(); }
+
     // Next non-empty record; false at the end.
     bool next(std::vector<Tok>& toks, int& line)
     {
@@ -631,7 +633,9 @@ bool CsvStreamReader::read(const QByteArray& input, MemTable& table)
         std::vector<std::unique_ptr<Row>> staged;
         const QByteArray trueText = m_format.trueText.toUtf8();
         const QByteArray falseText = m_format.falseText.toUtf8();
+        wb::LoadTicker ticker(m_progress, data->size(), m_progressFrom, m_progressTo);
         for (; have; have = tz.next(toks, line)) {
+            ticker.at(tz.consumed(*data)); // a cancel leaves the table as it was
             std::size_t n = toks.size();
             if (n == cols.size() + 1 && toks.back().n == 0 && !toks.back().quoted)
                 --n;

@@ -17,6 +17,7 @@
 // quoted values may also hold raw line breaks and doubled quotes. The bytes are UTF-8, or CP1252
 // when they are not valid UTF-8. A bad stream is refused as a whole with an error naming the line;
 // the table is then unchanged.
+#include "shell/base/LoadProgress.h"
 #include "shell/data/MemTable.h"
 
 #include <QByteArray>
@@ -72,9 +73,19 @@ public:
     bool hasError() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }
     int errorLine() const { return m_errorLine; }
+    // Steps progress over the shares from..to while reading; a cancel throws wb::LoadCancelled
+    // before any row is added.
+    void setProgress(wb::LoadProgress* progress, double from = 0, double to = 1)
+    {
+        m_progress = progress;
+        m_progressFrom = from;
+        m_progressTo = to;
+    }
 
 private:
     CsvStreamFormat m_format;
+    wb::LoadProgress* m_progress = nullptr;
+    double m_progressFrom = 0, m_progressTo = 1;
     QString m_error;
     int m_errorLine = 0;
 };

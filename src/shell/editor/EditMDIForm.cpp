@@ -10,6 +10,7 @@
 #include "shell/richtext/Paginator.h"
 #include "shell/richtext/PdfExport.h"
 #include "shell/richtext/RtfReader.h"
+#include "shell/loadui/LoadProgressDialog.h"
 #include "shell/richtext/RtfWriter.h"
 #include "shell/richtext/SpellChecker.h"
 
@@ -55,6 +56,18 @@
 namespace wb::shell {
 
 using namespace richtext;
+
+namespace {
+
+// A document file read under the progress dialog ("Abbrechen" leaves the window as it was).
+bool loadShowingProgress(QWidget* window, const QString& path, RichDocument& d, QString* error)
+{
+    LoadProgressDialog progress(window && window->isVisible() ? window : nullptr,
+                                QStringLiteral("Die Datei \"%1\" wird geladen ...").arg(QFileInfo(path).fileName()));
+    return RtfReader::loadAny(path, d, error, &progress);
+}
+
+} // namespace
 
 // Page layout of the body for the status bar and the preview, rebuilt after changes.
 class PageCache {
@@ -848,7 +861,7 @@ bool TEditMDIForm::loadFile(const QString& path, QString* error)
 {
     RichDocument d;
     QString err;
-    if (!RtfReader::loadAny(path, d, &err)) {
+    if (!loadShowingProgress(this, path, d, &err)) {
         if (error)
             *error = err;
         return false;
@@ -968,7 +981,7 @@ bool TEditMDIForm::insertFile(const QString& path)
 {
     RichDocument d;
     QString err;
-    if (!RtfReader::loadAny(path, d, &err)) {
+    if (!loadShowingProgress(this, path, d, &err)) {
         m_host->message(this, err);
         return false;
     }
@@ -1156,7 +1169,7 @@ void TEditMDIForm::insertTextModule()
     const QString path = found.isEmpty() ? dir.filePath(clean) : found;
     RichDocument d;
     QString err;
-    if (!RtfReader::loadAny(path, d, &err)) {
+    if (!loadShowingProgress(this, path, d, &err)) {
         m_host->message(this, err);
         return;
     }
@@ -1184,7 +1197,7 @@ void TEditMDIForm::loadTemplate()
         path = wb::resourceFile(name);
     RichDocument d;
     QString err;
-    if (!RtfReader::loadAny(path, d, &err)) {
+    if (!loadShowingProgress(this, path, d, &err)) {
         m_host->message(this, err);
         return;
     }

@@ -5,6 +5,7 @@
 #include "shell/mainwin/BarMath.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -173,10 +174,20 @@ TfrmPrjOpen::TfrmPrjOpen(QWidget* centreOn)
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 10000);
     ProgressBar->setTextVisible(false);
+    btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
+    btnAbbrechen->setAutoDefault(false);
+    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { m_token->cancel(); });
     col->addWidget(Label1);
     col->addWidget(Label2);
     col->addWidget(ProgressBar);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnAbbrechen);
+    col->addLayout(buttons);
     outer->addLayout(col, 1);
+    m_token = std::make_unique<wb::LoadProgress>();
+    setWindowModality(Qt::ApplicationModal); // events are processed while a project loads
     resize(442, 131);
 }
 
@@ -184,6 +195,8 @@ void TfrmPrjOpen::FormShow()
 {
     ProgressBar->setValue(0);
     m_total = 0;
+    m_token = std::make_unique<wb::LoadProgress>();
+    m_pump.restart();
     centreOnWidget(this, m_centreOn);
 }
 
@@ -199,12 +212,29 @@ void TfrmPrjOpen::closeEvent(QCloseEvent* e)
     hide();
 }
 
+void TfrmPrjOpen::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        m_token->cancel(); // as "Abbrechen"; the loader closes the window
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TfrmPrjOpen::AddProgress(double amount)
 {
     m_total += amount;
     ProgressBar->setValue(roundEven(m_total));
-    if (ProgressBar->isVisible())
+    if (ProgressBar->isVisible()) {
         ProgressBar->repaint();
+        m_pump.pump();
+    }
+}
+
+void TfrmPrjOpen::throwIfCancelled() const
+{
+    if (m_token->isCancelled())
+        throw wb::LoadCancelled();
 }
 
 void TfrmPrjOpen::setStep(const QString& text)

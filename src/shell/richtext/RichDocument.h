@@ -5,6 +5,8 @@
 // Paginator prints it.
 #include "shell/base/NumericCast.h"
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
@@ -74,7 +76,12 @@ struct ParagraphStyle {
 // Layout units of the documents: pixels at 96 dpi (Qt's text layout scales them to the paint device).
 constexpr double kTwipsPerPixel = 15.0;
 inline double twipsToPx(double tw) { return tw / kTwipsPerPixel; }
-inline int pxToTwips(double px) { return wb::clampedInt(px * kTwipsPerPixel + (px >= 0 ? 0.5 : -0.5)); }
+// Lengths end at about 74 m either way: far beyond any page, and sums of a few stay within int.
+constexpr int kMaxTwips = 1 << 22;
+inline int pxToTwips(double px)
+{
+    return std::clamp(wb::clampedInt(px * kTwipsPerPixel + (px >= 0 ? 0.5 : -0.5)), -kMaxTwips, kMaxTwips);
+}
 
 class RichDocument {
 public:

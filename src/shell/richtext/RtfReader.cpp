@@ -1,6 +1,7 @@
 #include "shell/richtext/RtfReader.h"
 
 #include "shell/base/Cp1252.h"
+#include "shell/base/LoadProgress.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -192,7 +193,8 @@ QTextListFormat::Style listStyleOf(const ListLevelDef& l)
 
 class Parser {
 public:
-    Parser(const QByteArray& data, RichDocument& doc) : m_data(data), m_doc(doc)
+    Parser(const QByteArray& data, RichDocument& doc, LoadProgress* progress)
+        : m_data(data), m_doc(doc), m_progress(progress)
     {
         m_targets.resize(5);
         for (int i = 0; i < 5; ++i) {
@@ -293,6 +295,7 @@ private:
     QByteArray m_hex, m_svgHex;
     Picture m_pict;
     int m_pictScaleX = 100, m_pictScaleY = 100, m_pictGoalW = 0, m_pictGoalH = 0;
+    LoadProgress* m_progress;
     bool m_haveCharCache = false;
     CharState m_cacheKey;
     QTextCharFormat m_cacheFormat;
@@ -308,7 +311,9 @@ void Parser::run()
     m_stack.push_back(State{});
     m_stack.back().dest = Dest::Skip;  // outside the outer group
     bool started = false;
+    LoadTicker ticker(m_progress, n, 0, 0.9, 4096);
     while (pos < n) {
+        ticker.at(pos);
         const char ch = d[pos];
         if (ch == '{') {
             flushText();
@@ -418,8 +423,13 @@ void Parser::run()
     if (m_stack.size() > 1)
         throw RtfError{QStringLiteral("Die RTF-Datei ist beschädigt (unvollständig, es fehlen %1 schließende Klammern).")
                            .arg(m_stack.size() - 1)};
-    for (auto& t : m_targets)
-        finishTarget(t);
+    LoadTicker finishing(m_progress, qsizetype(m_targets.size()), 0.9, 1, 1);
+    for (std::size_t i = 0; i < m_targets.size(); ++i) {
+        finishing.at(qint64(i));
+        finishTarget(m_targets[i]);
+    }
+    if (m_progress)
+        m_progress->step(1); // the last chance to cancel: the target is not touched yet
 }
 
 void Parser::appendChar(QChar ch)
@@ -984,6 +994,8 @@ void Parser::controlWord(const QByteArray& w, bool hasParam, int param)
         return;
     }
     const int on = hasParam ? param : 1;
+    // lengths in twips end far beyond any page, so sums of a few of them stay within int
+    const int tw = std::clamp(param, -kMaxTwips, kMaxTwips);
     CharState& c = s.c;
     ParaState& p = s.p;
     switch (s.dest) {
@@ -1017,12 +1029,12 @@ void Parser::controlWord(const QByteArray& w, bool hasParam, int param)
         else if (w == "jpegblip") m_pict.kind = Picture::Kind::Jpeg;
         else if (w == "wmetafile") m_pict.kind = Picture::Kind::Wmf;
         else if (w == "emfblip") m_pict.kind = Picture::Kind::Emf;
-        else if (w == "picw") m_pict.pixels.setWidth(param);
-        else if (w == "pich") m_pict.pixels.setHeight(param);
-        else if (w == "picwgoal") m_pictGoalW = param;
-        else if (w == "pichgoal") m_pictGoalH = param;
-        else if (w == "picscalex") m_pictScaleX = param > 0 ? param : 100;
-        else if (w == "picscaley") m_pictScaleY = param > 0 ? param : 100;
+        else if (w == "picw") m_pict.pixels.setWidth(tw);
+        else if (w == "pich") m_pict.pixels.setHeight(tw);
+        else if (w == "picwgoal") m_pictGoalW = tw;
+        else if (w == "pichgoal") m_pictGoalH = tw;
+        else if (w == "picscalex") m_pictScaleX = param > 0 ? std::min(param, 10000) : 100;
+        else if (w == "picscaley") m_pictScaleY = param > 0 ? std::min(param, 10000) : 100;
         if (w != "picwgoal" && w != "pichgoal" && w != "picscalex" && w != "picscaley" && w != "picw" && w != "pich") {
             m_pict.blipWords += "\\" + w;
             if (hasParam)
@@ -1065,19 +1077,19 @@ void Parser::controlWord(const QByteArray& w, bool hasParam, int param)
     if (w == "qc") { p.align = Qt::AlignHCenter; return; }
     if (w == "qr") { p.align = Qt::AlignRight; return; }
     if (w == "qj") { p.align = Qt::AlignJustify; return; }
-    if (w == "li" || w == "lin") { p.li = param; return; }
-    if (w == "ri" || w == "rin") { p.ri = param; return; }
-    if (w == "fi") { p.fi = param; return; }
-    if (w == "sb") { p.sb = param; return; }
-    if (w == "sa") { p.sa = param; return; }
-    if (w == "sl") { p.sl = param; return; }
+    if (w == "li" || w == "lin") { p.li = tw; return; }
+    if (w == "ri" || w == "rin") { p.ri = tw; return; }
+    if (w == "fi") { p.fi = tw; return; }
+    if (w == "sb") { p.sb = tw; return; }
+    if (w == "sa") { p.sa = tw; return; }
+    if (w == "sl") { p.sl = tw; return; }
     if (w == "slmult") { p.slmult = on != 0; return; }
     if (w == "tqr") { p.pendingTabKind = 1; return; }
     if (w == "tqc") { p.pendingTabKind = 2; return; }
     if (w == "tqdec") { p.pendingTabKind = 3; return; }
     if (w == "tx" || w == "tb") {
         QTextOption::Tab tab;
-        tab.position = twipsToPx(param);
+        tab.position = twipsToPx(tw);
         tab.type = p.pendingTabKind == 1 ? QTextOption::RightTab
                    : p.pendingTabKind == 2 ? QTextOption::CenterTab
                    : p.pendingTabKind == 3 ? QTextOption::DelimiterTab : QTextOption::LeftTab;
@@ -1099,11 +1111,11 @@ void Parser::controlWord(const QByteArray& w, bool hasParam, int param)
     Target& t = target();
     RowDef& row = t.rowDef;
     if (w == "trowd") { row = RowDef{}; return; }
-    if (w == "trgaph") { row.gap = std::max(0, param); return; }
-    if (w == "trleft") { row.left = param; return; }
+    if (w == "trgaph") { row.gap = std::max(0, tw); return; }
+    if (w == "trleft") { row.left = tw; return; }
     if (w == "trhdr") { row.header = true; return; }
     if (w == "trkeep") { row.keep = true; return; }
-    if (w == "cellx") { row.pending.right = param; row.cells.append(row.pending); row.pending = CellDef{}; s.borderSide = -1; return; }
+    if (w == "cellx") { row.pending.right = tw; row.cells.append(row.pending); row.pending = CellDef{}; s.borderSide = -1; return; }
     if (w == "clbrdrt") { s.borderSide = 0; return; }
     if (w == "clbrdrl") { s.borderSide = 1; return; }
     if (w == "clbrdrb") { s.borderSide = 2; return; }
@@ -1111,7 +1123,7 @@ void Parser::controlWord(const QByteArray& w, bool hasParam, int param)
     if (w.startsWith("brdr") && s.borderSide >= 0) {
         Border& b = row.pending.b[s.borderSide];
         b.set = true;
-        if (w == "brdrw") b.width = param;
+        if (w == "brdrw") b.width = tw;
         else if (w == "brdrcf") b.color = param;
         else if (w == "brdrnone" || w == "brdrnil") b.style = QTextFrameFormat::BorderStyle_None;
         else if (w == "brdrdb") b.style = QTextFrameFormat::BorderStyle_Double;
@@ -1135,14 +1147,14 @@ void Parser::controlWord(const QByteArray& w, bool hasParam, int param)
     if (w == "nestcell") { appendChar(QLatin1Char(' ')); return; }
     // document and section
     if (w == "deff") { m_defaultFont = param; c.font = param; return; }
-    if (w == "paperw") { if (param > 1000) m_doc.page.paperWidth = param; return; }
-    if (w == "paperh") { if (param > 1000) m_doc.page.paperHeight = param; return; }
-    if (w == "margl") { m_doc.page.marginLeft = std::max(0, param); return; }
-    if (w == "margr") { m_doc.page.marginRight = std::max(0, param); return; }
-    if (w == "margt") { m_doc.page.marginTop = std::max(0, param); return; }
-    if (w == "margb") { m_doc.page.marginBottom = std::max(0, param); return; }
-    if (w == "headery") { m_doc.page.headerY = std::max(0, param); return; }
-    if (w == "footery") { m_doc.page.footerY = std::max(0, param); return; }
+    if (w == "paperw") { if (tw > 1000) m_doc.page.paperWidth = tw; return; }
+    if (w == "paperh") { if (tw > 1000) m_doc.page.paperHeight = tw; return; }
+    if (w == "margl") { m_doc.page.marginLeft = std::max(0, tw); return; }
+    if (w == "margr") { m_doc.page.marginRight = std::max(0, tw); return; }
+    if (w == "margt") { m_doc.page.marginTop = std::max(0, tw); return; }
+    if (w == "margb") { m_doc.page.marginBottom = std::max(0, tw); return; }
+    if (w == "headery") { m_doc.page.headerY = std::max(0, tw); return; }
+    if (w == "footery") { m_doc.page.footerY = std::max(0, tw); return; }
     if (w == "titlepg") { m_doc.page.titlePage = true; return; }
     if (w == "uc") { s.uc = std::clamp(param, 0, 10); return; }
     // special characters
@@ -1307,10 +1319,13 @@ bool RtfReader::read(const QByteArray& data, RichDocument& target)
     }
     RichDocument doc;
     try {
-        Parser parser(data, doc);
+        Parser parser(data, doc, m_progress);
         parser.run();
     } catch (const RtfError& e) {
         m_error = e.text;
+        return false;
+    } catch (const LoadCancelled& e) {
+        m_error = e.message();
         return false;
     }
     target.swap(doc);
@@ -1354,7 +1369,7 @@ bool RtfReader::looksLikeText(const QByteArray& bytes)
     return controls * 100 <= bytes.size();
 }
 
-bool RtfReader::loadAny(const QString& path, RichDocument& doc, QString* error)
+bool RtfReader::loadAny(const QString& path, RichDocument& doc, QString* error, LoadProgress* progress)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -1372,6 +1387,7 @@ bool RtfReader::loadAny(const QString& path, RichDocument& doc, QString* error)
     const QByteArray bytes = f.read(kMaxDocumentBytes);
     if (looksLikeRtf(bytes.left(64))) {
         RtfReader r;
+        r.setProgress(progress);
         if (!r.read(bytes, doc)) {
             if (error)
                 *error = QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), r.errorString());

@@ -8,6 +8,10 @@
 
 class QIODevice;
 
+namespace wb {
+class LoadProgress;
+}
+
 namespace wb::shell::richtext {
 
 class RtfReader {
@@ -15,6 +19,9 @@ public:
     bool read(const QByteArray& data, RichDocument& target);
     bool read(QIODevice* device, RichDocument& target);
     bool readFile(const QString& path, RichDocument& target);
+    // Steps progress while reading; a cancel fails the read with the German cancel text and
+    // leaves the target unchanged.
+    void setProgress(LoadProgress* progress) { m_progress = progress; }
     bool hasError() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }
 
@@ -24,10 +31,11 @@ public:
     // Loads a file into doc: RTF when it looks like RTF, else plain text (UTF-8 or CP1252); a
     // binary file and one beyond kMaxDocumentBytes are refused with a German text.
     static constexpr qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
-    static bool loadAny(const QString& path, RichDocument& doc, QString* error);
+    static bool loadAny(const QString& path, RichDocument& doc, QString* error, LoadProgress* progress = nullptr);
 
 private:
     QString m_error;
+    LoadProgress* m_progress = nullptr;
 };
 
 } // namespace wb::shell::richtext

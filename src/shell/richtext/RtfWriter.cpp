@@ -111,7 +111,7 @@ void Writer::charProps(QByteArray& o, const QTextCharFormat& f)
     const QStringList fams = f.fontFamilies().toStringList();
     o += "\\f" + QByteArray::number(fontIndex(fams.isEmpty() ? m_part->defaultFont().family() : fams.first()));
     const double pt = f.fontPointSize() > 0 ? f.fontPointSize() : m_part->defaultFont().pointSizeF();
-    o += "\\fs" + QByteArray::number(int(std::lround(pt * 2)));
+    o += "\\fs" + QByteArray::number(std::clamp(wb::clampedInt(std::round(pt * 2)), 1, 3276));
     if (f.fontWeight() >= QFont::DemiBold) o += "\\b";
     if (f.fontItalic()) o += "\\i";
     if (f.fontUnderline()) o += "\\ul";
@@ -137,9 +137,10 @@ void Writer::blockProps(QByteArray& o, const QTextBlock& b, bool inTable)
     else if (a & Qt::AlignRight) o += "\\qr";
     else if (a & Qt::AlignJustify) o += "\\qj";
     else o += "\\ql";
-    int li = pxToTwips(f.leftMargin());
+    qint64 sum = pxToTwips(f.leftMargin());
     const QTextList* list = b.textList();
-    if (list) li += pxToTwips(b.document()->indentWidth() * std::max(1, list->format().indent()));
+    if (list) sum += pxToTwips(b.document()->indentWidth() * std::max(1, list->format().indent()));
+    const int li = int(std::clamp<qint64>(sum, -kMaxTwips, kMaxTwips));
     if (li) o += "\\li" + QByteArray::number(li);
     if (const int ri = pxToTwips(f.rightMargin())) o += "\\ri" + QByteArray::number(ri);
     if (const int fi = pxToTwips(f.textIndent())) o += "\\fi" + QByteArray::number(fi);
@@ -148,7 +149,7 @@ void Writer::blockProps(QByteArray& o, const QTextBlock& b, bool inTable)
     switch (f.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
         if (std::lround(f.lineHeight()) != 100)
-            o += "\\sl" + QByteArray::number(int(std::lround(f.lineHeight() * 240 / 100))) + "\\slmult1";
+            o += "\\sl" + QByteArray::number(std::clamp(wb::clampedInt(std::round(f.lineHeight() * 240 / 100)), -kMaxTwips, kMaxTwips)) + "\\slmult1";
         break;
     case QTextBlockFormat::MinimumHeight: o += "\\sl" + QByteArray::number(pxToTwips(f.lineHeight())) + "\\slmult0"; break;
     case QTextBlockFormat::FixedHeight: o += "\\sl-" + QByteArray::number(pxToTwips(f.lineHeight())) + "\\slmult0"; break;
@@ -167,7 +168,7 @@ void Writer::blockProps(QByteArray& o, const QTextBlock& b, bool inTable)
             n = int(m_listStyles.size());
             m_lists.insert(list, n);
         }
-        o += "\\ls" + QByteArray::number(n) + "\\ilvl" + QByteArray::number(std::clamp(list->format().indent() - 1, 0, 8));
+        o += "\\ls" + QByteArray::number(n) + "\\ilvl" + QByteArray::number(std::clamp(qint64(list->format().indent()) - 1, qint64(0), qint64(8)));
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) o += "\\pagebb";
 }
@@ -266,7 +267,7 @@ void Writer::table(QByteArray& o, QTextTable* t)
 {
     const QTextTableFormat tf = t->format();
     const PageSetup& pg = m_doc.page;
-    const double bodyPx = twipsToPx(pg.paperWidth - pg.marginLeft - pg.marginRight);
+    const double bodyPx = twipsToPx(double(pg.paperWidth) - pg.marginLeft - pg.marginRight);
     const QList<double> widths = columnWidthsPx(t, bodyPx);
     const int left = pxToTwips(tf.leftMargin());
     const bool tableBorders = !tf.borderCollapse() && tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
@@ -282,7 +283,7 @@ void Writer::table(QByteArray& o, QTextTable* t)
         if (tf.property(prop::KeepTogether).toBool()) o += "\\trkeep";
         QList<QTextTableCell> cells;
         QList<bool> continued;
-        int x = left;
+        qint64 x = left; // many wide columns add up beyond int
         for (int c = 0; c < t->columns();) {
             const QTextTableCell cell = t->cellAt(r, c);
             const int span = std::max(1, cell.columnSpan());
@@ -325,7 +326,7 @@ void Writer::table(QByteArray& o, QTextTable* t)
             double wpx = 0;
             for (int k = c; k < c + span && k < widths.size(); ++k) wpx += widths[k];
             x += pxToTwips(wpx);
-            o += "\\cellx" + QByteArray::number(x);
+            o += "\\cellx" + QByteArray::number(std::min<qint64>(x, kMaxTwips));
             cells.append(cell);
             continued.append(cell.row() != r);
             c += span;

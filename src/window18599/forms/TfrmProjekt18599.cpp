@@ -559,6 +559,9 @@ void TfrmProjekt18599::FormCreate(bool /*startCadImport*/)
         ProjektNotebook->setCurrentIndex(0);
         SetGridDataSources();
     } catch (const wb::shell::EAbort&) {
+    } catch (const wb::LoadCancelled&) {
+        box(QStringLiteral("Projekt öffnen"), QStringLiteral("Das Öffnen des Projektes wurde abgebrochen."));
+        OpenErrorShown = true;
     } catch (const std::exception& e) {
         if (!OpenErrorShown)
             qWarning("Projekt: %s", e.what());
@@ -1309,8 +1312,10 @@ void TfrmProjekt18599::LoadProjektFile()
             progress->close();
     });
     ui.advance = [progress](double share) {
-        if (progress)
+        if (progress) {
             progress->AddProgress(share * 100);
+            progress->throwIfCancelled(); // nothing of the window is shown yet
+        }
     };
     ui.labels = [progress](const QString& first, const QString& second) {
         if (progress) {

@@ -357,6 +357,9 @@ void TfrmProjekt::FormCreate()
         if (model().StartCadImport)
             runFieldCommand(QStringLiteral("mmImpPlanora"));
     } catch (const wb::shell::EAbort&) {
+    } catch (const wb::LoadCancelled&) {
+        box(QStringLiteral("Projekt öffnen"), QStringLiteral("Das Öffnen des Projektes wurde abgebrochen."));
+        ErrorReported = true;
     } catch (const std::exception& e) {
         if (!ErrorReported)
             qWarning("Projekt: %s", e.what());
@@ -426,7 +429,11 @@ void TfrmProjekt::LoadProjektFile()
         }
     });
     TLoadUi ui;
-    ui.advance = [this](double amount) { emit loadProgress(amount * 100); };
+    ui.advance = [this, progress](double amount) {
+        emit loadProgress(amount * 100);
+        if (progress)
+            progress->throwIfCancelled(); // nothing of the window is shown yet
+    };
     ui.labels = [this](const QString& first, const QString& second) { emit loadStep(first, second); };
     ui.debugMode = TProjektWindow::settings().debugMode;
     ui.box = [this](const QString& title, const QString& text) { box(title, text); };

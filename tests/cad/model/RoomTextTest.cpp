@@ -3,6 +3,9 @@
 #include "cad/geometry/SeparatorScope.h"
 #include "cad/model/RoomText.h"
 #include "shell/base/Exceptions.h"
+#include "support/LoadSteps.h"
+
+#include <cmath>
 
 using namespace wb::cad;
 
@@ -300,4 +303,31 @@ TEST_F(RoomText, NotesEscaping)
     EXPECT_EQ(PointsToText({}), QString());
     EXPECT_EQ(PointsToText({QPointF(1.25, -0.5), QPointF(1234.5, 0)}), QStringLiteral("1,250;-0,500|1234,500;0,000"));
     EXPECT_EQ(ParseRoomPoints(QString()), TDPointArr());
+}
+
+TEST_F(RoomText, LongReadShowsProgressAndACancelLeavesTheDrawing)
+{
+    // a 3000-wall polygon (a circle of 10 m radius)
+    TBMMPointArr pts;
+    for (int i = 0; i < 3000; ++i)
+        pts.push_back({int(std::lround(10000 * std::cos(i * 2 * M_PI / 3000))), int(std::lround(10000 * std::sin(i * 2 * M_PI / 3000)))});
+    TVekPaintBox pb2;
+    TVekDrawing big(&pb2);
+    big.AddPolygonFromPoints(pts, false);
+    const QString text = GetRoomText(big);
+    {
+        wbtest::CancelAt all;
+        TVekDrawing copy(&pb2);
+        SetRoomText(copy, text, &all);
+        EXPECT_TRUE(wbtest::risesToFull(all.shares, 4));
+        EXPECT_EQ(GetRoom(copy).Walls.size(), GetRoom(big).Walls.size());
+        room(rect(0, 0, 4000, 3000), 0.3);
+        const QString before = GetRoomText(drawing);
+        for (int at : wbtest::cancelPoints(all.shares.size())) {
+            wbtest::CancelAt stop(at);
+            EXPECT_THROW(SetRoomText(drawing, text, &stop), wb::LoadCancelled) << at;
+            EXPECT_EQ(int(stop.shares.size()), at);
+            EXPECT_EQ(GetRoomText(drawing), before) << at;
+        }
+    }
 }

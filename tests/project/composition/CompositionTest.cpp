@@ -4,6 +4,7 @@
 #include "project/model/ProjectFixture.h"
 #include "shell/base/Exceptions.h"
 #include "shell/datamodule/TData.h"
+#include "support/LoadSteps.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -330,6 +331,33 @@ TEST(SelectionFile, BadFilesChangeNothing)
         EXPECT_FALSE(p.m.Modified());
     }
     EXPECT_THROW(LoadReportComposition(p.m, p.dir.file("fehlt.sel"), 0), wb::EGUIException);
+}
+
+TEST(SelectionFile, LongLoadShowsProgressAndACancelChangesNothing)
+{
+    Composition p;
+    p.addBlocks(0, {"Vorwort"});
+    const QString name = p.dir.file("gross.sel");
+    {
+        QFile out(name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("\"ID\",\"Typ\",\"Bezeichnung\"\r\n" + QByteArray("1,0,\"X\"\r\n").repeated(5000));
+    }
+    Composition q;
+    wbtest::CancelAt all;
+    LoadReportComposition(q.m, name, 0, &all);
+    EXPECT_TRUE(wbtest::risesToFull(all.shares, 10));
+    EXPECT_EQ(q.names(0).size(), 5000);
+    for (int at : wbtest::cancelPoints(all.shares.size())) {
+        SCOPED_TRACE(at);
+        p.m.SetModified(false);
+        wbtest::CancelAt stop(at);
+        EXPECT_THROW(LoadReportComposition(p.m, name, 0, &stop), wb::LoadCancelled);
+        EXPECT_EQ(int(stop.shares.size()), at);
+        EXPECT_EQ(p.names(0), QStringList{"Vorwort"});
+        EXPECT_FALSE(p.m.Modified());
+        EXPECT_EQ(p.m.Tables().LoadBerichtTabelle->recordCount(), 0);
+    }
 }
 
 TEST(SelectionFile, DefaultsFromConfigurationThenShipped)

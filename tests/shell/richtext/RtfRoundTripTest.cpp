@@ -1,6 +1,7 @@
 #include "shell/richtext/RtfReader.h"
 #include "shell/richtext/RtfWriter.h"
 
+#include "support/LoadSteps.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -288,6 +289,44 @@ TEST(RtfRead, DamagedInputGivesClearErrorAndKeepsTarget)
     EXPECT_EQ(d.body()->toPlainText(), "Text");
 }
 
+TEST(RtfRead, HugeLengthsEndFarBeyondAnyPageAndWriteBackSane)
+{
+    // read: lengths at the limits of 32 bits, in sums (page body, table cells, list indents)
+    RichDocument d;
+    load("{\\rtf1\\paperw2147483647\\margl2147483647\\margr2147483647"
+         "\\trowd\\trleft2147483647\\trgaph2147483647\\cellx2147483647\\cellx-2147483648\\pard\\intbl A\\cell B\\cell\\row"
+         "\\pard\\ls1\\ilvl8\\li-2147483648\\fi-2147483648\\sb2147483647\\tx2147483647 x\\par"
+         "{\\pict\\pngblip\\picwgoal2147483647\\picscalex2147483647 00}}",
+         d);
+    EXPECT_EQ(d.page.paperWidth, kMaxTwips);
+    EXPECT_EQ(d.page.marginLeft, kMaxTwips);
+    EXPECT_TRUE(d.body()->toPlainText().contains("x"));
+    for (QTextBlock b = d.body()->begin(); b.isValid(); b = b.next()) {
+        EXPECT_GE(b.blockFormat().leftMargin(), -kMaxTwips / kTwipsPerPixel - 10000);
+        EXPECT_LE(b.blockFormat().topMargin(), kMaxTwips / kTwipsPerPixel);
+    }
+    // write: formats of a document beyond any page give lengths within their limits
+    RichDocument w;
+    QTextCursor cur(w.body());
+    QTextBlockFormat bf;
+    bf.setLeftMargin(1e12);
+    bf.setLineHeight(1e12, QTextBlockFormat::ProportionalHeight);
+    QTextCharFormat cf;
+    cf.setFontPointSize(1e12);
+    cur.setBlockFormat(bf);
+    cur.insertText("Text", cf);
+    QTextListFormat lf;
+    lf.setIndent(1000000);
+    cur.createList(lf);
+    const QByteArray rtf = RtfWriter::write(w);
+    EXPECT_TRUE(rtf.contains("\\fs3276")) << rtf.constData();
+    RichDocument back;
+    load(rtf, back);
+    const QTextBlockFormat got = back.body()->begin().blockFormat();
+    EXPECT_GT(got.leftMargin(), 0);
+    EXPECT_LE(got.leftMargin(), 2 * kMaxTwips / kTwipsPerPixel);
+}
+
 TEST(RtfWrite, EmptyParagraphsAndTablesAtEdgesSurvive)
 {
     const char* cases[] = {
@@ -365,6 +404,35 @@ TEST(RtfRead, BinaryFilesAreRefusedAsDocuments)
 }
 
 // Where LibreOffice is installed: it reads what we write, and we read what it writes back.
+TEST(RtfRead, LongReadShowsProgressAndACancelKeepsTheDocument)
+{
+    wbtest::TempDir tmp;
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"
+                           + QByteArray("{\\b Absatz} mit Text\\par\n").repeated(20000) + "}";
+    const QString file = tmp.file("lang.rtf");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(rtf);
+    }
+    wbtest::CancelAt all;
+    RichDocument full;
+    QString err;
+    ASSERT_TRUE(RtfReader::loadAny(file, full, &err, &all)) << err.toStdString();
+    EXPECT_TRUE(wbtest::risesToFull(all.shares, 20));
+    EXPECT_EQ(full.body()->blockCount(), 20000);
+    for (int at : wbtest::cancelPoints(all.shares.size())) {
+        SCOPED_TRACE(at);
+        RichDocument d;
+        QTextCursor(d.body()).insertText("alt");
+        wbtest::CancelAt stop(at);
+        EXPECT_FALSE(RtfReader::loadAny(file, d, &err, &stop));
+        EXPECT_EQ(err, "lang.rtf: Das Laden wurde abgebrochen. Es bleibt alles, wie es vorher war.");
+        EXPECT_EQ(int(stop.shares.size()), at);
+        EXPECT_EQ(d.body()->toPlainText(), "alt");
+    }
+}
+
 TEST(RtfOffice, LibreOfficeConversionRoundTrip)
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
