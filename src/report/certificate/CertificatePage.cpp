@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QTextLayout>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -199,7 +200,11 @@ void PageRecorder::setBrush(const QBrush& brush)
 }
 void PageRecorder::setFont(const QFont& font)
 {
-    add([font](QPainter& p) { p.setFont(font); });
+    // played on another thread than the recording one, the page takes a font object of its own:
+    // one shared by two threads would have its engine resolved by both
+    add([font, recording = QThread::currentThread()](QPainter& p) {
+        p.setFont(QThread::currentThread() == recording ? font : font.resolve(QFont()));
+    });
 }
 void PageRecorder::save()
 {
@@ -725,24 +730,23 @@ void InsertPage(ReportDocument& doc, const PagePicture& page, QSize size001)
 void InsertPages(ReportDocument& doc, const std::vector<PagePicture>& pages, QSize size001)
 {
     // The RTF carries a 300-dpi PNG of the shown size beside the SVG, drawn straight from the
-    // recording and packed by the plain PNG writer (no row filters, run-length matches: the pages
-    // are flat colour; libpng's filter search took most of the time). The pages are
-    // drawn here one after the other (their fonts are not shared across threads); packing, most of
-    // the work, runs for all pages at once, each on a thread of its own with its own picture.
+    // recording and packed by the plain PNG writer (libpng's filter search took most of the time).
+    // Each page is drawn and packed on a thread of its own with its own picture, while this one
+    // writes the SVGs.
     const int widthTwips = CmToTwips(17);
     const int heightTwips = int(std::lround(double(widthTwips) * size001.height() / size001.width()));
     const QSize px(std::max(1, int(widthTwips / 1440.0 * 300)), std::max(1, int(heightTwips / 1440.0 * 300)));
     std::vector<QByteArray> pngs(pages.size());
     std::vector<std::thread> packing;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        QImage img(px, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        {
-            QPainter p(&img);
-            p.scale(double(px.width()) / size001.width(), double(px.height()) / size001.height());
-            pages[i].Play(p);
-        }
-        packing.emplace_back([img = std::move(img), &png = pngs[i]] {
+        packing.emplace_back([&page = pages[i], &png = pngs[i], px, size001] {
+            QImage img(px, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            {
+                QPainter p(&img);
+                p.scale(double(px.width()) / size001.width(), double(px.height()) / size001.height());
+                page.Play(p);
+            }
             QBuffer buf(&png);
             buf.open(QIODevice::WriteOnly);
             if (!WritePlainPng(img, buf))
