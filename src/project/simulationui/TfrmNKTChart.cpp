@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QValueAxis>
@@ -147,9 +148,9 @@ bool TfrmNKTChart::savePictures(QChartView* view, const QString& folder, const Q
         p.setRenderHint(QPainter::Antialiasing);
         view->chart()->scene()->render(&p, QRectF(QPointF(0, 0), kPicture), QRectF(QPointF(0, 0), kPicture));
     }
-    const QString png = dir.filePath(base + QStringLiteral(".png")), part = png + QStringLiteral(".part");
-    if (!img.save(part, "PNG") || (QFile::exists(png) && !QFile::remove(png)) || !QFile::rename(part, png)) {
-        QFile::remove(part);
+    const QString png = dir.filePath(base + QStringLiteral(".png"));
+    QSaveFile out(png); // the old picture stays until the new one is complete
+    if (!out.open(QIODevice::WriteOnly) || !img.save(&out, "PNG") || !out.commit()) {
         if (error)
             *error = QStringLiteral("Das Bild \"%1\" kann nicht gespeichert werden.").arg(png);
         return false;

@@ -75,6 +75,8 @@ TEST(LoadProgressDialog, ProjectOpenWindowTakesAbbrechenAndEscapeAndStartsAfresh
         SCOPED_TRACE(byKey ? "Escape" : "Abbrechen");
         w.show();
         EXPECT_FALSE(w.cancelRequested());
+        if (qEnvironmentVariableIsSet("WB_SHOW_DIR"))
+            w.grab().save(qEnvironmentVariable("WB_SHOW_DIR") + "/project-open.png");
         QTimer::singleShot(20, &w, [&] {
             if (byKey)
                 QTest::keyClick(&w, Qt::Key_Escape);

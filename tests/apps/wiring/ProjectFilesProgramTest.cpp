@@ -1,0 +1,126 @@
+// Project files of every kind in the program: opening one can be cancelled in its progress
+// window, and one whose save was killed is offered back from its ".bak".
+#include "apps/wiring/Wiring.h"
+#include "project/forms/ProjektClass.h"
+#include "project/open/ProjectOpener.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/base/SafeFile.h"
+#include "shell/app/ShellHooks.h"
+#include "shell/app/TfrmEinstellungen.h"
+#include "shell/app/TfrmMain.h"
+#include "shell/mainwin/MainCommands.h"
+#include "shell/mainwin/StartupWindows.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace wb::shell;
+
+namespace {
+
+QByteArray bytesOf(const QString& f)
+{
+    QFile file(f);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(ProjectFilesProgram, OpeningIsCancelledInItsProgressWindowAndEveryKindComesBackFromItsBak)
+{
+    wbtest::TempDir tmp;
+    QStringList boxes;
+    setInteractive(false); // the restore question takes its default answer, "Ja"
+    setBoxRecorder([&](const QString& t, const QString& m) { boxes << t + ": " + m; });
+    const QString white = tmp.file("white.jpg");
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.save(white, "JPG");
+    wb::project::TProjektClass::setDefaultPicturePath(white);
+    wb::apps::installWiring();
+    {
+        auto main = std::make_unique<TfrmMain>();
+        StartOptions o;
+        o.arguments = {"Warmbau18"};
+        o.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
+        o.settingsFile = tmp.file("Warmbau18.ini");
+        main->InitMainWindow(o);
+        new TfrmEinstellungen(*main);
+        ASSERT_TRUE(shellHooks().createStartupWindows);
+        shellHooks().createStartupWindows(*main); // as the program's start does
+        main->resize(1000, 700);
+        main->show();
+        ASSERT_TRUE(main->prjOpenForm);
+        auto* opener = wb::project::TProjectOpener::of(*main);
+        ASSERT_TRUE(opener);
+        const auto projectWindow = [&] { return qobject_cast<wb::project::TProjektClass*>(main->mdiArea()->activeSubWindow()); };
+        const struct {
+            const char* command;
+            const char* file;
+        } kinds[] = {{"mmNeuWG4108", "Wohnhaus.prj"}, {"mmNeuWG18599", "WG18599.prj"}, {"mmNeuNWG18599", "Buero.prj"}};
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(k.command);
+            main->commands()->action(QString::fromLatin1(k.command))->trigger();
+            QCoreApplication::processEvents();
+            wb::project::TProjektClass* w = projectWindow();
+            ASSERT_TRUE(w) << boxes.join("\n").toStdString();
+            const int kind = w->model().ProjectKind;
+            const QString file = tmp.file(k.file);
+            w->model().SetFileName(file);
+            main->commands()->action("btnSave")->trigger();
+            w->SetModified(true);
+            main->commands()->action("btnSave")->trigger(); // the first version becomes the ".bak"
+            const QString bak = wb::bakNameOf(file);
+            ASSERT_TRUE(QFile::exists(bak));
+            w->close();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+
+            // "Abbrechen" in the progress window while the file loads
+            const QByteArray saved = bytesOf(file);
+            bool clicked = false;
+            QTimer clicker;
+            QObject::connect(&clicker, &QTimer::timeout, [&] {
+                if (!clicked && main->prjOpenForm->isVisible()) {
+                    clicked = true;
+                    QTest::mouseClick(main->prjOpenForm->btnAbbrechen, Qt::LeftButton);
+                }
+            });
+            clicker.start(1);
+            boxes.clear();
+            EXPECT_EQ(opener->OpenProjectFile(file), nullptr);
+            clicker.stop();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(clicked);
+            EXPECT_EQ(boxes, QStringList{"Projekt öffnen: Das Öffnen des Projektes wurde abgebrochen."});
+            EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+            EXPECT_FALSE(main->prjOpenForm->isVisible());
+            EXPECT_EQ(bytesOf(file), saved);
+
+            // a save killed before the new file was in place: only the ".bak" is left
+            ASSERT_TRUE(QFile::remove(file));
+            boxes.clear();
+            main->OpenFileByExtension(file);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(QFile::exists(file));
+            w = projectWindow();
+            ASSERT_TRUE(w) << boxes.join("\n").toStdString();
+            EXPECT_EQ(w->model().ProjectKind, kind);
+            w->close();
+            QCoreApplication::processEvents();
+        }
+        main.reset();
+    }
+    wb::apps::uninstallWiring();
+    shellHooks() = ShellHooks{};
+    setBoxRecorder({});
+}
