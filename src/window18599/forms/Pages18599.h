@@ -34,4 +34,15 @@ struct TPageRow18599 {
 };
 const std::vector<TPageRow18599>& pageRows18599(int kind);
 
+// A grid column showing a name in place of the key it stores: the grid's data source and key
+// field, the list's data source, its key and its shown field.
+struct TGridLookup18599 {
+    const char* Source;
+    const char* Field;
+    const char* List;
+    const char* KeyField;
+    const char* ListField;
+};
+const std::vector<TGridLookup18599>& gridLookups18599();
+
 } // namespace wb::window18599

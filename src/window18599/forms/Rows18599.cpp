@@ -223,4 +223,22 @@ std::vector<TCommandRow18599> commandRows18599(int kind)
     return out;
 }
 
+const std::vector<TGridLookup18599>& gridLookups18599()
+{
+    static const std::vector<TGridLookup18599> rows = {
+        {"FlaechenDataSource", "AufbauID", "AufbauDataSource", "ID", "Bauteilname"},
+        {"FlaechenDataSource", "Zone innen", "ZonenDataSource", "ID", "Bezeichnung"},
+        {"FlaechenDataSource", "Zone aussen", "ZonenDataSource", "ID", "Bezeichnung"},
+        {"FlaechenDataSource", "RoomID", "RoomDataSource", "ID", "Bauteilname"},
+        {"FlaechenDataSource", "BeleuchtungID", "BeleuchtungDataSource", "ID", "Bezeichnung"},
+        {"FensterDataSource", "BauteilNr", "FlaechenDataSource", "ID", "Bauteilname"},
+        {"FensterDataSource", "AufbauID", "FAufbauDataSource", "ID", "Bauteilname"},
+        {"AufbauDataSource", "Bauteiltyp", "BauteilTypDataSource", "Nr.", "Bauteiltyp"},
+        {"RoomDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
+        {"BeleuchtungDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
+        {"WBrueckenDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
+    };
+    return rows;
+}
+
 } // namespace wb::window18599

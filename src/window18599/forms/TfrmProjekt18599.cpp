@@ -669,7 +669,16 @@ void TfrmProjekt18599::buildPages()
         for (const auto& [name, source] : row.Grids) {
             auto* view = new QTableView(page);
             view->setObjectName(QString::fromLatin1(name));
-            view->setModel(new wb::shell::TableModel(dataSource(QString::fromLatin1(source)), view));
+            auto* model = new wb::shell::TableModel(dataSource(QString::fromLatin1(source)), view);
+            // names in place of stored keys; the variant's lists get their tables later, the component
+            // types have theirs now or never (then the numbers stay)
+            for (const TGridLookup18599& l : gridLookups18599())
+                if (qstrcmp(l.Source, source) == 0)
+                    if (DataSource* list = dataSource(QString::fromLatin1(l.List));
+                        list && (list->dataSet() || qstrcmp(l.List, "BauteilTypDataSource") != 0))
+                        model->setLookup(QString::fromUtf8(l.Field), list, QString::fromLatin1(l.KeyField),
+                                         QString::fromUtf8(l.ListField));
+            view->setModel(model);
             view->setItemDelegate(new wb::shell::TableDelegate(view));
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             layout->addWidget(view, 1);

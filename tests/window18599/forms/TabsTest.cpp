@@ -787,3 +787,55 @@ TEST(Tabs18599, ConstructionTypeChosenByName)
     EXPECT_EQ(a.fieldByName(S("Bauteiltyp")).asInteger(), 8);
     EXPECT_DOUBLE_EQ(a.fieldByName(S("Aa")).asFloat(), 0.13) << "the type's change handler ran";
 }
+
+// The grids show names where their rows store keys: a component's construction and zones, a
+// window's component and construction, a construction's component type.
+TEST(Tabs18599, GridsShowNamesInPlaceOfKeys)
+{
+    auto types = MemTable::create(QStringLiteral("BauteilTypTabelle"));
+    types->setReadOnly(false);
+    types->open();
+    types->append();
+    types->fieldByName(S("Nr.")).setAsInteger(1);
+    types->fieldByName(S("Bauteiltyp")).setAsString(S("Außenwand"));
+    types->post();
+    TabsEnv e([&] { TfrmProjekt18599::bauteilTypSource() = [&types] { return types.get(); }; });
+    const auto reset = qScopeGuard([] { TfrmProjekt18599::bauteilTypSource() = nullptr; });
+    ASSERT_TRUE(e.w);
+    e.components(1);
+    wb::project::TPrjTables2& s = *e.w->VariantTables(0);
+    e.add(*s.FAufbauTabelle, {{"ID", 50}, {"Bauteilname", S("Dreifach")}, {"Ug", 0.6}, {"g", 0.5}, {"tD65", 0.7}});
+    e.add(*s.FensterTabelle, {{"ID", 60}, {"Bauteilname", S("F 1")}, {"Flaeche", 1.5}, {"BauteilNr", 10}, {"AufbauID", 50}});
+    QString zone;
+    for (s.ZonenTabelle->first(); !s.ZonenTabelle->eof(); s.ZonenTabelle->next())
+        if (s.ZonenTabelle->fieldByName(S("ID")).asInteger() == 5)
+            zone = s.ZonenTabelle->fieldByName(S("Bezeichnung")).asString();
+    ASSERT_FALSE(zone.isEmpty()) << "the new project's zone 5";
+    const struct {
+        const char* grid;
+        int id;
+        const char* field;
+        QString shown;
+    } cases[] = {
+        {"gridFlaechenDBTableView1", 10, "AufbauID", S("AW 1")},
+        {"gridFlaechenDBTableView1", 10, "Zone innen", zone},
+        {"GridFensterDBTableView1", 60, "BauteilNr", S("AW 0")},
+        {"GridFensterDBTableView1", 60, "AufbauID", S("Dreifach")},
+        {"cxGridAufbauDBBandedTableView1", 40, "Bauteiltyp", S("Außenwand")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + c.field);
+        auto* view = e.find<QTableView>(c.grid);
+        ASSERT_TRUE(view);
+        auto* m = qobject_cast<wb::shell::TableModel*>(view->model());
+        ASSERT_TRUE(m);
+        const int idCol = m->columnOfField(S("ID")), col = m->columnOfField(S(c.field));
+        ASSERT_GE(col, 0);
+        int row = -1;
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->data(m->index(r, idCol), Qt::EditRole).toInt() == c.id)
+                row = r;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(m->data(m->index(row, col)).toString(), c.shown);
+    }
+}
