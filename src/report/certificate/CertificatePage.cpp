@@ -731,15 +731,14 @@ void InsertPages(ReportDocument& doc, const std::vector<PagePicture>& pages, QSi
 {
     // The RTF carries a 300-dpi PNG of the shown size beside the SVG, drawn straight from the
     // recording and packed by the plain PNG writer (libpng's filter search took most of the time).
-    // Each page is drawn and packed on a thread of its own with its own picture, while this one
-    // writes the SVGs.
+    // Each page is drawn, packed and written as SVG on a thread of its own.
     const int widthTwips = CmToTwips(17);
     const int heightTwips = int(std::lround(double(widthTwips) * size001.height() / size001.width()));
     const QSize px(std::max(1, int(widthTwips / 1440.0 * 300)), std::max(1, int(heightTwips / 1440.0 * 300)));
-    std::vector<QByteArray> pngs(pages.size());
+    std::vector<QByteArray> pngs(pages.size()), svgs(pages.size());
     std::vector<std::thread> packing;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        packing.emplace_back([&page = pages[i], &png = pngs[i], px, size001] {
+        packing.emplace_back([&page = pages[i], &png = pngs[i], &svg = svgs[i], px, size001] {
             QImage img(px, QImage::Format_RGB32);
             img.fill(Qt::white);
             {
@@ -751,11 +750,9 @@ void InsertPages(ReportDocument& doc, const std::vector<PagePicture>& pages, QSi
             buf.open(QIODevice::WriteOnly);
             if (!WritePlainPng(img, buf))
                 png.clear();
+            svg = PageToSvg(page, size001);
         });
     }
-    std::vector<QByteArray> svgs;
-    for (const PagePicture& page : pages)
-        svgs.push_back(PageToSvg(page, size001));
     for (std::thread& t : packing)
         t.join();
     for (std::size_t i = 0; i < pages.size(); ++i)

@@ -261,14 +261,19 @@ TEST(ResidentialCertificate, GoesIntoTheDocumentAtSeventeenCentimetres)
     EXPECT_EQ(rtf.count("\\pngblip"), 5);
     EXPECT_TRUE(rtf.contains("\\picwgoal9638"));
     EXPECT_TRUE(rtf.contains("\\picw2007")); // 17 cm at 300 dpi
-    // each page's PNG is its drawing at that size to the pixel
+    // each page's PNG is its drawing at that size to the pixel, its SVG the page's SVG (both made on
+    // threads of their own)
     std::vector<QImage> pngs;
+    std::vector<QByteArray> svgs;
     for (const auto& pic : rich.pictures)
-        if (pic.kind == wb::shell::richtext::Picture::Kind::Png)
+        if (pic.kind == wb::shell::richtext::Picture::Kind::Png) {
             pngs.push_back(QImage::fromData(pic.data, "PNG").convertToFormat(QImage::Format_RGB32));
+            svgs.push_back(pic.svg);
+        }
     ASSERT_EQ(pngs.size(), 5U);
     const auto pages = draw(runOf(p, 1, true));
     for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_NE(std::find(svgs.begin(), svgs.end(), PageToSvg(pages[i])), svgs.end()) << "page " << i + 1;
         QImage drawn(pngs[0].size(), QImage::Format_RGB32);
         drawn.fill(Qt::white);
         QPainter painter(&drawn);
