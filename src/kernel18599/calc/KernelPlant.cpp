@@ -810,7 +810,10 @@ struct Plant {
             aux[std::size_t(i)] = q[std::size_t(i)] > 0 ? P * hours[std::size_t(i)] / 1000 : 0;
             power[std::size_t(i)] = q[std::size_t(i)] > 0 ? P / 1000 : 0; // kW while it runs
         }
-        seriesWithYear(g, "AuxiliaryPower", power, P / 1000);
+        // its auxiliary power where it counts its own (a heating generator's hot water leaves the
+        // heating's); without an entered power it has none to show
+        if (ownAuxiliary && GIVEN(g, "AuxiliaryPower"))
+            seriesWithYear(g, "AuxiliaryPower", power, P / 1000);
         book(s, carrier, e, g);
         if (!carrier.isEmpty()) {
             addTo(acc[std::size_t(s)].air, e, airFraction);
@@ -860,7 +863,8 @@ struct Plant {
         value(g, "Efficiency", sum(t.e) > 0 ? sum(t.q) / sum(t.e) : 0);
         value(g, "Expenditure", sum(t.q) > 0 ? sum(t.e) / sum(t.q) : 0);
         value(g, "Auxiliary", sum(t.aux));
-        value(g, "AuxiliaryPower", P);
+        if (ownAuxiliary)
+            value(g, "AuxiliaryPower", P);
         value(g, "OperatingHours", running);
         series(g, "HeatingHours", t.hours);
         value(g, "BackupEnergy", backupTotal.count(&g) ? backupTotal[&g] : 0.0);

@@ -36,12 +36,12 @@ constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
 enum class Use { Shown, Tested };
 
 // The value the kernel calculates with. A derived value not derived yet is not computed; an
-// attribute without value or default is not computed where it is printed and 0 where a condition
-// tests it.
+// attribute without value or default, or with only its switched standard's placeholder, is not
+// computed where it is printed and 0 where a condition tests it.
 double attribute(const KernelObject& o, const QString& name, Use use)
 {
     const QVariant v = o.effective(name);
-    if (v.isValid())
+    if (v.isValid() && (use == Use::Tested || o.hasValue(name)))
         return v.toDouble();
     const wb::kernel::AttrDef* a = o.kind().attribute(name);
     return use == Use::Shown || (a && a->derived) ? kNotComputed : 0.0;

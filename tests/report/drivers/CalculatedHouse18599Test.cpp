@@ -204,7 +204,17 @@ TEST(CalculatedHouse18599, DefaultCompositionRunsOnTheHouse)
         headings += line == QStringLiteral("Wärmeerzeuger") || line == QStringLiteral("Heizkreis") || line.contains(QStringLiteral("Kessel"));
     }
     EXPECT_GT(headings, 0);
-    EXPECT_EQ(valueOf(out[41], "Leistungsaufnahme Hilfsenergie"),
-              FormatText("%.3f", {ref.single(QStringLiteral("Value"), QStringLiteral("AuxiliaryPower")) / 1000.0}, false));
+    // the reference boiler: its standby loss and auxiliary power have no standard the kernel ships,
+    // so "--", never a 0; its power is the reference zone's heating load, its efficiency at
+    // nominal output the one it counted with, its flow temperature the reference's
+    const QStringList refPart = out[41].mid(from);
+    const qsizetype boilerAt = refPart.indexOf(ref.description());
+    ASSERT_GE(boilerAt, 0);
+    const QStringList boilerLines = refPart.mid(boilerAt);
+    EXPECT_EQ(valueOf(boilerLines, "Leistungsaufnahme Hilfsenergie"), QStringLiteral("--"));
+    EXPECT_EQ(valueOf(boilerLines, "Bereitschaftswärmeverlust"), QStringLiteral("--"));
+    EXPECT_EQ(valueOf(boilerLines, "Nennwärmeleistung"), FormatText("%.0n", {ref.effective(QStringLiteral("NominalPower")).toDouble()}, false));
+    EXPECT_EQ(valueOf(boilerLines, "Kesselwirkungsgrad"), FormatText("%.2f", {ref.effective(QStringLiteral("EfficiencyFull")).toDouble()}, false));
+    EXPECT_EQ(valueOf(boilerLines, "Vorlauftemperatur"), QStringLiteral("55"));
 }
 
