@@ -86,6 +86,8 @@ struct Run {
     QString perArea(const char* f, double v) const { return area > 0 && !std::isnan(v) ? fmt(f, v / area) : QStringLiteral("--"); }
 };
 
+std::vector<NwgCarrier> countedCarriers(const Run& run);
+
 // ---------------------------------------------------------------- building block
 
 void buildingData(CertificatePage& page, const Run& run, bool page1)
@@ -95,12 +97,14 @@ void buildingData(CertificatePage& page, const Run& run, bool page1)
     bool cooling = run.in.Kernel.Cooled || run.heat.MitKuehlung;
     QString carriers = run.r.SonstETR.trimmed();
     const QString district = pt.text("EAW_Fernwaerme").trimmed();
+    bool flagged = false;
     for (int c = 1; c <= 20; ++c) {
         const auto k = std::size_t(c);
         if (run.o.Nutzung[5][k])
             cooling = true;
         if (!(run.o.Nutzung[1][k] || run.o.Nutzung[3][k]))
             continue;
+        flagged = true;
         QString name = wb::util::KelvoraConsts::ETRNamen[c];
         if (c == 6 || c == 7)
             name = district.isEmpty() ? QStringLiteral("Nah-/Fernwärme aus KWK") : district;
@@ -110,6 +114,12 @@ void buildingData(CertificatePage& page, const Run& run, bool page1)
             carriers += QStringLiteral(", ");
         carriers += name;
     }
+    // no carrier flagged for heating or hot water (nothing sets the flags from a DIN V 18599
+    // balance): the kernel's carriers of heating and hot water, named as on page 2
+    if (!flagged)
+        for (const NwgCarrier& c : countedCarriers(run))
+            if (c.Heating > 0.001 || c.HotWater > 0.001)
+                carriers += (carriers.isEmpty() ? QString() : QStringLiteral(", ")) + c.Name;
     const int lueftung = int(pt.num("Lueftungskonzept")), anlass = int(pt.num("Anlass"));
     DrawPageItems(page, NonResidentialBuildingItems(page1),
                   run.context({{"Lueftung1", (lueftung & 1) != 0},

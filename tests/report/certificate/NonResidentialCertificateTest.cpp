@@ -232,3 +232,34 @@ TEST(NonResidentialCertificate, ConsumptionOnlyListsTheFreeTextButNotTheTips)
     EXPECT_TRUE(crossed(PageToImage(pages[3], 254), 122, 44, 3.2));
     EXPECT_EQ(countOn(words, "Erdgas", 2), 0); // no demand values
 }
+
+// Page 1's carriers for heating and hot water: the flagged ones after the extra text; with none
+// flagged, the kernel's carriers that have a heating or hot-water part, named as on page 2.
+TEST(NonResidentialCertificate, PageOneCarriersFromTheKernelWhenNoneIsFlagged)
+{
+    struct Case {
+        bool flagged;
+        std::vector<const char*> shown, absent;
+    };
+    for (const Case& c : {Case{true, {"Kaminholz,", "Erdgas", "Nah-/Fernwärme"}, {"Holz", "Heizöl"}},
+                          Case{false, {"Erdgas", "Strom,", "Fernwärme,", "Heizöl", "Holz"}, {"Kaminholz,", "Pellets"}}}) {
+        NwgFixture f;
+        if (!c.flagged) {
+            f.p.o[0].Nutzung = {};
+            f.p.r[0].SonstETR = "";
+        }
+        const auto pages = f.draw();
+        wbtest::TempDir tmp;
+        ASSERT_TRUE(WritePagesPdf(pages, tmp.file("t.pdf")));
+        const auto words = wbtest::ReadPdfWords(tmp.file("t.pdf"));
+        // the carrier rectangle: x 48.2 to 125.2, y 82.6 to 91.6
+        QStringList inBox;
+        for (const auto& w : words)
+            if (w.page == 1 && w.xMin > 48 && w.xMax < 126 && w.yMin > 82 && w.yMax < 92)
+                inBox << w.text;
+        for (const char* t : c.shown)
+            EXPECT_TRUE(inBox.contains(QString::fromUtf8(t))) << c.flagged << " " << t << ": " << inBox.join(' ').toStdString();
+        for (const char* t : c.absent)
+            EXPECT_FALSE(inBox.contains(QString::fromUtf8(t))) << c.flagged << " " << t;
+    }
+}
