@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace wb::kernel;
 
 namespace {
@@ -146,6 +148,27 @@ TEST(PlantReportValues, CirculationUseTimesAndDesignHeatLossRate)
         EXPECT_EQ(value(d, "CirculationSpread"), 0.0F);
         EXPECT_TRUE(h.warned("distDHW_30|CirculationSpread"));
     }
+}
+
+// A heating boiler that also heats the hot water keeps its own auxiliary power: the hot-water share
+// counts none of its own and leaves the heating's figures as they are.
+TEST(PlantReportValues, HotWaterByTheHeatingBoilerKeepsItsAuxiliaryPower)
+{
+    House h(0, 16, 0);
+    KernelObject& g = h.o("hgen1_21");
+    std::array<bool, 12> heats{};
+    for (int m = 0; m < 12; ++m)
+        heats[std::size_t(m)] = series(g, "HeatCovered").Month(m) > 0;
+    const float auxiliary = value(g, "Auxiliary");
+    KernelObject& byBoiler = h.o("unitDHW_40").create(QStringLiteral("DHWGenerator1"), QStringLiteral("wgen1_43"));
+    byBoiler.set(QStringLiteral("HeatGenerator"), QStringLiteral("hgen1_21"));
+    byBoiler.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+    h.nav.GetCalculationEngine().Calculate(*h.b);
+    ASSERT_GT(series(g, "HeatCoveredW").Annual(), 0.0F);
+    EXPECT_FLOAT_EQ(value(g, "AuxiliaryPower"), 50.0F);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_FLOAT_EQ(series(g, "AuxiliaryPower").Month(m), heats[std::size_t(m)] ? 0.05F : 0.0F) << m;
+    EXPECT_FLOAT_EQ(value(g, "Auxiliary"), auxiliary);
 }
 
 // A boiler's final energy is its heat over its efficiency: the daily loss is the month's difference
