@@ -281,8 +281,9 @@ TfrmAnlagenDB::TfrmAnlagenDB(CatalogueContext context, QWidget* parent)
     knav->setObjectName(QStringLiteral("DBNavigatorKomponente"));
     knav->setGeometry(0, 0, 440, 24);
     const char* navNames[8] = {"nbKFirst", "nbKPrior", "nbKNext", "nbKLast", "nbKInsert", "nbKDelete", "nbKPost", "nbKCancel"};
+    const char* navTexts[8] = {"|<", "<", ">", ">|", "+", "-", "✓", "✗"}; // as the window's own navigator
     for (int i = 0; i < 8; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(navNames[i]).mid(3), knav);
+        auto* b = new QPushButton(QString::fromUtf8(navTexts[i]), knav);
         b->setObjectName(QString::fromLatin1(navNames[i]));
         b->setGeometry(i * 54, 0, 52, 22);
         connect(b, &QPushButton::clicked, this, [this, i] {

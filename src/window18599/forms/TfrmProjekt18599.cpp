@@ -23,6 +23,7 @@
 #include "project/persist/ProjectFile.h"
 #include "project/persist/ProjectRecords.h"
 #include "project/services/SommerNachweis.h"
+#include "shell/dataui/DBNavigator.h"
 #include "shell/app/TfrmEinstellungen.h"
 #include "project/forms/ProjectHost.h"
 #include "project/forms/WindowVariants.h"
@@ -646,6 +647,22 @@ void TfrmProjekt18599::selectStoredClimate()
 
 // ------------------------------------------------------------------ pages
 
+namespace {
+// The main tables whose grids carry a record navigator, with the navigator's tag.
+const std::pair<const char*, int> kNavigators18599[] = {
+    {"ZonenDataSource", 1},     {"FlaechenDataSource", 2}, {"FensterDataSource", 3},     {"WBrueckenDataSource", 5},
+    {"RaumDataSource", 6},      {"BeleuchtungDataSource", 7}, {"AufbauDataSource", 8}, {"RoomDataSource", 9},
+    {"FAufbauDataSource", 10},
+};
+int navigatorTag18599(const char* source)
+{
+    for (const auto& [name, tag] : kNavigators18599)
+        if (qstrcmp(name, source) == 0)
+            return tag;
+    return 0;
+}
+} // namespace
+
 void TfrmProjekt18599::buildPages()
 {
     m_pages = new QWidget;
@@ -667,6 +684,14 @@ void TfrmProjekt18599::buildPages()
             m_pendingForms.push_back({box, QString::fromLatin1(row.Source), &row.Fields});
         }
         for (const auto& [name, source] : row.Grids) {
+            if (const int tag = navigatorTag18599(source)) {
+                // the records of the page's table are added, deleted, posted and cancelled here
+                auto* nav = new wb::shell::TDBNavigator(dataSource(QString::fromLatin1(source)), page);
+                nav->setObjectName(QStringLiteral("cxDBNavigator%1").arg(tag));
+                nav->setProperty("Tag", tag);
+                nav->onError = [this](const QString& text) { box(QStringLiteral("Fehler"), text); };
+                layout->addWidget(nav);
+            }
             auto* view = new QTableView(page);
             view->setObjectName(QString::fromLatin1(name));
             auto* model = new wb::shell::TableModel(dataSource(QString::fromLatin1(source)), view);

@@ -6,7 +6,12 @@
 #include "project/forms/ProjectHost.h"
 #include "project/open/ProjektWindow.h"
 #include "report/support/HouseProject.h"
+#include "shell/app/DatabaseHooks.h"
 #include "shell/app/MessageBoxes.h"
+#include "shell/app/ShellHooks.h"
+#include "shell/app/TfrmEinstellungen.h"
+#include "shell/app/TfrmMain.h"
+#include "shell/mainwin/MainCommands.h"
 #include "shell/base/Exceptions.h"
 #include "shell/core/MessageLog.h"
 #include "shell/editor/EditMDIForm.h"
@@ -17,6 +22,11 @@
 #include "window4108/forms/TfrmProjekt.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -44,6 +54,7 @@ QStringList& dialogFaults()
 struct Closer {
     QStringList seen;
     QTimer timer;
+    QPointer<QWidget> keep; // a modal window being walked: left open
     Closer()
     {
         QObject::connect(&timer, &QTimer::timeout, [this] { closeOne(); });
@@ -57,7 +68,7 @@ struct Closer {
             return;
         }
         QWidget* m = QApplication::activeModalWidget();
-        if (!m)
+        if (!m || m == keep)
             return;
         seen << QString::fromLatin1(m->metaObject()->className()) + QLatin1Char(' ') + m->objectName();
         for (const QString& f : wbtest::unreadableControls(m))
@@ -286,3 +297,194 @@ TEST(ControlsWalk, EveryCommandAndButtonOfTheDin18599WindowsShowsItsEffect)
     }
     wb::apps::uninstallWiring();
 }
+
+#ifdef WB_HAVE_DATAMODULE
+namespace {
+
+QSet<QWidget*> shownWindows(QMdiArea* area)
+{
+    QSet<QWidget*> s;
+    for (QMdiSubWindow* sw : area->subWindowList())
+        s.insert(sw->widget());
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible())
+            s.insert(t);
+    return s;
+}
+
+// The buttons of a catalogue window worth a click: named, shown, enabled, no help and no
+// check or radio button; named captions are noted.
+QStringList clickable(QWidget* win, QStringList& named)
+{
+    const QString kind = QString::fromLatin1(win->metaObject()->className());
+    QStringList out;
+    for (QAbstractButton* b : win->findChildren<QAbstractButton*>()) {
+        if (b->objectName().isEmpty() || !b->isVisibleTo(win))
+            continue;
+        // its own name, or the untranslated word of a navigator button
+        static const QStringList english = {"First", "Prior", "Next", "Last", "Insert", "Delete", "Post", "Cancel"};
+        if (b->text() == b->objectName() || english.contains(b->text()))
+            named << kind + QLatin1Char('.') + b->objectName();
+        if (b->isEnabled() && !b->objectName().startsWith(QLatin1String("btnHelp")) && b->text() != QStringLiteral("Hilfe")
+            && !qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
+            out << b->objectName();
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+// One click on the button of win: what came up, and whether win closed.
+QString clickAndSee(QWidget* win, const QString& name, QStringList& boxes, QStringList& crashed, bool& closed)
+{
+    QPointer<QWidget> guard(win);
+    auto* b = win->findChild<QAbstractButton*>(name);
+    closed = false;
+    if (!b || !b->isEnabled())
+        return QStringLiteral("nicht bedienbar");
+    boxes.clear();
+    Effect e;
+    const QSet<QWidget*> before = [] {
+        QSet<QWidget*> s;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            s.insert(t);
+        return s;
+    }();
+    {
+        Closer closer;
+        closer.keep = win->isModal() ? win : nullptr;
+        try {
+            b->click();
+            QCoreApplication::processEvents();
+        } catch (const std::exception& x) {
+            crashed << name + QStringLiteral(": ") + QString::fromUtf8(x.what());
+        }
+        e.windows = closer.seen;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (!before.contains(t) && t->isVisible() && t != win) {
+                e.windows << QString::fromLatin1(t->metaObject()->className()) + QLatin1Char(' ') + t->objectName();
+                t->close();
+            }
+    }
+    e.boxes = boxes;
+    closed = !guard || !guard->isVisible();
+    QString text = e.text();
+    if (closed)
+        text = text == QStringLiteral("nichts") ? QStringLiteral("geschlossen") : text + QStringLiteral("; geschlossen");
+    return text;
+}
+
+} // namespace
+
+// Every catalogue window of the menu "Datenbanken" in the program with its data module: each
+// enabled button is clicked on a freshly opened window (MDI child or modal dialog); what comes up
+// is recorded and closed. No caption is the button's name or an English navigator word, nothing
+// crashes, every window opens again from the menu after each click, and "Schließen" and
+// "Abbrechen" close the window.
+TEST(ControlsWalk, EveryButtonOfTheCatalogueWindowsShowsItsEffect)
+{
+    using namespace wb::shell;
+    wbtest::TempDir tmp;
+    QStringList boxes;
+    setInteractive(false);
+    setBoxRecorder([&](const QString& t, const QString& m) { boxes << t + ": " + m; });
+    wb::apps::installWiring();
+    {
+        auto main = std::make_unique<TfrmMain>();
+        StartOptions o;
+        o.arguments = {"Warmbau18"};
+        o.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
+        o.settingsFile = tmp.file("config/Warmbau18.ini");
+        main->InitMainWindow(o);
+        new TfrmEinstellungen(*main);
+        installDatabaseHooks(shellHooks());
+        main->StartDatabaseThread();
+        ASSERT_TRUE(main->WaitForDatabase().ready) << boxes.join('\n').toStdString();
+        main->resize(1400, 900);
+        main->show();
+        MainCommands* cmds = main->commands();
+        const QStringList commands = {"mmDBBaustoffe", "mmDBBauteile", "mmDBFenster", "mmDBAnlagen", "mmDBWB",
+                                      "mmDBTarife",    "mmDBText",     "mmDBGrafik",  "mmDBTabellen", "mmDBNutzung",
+                                      "mmDBSonder",    "mmDBKosten"};
+        QStringList report, named, stayedOpen, crashed;
+        // Runs the command; act gets the window it opened (a modal one while it runs) and may
+        // close it. A window still open afterwards is closed here.
+        const auto withWindow = [&](const QString& id, const std::function<void(QWidget*)>& act) {
+            const QSet<QWidget*> before = shownWindows(main->mdiArea());
+            bool done = false;
+            QTimer modal;
+            QObject::connect(&modal, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (done || !m || before.contains(m))
+                    return;
+                done = true;
+                QPointer<QWidget> shown(m);
+                act(m);
+                if (shown && shown->isVisible())
+                    if (auto* d = qobject_cast<QDialog*>(shown.data()))
+                        d->reject();
+            });
+            modal.start(2);
+            cmds->action(id)->trigger();
+            QCoreApplication::processEvents();
+            modal.stop();
+            if (done)
+                return true;
+            for (QMdiSubWindow* sw : main->mdiArea()->subWindowList())
+                if (!before.contains(sw->widget())) {
+                    QPointer<QMdiSubWindow> frame(sw);
+                    act(sw->widget());
+                    if (frame)
+                        frame->close();
+                    // a record left half entered keeps the window open (its post is refused): cancelled
+                    if (frame && frame->isVisible()) {
+                        Closer closer;
+                        for (QAbstractButton* c : frame->findChildren<QAbstractButton*>())
+                            if (c->objectName().endsWith(QLatin1String("Cancel")) && c->isEnabled())
+                                c->click();
+                        frame->close();
+                    }
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    return true;
+                }
+            return false;
+        };
+        QStringList notReopened;
+        for (const QString& id : commands) {
+            QStringList buttons;
+            QString kind;
+            ASSERT_TRUE(withWindow(id, [&](QWidget* w) {
+                kind = QString::fromLatin1(w->metaObject()->className());
+                buttons = clickable(w, named);
+            })) << id.toStdString() << ": no window; " << boxes.join('\n').toStdString();
+            for (const QString& name : buttons)
+                if (!withWindow(id, [&](QWidget* w) {
+                    auto* b = w->findChild<QAbstractButton*>(name);
+                    const QString caption = b ? b->text() : QString();
+                    bool closed = false;
+                    QStringList errors;
+                    const QString text = clickAndSee(w, name, boxes, errors, closed);
+                    for (const QString& x : errors)
+                        crashed << kind + QLatin1Char('.') + x;
+                    report << kind + QLatin1Char('.') + name + QStringLiteral(" \"") + caption + QStringLiteral("\": ") + text;
+                    if (!closed && (caption == QStringLiteral("Schließen") || caption == QStringLiteral("Abbrechen")))
+                        stayedOpen << kind + QLatin1Char('.') + name;
+                }))
+                    notReopened << kind + QLatin1Char('.') + name; // the window of the click before stayed open
+        }
+        EXPECT_TRUE(named.isEmpty()) << named.join(u',').toStdString();
+        EXPECT_TRUE(stayedOpen.isEmpty()) << stayedOpen.join(u',').toStdString() << "\n" << report.join('\n').toStdString();
+        EXPECT_TRUE(crashed.isEmpty()) << crashed.join('\n').toStdString();
+        EXPECT_TRUE(notReopened.isEmpty()) << notReopened.join(u',').toStdString();
+        EXPECT_GT(report.size(), 12) << report.join('\n').toStdString();
+        if (const QByteArray keep = qgetenv("WB_SCREENSHOT_DIR"); !keep.isEmpty()) {
+            QFile f(QString::fromLocal8Bit(keep) + QStringLiteral("/walk_catalogues.txt"));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(report.join('\n').toUtf8());
+        }
+        main.reset();
+    }
+    wb::apps::uninstallWiring();
+    shellHooks() = ShellHooks{};
+    setBoxRecorder({});
+}
+#endif

@@ -18,7 +18,9 @@
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/datamodule/TData.h"
+#include "shell/dataui/DBNavigator.h"
 #include "shell/dataui/TableModel.h"
+#include "support/KeyTyping.h"
 #include "support/WindowFrame.h"
 
 #include <QAbstractItemDelegate>
@@ -682,6 +684,43 @@ TEST(Tabs18599, PageCommandsByTag)
 // "Geometrie bearbeiten" on the room page of the non-residential window: the room drawn in the
 // room CAD with the mouse becomes the room's walls, ceiling and floor in the component table
 // once the room is posted.
+// The user adds a room on "Räume" with its record navigator (append, the name typed, post) and
+// opens the room CAD on it with "Geometrie bearbeiten"; every main page has its navigator.
+TEST(Tabs18599, RoomAddedWithTheNavigatorOpensTheRoomCad)
+{
+    TabsEnv e({}, 2);
+    ASSERT_TRUE(e.w);
+    e.w->resize(1400, 900);
+    e.w->show();
+    for (int tag : {1, 2, 3, 5, 7, 8, 9, 10})
+        EXPECT_TRUE(e.w->findChild<wb::shell::TDBNavigator*>(QStringLiteral("cxDBNavigator%1").arg(tag))) << tag;
+    e.w->PageSelectPMClick(4);
+    MemTable& rooms = *e.w->VariantTables(0)->RoomTabelle;
+    const int before = rooms.recordCount();
+    auto* nav = e.find<wb::shell::TDBNavigator>("cxDBNavigator9");
+    ASSERT_TRUE(nav && nav->isVisible());
+    QTest::mouseClick(nav->button(wb::shell::TDBNavigator::Append), Qt::LeftButton);
+    EXPECT_EQ(rooms.state(), wb::shell::DataSetState::Insert);
+    auto* name = e.find<QLineEdit>("dbedtRoomBezeichnung");
+    ASSERT_TRUE(name && name->isEnabled());
+    name->setFocus();
+    wbtest::typeText(name, S("Büro Süd"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTest::mouseClick(nav->button(wb::shell::TDBNavigator::Post), Qt::LeftButton);
+    ASSERT_EQ(rooms.recordCount(), before + 1) << e.w->Messages.join('\n').toStdString();
+    ASSERT_TRUE(rooms.locate(QStringLiteral("Bauteilname"), S("Büro Süd")));
+    auto* geometry = e.find<QPushButton>("btnRoomGeometry");
+    ASSERT_TRUE(geometry && geometry->isEnabled());
+    QString opened;
+    TfrmProjekt18599::dialogRun() = [&](QDialog& d) {
+        opened = dynamic_cast<wb::cad::TfrmRoomCAD*>(&d) ? d.objectName() : QStringLiteral("anderer Dialog");
+        return 0;
+    };
+    QTest::mouseClick(geometry, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringLiteral("frmRoomCAD"));
+    e.w->SetModified(false);
+}
+
 TEST(Tabs18599, RoomDrawnInTheCadBecomesTheRoomsComponents)
 {
     TabsEnv e({}, 2);

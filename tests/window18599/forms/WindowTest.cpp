@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -964,6 +965,8 @@ TEST(Window18599, NonResidentialDetailResultsShowTheKernelsSharesAndClose)
             QTest::keyClick(d->cxcbTyp, Qt::Key_Down);
             QTest::keyClick(d->cxcbTyp, Qt::Key_Down);
             seen.carriers = column(0, 0);
+            if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) // as the user sees it
+                d->grab().save(QDir(dir).filePath(QStringLiteral("details_nwg.png")));
             end(*d);
         });
         // a dialog that does not end is ended here, and the test fails
@@ -977,6 +980,10 @@ TEST(Window18599, NonResidentialDetailResultsShowTheKernelsSharesAndClose)
         EXPECT_TRUE(looked);
         EXPECT_FALSE(forced) << "the dialog stayed open";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) { // the project, for a walk by hand
+        w->model().FileName = QDir(dir).filePath(QStringLiteral("Buero.prj"));
+        w->SaveProject();
     }
     EXPECT_TRUE(env.boxes.isEmpty()) << env.boxes.join('\n').toStdString();
     EXPECT_EQ(seen.useful, (QStringList{"Heizung statisch", "Heizung RLT", "Warmwasser", "Lüftung", "Kühlung statisch",
