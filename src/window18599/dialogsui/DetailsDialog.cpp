@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -130,8 +131,16 @@ TfrmDetails::TfrmDetails(bool zoneDialog, DetailOwner owner, QWidget* parent)
     lblLossFree = new QLabel;
     lblLossFree->setObjectName(QStringLiteral("lblLossFree"));
     lblLossFree->setWordWrap(true);
-    lblLossFree->hide();
-    layout->addWidget(lblLossFree);
+    lblLossFree->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // a long list scrolls below the grids instead of covering them
+    m_lossFreeArea = new QScrollArea;
+    m_lossFreeArea->setObjectName(QStringLiteral("sbLossFree"));
+    m_lossFreeArea->setWidget(lblLossFree);
+    m_lossFreeArea->setWidgetResizable(true);
+    m_lossFreeArea->setFrameShape(QFrame::NoFrame);
+    m_lossFreeArea->setMaximumHeight(7 * fontMetrics().lineSpacing());
+    m_lossFreeArea->hide();
+    layout->addWidget(m_lossFreeArea);
     connect(cxcbTyp, &QComboBox::currentIndexChanged, this, [this] { FillDetails(); });
     connect(cxcbAuswahl, &QComboBox::currentIndexChanged, this, [this] { FillDetails(); });
 }
@@ -170,6 +179,7 @@ void TfrmDetails::FillDetails()
     updateFooters();
     lblLossFree->setText(wb::kernel::calc::lossFreeText(m_grids.lossFree));
     lblLossFree->setVisible(!m_grids.lossFree.isEmpty());
+    m_lossFreeArea->setVisible(!m_grids.lossFree.isEmpty());
     QApplication::restoreOverrideCursor();
     if (error) {
         if (showError)

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 class QTableView;
 
@@ -62,6 +63,7 @@ private:
     bool m_zone;
     DetailOwner m_owner;
     DetailGrids m_grids;
+    QScrollArea* m_lossFreeArea;
     bool m_refHidden = false;
 };
 

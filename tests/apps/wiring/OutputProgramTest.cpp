@@ -430,10 +430,6 @@ TEST(OutputProgram, CertificateTypedInTheWindowEndsInATextPdf)
         EXPECT_EQ(p.fieldByName(QStringLiteral("Ort")).asString(), QStringLiteral("Freiburg")); // from the postcode
         EXPECT_EQ(p.fieldByName(QStringLiteral("Baujahr")).asInteger(), 1978);
         EXPECT_EQ(p.fieldByName(QStringLiteral("BjWaermeerzeuger")).asString(), QStringLiteral("1998, 2012"));
-        if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) { // the house, for a walk by hand
-            w.model().FileName = QDir(dir).filePath(QStringLiteral("Haus.prj"));
-            w.SaveProject();
-        }
 
         // "Angaben zum Energieausweis...": the issue date shows as today's, the reason is chosen
         w.RunCommand(QStringLiteral("mmPrjGrundlagen"), 0);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace wb::w18599;
@@ -106,4 +107,19 @@ TEST(DetailsDialog, ListsWhatWasCountedWithoutLosses)
     EXPECT_EQ(d.lblLossFree->text(), QStringLiteral("Ohne Verluste gerechnet:\n"
                                                     "distH_12 (Pipe): keine Leitungen, Verteilung ohne Verluste\n"
                                                     "hgen3_21 (Efficiency): Mindestwirkungsgrade der Richtlinie 92/42/EWG angesetzt"));
+
+    // a long list at the dialog's size stays below the grids, never over them
+    for (int i = 0; i < 12; ++i)
+        b->setText(QStringLiteral("LossFree"), QStringLiteral("udist_%1 (Pipe): keine Leitungen, Verteilung ohne Verluste").arg(i),
+                   QStringLiteral("udist_%1/Pipe").arg(i));
+    d.resize(1084, 412);
+    d.cxcbTyp->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d.lblLossFree->isVisible());
+    const QRect grids(d.cxPageControl1->mapTo(&d, QPoint(0, 0)), d.cxPageControl1->size());
+    QWidget* list = d.findChild<QWidget*>(QStringLiteral("sbLossFree"));
+    ASSERT_TRUE(list);
+    EXPECT_GE(list->mapTo(&d, QPoint(0, 0)).y(), grids.bottom()) << "the list covers the grids";
+    EXPECT_LE(list->mapTo(&d, QPoint(0, list->height())).y(), d.height());
+    EXPECT_GE(d.views[0]->height(), 100);
 }

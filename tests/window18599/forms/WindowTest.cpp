@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -965,8 +966,10 @@ TEST(Window18599, NonResidentialDetailResultsShowTheKernelsSharesAndClose)
             QTest::keyClick(d->cxcbTyp, Qt::Key_Down);
             QTest::keyClick(d->cxcbTyp, Qt::Key_Down);
             seen.carriers = column(0, 0);
-            if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) // as the user sees it
+            if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) { // as the user sees it
+                d->layout()->activate();
                 d->grab().save(QDir(dir).filePath(QStringLiteral("details_nwg.png")));
+            }
             end(*d);
         });
         // a dialog that does not end is ended here, and the test fails
