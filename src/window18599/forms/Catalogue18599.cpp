@@ -138,7 +138,7 @@ struct TLookupOf {
 const TLookupOf kLookups[] = {
     {0, "Zone innen", "ZonenDataSource", "Bezeichnung"}, {0, "Zone aussen", "ZonenDataSource", "Bezeichnung"},
     {0, "Zone", "ZonenDataSource", "Bezeichnung"},       {0, "DHWIsCoveredID", "ZonenDataSource", "Bezeichnung"},
-    {2, "BauteilNr", "AufbauDataSource", "Bauteilname"}, {3, "BauteilNr", "FlaechenDataSource", "Bauteilname"},
+    {2, "BauteilNr", "FlaechenDataSource", "Bauteilname"}, {3, "BauteilNr", "FlaechenDataSource", "Bauteilname"},
     {3, "AufbauID", "FAufbauDataSource", "Bauteilname"}, {0, "BeleuchtungID", "BeleuchtungDataSource", "Bezeichnung"},
     {0, "RoomID", "RoomDataSource", "Bauteilname"},      {6, "BID", "FlaechenDataSource", "Bauteilname"},
     {6, "FID", "FensterDataSource", "Bauteilname"},

@@ -19,6 +19,16 @@ FieldDescriptor idRow(const char* name)
     return shell::keyRow(name, kNoHook18599);
 }
 
+// A key chosen by name: the list's listField shown, its "ID" stored in field.
+FieldDescriptor lookupRow(const char* name, const char* field, const char* caption, const char* list, const char* listField)
+{
+    FieldDescriptor d = fieldRow(DescriptorKind::Lookup, name, field, caption);
+    d.listSource = QLatin1String(list);
+    d.keyField = QStringLiteral("ID");
+    d.listField = QLatin1String(listField);
+    return d;
+}
+
 constexpr auto T = DescriptorKind::Text;
 constexpr auto D = DescriptorKind::DoubleSpin;
 constexpr auto I = DescriptorKind::Spin;
@@ -66,7 +76,7 @@ std::vector<TPageRow18599> rows()
                  {fieldRow(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), fieldRow(D, "dbceFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),
                   fieldRow(I, "dbedtZoneInnen", "Zone innen", "Zone innen", 0, 10000000), fieldRow(I, "dbedtZoneAussen", "Zone aussen", "Zone außen", 0, 10000000),
                   fieldRow(I, "dbedtAusrichtung", "Ausrichtung", "Ausrichtung", 0, 9), fieldRow(D, "dbedtNeigung", "Neigung", "Neigung [°]", 0, 180, 1),
-                  fieldRow(I, "dbedtAufbauID", "AufbauID", "Bauteilaufbau", 0, 100000000), idRow("dbedtID3")},
+                  lookupRow("dblcbBauteilaufbau", "AufbauID", "Bauteilaufbau", "AufbauDataSource", "Bauteilname"), idRow("dbedtID3")},
                  {{"gridFlaechenDBTableView1", "FlaechenDataSource"}},
                  {{"cxDBlcbBauteilnachweis", 'p'}, {"lblBauteilnachweis", 'l'}}});
     p.push_back({"TPFenster", "Fenster", 6, "FensterDataSource",
@@ -227,12 +237,14 @@ const std::vector<TGridLookup18599>& gridLookups18599()
 {
     static const std::vector<TGridLookup18599> rows = {
         {"FlaechenDataSource", "AufbauID", "AufbauDataSource", "ID", "Bauteilname"},
+        {"FlaechenDataSource", "Ausrichtung", "Ausrichtung", "", ""},
         {"FlaechenDataSource", "Zone innen", "ZonenDataSource", "ID", "Bezeichnung"},
         {"FlaechenDataSource", "Zone aussen", "ZonenDataSource", "ID", "Bezeichnung"},
         {"FlaechenDataSource", "RoomID", "RoomDataSource", "ID", "Bauteilname"},
         {"FlaechenDataSource", "BeleuchtungID", "BeleuchtungDataSource", "ID", "Bezeichnung"},
         {"FensterDataSource", "BauteilNr", "FlaechenDataSource", "ID", "Bauteilname"},
         {"FensterDataSource", "AufbauID", "FAufbauDataSource", "ID", "Bauteilname"},
+        {"FensterDataSource", "Ausrichtung", "Ausrichtung", "", ""},
         {"AufbauDataSource", "Bauteiltyp", "BauteilTypDataSource", "Nr.", "Bauteiltyp"},
         {"RoomDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
         {"BeleuchtungDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},

@@ -698,8 +698,14 @@ void TfrmProjekt18599::buildPages()
             // names in place of stored keys; the variant's lists get their tables later, the component
             // types have theirs now or never (then the numbers stay)
             for (const TGridLookup18599& l : gridLookups18599())
-                if (qstrcmp(l.Source, source) == 0)
-                    if (DataSource* list = dataSource(QString::fromLatin1(l.List));
+                if (qstrcmp(l.Source, source) != 0)
+                    continue;
+                else if (qstrcmp(l.List, "Ausrichtung") == 0) { // the orientation codes by their short names
+                    QList<std::pair<QString, QVariant>> items;
+                    for (int c = 0; c <= 9; ++c)
+                        items.push_back({AusrichtungKuerzel(c), c});
+                    model->setChoices(QString::fromUtf8(l.Field), items);
+                } else if (DataSource* list = dataSource(QString::fromLatin1(l.List));
                         list && (list->dataSet() || qstrcmp(l.List, "BauteilTypDataSource") != 0))
                         model->setLookup(QString::fromUtf8(l.Field), list, QString::fromLatin1(l.KeyField),
                                          QString::fromUtf8(l.ListField));

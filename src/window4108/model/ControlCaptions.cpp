@@ -95,7 +95,7 @@ const TCaptionRow kFields[] = {
     {"dblcbFlaechenZoneZu", "angrenzende Zone"},
     {"dblcbZugBeleuchtung", "Beleuchtung"},
     {"dblcbZugRoom", "Raum"},
-    {"dblcbFlaechenzugBauteil", "Aufbau"},
+    {"dblcbFlaechenzugBauteil", "zugeordnetes Bauteil"},
     {"dbceFlaechenInvest", "Investition [€/m²]"},
     // constructions
     {"dbedtAufbau", "Bezeichnung"},

@@ -827,8 +827,45 @@ TEST(Tabs18599, ConstructionTypeChosenByName)
     EXPECT_DOUBLE_EQ(a.fieldByName(S("Aa")).asFloat(), 0.13) << "the type's change handler ran";
 }
 
-// The grids show names where their rows store keys: a component's construction and zones, a
-// window's component and construction, a construction's component type.
+// The component page chooses its construction by name and stores the construction's ID; the
+// assigned-component list beside it holds components, not constructions.
+TEST(Tabs18599, ComponentConstructionChosenByName)
+{
+    TabsEnv e;
+    ASSERT_TRUE(e.w);
+    e.w->resize(1280, 800);
+    e.w->show();
+    e.components(2);
+    wb::project::TPrjTables2& s = *e.w->VariantTables(0);
+    e.add(*s.AufbauTabelle, {{"ID", 41}, {"Bauteilname", S("Flachdach")}, {"UWert", 0.2}, {"Bauteiltyp", 1}});
+    e.w->PageSelectPMClick(5);
+    e.find<QTabWidget>("PageControlBauteil")->setCurrentWidget(e.find("BTTabFlaechen"));
+    MemTable& c = *s.FlaechenTabelle;
+    ASSERT_TRUE(c.locate(QStringLiteral("ID"), 10));
+    EXPECT_FALSE(e.find("dbedtAufbauID")) << "no number box for the construction's key";
+    auto* combo = e.find<QComboBox>("dblcbBauteilaufbau");
+    ASSERT_TRUE(combo);
+    ASSERT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->currentText(), S("AW 1")) << "construction 40 by its name";
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0, n = combo->findText(S("Flachdach")); i < n; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    e.w->model().PostAllTables();
+    ASSERT_TRUE(c.locate(QStringLiteral("ID"), 10));
+    EXPECT_EQ(c.fieldByName(S("AufbauID")).asInteger(), 41);
+    EXPECT_TRUE(c.fieldByName(S("BauteilNr")).asInteger() <= 0) << "the parent component stays unset";
+    auto* parent = e.find<QComboBox>("dblcbFlaechenzugBauteil");
+    ASSERT_TRUE(parent);
+    EXPECT_GE(parent->findText(S("AW 0")), 0) << "a component's name";
+    EXPECT_LT(parent->findText(S("Flachdach")), 0) << "a construction's name";
+    if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty())
+        e.w->grab().save(dir + QStringLiteral("/w18599_3_BTTabFlaechen.png"));
+}
+
+// The grids show names where their rows store keys: a component's construction, zones and
+// orientation, a window's component, construction and orientation, a construction's component type.
 TEST(Tabs18599, GridsShowNamesInPlaceOfKeys)
 {
     auto types = MemTable::create(QStringLiteral("BauteilTypTabelle"));
@@ -844,7 +881,8 @@ TEST(Tabs18599, GridsShowNamesInPlaceOfKeys)
     e.components(1);
     wb::project::TPrjTables2& s = *e.w->VariantTables(0);
     e.add(*s.FAufbauTabelle, {{"ID", 50}, {"Bauteilname", S("Dreifach")}, {"Ug", 0.6}, {"g", 0.5}, {"tD65", 0.7}});
-    e.add(*s.FensterTabelle, {{"ID", 60}, {"Bauteilname", S("F 1")}, {"Flaeche", 1.5}, {"BauteilNr", 10}, {"AufbauID", 50}});
+    e.add(*s.FensterTabelle, {{"ID", 60}, {"Bauteilname", S("F 1")}, {"Flaeche", 1.5}, {"BauteilNr", 10}, {"AufbauID", 50}, {"Ausrichtung", 5}});
+    e.change(*s.FlaechenTabelle, 10, {{"Ausrichtung", 3}});
     QString zone;
     for (s.ZonenTabelle->first(); !s.ZonenTabelle->eof(); s.ZonenTabelle->next())
         if (s.ZonenTabelle->fieldByName(S("ID")).asInteger() == 5)
@@ -860,6 +898,8 @@ TEST(Tabs18599, GridsShowNamesInPlaceOfKeys)
         {"gridFlaechenDBTableView1", 10, "Zone innen", zone},
         {"GridFensterDBTableView1", 60, "BauteilNr", S("AW 0")},
         {"GridFensterDBTableView1", 60, "AufbauID", S("Dreifach")},
+        {"gridFlaechenDBTableView1", 10, "Ausrichtung", S("SW")},
+        {"GridFensterDBTableView1", 60, "Ausrichtung", S("W")},
         {"cxGridAufbauDBBandedTableView1", 40, "Bauteiltyp", S("Außenwand")},
     };
     for (const auto& c : cases) {
