@@ -335,6 +335,9 @@ void TfrmAusgabe::RunReport()
         InsertTableOfContents();
     if (flavour() == Flavour::RichText) {
         fontPostPass();
+        // the forms' "\t%.0n" in narrow right-aligned cells: the tab goes to the cell's edge, the
+        // value stays on its row in every reader
+        wb::shell::richtext::rightTabsForLeadingTabs(TextMemo.body());
         // tables and pictures wider than the text area are scaled into it
         const wb::shell::richtext::PageSetup& pg = TextMemo.page;
         wb::shell::richtext::fitToWidth(TextMemo.body(), wb::shell::richtext::twipsToPx(pg.paperWidth - pg.marginLeft - pg.marginRight));

@@ -74,7 +74,7 @@ Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintS
     m_doc->setUndoRedoEnabled(false);
     // nothing wider than the body: it would be cut at its edge
     fitToWidth(m_doc.get(), twipsToPx(std::max(1, pg.paperWidth - pg.marginLeft - pg.marginRight)));
-    dropLeadingTabs();  // before the layout exists: an edit would lay out the rest of the document
+    dropLeadingTabs(m_doc.get());  // before the layout exists: an edit would lay out the rest of the document
     auto* handler = new PictureHandler(doc, device, settings.graphicsAsBitmap, m_doc.get());
     prepare(m_doc.get(), device, handler);
     // words and numbers are never broken; a table they make too wide is scaled into the body
@@ -89,31 +89,6 @@ Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintS
 }
 
 Paginator::~Paginator() = default;
-
-void Paginator::dropLeadingTabs()
-{
-    // A tab before the text of a right-aligned or centred cell without tab stops jumps past the
-    // narrow cell's edge and pushes the value onto a line of its own; the alignment places it.
-    QTextCursor batch(m_doc.get());
-    batch.beginEditBlock();
-    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
-        const QString text = b.text();
-        if (!text.startsWith(u'\t'))
-            continue;
-        const QTextBlockFormat bf = b.blockFormat();
-        if (!(bf.alignment() & (Qt::AlignRight | Qt::AlignHCenter)) || !bf.tabPositions().isEmpty())
-            continue;
-        QTextCursor c(b);
-        if (!c.currentTable())
-            continue;
-        qsizetype n = 0;
-        while (n < text.size() && text.at(n) == u'\t')
-            ++n;
-        c.setPosition(b.position() + int(n), QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-    }
-    batch.endEditBlock();
-}
 
 namespace {
 

@@ -44,7 +44,6 @@ public:
     const QTextDocument* layoutDocument() const { return m_doc.get(); }
 
 private:
-    void dropLeadingTabs();
     void relayoutFrom(int from, const std::function<void()>& edit);
     void fitTableToBody(QTextTable* t);
     void dropFillerRows(QTextTable* t);

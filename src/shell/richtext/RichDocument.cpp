@@ -449,4 +449,74 @@ int fitToWidth(QTextDocument* doc, double width)
     return scaled;
 }
 
+int dropLeadingTabs(QTextDocument* doc)
+{
+    if (!doc)
+        return 0;
+    QTextCursor batch(doc);
+    batch.beginEditBlock();
+    int dropped = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        if (!text.startsWith(u'\t'))
+            continue;
+        const QTextBlockFormat bf = b.blockFormat();
+        if (!(bf.alignment() & (Qt::AlignRight | Qt::AlignHCenter)) || !bf.tabPositions().isEmpty())
+            continue;
+        QTextCursor c(b);
+        if (!c.currentTable())
+            continue;
+        qsizetype n = 0;
+        while (n < text.size() && text.at(n) == u'\t')
+            ++n;
+        c.setPosition(b.position() + int(n), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        ++dropped;
+    }
+    batch.endEditBlock();
+    return dropped;
+}
+
+int rightTabsForLeadingTabs(QTextDocument* doc)
+{
+    if (!doc)
+        return 0;
+    QTextCursor batch(doc);
+    batch.beginEditBlock();
+    int changed = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().startsWith(u'\t'))
+            continue;
+        QTextBlockFormat bf = b.blockFormat();
+        if (!(bf.alignment() & Qt::AlignRight) || !bf.tabPositions().isEmpty())
+            continue;
+        QTextCursor c(b);
+        QTextTable* t = c.currentTable();
+        if (!t)
+            continue;
+        const QTextTableCell cell = t->cellAt(c);
+        const QTextTableFormat tf = t->format();
+        const QList<QTextLength> widths = tf.columnWidthConstraints();
+        double w = 0;
+        bool fixed = cell.isValid() && cell.column() + cell.columnSpan() <= widths.size();
+        for (int k = cell.column(); fixed && k < cell.column() + cell.columnSpan(); ++k) {
+            fixed = widths[k].type() == QTextLength::FixedLength;
+            w += widths[k].rawValue();
+        }
+        if (!fixed)
+            continue;
+        const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+        const double left = cf.hasProperty(QTextFormat::TableCellLeftPadding) ? cf.leftPadding() : tf.cellPadding();
+        const double right = cf.hasProperty(QTextFormat::TableCellRightPadding) ? cf.rightPadding() : tf.cellPadding();
+        const double at = w - left - right - bf.leftMargin() - bf.rightMargin() - 1;
+        if (at <= 0)
+            continue;
+        bf.setTabPositions({QTextOption::Tab(at, QTextOption::RightTab)});
+        c.setBlockFormat(bf);
+        ++changed;
+    }
+    batch.endEditBlock();
+    return changed;
+}
+
 } // namespace wb::shell::richtext

@@ -142,6 +142,15 @@ private:
 int fitToWidth(QTextDocument* doc, double width);
 // Scales table t as a whole by k (column widths, padding, text, tab stops, pictures); one edit.
 void scaleTable(QTextTable* t, double k);
+// Removes the tabs before the text of right-aligned or centred table-cell paragraphs without tab
+// stops: such a tab jumps past the narrow cell's edge, and the value goes onto a line of its own
+// (a negative one split after its minus); the alignment places it anyway. One edit block.
+// Returns the number of paragraphs changed.
+int dropLeadingTabs(QTextDocument* doc);
+// The same paragraphs, right-aligned in a column of fixed width, get a right tab stop at the
+// cell's right edge instead, so the tab places the value there in every reader and the text
+// stays as written. One edit block. Returns the number of paragraphs changed.
+int rightTabsForLeadingTabs(QTextDocument* doc);
 
 // Default character format of new documents (Arial 10 pt).
 QTextCharFormat defaultCharFormat();

@@ -365,3 +365,81 @@ TEST(Paginator, EmptyFillerRowsNeverPushATableOver)
         EXPECT_EQ(qobject_cast<QTextTable*>(d.body()->rootFrame()->childFrames().at(0))->rows(), rows);
     }
 }
+
+// "\t%.0n" in a narrow right-aligned cell: the tab would push the value past the cell's edge onto
+// a second line (a negative one split after its minus). Only there is it dropped.
+TEST(RichDocument, LeadingTabsDroppedOnlyWhereTheyPushAValueOutOfItsCell)
+{
+    RichDocument d;
+    QTextCursor c(d.body());
+    c.insertText("\tvor der Tabelle");
+    QTextTable* t = c.insertTable(1, 5);
+    struct Case { Qt::Alignment align; bool tabStop; QString text, after; };
+    const Case cases[] = {
+        {Qt::AlignRight, false, "\t-16", "-16"},
+        {Qt::AlignHCenter, false, "\t\t12", "12"},
+        {Qt::AlignLeft, false, "\t7", "\t7"},
+        {Qt::AlignRight, true, "\t8", "\t8"},
+        {Qt::AlignRight, false, "9\t10", "9\t10"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        QTextCursor cell = t->cellAt(0, i).firstCursorPosition();
+        QTextBlockFormat bf;
+        bf.setAlignment(cases[i].align);
+        if (cases[i].tabStop)
+            bf.setTabPositions({QTextOption::Tab(20, QTextOption::RightTab)});
+        cell.setBlockFormat(bf);
+        cell.insertText(cases[i].text);
+    }
+    EXPECT_EQ(dropLeadingTabs(d.body()), 2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(t->cellAt(0, i).firstCursorPosition().block().text(), cases[i].after) << i;
+    EXPECT_EQ(d.body()->begin().text(), "\tvor der Tabelle");
+    EXPECT_EQ(dropLeadingTabs(d.body()), 0);
+}
+
+// In a right-aligned cell of a fixed-width column the tab gets a right tab stop at the cell's
+// edge: the written text stays, and the value still ends at the edge on its row.
+TEST(RichDocument, LeadingTabsGoToTheEdgeOfFixedRightAlignedCells)
+{
+    RichDocument d;
+    QTextCursor c(d.body());
+    QTextTableFormat tf;
+    tf.setCellPadding(2);
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 60), QTextLength(QTextLength::FixedLength, 40),
+                                  QTextLength(QTextLength::FixedLength, 40)});
+    QTextTable* t = c.insertTable(2, 3, tf);
+    t->mergeCells(1, 1, 1, 2);
+    struct Case { int row, col; Qt::Alignment align; QString text; double tab; };  // tab -1: none
+    const Case cases[] = {{0, 0, Qt::AlignLeft, "\t1", -1}, {0, 1, Qt::AlignRight, "\t-16", 40 - 4 - 1},
+                          {0, 2, Qt::AlignRight, "17", -1}, {1, 1, Qt::AlignRight, "\t2388", 80 - 4 - 1}};
+    for (const Case& k : cases) {
+        QTextCursor cell = t->cellAt(k.row, k.col).firstCursorPosition();
+        QTextBlockFormat bf;
+        bf.setAlignment(k.align);
+        cell.setBlockFormat(bf);
+        cell.insertText(k.text);
+    }
+    EXPECT_EQ(rightTabsForLeadingTabs(d.body()), 2);
+    for (const Case& k : cases) {
+        const QTextBlock b = t->cellAt(k.row, k.col).firstCursorPosition().block();
+        EXPECT_EQ(b.text(), k.text);
+        const auto tabs = b.blockFormat().tabPositions();
+        if (k.tab < 0) {
+            EXPECT_TRUE(tabs.isEmpty()) << k.row << "," << k.col;
+        } else {
+            ASSERT_EQ(tabs.size(), 1) << k.row << "," << k.col;
+            EXPECT_EQ(tabs[0].type, QTextOption::RightTab);
+            EXPECT_NEAR(tabs[0].position, k.tab, 0.01) << k.row << "," << k.col;
+        }
+    }
+    // laid out, the tab keeps the value on its row
+    QImage dev = device600();
+    Paginator p(d, &dev);
+    auto* lt = qobject_cast<QTextTable*>(p.layoutDocument()->rootFrame()->childFrames().at(0));
+    for (const auto& [row, col] : {std::pair{0, 1}, std::pair{1, 1}}) {
+        const QTextBlock b = lt->cellAt(row, col).firstCursorPosition().block();
+        EXPECT_TRUE(b.text().startsWith('\t'));
+        EXPECT_EQ(b.layout()->lineCount(), 1) << row << "," << col;
+    }
+}
