@@ -234,6 +234,26 @@ void Paginator::arrangeBody()
         return m_settings.keepTables || t->format().property(prop::KeepTogether).toBool();
     };
     auto pageOf = [&](double y) { return int(std::floor(y / h)); };
+    // A table breaking after its first data row leaves that row alone at the foot of the page
+    // (below its caption rows): the table goes on to the next page, where its caption repeats.
+    auto loneFirstRow = [&](QTextTable* t) {
+        const int first = std::clamp(t->format().headerRowCount(), 0, t->rows());
+        if (t->rows() - first < 2)
+            return false;
+        auto rowTop = [&](int r) {
+            double top = 1e300;
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                if (cell.row() == r && cell.column() == c)
+                    top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
+            }
+            return top;
+        };
+        const double top = rowTop(first);
+        const int page = pageOf(top + 1);
+        // only at the foot: a row standing in the upper half of its page is no lone row
+        return top < 1e299 && top - page * h > h / 2 && pageOf(rowTop(first + 1) + 1) > page;
+    };
     struct Item {
         QTextFrame* frame;
         QTextBlock block;
@@ -270,10 +290,13 @@ void Paginator::arrangeBody()
             // words and numbers are never broken: a table they make too wide is scaled into the body
             fitTableToBody(t);
             dropFillerRows(t);
-            if (!keeps(t) || breaksBefore(t->format()))
+            if (breaksBefore(t->format()))
                 continue;
             const Extent e = textExtent(layout, t, false);
-            if (!e.valid() || pageOf(e.bottom - 1) <= pageOf(e.top) || e.bottom - e.top > h)
+            if (!e.valid() || pageOf(e.bottom - 1) <= pageOf(e.top))
+                continue;
+            const bool kept = keeps(t) && e.bottom - e.top <= h;
+            if (!kept && !loneFirstRow(t))
                 continue;
             // the table's heading goes with it
             std::size_t j = i;
@@ -281,7 +304,7 @@ void Paginator::arrangeBody()
                 --j;
             const bool withHeading = j > 0 && !items[j - 1].frame && headingBlock(items[j - 1].block)
                                      && !blockBreaksBefore(items[j - 1].block)
-                                     && e.bottom - layout->blockBoundingRect(items[j - 1].block).top() <= h;
+                                     && (!kept || e.bottom - layout->blockBoundingRect(items[j - 1].block).top() <= h);
             if (withHeading) {
                 const QTextBlock hb = items[j - 1].block;
                 relayoutFrom(hb.position(), [&] {

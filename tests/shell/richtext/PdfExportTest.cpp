@@ -443,3 +443,94 @@ TEST(RichDocument, LeadingTabsGoToTheEdgeOfFixedRightAlignedCells)
         EXPECT_EQ(b.layout()->lineCount(), 1) << row << "," << col;
     }
 }
+
+namespace {
+
+// Lines of text, a bold heading (or none), then a monthly table: a caption row repeated on each
+// page and the twelve months.
+void monthTable(RichDocument& d, int lines, bool heading, int captionRows)
+{
+    QTextCursor c(d.body());
+    for (int i = 0; i < lines; ++i)
+        c.insertText(QString("Zeile %1\n").arg(i));
+    if (heading) {
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.insertText("Monatswerte", bold);
+        c.insertText("\n", QTextCharFormat());
+    }
+    QTextTableFormat tf;
+    tf.setHeaderRowCount(captionRows);
+    QTextTable* t = c.insertTable(captionRows + 12, 2, tf);
+    if (captionRows > 0)
+        t->cellAt(0, 0).firstCursorPosition().insertText("Monat");
+    const QStringList months = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                                "September", "Oktober", "November", "Dezember"};
+    for (int r = 0; r < 12; ++r) {
+        t->cellAt(captionRows + r, 0).firstCursorPosition().insertText(months[r]);
+        t->cellAt(captionRows + r, 1).firstCursorPosition().insertText(QString("%1,5").arg(-16 + r * 3));
+    }
+}
+
+} // namespace
+
+// A table that would break after its first data row leaves no month alone at the foot of a page:
+// the table, with its heading, goes on to the next page. Two months at the foot stay there.
+TEST(Paginator, NoLoneTableRowAtThePageFoot)
+{
+    QImage dev = device600();
+    const QSizeF body = [&] {
+        RichDocument empty;
+        return Paginator(empty, &dev).bodyRect().size();
+    }();
+    struct Case { bool heading; int captionRows; int rowsAtFoot; };
+    for (const Case& k : {Case{false, 1, 1}, Case{true, 1, 1}, Case{false, 0, 1}, Case{false, 1, 2}, Case{true, 1, 2}}) {
+        // the fixture: as many lines before the table as leave that many months on the first page
+        int lines = -1;
+        for (int n = 40; n < 120 && lines < 0; ++n) {
+            RichDocument probe;
+            monthTable(probe, n, k.heading, k.captionRows);
+            std::unique_ptr<QTextDocument> whole(probe.body()->clone());
+            whole->setDocumentMargin(0);
+            whole->documentLayout()->setPaintDevice(&dev);
+            QTextOption wrap = whole->defaultTextOption();
+            wrap.setWrapMode(QTextOption::WordWrap);
+            whole->setDefaultTextOption(wrap);
+            whole->setPageSize(body);
+            const double h = whole->pageSize().height();
+            int atFoot = 0;
+            for (QTextBlock b = whole->begin(); b.isValid(); b = b.next())
+                if ((b.text() == "Januar" || b.text() == "Februar" || b.text() == "März")
+                    && int(whole->documentLayout()->blockBoundingRect(b).top() / h) == 0)
+                    ++atFoot;
+            if (atFoot == k.rowsAtFoot)
+                lines = n;
+        }
+        ASSERT_GT(lines, 0) << k.heading << k.captionRows << k.rowsAtFoot;
+        RichDocument d;
+        monthTable(d, lines, k.heading, k.captionRows);
+        Paginator p(d, &dev);
+        const QTextDocument* laid = p.layoutDocument();
+        auto pageOfText = [&](const QString& text) {
+            for (QTextBlock b = laid->begin(); b.isValid(); b = b.next())
+                if (b.text() == text)
+                    return p.pageOfPosition(b.position());
+            return -1;
+        };
+        const std::string what = std::to_string(k.heading) + "/" + std::to_string(k.captionRows) + "/" + std::to_string(k.rowsAtFoot);
+        if (k.rowsAtFoot == 1) {
+            EXPECT_EQ(pageOfText("Januar"), 1) << what;
+            EXPECT_EQ(pageOfText("Februar"), 1) << what;
+            if (k.captionRows > 0)
+                EXPECT_EQ(pageOfText("Monat"), 1) << what;
+            if (k.heading)
+                EXPECT_EQ(pageOfText("Monatswerte"), 1) << what;
+        } else {
+            EXPECT_EQ(pageOfText("Januar"), 0) << what;
+            EXPECT_EQ(pageOfText("Februar"), 0) << what;
+            EXPECT_EQ(pageOfText("März"), 1) << what;
+        }
+        EXPECT_EQ(pageOfText(QString("Zeile %1").arg(lines - 1)), 0) << what;
+        EXPECT_EQ(pageOfText("Dezember"), 1) << what;
+    }
+}
