@@ -278,6 +278,8 @@ const TExtraRow kExtras[] = {
     // zones (tag 4)
     {"TPZonen", "ZonenDataSource", 'd', "dbedtAncZone", "Anc", "Anc [m²]", 4, K3},
     {"TPZonen", "ZonenDataSource", 'd', "dbedtAk", "Ak", "Ak [m²]", 4, K3},
+    // the zone's own usage profile, edited in its dialog
+    {"TPZonen", "ZonenDataSource", 'c', "dbcbUseUserProfile", "UseUserProfile", "Nutzungsprofil verwenden", 1, K2},
     // lighting: the costs
     {"TPBeleuchtung", "BeleuchtungDataSource", 'd', "dbceInvestBeleuchtung", "Investition", "", kNoHook18599, K2},
     // components: the 5 m deduction
@@ -319,7 +321,10 @@ const std::vector<TPageButtons>& pageButtons()
         {"TPEinstellungen", {{"btnHelpEinstellungen", "Hilfe", 3048, ""}}},
         {"TPGrundlagen",
          {{"btnGroundData", "Daten DIN EN ISO 13370", 0, ""}, {"cxButton10", "Hilfe", 3070, ""}}},
-        {"TPZonen", {{"btnGroundZone", "Daten DIN EN ISO 13370", 0, ""}, {"btnHelpZonen", "Hilfe", 3014, ""}}},
+        {"TPZonen",
+         {{"btnGroundZone", "Daten DIN EN ISO 13370", 0, ""},
+          {"btnUserProfile", "Nutzungsprofil bearbeiten …", 0, "eingetragenes Nutzungsprofil dieser Zone bearbeiten", K2},
+          {"btnHelpZonen", "Hilfe", 3014, ""}}},
         {"BTTabAufbau", {{"btnHelpAufbau", "Hilfe", 2009, ""}}},
         {"TPBauteile", {{"btnHelpFlaechen", "Hilfe", 3009, ""}}},
         {"FTabAufbau",
@@ -435,7 +440,9 @@ std::vector<TCatalogueBox18599> build(int kind)
         }
     }
     for (const TPageButtons& p : pageButtons())
-        box(u(p.Page), QString()).Buttons = p.Buttons;
+        for (const TButtonRow18599& r : p.Buttons)
+            if (r.Kinds & bit)
+                box(u(p.Page), QString()).Buttons.push_back(r);
     TCatalogueBox18599& eco = box(QStringLiteral("TPOekonomie"), QString());
     for (const auto& [name, caption] : kEconomyResults)
         eco.Labels.push_back({u(name), u(caption)});

@@ -18,6 +18,7 @@ struct TButtonRow18599 {
     const char* Caption;
     int Tag;          // help buttons: the help context
     const char* Hint; // "" none
+    int Kinds = 12;   // the window kinds (bits 2 and 3) that show it
 };
 
 // The controls of one page over one data source ("" for buttons and labels only).

@@ -236,6 +236,7 @@ void TfrmProjekt18599::connectCatalogue()
     button("btnFsSommer", [this] { btnFsClick(); });
     button("btnGroundData", [this] { btnGroundDataClick(); });
     button("btnGroundZone", [this] { btnGroundZoneClick(); });
+    button("btnUserProfile", [this] { btnUserProfileClick(); });
     for (const THelpRow18599& h : helpRows18599())
         button(h.Button, [this, context = h.Context] { btnHelpClick(context); });
     for (int k = 1; k <= 4; ++k)
@@ -244,6 +245,12 @@ void TfrmProjekt18599::connectCatalogue()
     for (const char* n : {"rxdbcbStaticSystem", "rxdbcbAirConditioning", "rxdbcbVentilationType", "rxdbcbWRGType"})
         if (auto* c = qobject_cast<QComboBox*>(control(QString::fromLatin1(n))))
             connect(c, &QComboBox::activated, this, [this] { ZoneConditionChange(); });
+    // the zone's own profile switches the profile choice and the profile button at once
+    if (auto* c = qobject_cast<QCheckBox*>(control(QStringLiteral("dbcbUseUserProfile"))))
+        connect(c, &QCheckBox::clicked, this, [this] {
+            if (TPrjTables2* s = VariantTables(CurrentVariant()); s && s->ZonenTabelle->active())
+                TabelleAfterScroll(*s->ZonenTabelle);
+        });
     if (auto* c = qobject_cast<QCheckBox*>(control(QStringLiteral("dbcbProjektLock"))))
         connect(c, &QCheckBox::clicked, this, [this] { dbcbProjektLockPropertiesEditValueChanged(); });
     if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("dbcbArtificialLightingMode"))))
@@ -640,6 +647,16 @@ void TfrmProjekt18599::btnGroundZoneClick()
     TPrjTables2* s = VariantTables(CurrentVariant());
     if (s && s->ZonenTabelle->active())
         runRegistryDialog(wb::shell::forms::kGroundPropertiesZone, s->ZonenTabelle);
+}
+
+void TfrmProjekt18599::btnUserProfileClick()
+{
+    TPrjTables2* s = VariantTables(CurrentVariant());
+    if (!s || !s->ZonenTabelle->active() || s->ZonenTabelle->isEmpty() || projectLocked())
+        return;
+    TProjectModel::EnsureEditMode(*s->ZonenTabelle);
+    runRegistryDialog(wb::shell::forms::kUserProfile, s->ZonenTabelle);
+    ooChange(nullptr);
 }
 
 // ------------------------------------------------------------------ help

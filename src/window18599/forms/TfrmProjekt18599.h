@@ -146,6 +146,7 @@ public:
     void btnFsClick();
     void btnGroundDataClick();
     void btnGroundZoneClick();
+    void btnUserProfileClick();
     void btnHelpClick(int context);
     // The help folder or address (tests); empty: the program's setting, else its folder "Hilfe".
     static QString& helpBase();

@@ -311,6 +311,8 @@ void TWindowState18599::immediate(MemTable& ds, TViewState& s)
             s.Enabled[QStringLiteral("cxdbcbNiedrigBeheizt")] = !profileOff;
             s.Enabled[QStringLiteral("dblcbNutzungWW")] = !fbool(ds, "UseDHWProfile");
         }
+        if (k2)
+            s.Enabled[QStringLiteral("btnUserProfile")] = row && fbool(ds, "UseUserProfile");
         break;
     case tagEnergie:
         m_window.KomponentenChange();

@@ -6,6 +6,8 @@
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window18599/model/WindowState.h"
 
+#include "components/forms/CatalogueTables.h"
+
 #include "project/open/ProjektWindow.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/core/FormNames.h"
@@ -30,6 +32,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QtTest/QTest>
 
 #include <tuple>
 
@@ -665,6 +668,89 @@ TEST(PageControls18599, LightingMethodAndZoneFilter)
     auto* lamp = qobject_cast<QComboBox*>(w->control(QStringLiteral("dbcbLampType")));
     ASSERT_TRUE(lamp);
     EXPECT_EQ(lamp->itemText(14), QStringLiteral("LED-Lampen in LED-Leuchten"));
+}
+
+// A zone's own usage profile: the box on the zone page switches the button, the button opens the
+// profile dialog over the zone record, and what the user types there lands in the record.
+TEST(PageControls18599, OwnUsageProfileOfAZone)
+{
+    Env env;
+    auto w = window(2);
+    ASSERT_TRUE(w);
+    MemTable& z = *w->VariantTables(0)->ZonenTabelle;
+    for (int i = 0; i < z.fieldCount(); ++i)
+        z.field(i).setRequired(false);
+    w->model().EventsBlocked = true;
+    z.append();
+    z.fieldByName("ID").setAsInteger(7);
+    z.fieldByName("Bezeichnung").setAsString(QStringLiteral("Büro Nord"));
+    z.fieldByName("UPUserProfile").setAsString(QStringLiteral("Großraumbüro eigen"));
+    z.fieldByName("UseUserProfile").setAsBoolean(false);
+    z.post();
+    w->model().EventsBlocked = false;
+    showPage(*w, "TPZonen");
+    auto* use = qobject_cast<QCheckBox*>(w->control(QStringLiteral("dbcbUseUserProfile")));
+    auto* edit = qobject_cast<QPushButton*>(w->control(QStringLiteral("btnUserProfile")));
+    ASSERT_TRUE(use);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(use->text(), QStringLiteral("Nutzungsprofil verwenden"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Nutzungsprofil bearbeiten …"));
+    EXPECT_FALSE(edit->isEnabled()) << "no own profile in use";
+
+    int opened = 0;
+    wb::shell::formRegistry().add(QString::fromLatin1(wb::shell::forms::kUserProfile),
+                                  [](QObject* parent, const wb::shell::FormArgs& a) -> QObject* {
+                                      MemTable* zone = wb::shell::formArg<MemTable>(a, wb::shell::forms::kArgTable);
+                                      return zone ? new wb::components::TfrmUserProfile(*zone, {}, qobject_cast<QWidget*>(parent))
+                                                  : nullptr;
+                                  });
+    TfrmProjekt18599::dialogRun() = [&](QDialog& d) {
+        ++opened;
+        EXPECT_EQ(d.objectName(), QStringLiteral("TfrmUserProfile"));
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("dbedtUPUserProfile"));
+        EXPECT_TRUE(name && name->text() == QStringLiteral("Großraumbüro eigen"));
+        QDoubleSpinBox* height = nullptr;
+        for (auto* sb : d.findChildren<QDoubleSpinBox*>())
+            if (sb->objectName().endsWith(QLatin1String("dbseUPHNe")))
+                height = sb;
+        EXPECT_TRUE(height);
+        d.resize(900, 560);
+        d.show();
+        if (auto* pages = d.findChild<QTabWidget*>(QStringLiteral("pcPages"))) // the lighting page
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->tabText(i) == QStringLiteral("Beleuchtung"))
+                    pages->setCurrentIndex(i);
+        if (height) {
+            height->setFocus();
+            height->selectAll();
+            QTest::keyClicks(height, QStringLiteral("2,75"));
+            QTest::keyClick(height, Qt::Key_Tab);
+        }
+        const QImage shot = d.grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty())
+            shot.save(dir + QStringLiteral("/TfrmUserProfile.png"));
+        if (auto* close = d.findChild<QPushButton*>(QStringLiteral("btnSchliessen")))
+            close->click();
+        EXPECT_FALSE(d.isVisible());
+        return d.result();
+    };
+    use->click(); // the user ticks the own profile
+    EXPECT_TRUE(z.fieldByName("UseUserProfile").asBoolean());
+    EXPECT_TRUE(edit->isEnabled());
+    if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) {
+        w->resize(1280, 800);
+        w->grab().save(dir + QStringLiteral("/TPZonen_Nutzungsprofil.png"));
+    }
+    edit->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_DOUBLE_EQ(z.fieldByName("UPHNe").asFloat(), 2.75);
+    EXPECT_EQ(z.fieldByName("UPUserProfile").asString(), QStringLiteral("Großraumbüro eigen"));
+
+    use->click(); // off again: the button goes off with it
+    EXPECT_FALSE(z.fieldByName("UseUserProfile").asBoolean());
+    EXPECT_FALSE(edit->isEnabled());
+    wb::shell::formRegistry().remove(QString::fromLatin1(wb::shell::forms::kUserProfile));
 }
 
 // The take-off of a formula-backed value: the sheet's sum goes into the field with its flag and a
