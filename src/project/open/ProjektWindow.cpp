@@ -214,6 +214,23 @@ void TProjektWindow::RestoreUndoState(int index)
     ShowUndoPlace(place);
 }
 
+TUndoStack TProjektWindow::HoldState()
+{
+    TUndoStack held(1);
+    const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
+    StoreUndoState();
+    held.push(QString(), *PakS);
+    return held;
+}
+
+void TProjektWindow::PutBackState(TUndoStack& held)
+{
+    // the restore reads the current entry of UndoList: the held one stands in for the call
+    std::swap(UndoList, held);
+    const auto back = qScopeGuard([this, &held] { std::swap(UndoList, held); });
+    RestoreUndoState(UndoList.UndoIndex());
+}
+
 void TProjektWindow::WriteKindStreams(TPakStreams&, bool) {}
 void TProjektWindow::ReadKindStreams(const TPakStreams&, bool) {}
 void TProjektWindow::ShowUndoPlace(const TUndoDescription&) {}

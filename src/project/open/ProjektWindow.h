@@ -77,6 +77,11 @@ public:
     void StoreProjectStreams() override;
     void RestoreUndoState(int index) override;
 
+    // The undoable state taken aside, and put back: a load that fails or is cancelled halfway
+    // leaves the window as it was.
+    TUndoStack HoldState();
+    void PutBackState(TUndoStack& held);
+
 signals:
     void undoStateChanged();
 

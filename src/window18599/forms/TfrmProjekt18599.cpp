@@ -1980,16 +1980,36 @@ void TfrmProjekt18599::LoadValidierung(const QString& fileName)
     const auto end = qScopeGuard([this] { model().EndUpdate(); });
     BulkUpdate = true;
     const auto bulk = qScopeGuard([this] { BulkUpdate = false; });
-    const QFileInfo info(fileName);
-    model().FileName = info.absoluteFilePath();
-    model().ProjectName = info.completeBaseName();
-    model().ProjectPath = info.absolutePath() + u'/';
-    for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
-        if (t && t->active())
-            t->emptyTable();
-    LoadProjektFile();
-    ApplyConfigItems();
-    LoadProjectParameters();
+    // a cancel or an error puts back what the window held
+    TUndoStack held = HoldState();
+    const QString heldFile = model().FileName, heldName = model().ProjectName, heldPath = model().ProjectPath;
+    const TFileState18599 heldState = FileState;
+    const auto heldPictures = Pictures;
+    const bool heldModified = model().Modified();
+    try {
+        const QFileInfo info(fileName);
+        model().FileName = info.absoluteFilePath();
+        model().ProjectName = info.completeBaseName();
+        model().ProjectPath = info.absolutePath() + u'/';
+        for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
+            if (t && t->active())
+                t->emptyTable();
+        LoadProjektFile();
+        ApplyConfigItems();
+        LoadProjectParameters();
+    } catch (...) {
+        model().FileName = heldFile;
+        model().ProjectName = heldName;
+        model().ProjectPath = heldPath;
+        FileState = heldState;
+        Pictures = heldPictures;
+        try {
+            PutBackState(held);
+        } catch (...) {
+        }
+        SetModified(heldModified);
+        throw;
+    }
     selectStoredClimate();
     CalkOeko();
     BulkUpdate = false;

@@ -1738,16 +1738,30 @@ void TfrmProjekt::LoadValidierung(const QString& fileName)
         for (MemTable* t : {s.FlaechenTabelle, s.FensterTabelle, s.EnergieTabelle, s.WbrueckenTabelle, s.RaumTabelle,
                             s.ZonenTabelle})
             SetTableEvents(*t, false);
-        model().FileName = fileName;
-        for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
-            if (t && t->active())
-                t->emptyTable();
+        // a cancel or an error puts back what the window held
+        TUndoStack held = HoldState();
+        const QString heldName = model().FileName;
+        const TResidentialState heldState = State;
+        const auto heldPictures = Pictures;
+        const bool heldModified = model().Modified();
         try {
+            model().FileName = fileName;
+            for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
+                if (t && t->active())
+                    t->emptyTable();
             LoadProjektFile();
             ApplyConfigItems();
             LoadProjectParameters();
         } catch (...) {
+            model().FileName = heldName;
+            State = heldState;
+            Pictures = heldPictures;
+            try {
+                PutBackState(held);
+            } catch (...) {
+            }
             CalcLock = false;
+            SetModified(heldModified);
             throw;
         }
         try {

@@ -1,8 +1,11 @@
 // Project files of every kind in the program: opening one can be cancelled in its progress
-// window, and one whose save was killed is offered back from its ".bak".
+// window, and one whose save was killed is offered back from its ".bak"; the validation run's
+// reload into an open window, cancelled there, leaves the window as it was.
 #include "apps/wiring/Wiring.h"
 #include "project/forms/ProjektClass.h"
 #include "project/open/ProjectOpener.h"
+#include "project/open/ProjektWindow.h"
+#include "shell/base/LoadProgress.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/base/SafeFile.h"
 #include "shell/app/ShellHooks.h"
@@ -18,6 +21,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +35,16 @@ QByteArray bytesOf(const QString& f)
 {
     QFile file(f);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The undoable state of a window, stream by stream.
+QList<QPair<QString, QByteArray>> stateOf(wb::project::TProjektWindow& w)
+{
+    QList<QPair<QString, QByteArray>> out;
+    const wb::project::TUndoStack held = w.HoldState();
+    for (const auto& s : held.snapshot(0).streams)
+        out.append({s.name, s.packed});
+    return out;
 }
 
 } // namespace
@@ -115,6 +129,59 @@ TEST(ProjectFilesProgram, OpeningIsCancelledInItsProgressWindowAndEveryKindComes
             w = projectWindow();
             ASSERT_TRUE(w) << boxes.join("\n").toStdString();
             EXPECT_EQ(w->model().ProjectKind, kind);
+
+            // the validation run's reload into the open window, cancelled at the first, a middle
+            // and the last step of the bar
+            auto* pw = qobject_cast<wb::project::TProjektWindow*>(w);
+            ASSERT_TRUE(pw);
+            const auto reload = [&](int cancelAt) {
+                int steps = 0;
+                const auto c = QObject::connect(main->prjOpenForm->ProgressBar, &QProgressBar::valueChanged, [&](int v) {
+                    if (v > 0 && ++steps == cancelAt)
+                        QTest::mouseClick(main->prjOpenForm->btnAbbrechen, Qt::LeftButton);
+                });
+                bool cancelled = false;
+                try {
+                    pw->LoadValidierung(file);
+                } catch (const wb::LoadCancelled&) {
+                    cancelled = true;
+                }
+                QObject::disconnect(c);
+                return std::pair(steps, cancelled);
+            };
+            const auto [steps, uncancelled] = reload(0);
+            ASSERT_FALSE(uncancelled);
+            ASSERT_GE(steps, 3);
+            // the window now holds what the file does not: a registration number and a mark
+            MemTable& prj = *pw->model().Tables().ProjektTabelle;
+            prj.edit();
+            prj.fieldByName(QStringLiteral("RegNr")).setAsString(QStringLiteral("BY-2027-000123"));
+            prj.post();
+            pw->SetModified(true);
+            const auto before = stateOf(*pw);
+            for (const int at : {1, steps / 2, steps}) {
+                SCOPED_TRACE(at);
+                boxes.clear();
+                EXPECT_EQ(reload(at), std::pair(at, true));
+                EXPECT_EQ(pw->model().FileName, file);
+                EXPECT_TRUE(pw->model().Modified());
+                EXPECT_EQ(prj.recordCount(), 1);
+                EXPECT_EQ(prj.fieldByName(QStringLiteral("RegNr")).asString().toStdString(), "BY-2027-000123");
+                EXPECT_TRUE(stateOf(*pw) == before);
+                EXPECT_FALSE(main->prjOpenForm->isVisible());
+                EXPECT_TRUE(boxes.isEmpty()) << boxes.join("\n").toStdString();
+            }
+            // a damaged file fails the same way: nothing of it stays in the window
+            const QString damaged = tmp.file(QStringLiteral("kaputt.prj"));
+            {
+                QFile f(damaged);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(bytesOf(file).left(200));
+            }
+            EXPECT_THROW(pw->LoadValidierung(damaged), std::exception);
+            EXPECT_EQ(pw->model().FileName, file);
+            EXPECT_TRUE(stateOf(*pw) == before);
+            pw->SetModified(false);
             w->close();
             QCoreApplication::processEvents();
         }
