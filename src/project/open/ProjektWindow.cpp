@@ -214,21 +214,36 @@ void TProjektWindow::RestoreUndoState(int index)
     ShowUndoPlace(place);
 }
 
-TUndoStack TProjektWindow::HoldState()
+TProjektWindow::THeldState TProjektWindow::HoldState()
 {
-    TUndoStack held(1);
-    const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
-    StoreUndoState();
-    held.push(QString(), *PakS);
+    THeldState held;
+    {
+        const auto empty = qScopeGuard([p = PakS] { p->ClearStreams(); });
+        StoreUndoState();
+        held.undo.push(QString(), *PakS);
+    }
+    held.fileName = model().FileName;
+    held.projectName = model().ProjectName;
+    held.projectPath = model().ProjectPath;
+    held.pictures = Pictures;
+    held.modified = model().Modified();
     return held;
 }
 
-void TProjektWindow::PutBackState(TUndoStack& held)
+void TProjektWindow::PutBackState(THeldState& held)
 {
-    // the restore reads the current entry of UndoList: the held one stands in for the call
-    std::swap(UndoList, held);
-    const auto back = qScopeGuard([this, &held] { std::swap(UndoList, held); });
-    RestoreUndoState(UndoList.UndoIndex());
+    model().FileName = held.fileName;
+    model().ProjectName = held.projectName;
+    model().ProjectPath = held.projectPath;
+    Pictures = held.pictures;
+    try {
+        // the restore reads the current entry of UndoList: the held one stands in for the call
+        std::swap(UndoList, held.undo);
+        const auto back = qScopeGuard([this, &held] { std::swap(UndoList, held.undo); });
+        RestoreUndoState(UndoList.UndoIndex());
+    } catch (...) {
+    }
+    SetModified(held.modified);
 }
 
 void TProjektWindow::WriteKindStreams(TPakStreams&, bool) {}

@@ -77,10 +77,16 @@ public:
     void StoreProjectStreams() override;
     void RestoreUndoState(int index) override;
 
-    // The undoable state taken aside, and put back: a load that fails or is cancelled halfway
-    // leaves the window as it was.
-    TUndoStack HoldState();
-    void PutBackState(TUndoStack& held);
+    // What a load replaces, taken aside and put back: a load that fails or is cancelled halfway
+    // leaves the window as it was (the kind's own state is the caller's).
+    struct THeldState {
+        TUndoStack undo{1};
+        QString fileName, projectName, projectPath;
+        std::array<QImage, 10> pictures;
+        bool modified = false;
+    };
+    THeldState HoldState();
+    void PutBackState(THeldState& held);
 
 signals:
     void undoStateChanged();

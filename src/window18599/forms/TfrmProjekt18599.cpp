@@ -1981,11 +1981,8 @@ void TfrmProjekt18599::LoadValidierung(const QString& fileName)
     BulkUpdate = true;
     const auto bulk = qScopeGuard([this] { BulkUpdate = false; });
     // a cancel or an error puts back what the window held
-    TUndoStack held = HoldState();
-    const QString heldFile = model().FileName, heldName = model().ProjectName, heldPath = model().ProjectPath;
+    THeldState held = HoldState();
     const TFileState18599 heldState = FileState;
-    const auto heldPictures = Pictures;
-    const bool heldModified = model().Modified();
     try {
         const QFileInfo info(fileName);
         model().FileName = info.absoluteFilePath();
@@ -1998,16 +1995,8 @@ void TfrmProjekt18599::LoadValidierung(const QString& fileName)
         ApplyConfigItems();
         LoadProjectParameters();
     } catch (...) {
-        model().FileName = heldFile;
-        model().ProjectName = heldName;
-        model().ProjectPath = heldPath;
         FileState = heldState;
-        Pictures = heldPictures;
-        try {
-            PutBackState(held);
-        } catch (...) {
-        }
-        SetModified(heldModified);
+        PutBackState(held);
         throw;
     }
     selectStoredClimate();

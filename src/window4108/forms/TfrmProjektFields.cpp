@@ -1739,11 +1739,8 @@ void TfrmProjekt::LoadValidierung(const QString& fileName)
                             s.ZonenTabelle})
             SetTableEvents(*t, false);
         // a cancel or an error puts back what the window held
-        TUndoStack held = HoldState();
-        const QString heldName = model().FileName;
+        THeldState held = HoldState();
         const TResidentialState heldState = State;
-        const auto heldPictures = Pictures;
-        const bool heldModified = model().Modified();
         try {
             model().FileName = fileName;
             for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
@@ -1753,15 +1750,9 @@ void TfrmProjekt::LoadValidierung(const QString& fileName)
             ApplyConfigItems();
             LoadProjectParameters();
         } catch (...) {
-            model().FileName = heldName;
             State = heldState;
-            Pictures = heldPictures;
-            try {
-                PutBackState(held);
-            } catch (...) {
-            }
+            PutBackState(held);
             CalcLock = false;
-            SetModified(heldModified);
             throw;
         }
         try {

@@ -41,7 +41,7 @@ QByteArray bytesOf(const QString& f)
 QList<QPair<QString, QByteArray>> stateOf(wb::project::TProjektWindow& w)
 {
     QList<QPair<QString, QByteArray>> out;
-    const wb::project::TUndoStack held = w.HoldState();
+    const wb::project::TUndoStack held = w.HoldState().undo;
     for (const auto& s : held.snapshot(0).streams)
         out.append({s.name, s.packed});
     return out;

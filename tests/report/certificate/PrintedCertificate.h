@@ -4,6 +4,7 @@
 // page mostly black.
 #include "report/certificate/CertificatePage.h"
 #include "PdfText.h"
+#include "report/support/DarkPages.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,35 +20,6 @@ inline bool HavePopplerTools()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
         && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
-}
-
-// The share of dark pixels (grey below 128) of each page of a PDF rendered at 12 dpi.
-inline std::vector<double> DarkPageShares(const QString& pdf, const QString& folder)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("12"), QStringLiteral("-gray"), pdf,
-                                         folder + QStringLiteral("/dark")});
-    p.waitForFinished(60000);
-    std::vector<double> out;
-    for (int n = 1; n < 100; ++n) {
-        QFile f;
-        for (int digits = 1; digits <= 2 && !f.isOpen(); ++digits) {
-            f.setFileName(folder + QStringLiteral("/dark-%1.pgm").arg(n, digits, 10, QLatin1Char('0')));
-            f.open(QIODevice::ReadOnly);
-        }
-        if (!f.isOpen())
-            break;
-        const QByteArray d = f.readAll();
-        const QList<QByteArray> head = d.left(40).split('\n');
-        if (head.size() < 3)
-            break;
-        const QByteArray px = d.mid(head[0].size() + head[1].size() + head[2].size() + 3);
-        qsizetype dark = 0;
-        for (char c : px)
-            dark += static_cast<unsigned char>(c) < 128;
-        out.push_back(px.isEmpty() ? 0.0 : double(dark) / double(px.size()));
-    }
-    return out;
 }
 
 // Two words that print on top of each other: their bodies overlap, from half an em above the
@@ -128,7 +100,7 @@ inline std::vector<PdfWord> CheckCertificatePrinted(const std::vector<wb::report
     EXPECT_EQ(faults, 0);
     const QString folder = pdf + QStringLiteral(".pages");
     QDir().mkpath(folder);
-    const std::vector<double> dark = DarkPageShares(pdf, folder);
+    const std::vector<double> dark = DarkShares(pdf, folder);
     EXPECT_EQ(dark.size(), pages.size());
     for (std::size_t p = 0; p < dark.size(); ++p)
         EXPECT_LT(dark[p], 0.4) << "page " << p + 1;
