@@ -1,16 +1,11 @@
 // The catalogue commands of the main window with the program's data module: a window export
 // read back by the import, and the takeover of an earlier installation.
-#include "apps/wiring/Wiring.h"
-#include "shell/app/DatabaseHooks.h"
-#include "shell/app/MessageBoxes.h"
-#include "shell/app/ShellHooks.h"
-#include "shell/app/TfrmEinstellungen.h"
+#include "apps/wiring/ProgramStart.h"
 #include "shell/app/TfrmMain.h"
 #include "shell/catalogioui/CatalogueCommands.h"
 #include "shell/catalogioui/TfrmDatenimport.h"
 #include "shell/datamodule/TData.h"
 #include "shell/mainwin/MainCommands.h"
-#include "support/TempDir.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,22 +20,10 @@ using namespace wb::shell;
 #ifdef WB_HAVE_DATAMODULE
 TEST(CatalogueProgram, ExportImportAndTakeoverThroughTheMenu)
 {
-    wbtest::TempDir tmp;
-    QStringList boxes;
-    setInteractive(false);
-    setBoxRecorder([&](const QString& t, const QString& m) { boxes << t + ": " + m; });
-    wb::apps::installWiring();
+    wbtest::ProgramStart prog(wbtest::ProgramStart::Picture::Shipped);
     {
-        auto main = std::make_unique<TfrmMain>();
-        StartOptions o;
-        o.arguments = {"Warmbau18"};
-        o.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
-        o.settingsFile = tmp.file("config/Warmbau18.ini");
-        main->InitMainWindow(o);
-        new TfrmEinstellungen(*main);
-        installDatabaseHooks(shellHooks());
-        main->StartDatabaseThread();
-        ASSERT_TRUE(main->WaitForDatabase().ready) << boxes.join('\n').toStdString();
+        TfrmMain* main = prog.start("config/Warmbau18.ini");
+        ASSERT_TRUE(prog.startDatabase()) << prog.boxText();
         MainCommands* cmds = main->commands();
         for (const char* id : {"mmExpFenster", "mmImpFenster", "mmExpSonder", "mmImpVorversion"})
             EXPECT_TRUE(cmds->action(QString::fromLatin1(id))->isEnabled()) << id;
@@ -53,7 +36,7 @@ TEST(CatalogueProgram, ExportImportAndTakeoverThroughTheMenu)
         f.fieldByName("Ug").setAsFloat(1.1);
         ASSERT_TRUE(f.post());
         CatalogueCommandAnswers& a = catalogueCommandAnswers();
-        const QString file = tmp.file("fenster.xml");
+        const QString file = prog.tmp.file("fenster.xml");
         a.askSaveFile = [&](const QString&, const QString&) { return file; };
         a.askOpenFile = [&](const QString&, const QString&) { return file; };
         a.select = [](ImportChoice& c) {
@@ -65,23 +48,23 @@ TEST(CatalogueProgram, ExportImportAndTakeoverThroughTheMenu)
         // Gone from the catalogue, then back by the import.
         ASSERT_TRUE(f.locate("Fenster", "Eigenes Fenster"));
         ASSERT_TRUE(f.deleteRecord());
-        boxes.clear();
+        prog.boxes.clear();
         cmds->action("mmImpFenster")->trigger();
         EXPECT_EQ(f.recordCount(), shipped + 1);
         ASSERT_TRUE(f.locate("Fenster", "Eigenes Fenster"));
         EXPECT_DOUBLE_EQ(f.fieldByName("Ug").asFloat(), 1.1);
-        EXPECT_EQ(boxes.last(), QStringLiteral("Import: Es wurden 1 Fenster in die Datenbank importiert."));
+        EXPECT_EQ(prog.boxes.last(), QStringLiteral("Import: Es wurden 1 Fenster in die Datenbank importiert."));
 
         // No earlier version, then one with a window catalogue.
-        a.earlierConfigDir = tmp.file("config");
-        boxes.clear();
+        a.earlierConfigDir = prog.tmp.file("config");
+        prog.boxes.clear();
         cmds->action("mmImpVorversion")->trigger();
-        EXPECT_EQ(boxes, QStringList{QStringLiteral("Fehler: Es wurde keine frühere Version (8.0 bis 15.0) des Warmbaus gefunden.")});
-        const QString db = tmp.file("alt/DB"), txt = tmp.file("alt/Text");
+        EXPECT_EQ(prog.boxes, QStringList{QStringLiteral("Fehler: Es wurde keine frühere Version (8.0 bis 15.0) des Warmbaus gefunden.")});
+        const QString db = prog.tmp.file("alt/DB"), txt = prog.tmp.file("alt/Text");
         QDir().mkpath(db);
         QDir().mkpath(txt);
         {
-            QSettings s(tmp.file("config/Warmbau16.ini"), QSettings::IniFormat);
+            QSettings s(prog.tmp.file("config/Warmbau16.ini"), QSettings::IniFormat);
             s.setValue("Software/ZAM/Warmbau16/Path/DBPath", db);
             s.setValue("Software/ZAM/Warmbau16/Path/TxtPath", txt);
         }
@@ -101,10 +84,6 @@ TEST(CatalogueProgram, ExportImportAndTakeoverThroughTheMenu)
             << main->messagePane()->toPlainText().toStdString();
         EXPECT_TRUE(f.locate("Fenster", "Eigenes Fenster"));
         a = CatalogueCommandAnswers{};
-        main.reset();
     }
-    wb::apps::uninstallWiring();
-    shellHooks() = ShellHooks{};
-    setBoxRecorder({});
 }
 #endif

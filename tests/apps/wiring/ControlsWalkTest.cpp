@@ -2,14 +2,12 @@
 // the program's wiring: what each one brings up (a window or dialog, a message, a change, nothing)
 // is recorded; the controls whose effect the windows promise must show one, no caption may be the
 // control's own name, and nothing may crash. Dialogs are closed again as soon as they show.
-#include "apps/wiring/Wiring.h"
+#include "apps/wiring/ProgramStart.h"
 #include "project/forms/ProjectHost.h"
 #include "project/open/ProjektWindow.h"
 #include "report/support/HouseProject.h"
-#include "shell/app/DatabaseHooks.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/app/ShellHooks.h"
-#include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/TfrmMain.h"
 #include "shell/mainwin/MainCommands.h"
 #include "shell/base/Exceptions.h"
@@ -383,22 +381,10 @@ QString clickAndSee(QWidget* win, const QString& name, QStringList& boxes, QStri
 TEST(ControlsWalk, EveryButtonOfTheCatalogueWindowsShowsItsEffect)
 {
     using namespace wb::shell;
-    wbtest::TempDir tmp;
-    QStringList boxes;
-    setInteractive(false);
-    setBoxRecorder([&](const QString& t, const QString& m) { boxes << t + ": " + m; });
-    wb::apps::installWiring();
+    wbtest::ProgramStart prog(wbtest::ProgramStart::Picture::Shipped);
     {
-        auto main = std::make_unique<TfrmMain>();
-        StartOptions o;
-        o.arguments = {"Warmbau18"};
-        o.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
-        o.settingsFile = tmp.file("config/Warmbau18.ini");
-        main->InitMainWindow(o);
-        new TfrmEinstellungen(*main);
-        installDatabaseHooks(shellHooks());
-        main->StartDatabaseThread();
-        ASSERT_TRUE(main->WaitForDatabase().ready) << boxes.join('\n').toStdString();
+        TfrmMain* main = prog.start("config/Warmbau18.ini");
+        ASSERT_TRUE(prog.startDatabase()) << prog.boxText();
         main->resize(1400, 900);
         main->show();
         MainCommands* cmds = main->commands();
@@ -455,14 +441,14 @@ TEST(ControlsWalk, EveryButtonOfTheCatalogueWindowsShowsItsEffect)
             ASSERT_TRUE(withWindow(id, [&](QWidget* w) {
                 kind = QString::fromLatin1(w->metaObject()->className());
                 buttons = clickable(w, named);
-            })) << id.toStdString() << ": no window; " << boxes.join('\n').toStdString();
+            })) << id.toStdString() << ": no window; " << prog.boxText();
             for (const QString& name : buttons)
                 if (!withWindow(id, [&](QWidget* w) {
                     auto* b = w->findChild<QAbstractButton*>(name);
                     const QString caption = b ? b->text() : QString();
                     bool closed = false;
                     QStringList errors;
-                    const QString text = clickAndSee(w, name, boxes, errors, closed);
+                    const QString text = clickAndSee(w, name, prog.boxes, errors, closed);
                     for (const QString& x : errors)
                         crashed << kind + QLatin1Char('.') + x;
                     report << kind + QLatin1Char('.') + name + QStringLiteral(" \"") + caption + QStringLiteral("\": ") + text;
@@ -481,10 +467,6 @@ TEST(ControlsWalk, EveryButtonOfTheCatalogueWindowsShowsItsEffect)
             if (f.open(QIODevice::WriteOnly))
                 f.write(report.join('\n').toUtf8());
         }
-        main.reset();
     }
-    wb::apps::uninstallWiring();
-    shellHooks() = ShellHooks{};
-    setBoxRecorder({});
 }
 #endif

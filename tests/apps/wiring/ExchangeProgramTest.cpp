@@ -1,21 +1,16 @@
 // The exchange entries in the program: the control-file hook writes the active project window's
 // data, the certificate window and the commands are registered while the wiring is installed.
-#include "apps/wiring/Wiring.h"
+#include "apps/wiring/ProgramStart.h"
 #include "project/compositionui/CertificateUi.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "exchange/dibt/ControlFile.h"
-#include "shell/app/MessageBoxes.h"
-#include "shell/app/ShellHooks.h"
-#include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/TfrmMain.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/mainwin/MainCommands.h"
-#include "support/TempDir.h"
 #include "window4108/forms/TfrmProjekt.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QImage>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTextEdit>
@@ -25,16 +20,7 @@ using namespace wb::shell;
 
 TEST(ExchangeProgram, ControlFileOfTheActiveResidentialWindow)
 {
-    wbtest::TempDir tmp;
-    QStringList boxes;
-    setInteractive(false);
-    setBoxRecorder([&](const QString& t, const QString& m) { boxes << t + ": " + m; });
-    const QString white = tmp.file("white.jpg");
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    img.save(white, "JPG");
-    wb::project::TProjektClass::setDefaultPicturePath(white);
-    wb::apps::installWiring();
+    wbtest::ProgramStart prog;
     auto& reg = formRegistry();
     EXPECT_TRUE(reg.contains(QStringLiteral("TfrmEAW14")));
     EXPECT_TRUE(reg.contains(QStringLiteral("TfrmRegisterEAW")));
@@ -42,22 +28,16 @@ TEST(ExchangeProgram, ControlFileOfTheActiveResidentialWindow)
     const auto writer = reg.hook<wb::project::TControlFileWriter>(QString::fromLatin1(wb::project::kControlFileHook));
     ASSERT_TRUE(writer);
     {
-        auto main = std::make_unique<TfrmMain>();
-        StartOptions o;
-        o.arguments = {"Warmbau18"};
-        o.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
-        o.settingsFile = tmp.file("Warmbau18.ini");
-        main->InitMainWindow(o);
-        new TfrmEinstellungen(*main);
+        TfrmMain* main = prog.start();
         main->show();
-        const QString file = tmp.file("EAW.xml");
+        const QString file = prog.tmp.file("EAW.xml");
         // no project window: refused with its log line
         EXPECT_FALSE(writer(QStringLiteral("BY-2014-999999999"), true, file, true));
 
         main->commands()->action("mmNeuWG4108")->trigger();
         QCoreApplication::processEvents();
         auto* w = qobject_cast<wb::window4108::TfrmProjekt*>(main->mdiArea()->activeSubWindow());
-        ASSERT_TRUE(w) << boxes.join("\n").toStdString();
+        ASSERT_TRUE(w) << prog.boxText();
         MemTable& p = *w->Tables().ProjektTabelle;
         if (p.state() != DataSetState::Edit)
             p.edit();
@@ -67,7 +47,7 @@ TEST(ExchangeProgram, ControlFileOfTheActiveResidentialWindow)
         p.fieldByName(QStringLiteral("Baujahr")).setAsInteger(1996);
         p.fieldByName(QStringLiteral("Anlass")).setAsInteger(1);
         p.post();
-        ASSERT_TRUE(writer(QStringLiteral("BY-2014-999999999"), true, file, true)) << boxes.join("\n").toStdString();
+        ASSERT_TRUE(writer(QStringLiteral("BY-2014-999999999"), true, file, true)) << prog.boxText();
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray xml = f.readAll();
@@ -80,13 +60,10 @@ TEST(ExchangeProgram, ControlFileOfTheActiveResidentialWindow)
         ASSERT_TRUE(control);
         control->click();
         EXPECT_TRUE(main->messagePane()->toPlainText().contains(QStringLiteral("Intern: Kontroll-XML abgebrochen: fehlende Daten!")))
-            << main->messagePane()->toPlainText().toStdString() << boxes.join("\n").toStdString();
+            << main->messagePane()->toPlainText().toStdString() << prog.boxText();
         w->model().SetModified(false);
-        main.reset();
     }
-    wb::apps::uninstallWiring();
+    prog.finish();
     EXPECT_FALSE(reg.contains(QStringLiteral("TfrmEAW14")));
     EXPECT_FALSE(reg.hook<wb::project::TControlFileWriter>(QString::fromLatin1(wb::project::kControlFileHook)));
-    shellHooks() = ShellHooks{};
-    setBoxRecorder({});
 }

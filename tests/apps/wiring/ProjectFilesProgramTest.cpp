@@ -1,24 +1,20 @@
 // Project files of every kind in the program: opening one can be cancelled in its progress
 // window, and one whose save was killed is offered back from its ".bak"; the validation run's
 // reload into an open window, cancelled there, leaves the window as it was.
-#include "apps/wiring/Wiring.h"
+#include "apps/wiring/ProgramStart.h"
 #include "project/forms/ProjektClass.h"
 #include "project/open/ProjectOpener.h"
 #include "project/open/ProjektWindow.h"
 #include "shell/base/LoadProgress.h"
-#include "shell/app/MessageBoxes.h"
 #include "shell/base/SafeFile.h"
 #include "shell/app/ShellHooks.h"
-#include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/TfrmMain.h"
 #include "shell/mainwin/MainCommands.h"
 #include "shell/mainwin/StartupWindows.h"
-#include "support/TempDir.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
-#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -51,24 +47,9 @@ QList<QPair<QString, QByteArray>> stateOf(wb::project::TProjektWindow& w)
 
 TEST(ProjectFilesProgram, OpeningIsCancelledInItsProgressWindowAndEveryKindComesBackFromItsBak)
 {
-    wbtest::TempDir tmp;
-    QStringList boxes;
-    setInteractive(false); // the restore question takes its default answer, "Ja"
-    setBoxRecorder([&](const QString& t, const QString& m) { boxes << t + ": " + m; });
-    const QString white = tmp.file("white.jpg");
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    img.save(white, "JPG");
-    wb::project::TProjektClass::setDefaultPicturePath(white);
-    wb::apps::installWiring();
+    wbtest::ProgramStart prog; // the restore question takes its default answer, "Ja"
     {
-        auto main = std::make_unique<TfrmMain>();
-        StartOptions o;
-        o.arguments = {"Warmbau18"};
-        o.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
-        o.settingsFile = tmp.file("Warmbau18.ini");
-        main->InitMainWindow(o);
-        new TfrmEinstellungen(*main);
+        TfrmMain* main = prog.start();
         ASSERT_TRUE(shellHooks().createStartupWindows);
         shellHooks().createStartupWindows(*main); // as the program's start does
         main->resize(1000, 700);
@@ -86,9 +67,9 @@ TEST(ProjectFilesProgram, OpeningIsCancelledInItsProgressWindowAndEveryKindComes
             main->commands()->action(QString::fromLatin1(k.command))->trigger();
             QCoreApplication::processEvents();
             wb::project::TProjektClass* w = projectWindow();
-            ASSERT_TRUE(w) << boxes.join("\n").toStdString();
+            ASSERT_TRUE(w) << prog.boxText();
             const int kind = w->model().ProjectKind;
-            const QString file = tmp.file(k.file);
+            const QString file = prog.tmp.file(k.file);
             w->model().SetFileName(file);
             main->commands()->action("btnSave")->trigger();
             w->SetModified(true);
@@ -110,24 +91,24 @@ TEST(ProjectFilesProgram, OpeningIsCancelledInItsProgressWindowAndEveryKindComes
                 }
             });
             clicker.start(1);
-            boxes.clear();
+            prog.boxes.clear();
             EXPECT_EQ(opener->OpenProjectFile(file), nullptr);
             clicker.stop();
             QCoreApplication::processEvents();
             EXPECT_TRUE(clicked);
-            EXPECT_EQ(boxes, QStringList{"Projekt öffnen: Das Öffnen des Projektes wurde abgebrochen."});
+            EXPECT_EQ(prog.boxes, QStringList{"Projekt öffnen: Das Öffnen des Projektes wurde abgebrochen."});
             EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
             EXPECT_FALSE(main->prjOpenForm->isVisible());
             EXPECT_EQ(bytesOf(file), saved);
 
             // a save killed before the new file was in place: only the ".bak" is left
             ASSERT_TRUE(QFile::remove(file));
-            boxes.clear();
+            prog.boxes.clear();
             main->OpenFileByExtension(file);
             QCoreApplication::processEvents();
             EXPECT_TRUE(QFile::exists(file));
             w = projectWindow();
-            ASSERT_TRUE(w) << boxes.join("\n").toStdString();
+            ASSERT_TRUE(w) << prog.boxText();
             EXPECT_EQ(w->model().ProjectKind, kind);
 
             // the validation run's reload into the open window, cancelled at the first, a middle
@@ -161,7 +142,7 @@ TEST(ProjectFilesProgram, OpeningIsCancelledInItsProgressWindowAndEveryKindComes
             const auto before = stateOf(*pw);
             for (const int at : {1, steps / 2, steps}) {
                 SCOPED_TRACE(at);
-                boxes.clear();
+                prog.boxes.clear();
                 EXPECT_EQ(reload(at), std::pair(at, true));
                 EXPECT_EQ(pw->model().FileName, file);
                 EXPECT_TRUE(pw->model().Modified());
@@ -169,10 +150,10 @@ TEST(ProjectFilesProgram, OpeningIsCancelledInItsProgressWindowAndEveryKindComes
                 EXPECT_EQ(prj.fieldByName(QStringLiteral("RegNr")).asString().toStdString(), "BY-2027-000123");
                 EXPECT_TRUE(stateOf(*pw) == before);
                 EXPECT_FALSE(main->prjOpenForm->isVisible());
-                EXPECT_TRUE(boxes.isEmpty()) << boxes.join("\n").toStdString();
+                EXPECT_TRUE(prog.boxes.isEmpty()) << prog.boxText();
             }
             // a damaged file fails the same way: nothing of it stays in the window
-            const QString damaged = tmp.file(QStringLiteral("kaputt.prj"));
+            const QString damaged = prog.tmp.file(QStringLiteral("kaputt.prj"));
             {
                 QFile f(damaged);
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -185,9 +166,5 @@ TEST(ProjectFilesProgram, OpeningIsCancelledInItsProgressWindowAndEveryKindComes
             w->close();
             QCoreApplication::processEvents();
         }
-        main.reset();
     }
-    wb::apps::uninstallWiring();
-    shellHooks() = ShellHooks{};
-    setBoxRecorder({});
 }

@@ -1,15 +1,11 @@
 // A residential project in the program: "Neu" opens the window of kind 1 in the main window, the
 // main window's commands follow it, an edit is undone, the project is saved, closed and reopened.
-#include "apps/wiring/Wiring.h"
+#include "apps/wiring/ProgramStart.h"
 #include "project/open/ProjectOpener.h"
-#include "shell/app/MessageBoxes.h"
-#include "shell/app/ShellHooks.h"
-#include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/TfrmMain.h"
 #include "project/persist/ProjectRecords.h"
 #include "shell/mainwin/MainCommands.h"
 #include "shell/pak/PakStreams.h"
-#include "support/TempDir.h"
 #include "window4108/forms/TfrmProjekt.h"
 
 #include <QLabel>
@@ -17,7 +13,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImage>
 #include <QMdiArea>
 #include <gtest/gtest.h>
 
@@ -26,24 +21,9 @@ using wb::window4108::TfrmProjekt;
 
 TEST(ResidentialProgram, NewEditUndoSaveCloseReopen)
 {
-    wbtest::TempDir tmp;
-    QStringList boxes;
-    setInteractive(false);
-    setBoxRecorder([&](const QString& t, const QString& m) { boxes << t + ": " + m; });
-    const QString white = tmp.file("white.jpg");
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    img.save(white, "JPG");
-    wb::project::TProjektClass::setDefaultPicturePath(white);
-    wb::apps::installWiring();
+    wbtest::ProgramStart prog;
     {
-        auto main = std::make_unique<TfrmMain>();
-        StartOptions o;
-        o.arguments = {"Warmbau18"};
-        o.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
-        o.settingsFile = tmp.file("Warmbau18.ini");
-        main->InitMainWindow(o);
-        new TfrmEinstellungen(*main);
+        TfrmMain* main = prog.start();
         main->resize(1000, 700);
         main->show();
         MainCommands* cmds = main->commands();
@@ -52,7 +32,7 @@ TEST(ResidentialProgram, NewEditUndoSaveCloseReopen)
         cmds->action("mmNeuWG4108")->trigger();
         QCoreApplication::processEvents();
         auto* w = qobject_cast<TfrmProjekt*>(main->mdiArea()->activeSubWindow());
-        ASSERT_TRUE(w) << boxes.join("\n").toStdString();
+        ASSERT_TRUE(w) << prog.boxText();
         cmds->updateEnabled();
         EXPECT_TRUE(enabled("mmPrjZonen"));
         EXPECT_FALSE(enabled("mmPrjRaeume"));
@@ -80,7 +60,7 @@ TEST(ResidentialProgram, NewEditUndoSaveCloseReopen)
         z2.edit();
         z2.fieldByName("Volumen").setAsFloat(333);
         z2.post();
-        const QString file = tmp.file("Haus.prj");
+        const QString file = prog.tmp.file("Haus.prj");
         w->model().SetFileName(file);
         cmds->action("btnSave")->trigger();
         EXPECT_TRUE(QFileInfo::exists(file));
@@ -93,7 +73,7 @@ TEST(ResidentialProgram, NewEditUndoSaveCloseReopen)
         auto* opener = wb::project::TProjectOpener::of(*main);
         ASSERT_TRUE(opener);
         auto* r = qobject_cast<TfrmProjekt*>(opener->OpenProjectFile(file));
-        ASSERT_TRUE(r) << boxes.join("\n").toStdString();
+        ASSERT_TRUE(r) << prog.boxText();
         ASSERT_TRUE(r->VariantTables(0)->ZonenTabelle->locate("ID", 5));
         EXPECT_EQ(r->VariantTables(0)->ZonenTabelle->fieldByName("Volumen").asFloat(), 333);
         EXPECT_TRUE(r->windowTitle().endsWith(QStringLiteral("(Stammdaten)")));
@@ -109,9 +89,9 @@ TEST(ResidentialProgram, NewEditUndoSaveCloseReopen)
             v.Kind = 3;
             pak.RemoveStream("VER");
             pak.AddStream("VER", wb::project::encodeVer(v));
-            pak.SaveToFile(tmp.file("WG18599.prj"));
+            pak.SaveToFile(prog.tmp.file("WG18599.prj"));
         }
-        opener->askImportFile = [&](const QString&) { return tmp.file("WG18599.prj"); };
+        opener->askImportFile = [&](const QString&) { return prog.tmp.file("WG18599.prj"); };
         QString asked;
         opener->runWGImport = [&](wb::project::TfrmWGImport& d) {
             asked = d.lblCaption->text();
@@ -122,14 +102,10 @@ TEST(ResidentialProgram, NewEditUndoSaveCloseReopen)
         EXPECT_EQ(asked, wb::project::TfrmWGImport::kind3Text());
         QCoreApplication::processEvents();
         auto* imported = qobject_cast<TfrmProjekt*>(main->mdiArea()->activeSubWindow());
-        ASSERT_TRUE(imported) << boxes.join("\n").toStdString();
+        ASSERT_TRUE(imported) << prog.boxText();
         EXPECT_TRUE(imported->model().FileName.isEmpty());
         EXPECT_EQ(imported->ProjectKind(), 1);
         opener->askImportFile = nullptr;
         opener->runWGImport = nullptr;
-        main.reset();
     }
-    wb::apps::uninstallWiring();
-    shellHooks() = ShellHooks{};
-    setBoxRecorder({});
 }

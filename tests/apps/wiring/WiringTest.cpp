@@ -1,14 +1,12 @@
 // Project windows and editor windows inside a real main window: the commands, the variant combo,
 // the window list, the editor's current variant and the message log follow the active window.
 #include "apps/wiring/MainProjectHost.h"
+#include "apps/wiring/ProgramStart.h"
 #include "apps/wiring/ProgramEditorHost.h"
 #include "apps/wiring/Wiring.h"
 #include "project/forms/ProjectCommands.h"
 #include "project/forms/ProjektClass.h"
-#include "shell/app/DatabaseHooks.h"
 #include "shell/app/MessageBoxes.h"
-#include "shell/app/ShellHooks.h"
-#include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/TfrmMain.h"
 #include "shell/data/MemTable.h"
 #ifdef WB_HAVE_DATAMODULE
@@ -19,7 +17,6 @@
 #include "project/compositionui/LiveChartUi.h"
 #include "project/compositionui/PrepareOutput.h"
 #include "shell/core/FormRegistry.h"
-#include "support/TempDir.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,15 +37,6 @@ using wb::apps::programProjectHost;
 using wb::project::TProjektClass;
 
 namespace {
-
-QString whitePicture(wbtest::TempDir& dir)
-{
-    const QString path = dir.file("white.jpg");
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    img.save(path, "JPG");
-    return path;
-}
 
 // A project kind that records what the base asks of it and reports its calculation to the log.
 class TestKind : public TProjektClass {
@@ -87,35 +75,15 @@ protected:
     }
 };
 
-struct Program {
-    wbtest::TempDir tmp;
-    QStringList boxes;
-    std::unique_ptr<TfrmMain> main;
+struct Program : wbtest::ProgramStart {
     MainCommands* cmds = nullptr;
 
     Program()
     {
-        setInteractive(false);
-        setBoxRecorder([this](const QString& t, const QString& m) { boxes << t + ": " + m; });
-        TProjektClass::setDefaultPicturePath(whitePicture(tmp));
-        wb::apps::installWiring();
-        main = std::make_unique<TfrmMain>();
-        StartOptions o;
-        o.arguments = {"Warmbau18"};
-        o.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
-        o.settingsFile = tmp.file("Warmbau18.ini");
-        main->InitMainWindow(o);
-        new TfrmEinstellungen(*main);
+        start();
         main->resize(1000, 700);
         main->show();
         cmds = main->commands();
-    }
-    ~Program()
-    {
-        main.reset();
-        wb::apps::uninstallWiring();
-        shellHooks() = ShellHooks{};
-        setBoxRecorder({});
     }
     TestKind* open()
     {
@@ -390,9 +358,7 @@ TEST(Wiring, CatalogueTableReadsRowsWithoutMovingItsCursor)
 TEST(Wiring, EditorInsertsComeFromTheDataModule)
 {
     Program p;
-    installDatabaseHooks(shellHooks());
-    p.main->StartDatabaseThread();
-    ASSERT_TRUE(p.main->WaitForDatabase().ready) << p.boxes.join('\n').toStdString();
+    ASSERT_TRUE(p.startDatabase()) << p.boxText();
     ASSERT_NE(dataModuleInstance(), nullptr);
     for (const char* name : {"VarTabelle", "GrafikTabelle", "TabellenTabelle", "BausteinTabelle"}) {
         wb::shell::LexTable* t = programEditorHost().table(name);
@@ -439,9 +405,7 @@ TEST(Wiring, LiveTableShowsTheReportTableOfTheActiveProject)
     ASSERT_TRUE(hook);
     QTextDocument doc;
     EXPECT_FALSE(hook("Monate", 0, &doc)); // no project window
-    installDatabaseHooks(shellHooks());
-    p.main->StartDatabaseThread();
-    ASSERT_TRUE(p.main->WaitForDatabase().ready) << p.boxes.join('\n').toStdString();
+    ASSERT_TRUE(p.startDatabase()) << p.boxText();
     MemTable& defs = dataModuleInstance()->TabellenTabelle();
     defs.append();
     defs.fieldByName("Bezeichnung").setAsString("Monate");
