@@ -3,6 +3,8 @@
 #include "shell/data/ValueCodec.h"
 
 #include <QDataStream>
+#include <QItemSelectionModel>
+#include <QPointer>
 #include <QIODevice>
 #include <QHeaderView>
 #include <QTableView>
@@ -417,6 +419,45 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     m_editing = false;
     sourceChanged();
     return ok;
+}
+
+// ---------------------------------------------------------------- cursor
+
+void followCursor(QTableView& view)
+{
+    auto* model = qobject_cast<TableModel*>(view.model());
+    if (!model || !view.selectionModel() || !model->dataSource())
+        return;
+    QPointer<QTableView> v(&view);
+    const auto showCursor = [v, model] {
+        if (!v || v->model() != model)
+            return;
+        const int row = model->currentRow();
+        QItemSelectionModel* sel = v->selectionModel();
+        if (row < 0 || (sel->currentIndex().isValid() && sel->currentIndex().row() == row))
+            return;
+        const int column = sel->currentIndex().isValid() ? sel->currentIndex().column() : 0;
+        sel->setCurrentIndex(model->index(row, std::max(0, column)),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    QObject::connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, model,
+                     [model, showCursor](const QModelIndex& current) {
+        const auto* r = model->dataSource()->showsData() ? &model->dataSource()->dataSet()->visibleRows() : nullptr;
+        if (!current.isValid() || !r || current.row() >= int(r->size()) || current.row() == model->currentRow())
+            return;
+        MemTable* t = model->dataSource()->dataSet();
+        const quint64 serial = (*r)[std::size_t(current.row())]->serial();
+        try {
+            t->gotoBookmark(serial);
+        } catch (const EDatabaseError& e) {
+            emit model->editFailed(e.message());
+        }
+        // a refused move leaves the view on the cursor's row
+        QMetaObject::invokeMethod(model, showCursor, Qt::QueuedConnection);
+    });
+    QObject::connect(model->dataSource(), &DataSource::dataChange, &view, showCursor);
+    QObject::connect(model, &QAbstractItemModel::modelReset, &view, showCursor);
+    showCursor();
 }
 
 // ---------------------------------------------------------------- column layout

@@ -88,6 +88,12 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
 
+// The view's current row and its table's cursor follow each other: a row the user picks becomes
+// the current record (a record being edited is posted first, as any move posts it; a refused post
+// keeps the cursor and the view where they were and goes to editFailed), and a cursor moved
+// elsewhere (navigator, form, code) becomes the view's current row. Call after setModel.
+void followCursor(QTableView& view);
+
 QByteArray saveColumnLayout(const QTableView& view);
 bool restoreColumnLayout(QTableView& view, const QByteArray& layout);
 

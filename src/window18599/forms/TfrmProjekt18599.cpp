@@ -712,6 +712,7 @@ void TfrmProjekt18599::buildPages()
             view->setModel(model);
             view->setItemDelegate(new wb::shell::TableDelegate(view));
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
+            wb::shell::followCursor(*view);
             layout->addWidget(view, 1);
         }
         if (!row.Extras.empty()) {

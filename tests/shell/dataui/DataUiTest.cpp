@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -169,6 +170,61 @@ TEST(TableModel, ColumnLayoutRoundTripAndUnreadableLayouts)
         EXPECT_EQ(fresh.horizontalHeader()->logicalIndex(0), 0);
         EXPECT_EQ(fresh.horizontalHeader()->sectionSize(1), width);
     }
+}
+
+// A row clicked in the grid is the record the window's fields show; a cursor moved elsewhere
+// is the grid's current row; a record being edited is posted by the click, a refused post keeps both.
+TEST(TableModel, GridRowAndCursorFollowEachOther)
+{
+    MemTable t(gridSchema());
+    t.open();
+    for (int i = 1; i <= 4; ++i)
+        addRow(t, i, "Wand", 1.0 + i);
+    t.first();
+    DataSource src(&t);
+    TableModel m(&src);
+    QTableView grid;
+    grid.setModel(&m);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    followCursor(grid);
+    grid.resize(600, 300);
+    grid.show();
+    const auto click = [&](int row) {
+        const QRect cell = grid.visualRect(m.index(row, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    ASSERT_EQ(grid.currentIndex().row(), 0);
+
+    click(2);
+    EXPECT_EQ(t.recNo(), 3);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), 3);
+    t.last(); // the navigator's "last"
+    EXPECT_EQ(grid.currentIndex().row(), 3);
+    EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+    QTest::keyClick(grid.viewport(), Qt::Key_Up); // keys move the record too
+    EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), 3);
+
+    // an edit in the fields is posted when another row is clicked
+    t.edit();
+    t.fieldByName(QStringLiteral("Uw")).setAsFloat(0.25);
+    click(0);
+    EXPECT_EQ(t.state(), DataSetState::Browse);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), 1);
+    ASSERT_TRUE(t.locate(QStringLiteral("ID"), 3));
+    EXPECT_DOUBLE_EQ(t.fieldByName(QStringLiteral("Uw")).asFloat(), 0.25);
+
+    // a post the table refuses: the record stays current and in edit, the grid goes back to it
+    QStringList failures;
+    QObject::connect(&m, &TableModel::editFailed, [&](const QString& text) { failures << text; });
+    t.events().beforePost = [](MemTable&) { throw EDatabaseError(QStringLiteral("Wert fehlt")); };
+    t.edit();
+    click(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), 3);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    EXPECT_EQ(failures, QStringList{QStringLiteral("Wert fehlt")});
+    t.events().beforePost = nullptr;
+    t.cancel();
 }
 
 TEST(FieldBinder, EditorsFollowTheCursorAndWriteFields)

@@ -526,6 +526,49 @@ TEST(ResidentialTyping, ConstructionTypeChosenByName)
     EXPECT_EQ(m->data(m->index(0, col)).toString(), QStringLiteral("Wand zu unbeheizt"));
 }
 
+// The construction clicked in the grid is the one the fields above it show and change: its type
+// chosen in the combo goes into that row, not into the row that was current before.
+TEST(ResidentialTyping, ConstructionClickedInTheGridIsTheOneEdited)
+{
+    auto types = MemTable::create(QStringLiteral("BauteilTypTabelle"));
+    types->setReadOnly(false);
+    types->open();
+    appendRow(*types, {{"Nr.", 1}, {"Bauteiltyp", QStringLiteral("Außenwand")}, {"Typ", 1}, {"Innen", 0.13}, {"Aussen", 0.04}});
+    appendRow(*types, {{"Nr.", 4}, {"Bauteiltyp", QStringLiteral("Dach gegen Außenluft")}, {"Typ", 1}, {"Innen", 0.10}, {"Aussen", 0.04}});
+    Typing t(types.get());
+    ASSERT_TRUE(t.w);
+    MemTable& a = *t.w->VariantTables(0)->AufbauTabelle;
+    appendRow(a, {{"ID", 101}, {"Bauteilname", QStringLiteral("Außenwand Ziegel")}, {"Bauteiltyp", 1}, {"UWert", 0.244}});
+    appendRow(a, {{"ID", 102}, {"Bauteilname", QStringLiteral("Dach Sparren")}, {"Bauteiltyp", 1}, {"UWert", 0.16}});
+    a.first();
+    auto* grid = t.get<QTableView>("cxGridAufbauDBBandedTableView1");
+    auto* name = t.get<QLineEdit>("dbedtAufbau");
+    auto* combo = t.get<QComboBox>("dblcbBauteiltyp");
+    ASSERT_TRUE(grid && name && combo);
+    t.reveal(grid);
+    EXPECT_EQ(name->text(), QStringLiteral("Außenwand Ziegel"));
+    const int row = [&] {
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->model()->index(r, 0).data(Qt::EditRole).toInt() == 102)
+                return r;
+        return -1;
+    }();
+    ASSERT_GE(row, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
+    EXPECT_EQ(name->text(), QStringLiteral("Dach Sparren"));
+    t.reveal(combo);
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0, n = combo->findText(QStringLiteral("Dach gegen Außenluft")); i < n; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    if (a.editing())
+        a.post();
+    ASSERT_TRUE(a.locate(QStringLiteral("ID"), 102));
+    EXPECT_EQ(a.fieldByName("Bauteiltyp").asInteger(), 4);
+    ASSERT_TRUE(a.locate(QStringLiteral("ID"), 101));
+    EXPECT_EQ(a.fieldByName("Bauteiltyp").asInteger(), 1);
+}
+
 // Qt's own buttons in a question of the program speak German under the C locale of the system:
 // the case runs this test program again with LANG=C, where the question on closing a changed
 // project offers "Ja", "Nein" and "Abbrechen" (the translation is loaded by name, not by the
