@@ -12,6 +12,7 @@
 
 #include "report/engine/FakeProject.h"
 #include "report/support/HouseProject.h"
+#include "HouseOutput.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -217,11 +218,10 @@ void BM_HouseDefaultComposition(benchmark::State& state)
 {
     InstallReportDrivers();
     wbtest::report::HouseProject h;
-    if (!h.calculate()) {
+    if (!wbbench::withDefaultComposition(h)) {
         state.SkipWithError("the house does not calculate");
         return;
     }
-    wb::project::LoadReportComposition(h.w->model(), wb::resourceDir() + "bervor1.sel", 0);
     for (auto _ : state) {
         auto f = h.run();
         benchmark::DoNotOptimize(f->FSavedFile);

@@ -3,13 +3,9 @@
 // house with 3 areas of 3 hot-water and 3 heating strands, with and without the page-break
 // measure; forms 11, 15, 16 and 40 in mode 6 with cooling, both ways; the default composition.
 //   house_forms_rtf <folder>
-#include "report/drivers/DriverFrame.h"
+#include "HouseOutput.h"
 
-#include "project/composition/Composition.h"
-#include "report/support/HouseProject.h"
 #include "shell/richtext/RtfWriter.h"
-
-#include <QApplication>
 
 #include <cstdio>
 
@@ -60,24 +56,14 @@ bool plant(const QString& folder, bool mode6)
 bool composition(const QString& folder)
 {
     wbtest::report::HouseProject h;
-    if (!h.calculate())
-        return false;
-    wb::project::LoadReportComposition(h.w->model(), wb::resourceDir() + "bervor1.sel", 0);
-    return write(h, folder + QStringLiteral("/composition.rtf"));
+    return wbbench::withDefaultComposition(h) && write(h, folder + QStringLiteral("/composition.rtf"));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    wb::report::drivers::InstallReportDrivers();
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool ok = plant(folder, false) && plant(folder, true) && composition(folder);
-    return ok ? 0 : 1;
+    return wbbench::runIntoFolder(argc, argv, [](const QString& folder) {
+        return plant(folder, false) && plant(folder, true) && composition(folder) ? 0 : 1;
+    });
 }

@@ -2,13 +2,10 @@
 // building the report and its PDF export (median of 5 each), for looking at the pages
 // (pdftoppm) and for the export's cost:
 //   house_report_pdf <folder>
-#include "report/drivers/DriverFrame.h"
+#include "HouseOutput.h"
 
-#include "project/composition/Composition.h"
-#include "report/support/HouseProject.h"
 #include "shell/richtext/PdfExport.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPdfWriter>
 
@@ -26,24 +23,13 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(const QString& folder)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    wb::report::drivers::InstallReportDrivers();
-    const QString folder = QString::fromLocal8Bit(argv[1]);
     wbtest::report::HouseProject h;
-    if (!h.calculate()) {
+    if (!wbbench::withDefaultComposition(h)) {
         std::fprintf(stderr, "the house does not calculate\n");
         return 1;
     }
-    wb::project::LoadReportComposition(h.w->model(), wb::resourceDir() + "bervor1.sel", 0);
     std::vector<double> build, pdf;
     int pages = 0;
     for (int i = 0; i < 5; ++i) {
@@ -70,4 +56,11 @@ int main(int argc, char** argv)
     }
     std::printf("report %.3f s, PDF %.3f s (median of 5; %d pages)\n", median(build), median(pdf), pages);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return wbbench::runIntoFolder(argc, argv, run);
 }
