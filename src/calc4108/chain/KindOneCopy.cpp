@@ -103,8 +103,17 @@ void CopyKindOneResults(TCalcChain& chain, int v, const TCalcOutcome& outcome, w
                         wb::project::TVarOeko& o)
 {
     CopyKindOneResults(chain, v, outcome, e);
-    if (outcome.Ok && outcome.LastStep >= 5)
-        o.CO2Ref = float(chain.Calc().CalcVariant(v).EmCORef);
+    if (!(outcome.Ok && outcome.LastStep >= 5))
+        return;
+    o.CO2Ref = float(chain.Calc().CalcVariant(v).EmCORef);
+    // the plant's carriers as the certificate lists them: in use, heating, hot water, cooling
+    const plant::TCarrierData& c = chain.Plant(v).carrier;
+    for (std::size_t k = 0; k < c.TraegerGenutzt.size(); ++k) {
+        o.Nutzung[0][k] = o.Nutzung[0][k] || c.TraegerGenutzt[k];
+        o.Nutzung[1][k] = o.Nutzung[1][k] || c.TraegerGenutztH[k];
+        o.Nutzung[3][k] = o.Nutzung[3][k] || c.TraegerGenutztTW[k];
+    }
+    o.Nutzung[5][10] = o.Nutzung[5][10] || c.KuehlungGenutzt;
 }
 
 } // namespace wb::calc4108

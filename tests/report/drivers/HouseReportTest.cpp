@@ -514,6 +514,12 @@ TEST(HouseReport, CertificateOfTheCalculatedHouseAsPrinted)
             const QString text = wbtest::ReadPdfText(pdf);
             const wb::project::TVarErgebnis& e = h.w->VarErgebnis()[0];
             EXPECT_TRUE(text.contains(fmt("%.1n kWh/(m²a)", e.Qe / e.AN))) << text.toStdString();
+            // page 1 names the carriers the plant heats and makes hot water with: gas
+            QString carriers;
+            for (const wbtest::PdfWord& w : words)
+                if (w.page == 1 && w.xMin > 48 && w.yMin > 82.5 && w.yMax < 93)
+                    carriers += w.text + u' ';
+            EXPECT_EQ(carriers.trimmed(), QStringLiteral("Erdgas H")) << carriers.toStdString();
         }
     }
 }
