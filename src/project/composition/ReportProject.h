@@ -188,9 +188,14 @@ public:
     // The texts of the project window's sun-protection list, its first item first.
     virtual QStringList SunProtectionTexts() const { return {}; }
     // The summer simulation of the room with this ID in the variant's calculated rooms: the
-    // exchange files written and the program run; existing and permitted overtemperature degree
-    // hours. false (values untouched) when the project cannot simulate.
-    virtual bool SimulateRoom(int /*variant*/, int /*roomId*/, double& /*existing*/, double& /*permitted*/) { return false; }
+    // exchange files written into folder (the caller's own, emptied first), the program run and
+    // its two charts "C1"/"C2" left there; existing and permitted overtemperature degree hours.
+    // false (values untouched) when the project cannot simulate.
+    virtual bool SimulateRoom(int /*variant*/, int /*roomId*/, const QString& /*folder*/, double& /*existing*/,
+                              double& /*permitted*/)
+    {
+        return false;
+    }
     // Picture 0..9 of the project; nullptr when there is none.
     virtual const QImage* Picture(int /*index*/) const { return nullptr; }
     // The calculation standard the DIN V 18599 headings name (empty for DIN V 4108 projects).

@@ -1200,7 +1200,7 @@ QString TProjektClass::SimulationFolder() const
     return QDir(m_model->ProjectTempDir).filePath(QString::fromLatin1(sows::kSubFolder));
 }
 
-void TProjektClass::PrepareSoWSSimulation(wb::shell::MemTable& raum)
+void TProjektClass::PrepareSoWSSimulation(wb::shell::MemTable& raum, const QString& folder)
 {
     TPrjTables2& t = *VariantTables(CurrentVariant());
     TSoWSContext ctx;
@@ -1215,15 +1215,15 @@ void TProjektClass::PrepareSoWSSimulation(wb::shell::MemTable& raum)
     wb::shell::TfrmMain* m = wb::shell::frmMain();
     ctx.DebugMode = m && m->DebugMode();
     ctx.CalcConstruction = SoWSPhysicsCalc(m_servicesHost->Materials());
-    wb::project::PrepareSoWSSimulation(ctx, SimulationFolder());
+    wb::project::PrepareSoWSSimulation(ctx, folder.isEmpty() ? SimulationFolder() : folder);
 }
 
-TSimulationOutcome TProjektClass::RunThermalSimulation(const TSimulationRunFlags& flags)
+TSimulationOutcome TProjektClass::RunThermalSimulation(const TSimulationRunFlags& flags, const QString& folder)
 {
     TSimulationRun run;
     wb::shell::TfrmMain* m = wb::shell::frmMain();
     run.ExeDir = m ? m->ExeDir() : QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    run.Folder = SimulationFolder();
+    run.Folder = folder.isEmpty() ? SimulationFolder() : folder;
     run.ProjectKind = ProjectKind();
     wb::shell::MemTable* p = Tables().ProjektTabelle;
     run.Klimaregion = p && p->active() ? p->fieldByName(QStringLiteral("Klimaregion")).asInteger() : 2;
@@ -1233,16 +1233,16 @@ TSimulationOutcome TProjektClass::RunThermalSimulation(const TSimulationRunFlags
     return wb::project::RunThermalSimulation(run, flags, host);
 }
 
-bool TProjektClass::SimulateRoom(int variant, int roomId, double& existing, double& permitted)
+bool TProjektClass::SimulateRoom(int variant, int roomId, const QString& folder, double& existing, double& permitted)
 {
     TPrjTables2* t = VariantTables(variant);
     wb::shell::MemTable* rooms = t ? t->CalcRaumTabelle : nullptr;
     if (!rooms || !rooms->active() || !rooms->locate(QStringLiteral("ID"), QVariant(roomId)))
         return false;
-    PrepareSoWSSimulation(*rooms);
+    PrepareSoWSSimulation(*rooms, folder);
     TSimulationRunFlags flags;
     flags.BuildCharts = true; // the report takes its two charts
-    const TSimulationOutcome o = RunThermalSimulation(flags);
+    const TSimulationOutcome o = RunThermalSimulation(flags, folder);
     existing = o.Existing;
     permitted = o.Maximum;
     return true;

@@ -274,11 +274,12 @@ public:
     QString SimulationFolder() const;
     // Checks the room at the current row of raum and writes the exchange files; EGUIException
     // with the program's text on a refused room.
-    void PrepareSoWSSimulation(wb::shell::MemTable& raum);
+    // folder: the run's exchange folder, SimulationFolder() when empty.
+    void PrepareSoWSSimulation(wb::shell::MemTable& raum, const QString& folder = {});
     // Runs the simulation program: existing and maximum overheating degree hours, in this order;
     // the results are 0 after a failed run and untouched (Ran false) when the program is missing.
-    TSimulationOutcome RunThermalSimulation(const TSimulationRunFlags& flags);
-    bool SimulateRoom(int variant, int roomId, double& existing, double& permitted) override;
+    TSimulationOutcome RunThermalSimulation(const TSimulationRunFlags& flags, const QString& folder = {});
+    bool SimulateRoom(int variant, int roomId, const QString& folder, double& existing, double& permitted) override;
     static int SimulationAzimuth(int code) { return sows::SimulationAzimuth(code); }
     static int CountChar(const QString& text, QChar c) { return sows::CountChar(text, c); }
     // "Assistent für Geometrie": the assistant window comes from the registry (hook

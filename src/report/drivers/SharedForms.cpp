@@ -238,7 +238,7 @@ void formSummerProof(const TFormCall& c)
                                                   : QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Wohngebäude\r"));
     frm.NewParagraph();
     WriteSummerHeatProtectionRooms(frm, c.blockId, [&c](int roomId, double& existing, double& permitted) {
-        c.frm.FProjekt->SimulateRoom(c.variant, roomId, existing, permitted);
+        c.frm.FProjekt->SimulateRoom(c.variant, roomId, c.frm.SimulationDir(), existing, permitted);
     });
 }
 

@@ -144,6 +144,8 @@ public:
     // This document's own folder of picture files inside the temp folder (with '/'), removed with
     // the form: two documents built at once never share a picture file.
     QString PictureDir() const { return m_pictureDir; }
+    // The summer simulation's exchange folder of this document, inside PictureDir (with '/').
+    QString SimulationDir() const { return m_pictureDir.isEmpty() ? QString() : m_pictureDir + QStringLiteral("NKT/"); }
     IOutputProgress* Progress() const { return m_progress; }
     // The project kind's typed views: exactly one is set.
     bool IsProjekt1() const { return FProjekt && FProjekt->ProjectKind() == 1; }

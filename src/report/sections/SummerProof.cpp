@@ -362,7 +362,7 @@ void simulationReport(TfrmAusgabe& frm, const Room& r, qint64 block, double exis
     // the two charts the simulation left in its sub-folder
     Outside pictures;
     const QString keep = frm.pictureFolder;
-    frm.pictureFolder = frm.Env().TempDir + QStringLiteral("NKT/");
+    frm.pictureFolder = frm.SimulationDir();
     const int width = CmToTwips(16.0);
     if (!frm.office()) {
         frm.SelectCell(0, 7);
@@ -462,7 +462,7 @@ void RunSummerProof(TfrmAusgabe& frm, int variant)
     view->locate(QStringLiteral("ID"), id);
     double existing = 0, permitted = 0;
     if (FieldValue(view, "bUseSimulation").toBool())
-        frm.FProjekt->SimulateRoom(variant, id.toInt(), existing, permitted);
+        frm.FProjekt->SimulateRoom(variant, id.toInt(), frm.SimulationDir(), existing, permitted);
     WriteSummerHeatProtection(frm, 9999999, existing, permitted);
 }
 

@@ -2,6 +2,7 @@
 #include "TestKind.h"
 #include "shell/core/FormRegistry.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace wbtest;
@@ -38,6 +39,14 @@ TEST(ProjektClassSimulation, RoomFilesInTheWindowsOwnFolderAndAMissingProgram)
     QFile geo(folder + "geo_1.ein");
     ASSERT_TRUE(geo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(geo.readAll().contains("\r\nAußenwand;1;-0;0;0;1;0;0;12.00;0;0;90;0.0;0.1;"));
+    geo.close();
+    // a run of a report's own: the files go into its folder, the window's folder stays as it is
+    const QStringList windowFiles = QDir(folder).entryList(QDir::Files);
+    ASSERT_FALSE(windowFiles.isEmpty());
+    const QString own = temp.path() + "/Bericht/NKT/";
+    w.PrepareSoWSSimulation(raum, own);
+    EXPECT_EQ(QDir(own).entryList(QDir::Files), windowFiles);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), windowFiles);
     // without the program beside the test program: the box, the results untouched
     const wb::project::TSimulationOutcome out = w.RunThermalSimulation({false, true, false});
     EXPECT_FALSE(out.Ran);

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace wb::report;
@@ -207,11 +210,13 @@ TEST(SummerProof, SimulationReport)
         addRow(*r.s.tables().AufbauTabelle, {{"ID", 300}, {"Bauteilname", "Decke Beton"}, {"UWert", 0.3}});
         addRow(*r.s.tables().AufbauTabelle, {{"ID", 301}, {"Bauteilname", "Innenwand KS"}, {"UWert", 1.5}});
         r.windows({{1, 90, 5, 4, 0.6, 1, 1}}, room);
-        QDir(r.s.temp.path()).mkpath("NKT");
+        const QString nkt = r.s.frm->SimulationDir();
+        ASSERT_TRUE(nkt.startsWith(r.s.frm->PictureDir()));
+        QDir().mkpath(nkt);
         QImage chart(40, 20, QImage::Format_RGB32);
         chart.fill(Qt::white);
-        ASSERT_TRUE(chart.save(r.s.temp.path() + "/NKT/C1.png"));
-        ASSERT_TRUE(chart.save(r.s.temp.path() + "/NKT/C2.png"));
+        ASSERT_TRUE(chart.save(nkt + "C1.png"));
+        ASSERT_TRUE(chart.save(nkt + "C2.png"));
         WriteSummerHeatProtection(*r.s.frm, 3, c.existing, c.permitted);
         const QString t = r.flat();
         SCOPED_TRACE(t.toStdString());
@@ -229,8 +234,8 @@ TEST(SummerProof, SimulationReport)
         EXPECT_EQ(t.contains("Übertemperaturgradstunden wurde erfüllt."), c.fulfilled);
         // both charts went into the document (an inserted picture file is removed): into the
         // table's last cells, or below it
-        EXPECT_FALSE(QFile::exists(r.s.temp.path() + "/NKT/C1.png"));
-        EXPECT_FALSE(QFile::exists(r.s.temp.path() + "/NKT/C2.png"));
+        EXPECT_FALSE(QFile::exists(nkt + "C1.png"));
+        EXPECT_FALSE(QFile::exists(nkt + "C2.png"));
         QTextTable* re = r.s.table("RE_3_7");
         ASSERT_NE(re, nullptr);
         const auto hasImage = [](const QTextTableCell& cell) {
@@ -243,6 +248,92 @@ TEST(SummerProof, SimulationReport)
         EXPECT_EQ(hasImage(re->cellAt(7, 0)), !office);
         EXPECT_EQ(hasImage(re->cellAt(8, 0)), !office);
     }
+}
+
+namespace {
+
+// A project whose simulation leaves two charts of its own size in the folder it is given, after
+// running whatever else is meant to happen meanwhile.
+struct ChartProject : PhysProject {
+    QSize size;
+    std::function<void()> meanwhile;
+    QStringList folders;
+    bool SimulateRoom(int, int, const QString& folder, double& existing, double& permitted) override
+    {
+        folders << folder;
+        QDir().mkpath(folder);
+        QImage chart(size, QImage::Format_RGB32);
+        chart.fill(Qt::white);
+        chart.save(folder + "C1.png");
+        chart.save(folder + "C2.png");
+        // once: the run started meanwhile simulates without a further one
+        if (const std::function<void()> then = std::exchange(meanwhile, nullptr))
+            then();
+        existing = 900;
+        permitted = 1200;
+        return true;
+    }
+};
+
+// The sizes of the pictures in a document, in their order.
+QList<QSize> PictureSizes(wb::report::TfrmAusgabe& frm)
+{
+    QList<QSize> sizes;
+    QTextDocument* d = frm.TextMemo.body();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        for (auto f = b.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().isImageFormat())
+                sizes << frm.TextMemo.pictures.value(f.fragment().charFormat().property(wb::shell::richtext::prop::PictureId).toString()).pixels;
+    return sizes;
+}
+
+} // namespace
+
+// Two reports of one project built at once, each with a simulated room: each run writes its
+// exchange files and charts into its own document's folder, and each document gets its own charts.
+TEST(SummerProof, SimulationChartsOfTwoReportsAtOnceStayApart)
+{
+    ChartProject prj;
+    prj.kind = 1;
+    prj.p.addVariant("Dach");
+    QTemporaryDir temp;
+    wb::report::TAusgabeEnv env;
+    env.ResourceDir = wb::resourceDir();
+    env.TempDir = temp.path() + "/";
+    auto& t = *prj.p.m.VariantTables(1);
+    for (MemTable* m : {t.AufbauTabelle, t.FlaechenTabelle, t.FensterTabelle, t.FAufbauTabelle})
+        m->emptyTable();
+    addRow(*t.FlaechenTabelle, {{"ID", 101}, {"Bauteilname", "Wand 1"}, {"Neigung", 90}, {"Ausrichtung", 5}, {"Flaeche", 10.0}});
+    addRow(*t.FAufbauTabelle, {{"ID", 201}, {"Bauteilname", "Verglasung 1"}, {"g", 0.6}, {"tD65", 0.7}});
+    addRow(*t.FensterTabelle, {{"ID", 1}, {"Bauteilname", "Fenster 1"}, {"BauteilNr", 101}, {"Flaeche", 4.0}, {"AufbauID", 201}});
+    addRow(*t.RaumTabelle, {{"ID", 7}, {"Bauteilname", "Kind 1"}, {"Flaeche", 20.0}, {"FID1", 1}, {"Aw1", 4.0}, {"Fc1", 1.0},
+                            {"FcTyp1", 1}, {"bUseSimulation", true}});
+    const auto form = [&] {
+        auto f = std::make_unique<wb::report::TfrmAusgabe>(0, &prj, QString(), "B_", 0, 1, env);
+        f->attach(&f->TextMemo, wb::report::Flavour::RichText);
+        f->fragmentFolder = wb::resourceDir() + "WP";
+        f->FFragmentFolder = "WP/";
+        f->SelectVariantTables(1);
+        return f;
+    };
+    auto a = form(), b = form();
+    ASSERT_NE(a->SimulationDir(), b->SimulationDir());
+    // the second report runs while the first one's charts wait in its folder
+    prj.size = QSize(40, 20);
+    prj.meanwhile = [&] {
+        prj.size = QSize(30, 10);
+        t.RaumTabelle->locate("ID", 7);
+        RunSummerProof(*b, 1);
+    };
+    t.RaumTabelle->locate("ID", 7);
+    RunSummerProof(*a, 1);
+    EXPECT_EQ(prj.folders, (QStringList{a->SimulationDir(), b->SimulationDir()}));
+    EXPECT_EQ(PictureSizes(*a), (QList<QSize>{QSize(40, 20), QSize(40, 20)}));
+    EXPECT_EQ(PictureSizes(*b), (QList<QSize>{QSize(30, 10), QSize(30, 10)}));
+    // the folders go with their documents
+    const QString folder = a->SimulationDir();
+    a.reset();
+    EXPECT_FALSE(QDir(folder).exists());
 }
 
 TEST(SummerProof, RunOfTheCurrentRoom)
