@@ -2,6 +2,7 @@
 #include "shell/richtext/PictureHandler.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -19,6 +20,9 @@
 #include <functional>
 #include <vector>
 #include <cmath>
+
+// Qt's scale of tab positions on a paint device is its dpi over this
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace wb::shell::richtext {
 namespace {
@@ -60,6 +64,77 @@ int markedPosition(QTextBlock b, int position)
 
 } // namespace
 
+
+namespace {
+constexpr int kFieldObject = QTextFormat::UserObject + 1;
+constexpr int kFieldLead = QTextFormat::UserProperty + 100;  // char: the field's first character, the one drawn
+} // namespace
+
+// The body's fields are laid out as objects of a fixed width and painted with their values:
+// writing the values into the text after the layout would lay the document out again from
+// the first field on. Only the first character of a field takes room; the others keep the
+// positions of the source.
+class FieldObjects : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    struct Value {
+        QString text;
+        bool right = false;   // at the right edge of its room
+    };
+
+    FieldObjects(QPaintDevice* device, const QDateTime& now, int digits, QObject* parent)
+        : QObject(parent), m_device(device), m_date(now.toString(QStringLiteral("dd.MM.yyyy"))),
+          m_time(now.toString(QStringLiteral("HH:mm"))), m_digits(digits) {}
+
+    QString dateText() const { return m_date; }
+    QString timeText() const { return m_time; }
+    QFontMetricsF metrics(const QTextFormat& f) const { return QFontMetricsF(f.toCharFormat().font(), m_device); }
+    // a date or time has the room of its text, a number that of the widest of its digits
+    double room(const QTextFormat& f) const
+    {
+        const QFontMetricsF fm = metrics(f);
+        switch (FieldKind(f.intProperty(prop::Field))) {
+        case FieldKind::Date: return fm.horizontalAdvance(m_date);
+        case FieldKind::Time: return fm.horizontalAdvance(m_time);
+        default: break;
+        }
+        double digit = 0;
+        for (char c = '0'; c <= '9'; ++c)
+            digit = std::max(digit, fm.horizontalAdvance(QChar::fromLatin1(c)));
+        return digit * m_digits;
+    }
+    void setValues(QHash<int, Value> values) { m_values = std::move(values); }
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& f) override
+    {
+        if (!f.boolProperty(kFieldLead))
+            return {0, 0};
+        // standing on the baseline as high as the font's ascent: the line keeps its height
+        return {room(f), metrics(f).ascent()};
+    }
+
+    void drawObject(QPainter* p, const QRectF& rect, QTextDocument*, int position, const QTextFormat& f) override
+    {
+        const auto v = m_values.constFind(position);
+        if (v == m_values.cend() || v->text.isEmpty())
+            return;
+        const QTextCharFormat cf = f.toCharFormat();
+        const double w = metrics(f).horizontalAdvance(v->text);
+        p->save();
+        p->setFont(QFont(cf.font(), m_device));
+        p->setPen(cf.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : cf.foreground().color());
+        p->drawText(QPointF(v->right ? rect.right() - w : rect.left(), rect.bottom()), v->text);
+        p->restore();
+    }
+
+private:
+    QPaintDevice* m_device;
+    QString m_date, m_time;
+    int m_digits;
+    QHash<int, Value> m_values;
+};
+
 Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintSettings& settings)
     : m_source(doc), m_device(device), m_settings(settings), m_doc(doc.body()->clone())
 {
@@ -75,8 +150,13 @@ Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintS
     // nothing wider than the body: it would be cut at its edge
     fitToWidth(m_doc.get(), twipsToPx(std::max(1, pg.paperWidth - pg.marginLeft - pg.marginRight)));
     dropLeadingTabs(m_doc.get());  // before the layout exists: an edit would lay out the rest of the document
+    // page numbers get the room of two digits, or as many as a page offset needs
+    const int digits = int(QString::number(std::max(1, m_firstNumber + 98)).size());
+    m_fields = new FieldObjects(device, settings.now, digits, m_doc.get());
+    markBodyFields();  // before the layout too
     auto* handler = new PictureHandler(doc, device, settings.graphicsAsBitmap, m_doc.get());
     prepare(m_doc.get(), device, handler);
+    m_doc->documentLayout()->registerHandler(kFieldObject, m_fields);
     // words and numbers are never broken; a table they make too wide is scaled into the body
     QTextOption wrap = m_doc->defaultTextOption();
     wrap.setWrapMode(QTextOption::WordWrap);
@@ -339,6 +419,45 @@ void Paginator::arrangeBody()
     layout->frameBoundingRect(m_doc->rootFrame());  // the rest laid out (Qt lays out lazily)
 }
 
+void Paginator::markBodyFields()
+{
+    // a field: a run of characters of one kind and argument
+    struct Run {
+        int position, length;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs;
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.intProperty(prop::Field) <= 0)
+                continue;
+            if (!runs.empty() && runs.back().position + runs.back().length == f.position()
+                && runs.back().format.intProperty(prop::Field) == cf.intProperty(prop::Field)
+                && runs.back().format.stringProperty(prop::FieldArg) == cf.stringProperty(prop::FieldArg))
+                runs.back().length += f.length();
+            else
+                runs.push_back({f.position(), f.length(), cf});
+        }
+    if (runs.empty())
+        return;
+    QTextCursor c(m_doc.get());
+    c.beginEditBlock();
+    for (auto r = runs.rbegin(); r != runs.rend(); ++r) {
+        QTextCharFormat lead = r->format;
+        lead.setObjectType(kFieldObject);
+        QTextCharFormat rest = lead;
+        lead.setProperty(kFieldLead, true);
+        c.setPosition(r->position);
+        c.setPosition(r->position + r->length, QTextCursor::KeepAnchor);
+        c.insertText(QString(QChar::ObjectReplacementCharacter), lead);
+        if (r->length > 1)
+            c.insertText(QString(r->length - 1, QChar::ObjectReplacementCharacter), rest);
+    }
+    c.endEditBlock();
+}
+
 QString Paginator::fieldText(FieldKind kind, int page) const
 {
     switch (kind) {
@@ -352,38 +471,119 @@ QString Paginator::fieldText(FieldKind kind, int page) const
     }
 }
 
+namespace {
+
+enum class Anchor { None, Left, Right };
+
+// Where a field's value can stand in its room without the line looking other than with the
+// value as its text: at the room's right edge where a right tab stop places the field's end,
+// at its left edge where nothing follows the field in its left-aligned paragraph.
+Anchor fieldAnchor(const QTextBlock& b, int position, int length, double tabScale)
+{
+    const QTextLayout* l = b.layout();
+    if (!l || b.textDirection() == Qt::RightToLeft)
+        return Anchor::None;
+    const QString text = b.text();
+    const int from = position - b.position(), to = from + length;
+    const QTextLine line = l->lineForTextPosition(from);
+    if (!line.isValid() || (from == line.textStart() && line.lineNumber() > 0))
+        return Anchor::None;  // it might have stayed on the line before
+    const int lineEnd = line.textStart() + line.textLength();
+    auto blank = [&](int a, int z) {
+        for (int i = std::max(0, a); i < std::min(z, int(text.size())); ++i)
+            if (!text.at(i).isSpace())
+                return false;
+        return true;
+    };
+    // right-aligned or centred, the words before it would move
+    const Qt::Alignment align = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    if (align & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify))
+        return Anchor::None;
+    // after a tab, ending what that tab places
+    const int tab = int(text.lastIndexOf(QLatin1Char('\t'), from - 1));
+    if (tab >= line.textStart() && blank(tab + 1, from)) {
+        const int next = int(text.indexOf(QLatin1Char('\t'), to));
+        if (blank(to, next < 0 ? lineEnd : std::min(next, lineEnd))) {
+            const double end = line.cursorToX(to);
+            for (const QTextOption::Tab& t : b.blockFormat().tabPositions())
+                if (t.type == QTextOption::RightTab && std::abs(t.position * tabScale - end) < 1)
+                    return Anchor::Right;
+        }
+        return Anchor::None;
+    }
+    return blank(to, int(text.size())) ? Anchor::Left : Anchor::None;
+}
+
+} // namespace
+
 void Paginator::resolveBodyFields()
 {
-    QList<QTextCursor> cursors = fieldCursors(m_doc.get());
-    QList<int> pages;
-    for (const QTextCursor& c : cursors)
-        pages.append(pageOfPosition(c.selectionStart()));
-    // page references: the printed number of the page where their bookmark begins
-    QHash<QString, int> bookmarkPages;
-    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QString bm = it.fragment().charFormat().property(prop::Bookmark).toString();
-            if (!bm.isEmpty() && !bookmarkPages.contains(bm))
-                bookmarkPages.insert(bm, pageOfPosition(markedPosition(b, it.fragment().position())));
+    const double tabScale = m_device->logicalDpiY() / double(qt_defaultDpiY());
+    for (int round = 0; round < 2; ++round) {
+        struct Spot {
+            int position, length;
+            QTextCharFormat format;
+            QString text;
+        };
+        std::vector<Spot> spots;
+        for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                const QTextCharFormat cf = f.charFormat();
+                if (cf.objectType() != kFieldObject)
+                    continue;
+                if (cf.boolProperty(kFieldLead))
+                    spots.push_back({f.position(), f.length(), cf, {}});
+                else if (!spots.empty() && spots.back().position + spots.back().length == f.position())
+                    spots.back().length += f.length();
+            }
+        if (spots.empty())
+            return;
+        // page references: the printed number of the page where their bookmark begins
+        QHash<QString, int> bookmarkPages;
+        for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QString bm = it.fragment().charFormat().property(prop::Bookmark).toString();
+                if (!bm.isEmpty() && !bookmarkPages.contains(bm))
+                    bookmarkPages.insert(bm, pageOfPosition(markedPosition(b, it.fragment().position())));
+            }
+        QHash<int, FieldObjects::Value> values;
+        std::vector<const Spot*> exact;  // values that need their own width in the line
+        for (Spot& s : spots) {
+            const auto kind = FieldKind(s.format.intProperty(prop::Field));
+            if (kind == FieldKind::PageRef) {
+                const auto bm = bookmarkPages.constFind(s.format.stringProperty(prop::FieldArg));
+                s.text = bm == bookmarkPages.cend() ? QStringLiteral("?") : QString::number(printedNumber(*bm));
+            } else {
+                s.text = fieldText(kind, pageOfPosition(s.position));
+            }
+            const double room = m_fields->room(s.format), w = m_fields->metrics(s.format).horizontalAdvance(s.text);
+            const Anchor a = std::abs(w - room) < 0.01 ? Anchor::Left
+                             : w < room ? fieldAnchor(m_doc->findBlock(s.position), s.position, s.length, tabScale)
+                                        : Anchor::None;
+            if (a == Anchor::None && round == 0)
+                exact.push_back(&s);
+            else
+                values.insert(s.position, {s.text, a == Anchor::Right});
         }
-    // one edit block: the document is laid out once after all fields are filled in
-    QTextCursor batch(m_doc.get());
-    batch.beginEditBlock();
-    for (int i = int(cursors.size()) - 1; i >= 0; --i) {
-        QTextCursor& c = cursors[i];
-        QTextCursor probe(m_doc.get());
-        probe.setPosition(c.selectionStart() + 1);
-        const QTextCharFormat cf = probe.charFormat();
-        const auto kind = FieldKind(cf.property(prop::Field).toInt());
-        if (kind == FieldKind::PageRef) {
-            const auto bm = bookmarkPages.constFind(cf.property(prop::FieldArg).toString());
-            c.insertText(bm == bookmarkPages.cend() ? QStringLiteral("?") : QString::number(printedNumber(*bm)), cf);
-            continue;
-        }
-        c.insertText(fieldText(kind, pages[i]), cf);
+        m_fields->setValues(std::move(values));
+        if (exact.empty())
+            return;
+        // those go into the text, and the document is laid out again from the first of them
+        relayoutFrom(exact.front()->position, [&] {
+            for (auto it = exact.rbegin(); it != exact.rend(); ++it) {
+                QTextCharFormat cf = (*it)->format;
+                cf.clearProperty(QTextFormat::ObjectType);
+                cf.clearProperty(kFieldLead);
+                QTextCursor c(m_doc.get());
+                c.setPosition((*it)->position);
+                c.setPosition((*it)->position + (*it)->length, QTextCursor::KeepAnchor);
+                c.insertText((*it)->text, cf);
+            }
+        });
+        m_doc->documentLayout()->frameBoundingRect(m_doc->rootFrame());  // laid out to the end
+        m_pageCount = std::max(1, m_doc->pageCount());
     }
-    batch.endEditBlock();
-    m_doc->documentLayout()->frameBoundingRect(m_doc->rootFrame());  // laid out to the end
 }
 
 int Paginator::pageOfPosition(int position) const
@@ -503,3 +703,5 @@ QImage renderPage(const RichDocument& doc, int page, int widthPx, const PrintSet
 }
 
 } // namespace wb::shell::richtext
+
+#include "Paginator.moc"

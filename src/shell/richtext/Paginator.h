@@ -17,6 +17,8 @@ class QTextTable;
 
 namespace wb::shell::richtext {
 
+class FieldObjects;
+
 struct PrintSettings {
     bool keepTables = false;          // "Tabellen nicht trennen"
     bool graphicsAsBitmap = true;     // false: our vector pictures are drawn from their SVG
@@ -48,6 +50,7 @@ private:
     void fitTableToBody(QTextTable* t);
     void dropFillerRows(QTextTable* t);
     void arrangeBody();
+    void markBodyFields();
     void resolveBodyFields();
     QString fieldText(FieldKind kind, int page) const;
     void paintPart(QPainter& painter, const QTextDocument* src, int page, bool footer) const;
@@ -56,6 +59,7 @@ private:
     QPaintDevice* m_device;
     PrintSettings m_settings;
     std::unique_ptr<QTextDocument> m_doc;
+    FieldObjects* m_fields = nullptr;   // owned by m_doc
     QSizeF m_paper;
     QRectF m_body;
     double m_scaleX = 1, m_scaleY = 1;   // device pixels per twip

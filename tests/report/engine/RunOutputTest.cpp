@@ -197,12 +197,20 @@ TEST(RunOutput, ContentsPagesResolvedByThePaginatorWithPageOffset)
     RichDocument back;
     ASSERT_TRUE(RtfReader().readFile(f->FSavedFile, back));
     back.setVariable("PageOffset", "3");
-    QImage device(800, 1100, QImage::Format_RGB32);
-    wb::shell::richtext::Paginator pg(back, &device);
-    const QString text = pg.layoutDocument()->toPlainText();
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString pdf = r.dir.file("versetzt.pdf");
+    QString error;
+    ASSERT_TRUE(wb::shell::richtext::exportPdf(back, pdf, {}, {}, &error)) << error.toStdString();
+    QProcess p;
+    p.start("pdftotext", {"-l", "1", "-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
     // one block per page from the contents' page on: Vorwort on the first page (3), then 4, 5, 6, 7
     for (const auto& [name, page] : std::vector<std::pair<QString, int>>{{"Vorwort", 3}, {"Tabelle", 4}, {"Text1", 5}, {"Tabelle1", 6}, {"Bild", 7}})
-        EXPECT_TRUE(text.contains(name + "\t " + QString::number(page))) << name.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(QRegularExpression("^\\s*" + name + "\\s+" + QString::number(page) + "\\s*$", QRegularExpression::MultilineOption)
+                        .match(text).hasMatch())
+            << name.toStdString() << "\n" << text.toStdString();
 }
 
 TEST(RunOutput, OutputFolderRule)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -97,6 +98,76 @@ TEST(PdfExport, FirstPageHeaderAndDateField)
     EXPECT_FALSE(pages[0].contains("Kopf Seite"));
     EXPECT_FALSE(pages[0].contains("Fuss"));  // no first-page footer given: none
     EXPECT_TRUE(pages[1].contains("Kopf Seite 2 von 3"));
+}
+
+namespace {
+
+// The words of a PDF with their places: "page x y text" per word.
+QStringList placedWords(const QString& file)
+{
+    static const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>");
+    QStringList out;
+    int page = 0;
+    for (const QString& line : run("pdftotext", {"-bbox", file, "-"}).split('\n')) {
+        if (line.contains("<page "))
+            ++page;
+        const auto m = word.match(line);
+        if (m.hasMatch())
+            out << QString("%1 %2 %3 %4").arg(page).arg(m.captured(1).toDouble(), 0, 'f', 1).arg(m.captured(2).toDouble(), 0, 'f', 1).arg(m.captured(3));
+    }
+    return out;
+}
+
+} // namespace
+
+// A body field is laid out with a fixed room and painted with its value: every word must stand
+// where it stands with the value written as text, wherever the field is on its line.
+TEST(PdfExport, BodyFieldsPrintWhereTheirValuesAsTextWould)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdftotext missing";
+    wbtest::TempDir tmp;
+    // %P page, %N pages, %R reference to the bookmark on the last page, %D date
+    const QStringList paragraphs = {
+        "Seite %P von %N Seiten, siehe Seite %R.",          // in the middle of a line
+        "Schluss auf Seite %P",                               // ending its paragraph
+        "\\qc Mitte %P und weiter",                           // centred
+        "\\qr Rechts Seite %P",                               // right-aligned, at the end
+        "\\qr %P Seiten rechts",                              // right-aligned, in front
+        "\\tqr\\tx9000 Kapitel Anlagen\\tab  %R",               // a contents line
+        "\\tqr\\tx9000 Kapitel\\tab  %R Anhang",                // more after it
+        "Gedruckt am %D um 12 Uhr",
+        "Ein langer Absatz, der ueber die Zeile hinaus geht und umbricht, mit vielen Woertern darin, "
+        "damit das Feld am Anfang der zweiten Zeile steht, wie hier %P und so weiter im Text."};
+    for (const int offset : {1, 98}) {
+        QByteArray withFields, asText;
+        const QByteArray vars = "{\\*\\docvar {PageOffset}{" + QByteArray::number(offset) + "}}";
+        for (const QString& p : paragraphs) {
+            QString f = p, t = p;
+            f.replace("%P", "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}").replace("%N", "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}")
+                .replace("%R", "{\\field{\\*\\fldinst PAGEREF ende}{\\fldrslt 1}}").replace("%D", "{\\field{\\*\\fldinst DATE}{\\fldrslt x}}");
+            t.replace("%P", QString::number(offset + 1)).replace("%N", "3").replace("%R", QString::number(offset + 2)).replace("%D", "04.03.2026");
+            withFields += "\\pard " + f.toLatin1() + "\\par ";
+            asText += "\\pard " + t.toLatin1() + "\\par ";
+        }
+        auto rtf = [&](const QByteArray& middle) {
+            return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" + vars + "\\pard Erste\\par\\page " + middle
+                   + "\\page\\pard {\\*\\bkmkstart ende}Ende{\\*\\bkmkend ende}\\par}";
+        };
+        PrintSettings ps;
+        ps.now = QDateTime(QDate(2026, 3, 4), QTime(7, 8));
+        QStringList words[2];
+        for (int k = 0; k < 2; ++k) {
+            RichDocument d;
+            load(rtf(k == 0 ? withFields : asText), d);
+            const QString file = tmp.file(QString("f%1_%2.pdf").arg(offset).arg(k));
+            QString err;
+            ASSERT_TRUE(exportPdf(d, file, {}, ps, &err)) << err.toStdString();
+            words[k] = placedWords(file);
+        }
+        ASSERT_GT(words[1].size(), 60);
+        EXPECT_EQ(words[0].join('\n').toStdString(), words[1].join('\n').toStdString()) << "page offset " << offset;
+    }
 }
 
 TEST(PdfExport, DocumentInformationCompressionAndEncryption)
