@@ -154,11 +154,16 @@ TEST(CalculatedHouse18599, DefaultCompositionRunsOnTheHouse)
             if (rows.fieldByName(QStringLiteral("Bezeichnung")).asString() == QString::fromUtf8(r.Name))
                 forms.push_back(r.Form);
     ASSERT_GE(forms.size(), 15u);
-    // the whole report as printed: nothing cut off, numbers whole, monthly rows on their lines,
-    // the plant's monthly tables not black
+    // the whole report as the output runs it, as printed: nothing cut off, numbers whole,
+    // contents entries on their headings' pages, monthly rows on their lines, the plant's
+    // monthly tables not black
     if (wbtest::report::HavePoppler()) {
-        const auto all = h.write(forms);
-        wbtest::report::CheckPrinted(all->TextMemo, h.dir.path() + QStringLiteral("/alle.pdf"), h.dir.path());
+        const auto all = h.report();
+        for (const auto& [level, text] : h.log)
+            EXPECT_LT(level, 3) << text.toStdString();
+        EXPECT_GE(all->FTocEntries.size(), 10);
+        wbtest::report::CheckPrinted(all->TextMemo, h.dir.path() + QStringLiteral("/alle.pdf"), h.dir.path(), all->FTocEntries,
+                                     {{"Bauphysikalische Berechnungen der Bauteile", "Bauphysikalische Berechnungen der Bauteilaufbauten"}});
     }
     // every block writes without an error
     std::map<int, QStringList> out;

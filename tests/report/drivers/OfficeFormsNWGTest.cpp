@@ -41,15 +41,23 @@ public:
     const wb::project::IReportPart18599* PartNWG() const override { return &part; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
     wb::shell::MemTable* ProjektTabelle() override { return p.m.Tables().ProjektTabelle; }
-    // a block is a form by its number or by its name in the form table
+    // a block is a form by its number, or by its name in the shipped form table with its format
+    // word (contents entry, page breaks)
+    std::unique_ptr<wb::shell::MemTable> forms = wbtest::shippedTable("FormTabelle", "Form.adb");
     bool GetBausteinInfoLogged(const QString& name, int, wb::project::TBausteinInfo& info) override
     {
-        int form = name.toInt();
-        for (const TFormRow& r : FormRows())
-            if (name == QString::fromUtf8(r.Name))
-                form = r.Form;
-        info = {3, name, quint8(form), 0, name, 1};
-        return form != 0;
+        bool number = false;
+        const int form = name.toInt(&number);
+        if (number) {
+            info = {3, name, quint8(form), 0, name, 1};
+            return form != 0;
+        }
+        wb::project::TBlockCatalogues cat;
+        cat.Formulare = forms.get();
+        wb::project::TBlockContext ctx;
+        ctx.ProjectKind = 2;
+        ctx.Modus = 1;
+        return wb::project::GetBausteinInfo(cat, ctx, name, info, -1, false);
     }
 };
 
@@ -60,7 +68,8 @@ struct Office {
     std::unique_ptr<TfrmAusgabe> frm;
     wbtest::report::OfficeKernel kernel;
 
-    Office()
+    // sixZones: the building of six zones in place of the two of the office
+    explicit Office(bool sixZones = false)
     {
         InstallReportDrivers();
         QDir(dir.path()).mkpath("Temp");
@@ -78,15 +87,41 @@ struct Office {
         t->ZonenTabelle->emptyTable();
         for (int id = 1; id <= 4; ++id)
             wbtest::addRow(*t->ZonenTabelle, {{"ID", id}, {"Bezeichnung", QString("Außen %1").arg(id)}});
-        wbtest::addRow(*t->ZonenTabelle, {{"ID", 5}, {"Bezeichnung", "Büro"}, {"WBZuschlag", 1}, {"CWMode", 1}, {"AirConditioning", 1},
-                                          {"VentilationType", 3}});
-        wbtest::addRow(*t->ZonenTabelle, {{"ID", 6}, {"Bezeichnung", "Lager"}, {"WBZuschlag", 1}, {"CWMode", 1}});
-        kernel.calculate();
+        if (sixZones) {
+            int id = 5;
+            float area = 0, volume = 0;
+            for (const auto& z : wbtest::report::kSixZones) {
+                QVariantMap row{{"ID", id++}, {"Bezeichnung", QString::fromUtf8(z.name)}, {"WBZuschlag", 1}, {"CWMode", 1}};
+                if (z.airFlow > 0) {
+                    row.insert("AirConditioning", 1);
+                    row.insert("VentilationType", 3);
+                }
+                addZoneRow(*t->ZonenTabelle, row);
+                area += z.area;
+                volume += z.volume;
+            }
+            kernel.calculateSixZones();
+            prj.results.Ve = volume;
+            prj.results.AN = area;
+            prj.results.A = 1100;
+        } else {
+            wbtest::addRow(*t->ZonenTabelle, {{"ID", 5}, {"Bezeichnung", "Büro"}, {"WBZuschlag", 1}, {"CWMode", 1}, {"AirConditioning", 1},
+                                              {"VentilationType", 3}});
+            wbtest::addRow(*t->ZonenTabelle, {{"ID", 6}, {"Bezeichnung", "Lager"}, {"WBZuschlag", 1}, {"CWMode", 1}});
+            kernel.calculate();
+            prj.results.Ve = 950;
+            prj.results.AN = 250;
+            prj.results.A = 640;
+        }
         prj.part.kernel[0].Building = std::move(kernel.building);
         prj.part.kernel[0].ReferenceBuilding = std::move(kernel.reference);
-        prj.results.Ve = 950;
-        prj.results.AN = 250;
-        prj.results.A = 640;
+    }
+    static void addZoneRow(wb::shell::MemTable& t, const QVariantMap& row)
+    {
+        t.append();
+        for (auto it = row.begin(); it != row.end(); ++it)
+            t.fieldByName(it.key()).setValue(it.value());
+        t.post();
     }
     const wb::kernel::KernelBuilding& building() const { return *prj.part.kernel[0].Building; }
     QString run(std::initializer_list<int> forms)
@@ -179,53 +214,77 @@ TEST(OfficeFormsNWG, PrintedNumbersAreTheKernelsResults)
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
 }
 
+// The shipped composition over the office and over the building of six zones: every block
+// written without a failure, in the composition's order, and the whole report as printed.
 TEST(OfficeFormsNWG, ShippedCompositionRunsWithoutAFailingBlock)
 {
-    Office f;
-    // the building's geometry as the transfer sets it
-    wb::kernel::KernelBuilding& b = *f.prj.part.kernel[0].Building;
-    b.set(QStringLiteral("BuildingLength"), 20.0F);
-    b.set(QStringLiteral("BuildingWidth"), 10.0F);
-    b.set(QStringLiteral("StoreyHeight"), 3.5F);
-    b.set(QStringLiteral("StoreyCount"), 2);
-    auto* t = f.prj.p.m.VariantTables(0);
-    for (int wall : {10, 11})
-        wbtest::editRow(*t->FlaechenTabelle, wall, {{"AufbauID", 40}});
-    wbtest::addRow(*t->BeleuchtungTabelle,
-                   {{"ID", 1}, {"Bezeichnung", "Büroraum"}, {"Zone", 5}, {"ArtificialLightingMode", 0}});
-    QStringList errors; // hints and warnings (no renewable electricity calculated) are fine
-    f.env.Log = [&](int level, const QString& text) {
-        if (level >= 3)
-            errors << text;
-    };
-    wb::project::LoadReportComposition(f.prj.p.m, wb::resourceFile(wb::project::defaultSelectionName(3)), 0);
-    wb::shell::MemTable& sel = *f.prj.p.m.Tables().BerichtTabelle;
-    sel.addIndex(QStringLiteral("ByOrder"), QStringLiteral("SortOrder"));
-    sel.setIndexName(QStringLiteral("ByOrder"));
-    f.frm = std::make_unique<TfrmAusgabe>(0, &f.prj, QString(), "B_", 0, 0, f.env);
-    f.frm->OpenDocument(f.frm->OutputName());
-    f.frm->SelectVariantTables(0);
-    f.frm->FFirstBlock = true;
-    QStringList headings;
-    for (sel.first(); !sel.eof(); sel.next()) {
-        const QString name = sel.fieldByName(QStringLiteral("Bezeichnung")).asString();
-        WriteReport18599NWG(*f.frm, name, 0, 0, sel.fieldByName(QStringLiteral("ID")).asLargeInt());
-        EXPECT_FALSE(f.frm->FFailed) << name.toStdString();
-        f.frm->FFailed = false;
+    for (const bool sixZones : {false, true}) {
+        SCOPED_TRACE(sixZones ? "six zones" : "office");
+        Office f(sixZones);
+        // the building's geometry as the transfer sets it
+        wb::kernel::KernelBuilding& b = *f.prj.part.kernel[0].Building;
+        b.set(QStringLiteral("BuildingLength"), 20.0F);
+        b.set(QStringLiteral("BuildingWidth"), 10.0F);
+        b.set(QStringLiteral("StoreyHeight"), 3.5F);
+        b.set(QStringLiteral("StoreyCount"), 2);
+        auto* t = f.prj.p.m.VariantTables(0);
+        for (int wall : {10, 11})
+            wbtest::editRow(*t->FlaechenTabelle, wall, {{"AufbauID", 40}});
+        // a lighting area per lit zone (the kernel's ld_1.. in the zones' order)
+        int lit = 0, zoneId = 5;
+        for (const auto& z : wbtest::report::kSixZones) {
+            if (sixZones ? z.heated : zoneId == 5) {
+                ++lit;
+                wbtest::addRow(*t->BeleuchtungTabelle, {{"ID", lit}, {"Bezeichnung", sixZones ? QString::fromUtf8(z.name) : QString("Büroraum")},
+                                                        {"Zone", zoneId}, {"ArtificialLightingMode", 0}});
+            }
+            ++zoneId;
+        }
+        QStringList errors; // hints and warnings (no renewable electricity calculated) are fine
+        f.env.Log = [&](int level, const QString& text) {
+            if (level >= 3)
+                errors << text;
+        };
+        wb::project::LoadReportComposition(f.prj.p.m, wb::resourceFile(wb::project::defaultSelectionName(3)), 0);
+        wb::shell::MemTable& sel = *f.prj.p.m.Tables().BerichtTabelle;
+        sel.addIndex(QStringLiteral("ByOrder"), QStringLiteral("SortOrder"));
+        sel.setIndexName(QStringLiteral("ByOrder"));
+        f.frm = std::make_unique<TfrmAusgabe>(0, &f.prj, QString(), "B_", 0, 0, f.env);
+        f.frm->OpenDocument(f.frm->OutputName());
+        f.frm->SelectVariantTables(0);
+        f.frm->FFirstBlock = true;
+        for (sel.first(); !sel.eof(); sel.next()) {
+            const QString name = sel.fieldByName(QStringLiteral("Bezeichnung")).asString();
+            WriteReport18599NWG(*f.frm, name, 0, 0, sel.fieldByName(QStringLiteral("ID")).asLargeInt());
+            EXPECT_FALSE(f.frm->FFailed) << name.toStdString();
+            f.frm->FFailed = false;
+        }
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        // the forms are written in the composition's order
+        const QString body = BodyText(f.frm->TextMemo);
+        qsizetype at = 0;
+        for (const char* heading : {"Kurzergebnisse", "Übersicht der Grundlagen der Zonen", "Berechnung des Nutzenergiebedarfes des Gebäudes",
+                                    "Berechnungen der Beleuchtungsbereiche", "Berechnung des Referenzgebäudes"}) {
+            const qsizetype next = body.indexOf(QString::fromUtf8(heading), at);
+            EXPECT_GT(next, at) << heading;
+            at = std::max(at, next);
+        }
+        if (sixZones)
+            for (const auto& z : wbtest::report::kSixZones)
+                EXPECT_TRUE(body.contains(QString::fromUtf8(z.name))) << z.name;
+        // the whole report as the output runs it, with its contents, as printed: nothing cut off,
+        // numbers whole, contents entries on their headings' pages, monthly rows on their lines
+        if (wbtest::report::HavePoppler()) {
+            f.frm = std::make_unique<TfrmAusgabe>(0, &f.prj, QString(), "B_", 0, 0, f.env);
+            f.frm->OpenDocument(f.frm->OutputName());
+            f.frm->RunReport();
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+            EXPECT_GE(f.frm->FTocEntries.size(), 5);
+            wbtest::report::CheckPrinted(f.frm->TextMemo, f.dir.path() + (sixZones ? QStringLiteral("/sechs_zonen.pdf") : QStringLiteral("/buero.pdf")),
+                                         f.dir.path(), f.frm->FTocEntries,
+                                         {{"Bauphysikalische Berechnungen der Bauteile", "Bauphysikalische Berechnungen der Bauteilaufbauten"}});
+        }
     }
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    // the forms are written in the composition's order
-    const QString body = BodyText(f.frm->TextMemo);
-    qsizetype at = 0;
-    for (const char* heading : {"Kurzergebnisse", "Übersicht der Grundlagen der Zonen", "Berechnung des Nutzenergiebedarfes des Gebäudes",
-                                "Berechnungen der Beleuchtungsbereiche", "Berechnung des Referenzgebäudes"}) {
-        const qsizetype next = body.indexOf(QString::fromUtf8(heading), at);
-        EXPECT_GT(next, at) << heading;
-        at = std::max(at, next);
-    }
-    // the report as printed: nothing cut off, numbers whole, monthly rows on their lines
-    if (wbtest::report::HavePoppler())
-        wbtest::report::CheckPrinted(f.frm->TextMemo, f.dir.path() + QStringLiteral("/buero.pdf"), f.dir.path());
 }
 
 TEST(OfficeFormsNWG, LightingAndRoomFormsPrintTheKernelsAndTheTablesFigures)

@@ -5,10 +5,12 @@
 // document (saved as RTF).
 #include "window18599/calcwg/CalcFixture.h"
 
+#include "project/composition/Composition.h"
 #include "project/composition/ReportProject.h"
 #include "report/drivers/DriverFrame.h"
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/ResourcePaths.h"
+#include "support/ShippedTable.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -61,6 +63,16 @@ public:
         frm->SaveDocument(dir.path() + QStringLiteral("/Haus18599"));
         return frm;
     }
+    // The report of the project's composition as the output runs it, with its contents.
+    std::unique_ptr<wb::report::TfrmAusgabe> report()
+    {
+        log.clear();
+        wb::report::drivers::InstallReportDrivers();
+        auto frm = std::make_unique<wb::report::TfrmAusgabe>(0, this, QString(), "B_", 0, 0, env);
+        frm->OpenDocument(frm->OutputName());
+        frm->RunReport();
+        return frm;
+    }
 
     // ---- the project's report services
     int ProjectKind() const override { return 3; }
@@ -72,10 +84,23 @@ public:
     int VNrOf(const QString&) const override { return 0; }
     QString VBezeichnungOf(int nr) const override { return p.model.VBezeichnungOf(nr); }
     QStringList VariantNames() const override { return p.model.VariantNames; }
+    // a block is a form by its number, or by its name in the shipped form table with its format
+    // word (contents entry, page breaks)
+    std::unique_ptr<wb::shell::MemTable> forms = wbtest::shippedTable("FormTabelle", "Form.adb");
     bool GetBausteinInfo(const QString& name, int, wb::project::TBausteinInfo& info) override
     {
-        info = {3, name, quint8(name.toInt()), 0, name, 1};
-        return true;
+        bool number = false;
+        const int form = name.toInt(&number);
+        if (number) {
+            info = {3, name, quint8(form), 0, name, 1};
+            return true;
+        }
+        wb::project::TBlockCatalogues cat;
+        cat.Formulare = forms.get();
+        wb::project::TBlockContext ctx;
+        ctx.ProjectKind = 3;
+        ctx.Modus = 1;
+        return wb::project::GetBausteinInfo(cat, ctx, name, info, -1, false);
     }
     bool GetBausteinInfoLogged(const QString& name, int v, wb::project::TBausteinInfo& info) override
     {

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -54,8 +55,10 @@ inline std::vector<std::vector<PdfWord>> PdfWords(const QString& pdf)
     return pages;
 }
 
-// Exports doc to pdf and checks the printed pages; toc: the contents entries ("heading=bookmark").
-inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QString& folder, const QStringList& toc = {})
+// Exports doc to pdf and checks the printed pages; toc: the contents entries ("heading=bookmark");
+// printedHeadings: the heading a form prints where its contents entry reads otherwise.
+inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QString& folder, const QStringList& toc = {},
+                         const QHash<QString, QString>& printedHeadings = {})
 {
     QString error;
     ASSERT_TRUE(wb::shell::richtext::exportPdf(doc, pdf, {}, {}, &error)) << error.toStdString();
@@ -124,13 +127,14 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
                     out << o.text;
             return out.join(QLatin1Char(' '));
         };
-        for (const QString& entry : toc) {
-            const QString heading = entry.left(entry.lastIndexOf(QLatin1Char('='))).simplified();
+        // contents: the page number of the heading's contents line; else the page of the first
+        // line outside the contents that the heading begins
+        const auto pageOf = [&](const QString& heading, bool contents) {
             const QStringList first = heading.split(QLatin1Char(' '));
-            int listed = -1, found = -1;
-            for (std::size_t p = 0; p < pages.size(); ++p)
+            for (std::size_t p = 0; p < pages.size(); ++p) {
+                if (contents && int(p) != tocPage)
+                    continue;
                 for (const PdfWord& w : pages[p]) {
-                    // a heading begins its line
                     if (w.text != first.first() || std::any_of(pages[p].begin(), pages[p].end(), [&](const PdfWord& o) {
                             return std::abs(o.y1 - w.y1) < 2 && o.x1 < w.x0;
                         }))
@@ -138,17 +142,21 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
                     const QString l = line(pages[p], w);
                     if (l != heading && !l.startsWith(heading + QLatin1Char(' ')))
                         continue;
-                    if (int(p) == tocPage && listed < 0) {
-                        bool ok = false;
-                        const int n = l.section(QLatin1Char(' '), -1).toInt(&ok);
-                        if (ok && l.size() > heading.size())
-                            listed = n;
-                        if (ok)
-                            continue;
-                    }
-                    if (found < 0 && (int(p) != tocPage || listed >= 0))
-                        found = int(p) + doc.firstPageNumber();
+                    // a contents line: the heading and its page number at the end
+                    bool ok = false;
+                    const int n = l.section(QLatin1Char(' '), -1).toInt(&ok);
+                    const bool entry = int(p) == tocPage && ok && l.size() > heading.size();
+                    if (contents && entry)
+                        return n;
+                    if (!contents && !entry)
+                        return int(p) + doc.firstPageNumber();
                 }
+            }
+            return -1;
+        };
+        for (const QString& entry : toc) {
+            const QString heading = entry.left(entry.lastIndexOf(QLatin1Char('='))).simplified();
+            const int listed = pageOf(heading, true), found = pageOf(printedHeadings.value(heading, heading), false);
             EXPECT_GT(listed, 0) << heading.toStdString();
             EXPECT_EQ(listed, found) << heading.toStdString();
         }
