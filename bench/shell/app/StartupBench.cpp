@@ -47,45 +47,19 @@ bool waitForLine(QProcess& p, const char* prefix, int ms = 20000)
     return false;
 }
 
-// One iteration = one whole start of the program in a prepared user folder (second start of
-// the user, settings and folders exist) up to "window shown"; then the program closes itself.
+// One iteration = one whole start of the program up to "window shown"; then the program closes
+// itself. first:1 is the very first start of a user: a fresh home folder (no settings, folders or
+// catalogues; the program copies the 15 catalogue seeds and makes the certificate archive).
+// first:0 is a second start: a fresh home folder where a first start (not timed) made the folders
+// and settings. Both interleaved in one run, so that the ratio shows in one output.
 void BM_MainWindowShown(benchmark::State& state)
-{
-    QTemporaryDir home;
-    const QProcessEnvironment env = sandbox(home.path(), 0);
-    {
-        QProcess warm; // first start creates the folders and settings
-        warm.setProcessEnvironment(env);
-        warm.start(kProgram, {});
-        warm.waitForFinished(30000);
-    }
-    for (auto _ : state) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        QElapsedTimer t;
-        t.start();
-        p.start(kProgram, {});
-        if (!waitForLine(p, "wb18: shown")) {
-            state.SkipWithError("window not shown");
-            break;
-        }
-        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        p.waitForFinished(30000);
-    }
-}
-BENCHMARK(BM_MainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// One iteration = the very first start of a user: a fresh home folder (no settings, folders or
-// catalogues; the program copies the 15 catalogue seeds and makes the certificate archive) up
-// to "window shown". Interleaved with second starts in one run: the ratio shows in one output.
-void BM_FirstStartThenSecond(benchmark::State& state)
 {
     const bool first = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir home;
         const QProcessEnvironment env = sandbox(home.path(), 0);
-        if (!first) { // the first start made the folders and settings
+        if (!first) {
             QProcess warm;
             warm.setProcessEnvironment(env);
             warm.start(kProgram, {});
@@ -105,7 +79,7 @@ void BM_FirstStartThenSecond(benchmark::State& state)
         p.waitForFinished(30000);
     }
 }
-BENCHMARK(BM_FirstStartThenSecond)->Arg(1)->Arg(0)->Arg(1)->Arg(0)->ArgName("first")->UseManualTime()
+BENCHMARK(BM_MainWindowShown)->Arg(1)->Arg(0)->Arg(1)->Arg(0)->ArgName("first")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One iteration = a second start with a file parameter, until the running copy reports it.
