@@ -17,10 +17,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScopeGuard>
 #include <atomic>
+#include <utility>
 
 namespace wb::project {
 
@@ -244,6 +246,50 @@ void TProjektWindow::PutBackState(THeldState& held)
     } catch (...) {
     }
     SetModified(held.modified);
+}
+
+void TProjektWindow::ReloadForValidation(const QString& fileName, const TReloadParts& kind)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return;
+    const auto part = [](const std::function<void()>& f) {
+        if (f)
+            f();
+    };
+    {
+        model().BeginUpdate();
+        const auto end = qScopeGuard([this] { model().EndUpdate(); });
+        part(kind.hold);
+        bool stopped = true;
+        const auto release = [&] {
+            if (std::exchange(stopped, false))
+                part(kind.release);
+        };
+        const auto released = qScopeGuard(release);
+        THeldState held = HoldState();
+        try {
+            model().SetFileName(QFileInfo(fileName).absoluteFilePath());
+            for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
+                if (t && t->active())
+                    t->emptyTable();
+            part(kind.load);
+            LoadProjectParameters();
+        } catch (...) {
+            part(kind.putBack);
+            PutBackState(held);
+            release();
+            throw;
+        }
+        part(kind.loaded);
+        release();
+        SwitchVariant(0);
+        try {
+            ActivateVariant(0);
+        } catch (...) {
+        }
+    }
+    part(kind.shown);
+    SetModified(false);
 }
 
 void TProjektWindow::WriteKindStreams(TPakStreams&, bool) {}

@@ -88,6 +88,19 @@ public:
     THeldState HoldState();
     void PutBackState(THeldState& held);
 
+    // The validation run's reload of fileName into this window: its names, the project, variant
+    // and report tables emptied, the file read, variant 0 shown, unmodified. A cancel or an error
+    // puts back what the window held and goes on to the caller. The kind adds its own parts.
+    struct TReloadParts {
+        std::function<void()> hold;    // first: the kind's calculations stopped, its own state taken aside
+        std::function<void()> load;    // the kind's reader of the file and of its configuration
+        std::function<void()> putBack; // after a cancel or an error, before the window's state: the kind's own
+        std::function<void()> loaded;  // after a good load: what the kind derives from it
+        std::function<void()> release; // the kind's calculations allowed again, either way
+        std::function<void()> shown;   // after the update: what the window shows first
+    };
+    void ReloadForValidation(const QString& fileName, const TReloadParts& kind);
+
 signals:
     void undoStateChanged();
 

@@ -1975,40 +1975,23 @@ void TfrmProjekt18599::ExportKernelIniClick()
 
 void TfrmProjekt18599::LoadValidierung(const QString& fileName)
 {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
-        return;
-    model().BeginUpdate();
-    const auto end = qScopeGuard([this] { model().EndUpdate(); });
-    BulkUpdate = true;
-    const auto bulk = qScopeGuard([this] { BulkUpdate = false; });
-    // a cancel or an error puts back what the window held
-    THeldState held = HoldState();
-    const TFileState18599 heldState = FileState;
-    try {
-        const QFileInfo info(fileName);
-        model().FileName = info.absoluteFilePath();
-        model().ProjectName = info.completeBaseName();
-        model().ProjectPath = info.absolutePath() + u'/';
-        for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
-            if (t && t->active())
-                t->emptyTable();
+    TFileState18599 heldState;
+    TReloadParts parts;
+    parts.hold = [&] {
+        BulkUpdate = true;
+        heldState = FileState;
+    };
+    parts.load = [this] {
         LoadProjektFile();
         ApplyConfigItems();
-        LoadProjectParameters();
-    } catch (...) {
-        FileState = heldState;
-        PutBackState(held);
-        throw;
-    }
-    selectStoredClimate();
-    CalkOeko();
-    BulkUpdate = false;
-    SwitchVariant(0);
-    try {
-        ActivateVariant(0);
-    } catch (const std::exception&) {
-    }
-    SetModified(false);
+    };
+    parts.putBack = [&] { FileState = heldState; };
+    parts.loaded = [this] {
+        selectStoredClimate();
+        CalkOeko();
+    };
+    parts.release = [this] { BulkUpdate = false; };
+    ReloadForValidation(fileName, parts);
 }
 
 bool TfrmProjekt18599::SaveValidierung(MemTable& validation)

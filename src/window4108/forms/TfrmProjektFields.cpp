@@ -1727,34 +1727,22 @@ bool TfrmProjekt::CloseQuery()
 
 void TfrmProjekt::LoadValidierung(const QString& fileName)
 {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
-        return;
-    model().BeginUpdate();
-    bool ok = false;
-    {
-        const auto end = qScopeGuard([this] { model().EndUpdate(); });
+    TResidentialState heldState;
+    TReloadParts parts;
+    parts.hold = [&] {
         CalcLock = true;
         TPrjTables2& s = *VariantTables(0);
         for (MemTable* t : {s.FlaechenTabelle, s.FensterTabelle, s.EnergieTabelle, s.WbrueckenTabelle, s.RaumTabelle,
                             s.ZonenTabelle})
             SetTableEvents(*t, false);
-        // a cancel or an error puts back what the window held
-        THeldState held = HoldState();
-        const TResidentialState heldState = State;
-        try {
-            model().FileName = fileName;
-            for (MemTable* t : {Tables().ProjektTabelle, Tables().VariantenTabelle, Tables().BerichtTabelle})
-                if (t && t->active())
-                    t->emptyTable();
-            LoadProjektFile();
-            ApplyConfigItems();
-            LoadProjectParameters();
-        } catch (...) {
-            State = heldState;
-            PutBackState(held);
-            CalcLock = false;
-            throw;
-        }
+        heldState = State;
+    };
+    parts.load = [this] {
+        LoadProjektFile();
+        ApplyConfigItems();
+    };
+    parts.putBack = [&] { State = heldState; };
+    parts.loaded = [this] {
         try {
             BuildEnergieTree(ETV);
         } catch (...) {
@@ -1763,18 +1751,10 @@ void TfrmProjekt::LoadValidierung(const QString& fileName)
         KlimaComboBoxChange(KlimaDBComboBox);
         LoadKlimaFeuchte();
         CalkOeko();
-        CalcLock = false;
-        SwitchVariant(0);
-        try {
-            ActivateVariant(0);
-        } catch (...) {
-        }
-        ok = true;
-    }
-    if (ok) {
-        PageSelectPMClick(0);
-        SetModified(false);
-    }
+    };
+    parts.release = [this] { CalcLock = false; };
+    parts.shown = [this] { PageSelectPMClick(0); };
+    ReloadForValidation(fileName, parts);
 }
 
 bool TfrmProjekt::SaveValidierung(MemTable& validation)

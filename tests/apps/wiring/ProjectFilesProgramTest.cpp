@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -162,6 +164,15 @@ TEST(ProjectFilesProgram, OpeningIsCancelledInItsProgressWindowAndEveryKindComes
             EXPECT_THROW(pw->LoadValidierung(damaged), std::exception);
             EXPECT_EQ(pw->model().FileName, file);
             EXPECT_TRUE(stateOf(*pw) == before);
+            // a good reload of another file names the window after it, as opening it would
+            const QString other = prog.tmp.file(QStringLiteral("Validierung/") + QString::fromLatin1(k.file));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(other).path()));
+            ASSERT_TRUE(QFile::copy(file, other));
+            pw->LoadValidierung(other);
+            EXPECT_EQ(pw->model().FileName, other);
+            EXPECT_EQ(pw->model().ProjectName.toStdString(), other.chopped(4).toStdString());
+            EXPECT_EQ(pw->model().ProjectPath.toStdString(), (QFileInfo(other).path() + u'/').toStdString());
+            EXPECT_FALSE(pw->model().Modified());
             pw->SetModified(false);
             w->close();
             QCoreApplication::processEvents();
