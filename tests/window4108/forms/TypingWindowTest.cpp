@@ -48,6 +48,23 @@ struct DefaultLocale {
 };
 
 // A new residential window shown at 1280×800 on the page of the control named, refusals recorded.
+// Component types a window is given: number, name, kind, inner and outer surface resistance.
+struct TypeRow {
+    int nr;
+    const char* name;
+    int typ;
+    double innen, aussen;
+};
+std::unique_ptr<MemTable> componentTypes(std::initializer_list<TypeRow> rows)
+{
+    auto types = MemTable::create(QStringLiteral("BauteilTypTabelle"));
+    types->setReadOnly(false);
+    types->open();
+    for (const TypeRow& r : rows)
+        appendRow(*types, {{"Nr.", r.nr}, {"Bauteiltyp", QString::fromUtf8(r.name)}, {"Typ", r.typ}, {"Innen", r.innen}, {"Aussen", r.aussen}});
+    return types;
+}
+
 struct Typing {
     Env env;
     std::unique_ptr<TfrmProjekt> w;
@@ -370,8 +387,9 @@ TEST(ResidentialTyping, WindowConstructionTakenFromTheCatalogue)
         EXPECT_DOUBLE_EQ(fa.fieldByName("tD65").asFloat(), c.tD65);
         const QString boxes = t.env.boxes.join(QLatin1Char('\n'));
         EXPECT_EQ(boxes.contains(QStringLiteral("höchstens 60")), c.notice) << boxes.toStdString();
-        if (c.notice)
+        if (c.notice) {
             EXPECT_TRUE(boxes.contains(c.name)) << "names what is taken";
+        }
     }
 }
 
@@ -488,12 +506,7 @@ TEST(ResidentialTyping, WindowAssistantPutsWindowsIntoTheSouthWall)
 // by number; the choice runs the type's change handler (the surface resistances of the type).
 TEST(ResidentialTyping, ConstructionTypeChosenByName)
 {
-    auto types = MemTable::create(QStringLiteral("BauteilTypTabelle"));
-    types->setReadOnly(false);
-    types->open();
-    appendRow(*types, {{"Nr.", 1}, {"Bauteiltyp", QStringLiteral("Außenwand")}, {"Typ", 1}, {"Innen", 0.13}, {"Aussen", 0.04}});
-    appendRow(*types, {{"Nr.", 10}, {"Bauteiltyp", QStringLiteral("Dach")}, {"Typ", 1}, {"Innen", 0.10}, {"Aussen", 0.04}});
-    appendRow(*types, {{"Nr.", 8}, {"Bauteiltyp", QStringLiteral("Wand zu unbeheizt")}, {"Typ", 2}, {"Innen", 0.13}, {"Aussen", 0.13}});
+    const auto types = componentTypes({{1, "Außenwand", 1, 0.13, 0.04}, {10, "Dach", 1, 0.10, 0.04}, {8, "Wand zu unbeheizt", 2, 0.13, 0.13}});
     Typing t(types.get());
     ASSERT_TRUE(t.w);
     auto& s = *t.w->VariantTables(0);
@@ -530,11 +543,7 @@ TEST(ResidentialTyping, ConstructionTypeChosenByName)
 // chosen in the combo goes into that row, not into the row that was current before.
 TEST(ResidentialTyping, ConstructionClickedInTheGridIsTheOneEdited)
 {
-    auto types = MemTable::create(QStringLiteral("BauteilTypTabelle"));
-    types->setReadOnly(false);
-    types->open();
-    appendRow(*types, {{"Nr.", 1}, {"Bauteiltyp", QStringLiteral("Außenwand")}, {"Typ", 1}, {"Innen", 0.13}, {"Aussen", 0.04}});
-    appendRow(*types, {{"Nr.", 4}, {"Bauteiltyp", QStringLiteral("Dach gegen Außenluft")}, {"Typ", 1}, {"Innen", 0.10}, {"Aussen", 0.04}});
+    const auto types = componentTypes({{1, "Außenwand", 1, 0.13, 0.04}, {4, "Dach gegen Außenluft", 1, 0.10, 0.04}});
     Typing t(types.get());
     ASSERT_TRUE(t.w);
     MemTable& a = *t.w->VariantTables(0)->AufbauTabelle;
