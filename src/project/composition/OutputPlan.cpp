@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace wb::project {
 
 const std::vector<TOutputCaller>& outputCallers()
@@ -81,7 +83,9 @@ TOutputPlan planOutput(const TOutputInput& in, bool (*folderExists)(const QStrin
         }
         p.AskOpenFile = p.Backend == 0;
     }
-    p.FileName = p.Folder + in.Prefix + in.ProjectName + ext;
+    // the project's name without its folder: "Warmbau Ausgabe von Haus.rtf" for /p/Haus.prj
+    const QString name = in.ProjectName.mid(std::max(in.ProjectName.lastIndexOf(u'/'), in.ProjectName.lastIndexOf(u'\\')) + 1);
+    p.FileName = p.Folder + in.Prefix + name + ext;
     if (in.Kind == okBericht || in.Kind == okVorschau) {
         p.MarkAllDue = in.CurrentVariant == 0;
         for (int nr : in.VariantNumbers)

@@ -57,7 +57,7 @@ struct TOutputInput {
     quint8 Kind = 0;
     int Variant = -1;           // -1: the current one
     int CurrentVariant = 0;
-    QString ProjectName;        // without folder and extension
+    QString ProjectName;        // without extension; a folder before it is left out of the name
     QString ProjectFolder;      // with trailing '/'
     QString ProjektDir;         // the program's projects folder, with '/'
     QString TempDir;            // the project's temp folder, with '/'

@@ -410,6 +410,8 @@ TEST(OutputProgram, CertificateTypedInTheWindowEndsInATextPdf)
         QStringList& boxes = h.env.boxes;
         auto& w = *h.w;
         w.model().ProjectTempDir = h.out.TempDir;
+        // a saved project: its name carries its folder, which the certificate's file leaves out
+        w.model().SetFileName(h.env.dir.path() + QStringLiteral("/Haus Mühlbach.prj"));
         const auto codes = postcodes("79098", "Freiburg");
         wb::window4108::TfrmProjekt::plzSource() = [&codes] { return codes.get(); };
         // the demand certificate of an existing building

@@ -14,7 +14,7 @@ TOutputInput input(quint8 kind)
     TOutputInput in;
     in.Prefix = QStringLiteral("Warmbau Ausgabe von ");
     in.Kind = kind;
-    in.ProjectName = QStringLiteral("Haus");
+    in.ProjectName = QStringLiteral("/p/Haus"); // as the window holds it: the file without its extension
     in.ProjectFolder = QStringLiteral("/p/");
     in.ProjektDir = QStringLiteral("/projekte/");
     in.TempDir = QStringLiteral("/tmp/t/");
