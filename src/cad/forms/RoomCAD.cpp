@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -165,7 +167,12 @@ TfrmRoomCAD::TfrmRoomCAD(QWidget* parent, wb::project::TProjectModel* model) : Q
     Button("tbtnDimensioning")->setChecked(true);
     Button("tbtnInnerPolygonVisible")->setChecked(true);
 
-    // the form placement keeps the position only
+    // a drawing area of most of the screen (the layout alone gives a strip of a few lines); the
+    // form placement keeps the position only
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QSize avail = screen->availableGeometry().size();
+        resize(QSize(avail.width() * 85 / 100, avail.height() * 85 / 100).expandedTo(minimumSizeHint()));
+    }
     const QVariant pos = placementSettings().value(QStringLiteral("RoomCAD/Position"));
     if (pos.canConvert<QPoint>() && pos.isValid())
         move(pos.toPoint());

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSplitter>
 #include <QTest>
@@ -338,4 +339,25 @@ TEST_F(RoomCAD, SidePanelEditsTheSelectedElement)
         EXPECT_FALSE(TfrmRoomCAD::cxSplitter10CanResize(440));
         w.close();
     });
+}
+
+// Opened as the room page opens it, the window gives the drawing most of the screen, not the
+// strip its layout alone would give.
+TEST_F(RoomCAD, OpensWithADrawingAreaOfMostOfTheScreen)
+{
+    QWidget owner;
+    owner.resize(1000, 700);
+    owner.show();
+    bool opened = false;
+    btnRoomGeometryClick(model, &owner, [&](TfrmRoomCAD& w) {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        opened = true;
+        const QSize screen = w.screen()->availableGeometry().size();
+        EXPECT_GE(w.height(), screen.height() * 8 / 10);
+        EXPECT_GE(w.width(), screen.width() * 8 / 10);
+        EXPECT_GE(w.CadBox()->height(), w.height() / 2) << "the drawing takes the window's height";
+        EXPECT_GE(w.CadBox()->width(), w.width() / 2);
+    });
+    EXPECT_TRUE(opened);
 }
