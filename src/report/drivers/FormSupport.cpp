@@ -214,7 +214,10 @@ bool g_piecesCopied = false;
 
 void SetSidePiecesCopied(bool copied) { g_piecesCopied = copied; }
 
-TSidePieces::TSidePieces(TfrmAusgabe& frm) : m_frm(frm), m_copied(g_piecesCopied) {}
+TSidePieces::TSidePieces(TfrmAusgabe& frm)
+    : m_frm(frm), m_copied(g_piecesCopied), m_tabs(frm.cursor().blockFormat().tabPositions())
+{
+}
 
 TSidePieces::~TSidePieces()
 {
@@ -229,12 +232,18 @@ void TSidePieces::Next()
             m_block = std::make_unique<TSectionEditBlock>(m_frm);
         m_frm.EndPiece();
         m_frm.BeginPiece();
-        return;
+    } else {
+        if (!m_parts.empty())
+            m_frm.EndSideDocument();
+        m_parts.push_back(std::make_unique<RichDocument>());
+        m_frm.BeginSideDocument(m_parts.back().get());
     }
-    if (!m_parts.empty())
-        m_frm.EndSideDocument();
-    m_parts.push_back(std::make_unique<RichDocument>());
-    m_frm.BeginSideDocument(m_parts.back().get());
+    // the piece's first paragraph is a fresh one: the form's tab stops go on in it
+    if (!m_tabs.isEmpty()) {
+        QTextBlockFormat bf = m_frm.cursor().blockFormat();
+        bf.setTabPositions(m_tabs);
+        m_frm.cursor().setBlockFormat(bf);
+    }
 }
 
 void TSidePieces::Join()

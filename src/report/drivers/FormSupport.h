@@ -4,7 +4,9 @@
 // memory tables.
 #include "report/drivers/Dispatch.h"
 
+#include <QList>
 #include <QString>
+#include <QTextOption>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
@@ -101,7 +103,8 @@ void ZoneEnd(TfrmAusgabe& frm);
 // Join() ends the current piece and the block (call it on failure too: what was written stays).
 // The pieces are written in place (ReportDocument::BeginPiece); inside them fragment tables are
 // selected by SelectFragmentTable. SetSidePiecesCopied(true) writes them on side documents and
-// inserts copies instead: the same report, kept to test the pieces against.
+// inserts copies instead: the same report, kept to test the pieces against. Each piece begins
+// with the tab stops of the paragraph the walk began in (the form's, set before its walk).
 class TSidePieces {
 public:
     explicit TSidePieces(TfrmAusgabe& frm);
@@ -114,6 +117,7 @@ public:
 private:
     TfrmAusgabe& m_frm;
     bool m_copied;
+    QList<QTextOption::Tab> m_tabs;
     std::vector<std::unique_ptr<wb::shell::richtext::RichDocument>> m_parts;
     std::unique_ptr<TSectionEditBlock> m_block;
 };

@@ -15,6 +15,7 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -211,4 +212,32 @@ TEST(LightingForms, UsefulEnergyOfTheZonesAndTotal)
     EXPECT_EQ((QStringList{Cell(t, 0, 5), Cell(t, 1, 5), Cell(t, 2, 5)}), (QStringList{"Flur", "600", "0"}));
     EXPECT_EQ((QStringList{Cell(t, 0, 6), Cell(t, 1, 6), Cell(t, 2, 6), Cell(t, 3, 6), Cell(t, 4, 6)}),
               (QStringList{"Gesamt", "1800", "120", "60", "240"}));
+}
+
+// The value lines of forms 36 and 38 stand at the form's one tab stop (7.4 and 14 cm), in every
+// lighting area: each area is written as a piece of its own, which begins a fresh paragraph.
+TEST(LightingForms, ValueLinesStandAtTheFormsTabStop)
+{
+    const struct {
+        int form;
+        double cm;
+        const char* label;
+    } cases[] = {{36, 7.4, "Wartungsfaktor WF:"}, {36, 7.4, "Art des Präsenz-Kontrollsystems:"},
+                 {38, 14.0, "Gesamtfläche A:"}, {38, 14.0, "Beleuchtungszeit Kunstlicht Nachtstunden"}};
+    for (const auto& c : cases) {
+        Office f;
+        f.run(c.form);
+        const double at = wb::shell::richtext::twipsToPx(CmToWidthTwips(c.cm));
+        int lines = 0;
+        for (QTextBlock b = f.frm->TextMemo.body()->begin(); b.isValid(); b = b.next()) {
+            if (!b.text().startsWith(QString::fromUtf8(c.label)))
+                continue;
+            ++lines;
+            const QList<QTextOption::Tab> tabs = b.blockFormat().tabPositions();
+            ASSERT_EQ(tabs.size(), 1) << c.form << " " << c.label << " line " << lines;
+            EXPECT_NEAR(tabs[0].position, at, 0.01) << c.form << " " << c.label;
+            EXPECT_EQ(tabs[0].type, QTextOption::LeftTab);
+        }
+        EXPECT_EQ(lines, 2) << c.form << " " << c.label; // both areas of the zone
+    }
 }
