@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <algorithm>
+#include <utility>
 
 namespace wb::window18599 {
 
@@ -282,14 +283,22 @@ void TCalc18599WG::readResults(int v, int mode)
     if (ref)
         if (const KernelEnergySummary* co2 = summary(*ref, "Emissions"))
             eco.VarOeko[std::size_t(v)].CO2Ref = float(annual(co2->Total()));
-    // final energy by carrier for the pricing of the evaluation
+    // final energy by carrier for the pricing of the evaluation, and the carrier's uses as the
+    // certificate lists them (in use, heating, hot water, cooling)
     if (final)
         for (const QString& id : final->CarrierIds()) {
             const double q = annual(final->Carrier(id));
             try {
                 const int n = eco.EnergieTraegerFromKernelId(id, v);
-                if (n >= 0 && n < wb::project::kCarriers)
-                    eco.VarOeko[std::size_t(v)].Menge[std::size_t(n)] += float(q);
+                if (n >= 0 && n < wb::project::kCarriers) {
+                    wb::project::TVarOeko& o = eco.VarOeko[std::size_t(v)];
+                    const auto k = std::size_t(n);
+                    o.Menge[k] += float(q);
+                    o.Nutzung[0][k] = o.Nutzung[0][k] || q > 0;
+                    for (const auto& [service, group] : {std::pair{"Heating", 1}, std::pair{"DHW", 3}, std::pair{"Cooling", 5}})
+                        if (annual(final->ServiceCarrier(QString::fromLatin1(service), id)) > 0)
+                            o.Nutzung[std::size_t(group)][k] = true;
+                }
             } catch (const EWarmbauException& x) {
                 message(x.message(), 2);
             }

@@ -255,6 +255,15 @@ TEST(CalcWG, ReportFieldsOfTheHouse)
     EXPECT_EQ(e.StromAnteilErneuerbar, 0.0F);
     // the reference building's oil boiler emits CO2
     EXPECT_GT(p.economy.VarOeko[0].CO2Ref, 0.0F);
+    // the carriers' uses as the certificate lists them: gas (2) heats and makes the hot water,
+    // electricity (10) only drives; none cools
+    const wb::project::TVarOeko& o = p.economy.VarOeko[0];
+    for (std::size_t c = 1; c <= 20; ++c) {
+        EXPECT_EQ(o.Nutzung[1][c], c == 2) << c;
+        EXPECT_EQ(o.Nutzung[3][c], c == 2) << c;
+        EXPECT_FALSE(o.Nutzung[5][c]) << c;
+        EXPECT_EQ(o.Nutzung[0][c], o.Menge[c] > 0) << c;
+    }
 }
 
 TEST(CalcWG, AResidentialVentilationSystemSetsTheZonesMechanicalAirAndHeatRecovery)
