@@ -2,6 +2,7 @@
 // loading a 60-row selection into a project with 29 variants and 600 composition rows; the growth
 // of the selection load from 2 500 to 40 000 rows.
 #include "project/composition/Composition.h"
+#include "support/TableRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +14,7 @@ using wb::shell::MemTable;
 
 namespace {
 
-void add(MemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
 
 struct Catalogues {
     QTemporaryDir dir;
@@ -38,14 +33,14 @@ struct Catalogues {
         file.open(QIODevice::WriteOnly);
         file.close();
         for (int i = 0; i < 500; ++i)
-            add(*b, {{"Baustein", QString("Text %1").arg(i)}, {"Filename", "t.rtf"}, {"Content", "C"}});
+            addRow(*b, {{"Baustein", QString("Text %1").arg(i)}, {"Filename", "t.rtf"}, {"Content", "C"}});
         for (int i = 0; i < 300; ++i) {
-            add(*g, {{"Bezeichnung", QString("Grafik %1").arg(i)}, {"Ueberschrift", "G"}});
-            add(*t, {{"Bezeichnung", QString("Tabelle %1").arg(i)}, {"Ueberschrift", "T"}});
+            addRow(*g, {{"Bezeichnung", QString("Grafik %1").arg(i)}, {"Ueberschrift", "G"}});
+            addRow(*t, {{"Bezeichnung", QString("Tabelle %1").arg(i)}, {"Ueberschrift", "T"}});
         }
         for (int i = 0; i < 100; ++i)
-            add(*f, {{"Typ", 3}, {"Name", QString("Formular %1").arg(i)}, {"Inhalt", "F"}, {"SValid", true},
-                     {"VValid", true}});
+            addRow(*f, {{"Typ", 3}, {"Name", QString("Formular %1").arg(i)}, {"Inhalt", "F"}, {"SValid", true},
+                        {"VValid", true}});
         ctx.ProjectKind = 1;
         ctx.Modus = 1;
         ctx.ProjectPath = dir.path() + "/";
@@ -84,8 +79,8 @@ void BM_LoadSelection(benchmark::State& state)
     MemTable& b = *m.Tables().BerichtTabelle;
     for (int v = 0; v < 30; ++v)
         for (int i = 0; i < 20; ++i)
-            add(b, {{"ID", m.GetNextID()}, {"Typ", 0}, {"Bezeichnung", QString("B%1").arg(i)}, {"Variante", v},
-                    {"VarFilter", v}, {"SortOrder", i}});
+            addRow(b, {{"ID", m.GetNextID()}, {"Typ", 0}, {"Bezeichnung", QString("B%1").arg(i)}, {"Variante", v},
+                       {"VarFilter", v}, {"SortOrder", i}});
     QTemporaryDir dir;
     const QString file = dir.filePath("a.sel");
     SaveReportComposition(m, file); // 600 rows
@@ -111,8 +106,8 @@ void BM_LoadSelectionGrowth(benchmark::State& state)
     m.NewProject();
     MemTable& b = *m.Tables().BerichtTabelle;
     for (int i = 0; i < rows; ++i)
-        add(b, {{"ID", m.GetNextID()}, {"Typ", 0}, {"Bezeichnung", QString("B%1").arg(i)}, {"Variante", 0},
-                {"VarFilter", 0}, {"SortOrder", i}});
+        addRow(b, {{"ID", m.GetNextID()}, {"Typ", 0}, {"Bezeichnung", QString("B%1").arg(i)}, {"Variante", 0},
+                   {"VarFilter", 0}, {"SortOrder", i}});
     QTemporaryDir dir;
     const QString file = dir.filePath("gross.sel");
     SaveReportComposition(m, file);

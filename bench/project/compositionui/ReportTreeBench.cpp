@@ -1,6 +1,7 @@
 // The block tree widget from the catalogues of a procedure (every tenth text module valid only in
 // variants, so it carries the overlay), with the image list.
 #include "project/compositionui/ReportPage.h"
+#include "support/TableRows.h"
 
 #include <QPixmap>
 #include <QTreeWidget>
@@ -11,13 +12,7 @@ using wb::shell::MemTable;
 
 namespace {
 
-void add(MemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
 
 // The tree of a kind's catalogues: text modules, graphics, tables and forms, all valid for the
 // kind (every tenth text module only in variants), in the master data with three variants.
@@ -31,14 +26,14 @@ void fillTree(benchmark::State& state, int kind, int texts, int graphics, int ta
     for (MemTable* m : {b.get(), g.get(), t.get(), f.get()})
         m->open();
     for (int i = 0; i < texts; ++i)
-        add(*b, {{"Baustein", QString("Text %1").arg(i)}, {"Filename", "t.rtf"}, {flag, true}, {"SValid", i % 10 != 0},
-                 {"VValid", true}});
+        addRow(*b, {{"Baustein", QString("Text %1").arg(i)}, {"Filename", "t.rtf"}, {flag, true}, {"SValid", i % 10 != 0},
+                    {"VValid", true}});
     for (int i = 0; i < graphics; ++i)
-        add(*g, {{"Bezeichnung", QString("Grafik %1").arg(i)}, {flag, true}, {"SValid", true}, {"VValid", true}});
+        addRow(*g, {{"Bezeichnung", QString("Grafik %1").arg(i)}, {flag, true}, {"SValid", true}, {"VValid", true}});
     for (int i = 0; i < tables; ++i)
-        add(*t, {{"Bezeichnung", QString("Tabelle %1").arg(i)}, {flag, true}, {"SValid", true}, {"VValid", true}});
+        addRow(*t, {{"Bezeichnung", QString("Tabelle %1").arg(i)}, {flag, true}, {"SValid", true}, {"VValid", true}});
     for (int i = 0; i < forms; ++i)
-        add(*f, {{"Typ", 3}, {"Name", QString("Formular %1").arg(i)}, {flag, true}, {"SValid", true}, {"VValid", true}});
+        addRow(*f, {{"Typ", 3}, {"Name", QString("Formular %1").arg(i)}, {flag, true}, {"SValid", true}, {"VValid", true}});
     const TBlockCatalogues cat{b.get(), g.get(), t.get(), f.get(), QStringLiteral("/tmp/")};
     QList<QIcon> images;
     for (int i = 0; i < 7; ++i) {

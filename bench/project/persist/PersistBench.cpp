@@ -4,6 +4,7 @@
 #include "project/persist/ProjectFile.h"
 #include "project/persist/ProjectStreams.h"
 #include "project/persist/UndoStack.h"
+#include "support/TableRows.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -16,13 +17,7 @@ using wb::shell::TPakStreams;
 
 namespace {
 
-void add(MemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
 
 std::unique_ptr<TProjectModel> bigProject()
 {
@@ -32,16 +27,16 @@ std::unique_ptr<TProjectModel> bigProject()
     TPrjTables2& s = *m->VariantTables(0);
     int id = 100;
     for (int i = 0; i < 20; ++i)
-        add(*s.ZonenTabelle, {{"ID", id++}, {"Bezeichnung", QStringLiteral("Zone %1").arg(i)}, {"Volumen", 250.0 + i}});
+        addRow(*s.ZonenTabelle, {{"ID", id++}, {"Bezeichnung", QStringLiteral("Zone %1").arg(i)}, {"Volumen", 250.0 + i}});
     for (int i = 0; i < 200; ++i)
-        add(*s.FlaechenTabelle, {{"ID", id++}, {"Bauteilname", QStringLiteral("Außenwand %1 Nord").arg(i)},
-                                 {"Flaeche", 12.5 + i * 0.25}});
+        addRow(*s.FlaechenTabelle, {{"ID", id++}, {"Bauteilname", QStringLiteral("Außenwand %1 Nord").arg(i)},
+                                    {"Flaeche", 12.5 + i * 0.25}});
     for (int i = 0; i < 150; ++i)
-        add(*s.FensterTabelle, {{"ID", id++}, {"Bauteilname", QStringLiteral("Fenster %1").arg(i)},
-                                {"Flaeche", 1.5 + i * 0.01}, {"Uw", 1.3}});
+        addRow(*s.FensterTabelle, {{"ID", id++}, {"Bauteilname", QStringLiteral("Fenster %1").arg(i)},
+                                   {"Flaeche", 1.5 + i * 0.01}, {"Uw", 1.3}});
     for (int i = 0; i < 50; ++i)
-        add(*s.WbrueckenTabelle, {{"ID", id++}, {"Bezeichnung", QStringLiteral("Wärmebrücke %1").arg(i)},
-                                  {"Verlust", 0.05}, {"Anzahl", 1}, {"Länge", 10.0 + i}, {"WBVFaktor", 1.0}});
+        addRow(*s.WbrueckenTabelle, {{"ID", id++}, {"Bezeichnung", QStringLiteral("Wärmebrücke %1").arg(i)},
+                                     {"Verlust", 0.05}, {"Anzahl", 1}, {"Länge", 10.0 + i}, {"WBVFaktor", 1.0}});
     for (int v = 1; v < kVariantCount; ++v) {
         const int nr = m->AddVariantEntry(QStringLiteral("Variante %1").arg(v), QStringLiteral("V%1").arg(v));
         m->NewVariantRecord(0, nr);

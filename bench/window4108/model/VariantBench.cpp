@@ -11,6 +11,7 @@
 #include "project/model/CarryTraits.h"
 #include "project/model/ProjectModel.h"
 #include "shell/data/MemTable.h"
+#include "support/TableRows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,13 +22,7 @@ using wb::shell::MemTable;
 
 namespace {
 
-void add(MemTable& t, const QList<std::pair<const char*, QVariant>>& fields)
-{
-    t.append();
-    for (const auto& [name, v] : fields)
-        t.fieldByName(QString::fromUtf8(name)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
 
 struct Project {
     TProjectModel m{QString(), QString(), false};
@@ -41,13 +36,13 @@ struct Project {
         m.NewProject();
         TPrjTables2& s = *m.VariantTables(0);
         for (int z = 0; z < 4; ++z)
-            add(*s.ZonenTabelle, {{"ID", 5 + z}, {"Bezeichnung", QStringLiteral("Zone %1").arg(z)}});
+            addRow(*s.ZonenTabelle, {{"ID", 5 + z}, {"Bezeichnung", QStringLiteral("Zone %1").arg(z)}});
         for (int k = 0; k < 3; ++k)
-            add(*s.AufbauTabelle, {{"ID", 20 + k}, {"Bauteilname", QStringLiteral("Aufbau %1").arg(k)}, {"UWert", 0.2 + k * 0.05}});
+            addRow(*s.AufbauTabelle, {{"ID", 20 + k}, {"Bauteilname", QStringLiteral("Aufbau %1").arg(k)}, {"UWert", 0.2 + k * 0.05}});
         for (int i = 0; i < 200; ++i)
-            add(*s.FlaechenTabelle, {{"ID", 1000 + i}, {"Bauteilname", QStringLiteral("Bauteil %1").arg(i)},
-                                     {"Flaeche", 30.0 + i % 7}, {"Zone innen", 5 + i % 4}, {"AufbauID", 20 + i % 3},
-                                     {"Ausrichtung", 1 + i % 8}, {"Neigung", 90.0}, {"Z", 1.0}});
+            addRow(*s.FlaechenTabelle, {{"ID", 1000 + i}, {"Bauteilname", QStringLiteral("Bauteil %1").arg(i)},
+                                        {"Flaeche", 30.0 + i % 7}, {"Zone innen", 5 + i % 4}, {"AufbauID", 20 + i % 3},
+                                        {"Ausrichtung", 1 + i % 8}, {"Neigung", 90.0}, {"Z", 1.0}});
         for (MemTable* t : s.mainTables())
             s.changeLog(*t).checkPoint();
         for (int v = 1; v <= 29; ++v) {

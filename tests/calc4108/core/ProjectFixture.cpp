@@ -1,6 +1,7 @@
 #include "calc4108/core/ProjectFixture.h"
 
 #include "shell/data/Schema.h"
+#include "support/TableRows.h"
 
 #include <QFile>
 #include <cmath>
@@ -35,10 +36,7 @@ std::unique_ptr<MemTable> table(const char* name)
 
 void appendRow(MemTable& t, const Values& values)
 {
-    t.append();
-    for (const auto& [name, value] : values)
-        t.fieldByName(QString::fromUtf8(name)).setValue(value);
-    t.post();
+    wbtest::addRow(t, values);
 }
 
 int TRecordingLog::count(const QString& part, int level) const

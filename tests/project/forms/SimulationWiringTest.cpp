@@ -1,6 +1,7 @@
 // The window's simulation and geometry-assistant commands over its own tables.
 #include "TestKind.h"
 #include "shell/core/FormRegistry.h"
+#include "support/TableRows.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -10,13 +11,7 @@ using wb::shell::MemTable;
 
 namespace {
 
-void add(MemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
 
 } // namespace
 
@@ -27,11 +22,11 @@ TEST(ProjektClassSimulation, RoomFilesInTheWindowsOwnFolderAndAMissingProgram)
     TestKind w(QString(), temp.path(), 1);
     auto& t = *w.VariantTables(0);
     // a construction given by its thermal resistance only (no catalogue materials in the test)
-    add(*t.table("AufbauTabelle"), {{"ID", 101}, {"Bauteilname", "AW"}, {"Bauteiltyp", 1}, {"RWert pauschal", 4.0}, {"UWert", 0.24}});
-    add(*t.table("FlaechenTabelle"), {{"ID", 11}, {"Bauteilname", "Außenwand"}, {"AufbauID", 101}, {"Ausrichtung", 5}, {"Flaeche", 12.0}});
+    addRow(*t.table("AufbauTabelle"), {{"ID", 101}, {"Bauteilname", "AW"}, {"Bauteiltyp", 1}, {"RWert pauschal", 4.0}, {"UWert", 0.24}});
+    addRow(*t.table("FlaechenTabelle"), {{"ID", 11}, {"Bauteilname", "Außenwand"}, {"AufbauID", 101}, {"Ausrichtung", 5}, {"Flaeche", 12.0}});
     MemTable& raum = *t.table("RaumTabelle");
-    add(raum, {{"ID", 1}, {"Bauteilname", "Büro"}, {"Height", 2.75}, {"ABrutto", 20}, {"Flaeche", 18}, {"VNet", 45},
-               {"BID1", 11}, {"A1", 12.0}});
+    addRow(raum, {{"ID", 1}, {"Bauteilname", "Büro"}, {"Height", 2.75}, {"ABrutto", 20}, {"Flaeche", 18}, {"VNet", 45},
+                  {"BID1", 11}, {"A1", 12.0}});
     w.PrepareSoWSSimulation(raum);
     const QString folder = w.SimulationFolder();
     EXPECT_TRUE(folder.startsWith(w.model().ProjectTempDir));
@@ -64,7 +59,7 @@ TEST(ProjektClassSimulation, GeometryAssistantThroughTheRegistry)
     TempDir temp;
     TestKind w(QString(), temp.path(), 1);
     auto& t = *w.VariantTables(0);
-    add(*t.table("ZonenTabelle"), {{"ID", 7}, {"Bezeichnung", "Zone"}});
+    addRow(*t.table("ZonenTabelle"), {{"ID", 7}, {"Bezeichnung", "Zone"}});
     w.btnGeoAssiClick(nullptr);
     ASSERT_EQ(boxes.seen.size(), 1);
     EXPECT_TRUE(boxes.seen[0].startsWith("Fehler: ")) << boxes.seen[0].toStdString();
@@ -90,7 +85,7 @@ TEST(ProjektClassSimulation, GeometryAssistantThroughTheRegistry)
             st.AddComponent = [&](int kind) {
                 if (rows.locate("Bauteiltyp", kind == 1 ? 19 : 1))
                     return;
-                add(rows, {{"Bauteilname", "Anbau Bodenplatte"}, {"Bauteiltyp", 19}, {"Flaeche", 0}});
+                addRow(rows, {{"Bauteilname", "Anbau Bodenplatte"}, {"Bauteiltyp", 19}, {"Flaeche", 0}});
             };
             return true;
         });

@@ -1,6 +1,7 @@
 #pragma once
 // A new headless project with helpers to fill variant tables.
 #include "project/model/ProjectModel.h"
+#include "support/TableRows.h"
 
 #include <QList>
 #include <QString>
@@ -15,13 +16,6 @@ using wb::project::TProjectModel;
 using wb::shell::MemTable;
 
 // Appends a row with the given field values and posts it.
-inline void addRow(MemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    t.post();
-}
 
 // Moves to the row with ID, edits the fields and posts.
 template <class Values>

@@ -3,6 +3,7 @@
 #include "project/model/ProjectModel.h"
 #include "project/persist/ProjectStreams.h"
 #include "shell/dataext/ChangeLog.h"
+#include "support/TableRows.h"
 
 #include <QVariant>
 #include <initializer_list>
@@ -12,13 +13,6 @@ namespace wbtest {
 
 using wb::shell::MemTable;
 
-inline void addRow(MemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    t.post();
-}
 
 inline void editRow(MemTable& t, int id, const char* field, const QVariant& v)
 {

@@ -5,6 +5,7 @@
 #include "project/model/ProjectModel.h"
 #include "project/services/TProjectServices.h"
 #include "shell/util/IniList.h"
+#include "support/TableRows.h"
 
 #include <QVariant>
 #include <initializer_list>
@@ -13,16 +14,11 @@
 
 namespace wbtest::services {
 
+using wbtest::addRow;
+
 using wb::shell::MemTable;
 using Values = std::initializer_list<std::pair<const char*, QVariant>>;
 
-inline void addRow(MemTable& t, Values values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    t.post();
-}
 
 inline void setRow(MemTable& t, Values values)
 {

@@ -4,6 +4,7 @@
 
 #include "shell/datamodule/TData.h"
 #include "support/TempDir.h"
+#include "support/TableRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,13 +23,7 @@ using wb::shell::TData;
 
 namespace {
 
-void addRow(MemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
 
 ChartLayout oneSeries()
 {

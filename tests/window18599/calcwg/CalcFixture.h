@@ -15,6 +15,7 @@
 #include "shell/data/Schema.h"
 #include "shell/datamodule/InitDatabase.h"
 #include "window18599/calcwg/Calc18599WG.h"
+#include "support/TableRows.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -35,10 +36,7 @@ constexpr double kDHWDemand = 12500.0 / 365;
 
 inline void appendRow(wb::shell::MemTable& t, const Values& values)
 {
-    t.append();
-    for (const auto& [name, value] : values)
-        t.fieldByName(QString::fromUtf8(name)).setValue(value);
-    t.post();
+    wbtest::addRow(t, values);
 }
 
 inline QJsonObject house()

@@ -9,6 +9,7 @@
 #include "shell/app/MessageBoxes.h"
 #include "shell/datamodule/TData.h"
 #include "support/WindowFrame.h"
+#include "support/TableRows.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -24,13 +25,7 @@ using wb::shell::MemTable;
 
 namespace {
 
-void addRow(MemTable& t, const std::vector<std::pair<const char*, QVariant>>& values)
-{
-    t.append();
-    for (const auto& [name, v] : values)
-        t.fieldByName(QString::fromUtf8(name)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
 
 struct ReportEnv : wbtest::WindowFrame {
     QStringList questions;

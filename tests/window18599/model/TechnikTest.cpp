@@ -10,6 +10,7 @@
 #include "shell/data/Schema.h"
 #include "support/ShippedTable.h"
 #include "shell/dataui/ParameterPanel.h"
+#include "support/TableRows.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -31,13 +32,7 @@ std::unique_ptr<MemTable> catalogue()
 
 using Values = std::initializer_list<std::pair<const char*, QVariant>>;
 
-void add(MemTable& t, Values values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
 
 struct Model {
     wb::project::TProjectModel m{QString(), QString(), false};
@@ -199,15 +194,15 @@ TEST(Technik18599, BothTreesOfALiteralVariant)
 {
     Model md;
     MemTable& e = md.energie();
-    add(e, {{"ID", 10}, {"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "Heizkreis"},
-            {"EEH1ID", 20}, {"EEH1D", 60.0}, {"EEH2ID", 22}, {"EEH2D", 40.0}});
-    add(e, {{"ID", 11}, {"Typ", 3}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", "Heizkörper"}});
-    add(e, {{"ID", 12}, {"Typ", 3}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", "Verteilung"}});
-    add(e, {{"ID", 20}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "Erzeugung"}});
-    add(e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 3}, {"SBNr", 20}, {"Bezeichnung", "Brennwertkessel"}});
-    add(e, {{"ID", 22}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "Spitzenlast"}});
-    add(e, {{"ID", 30}, {"Typ", 1}, {"Funktion", 1}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "TW-Kreis"}});
-    add(e, {{"ID", 40}, {"Typ", 1}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", 99}, {"Bezeichnung", "Waise"}});
+    addRow(e, {{"ID", 10}, {"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "Heizkreis"},
+               {"EEH1ID", 20}, {"EEH1D", 60.0}, {"EEH2ID", 22}, {"EEH2D", 40.0}});
+    addRow(e, {{"ID", 11}, {"Typ", 3}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", "Heizkörper"}});
+    addRow(e, {{"ID", 12}, {"Typ", 3}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 10}, {"Bezeichnung", "Verteilung"}});
+    addRow(e, {{"ID", 20}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "Erzeugung"}});
+    addRow(e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 3}, {"SBNr", 20}, {"Bezeichnung", "Brennwertkessel"}});
+    addRow(e, {{"ID", 22}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "Spitzenlast"}});
+    addRow(e, {{"ID", 30}, {"Typ", 1}, {"Funktion", 1}, {"SubTyp", 1}, {"SBNr", 0}, {"Bezeichnung", "TW-Kreis"}});
+    addRow(e, {{"ID", 40}, {"Typ", 1}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", 99}, {"Bezeichnung", "Waise"}});
 
     const TTechnikTrees t = BuildETree(e);
     QStringList c, u;
@@ -229,8 +224,8 @@ TEST(Technik18599, BothTreesOfALiteralVariant)
     EXPECT_EQ(ui, ci);
 
     // an SBNr cycle neither hangs nor loses the rows
-    add(e, {{"ID", 50}, {"Typ", 3}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 51}, {"Bezeichnung", "A"}});
-    add(e, {{"ID", 51}, {"Typ", 3}, {"Funktion", 4}, {"SubTyp", 2}, {"SBNr", 50}, {"Bezeichnung", "B"}});
+    addRow(e, {{"ID", 50}, {"Typ", 3}, {"Funktion", 4}, {"SubTyp", 1}, {"SBNr", 51}, {"Bezeichnung", "A"}});
+    addRow(e, {{"ID", 51}, {"Typ", 3}, {"Funktion", 4}, {"SubTyp", 2}, {"SBNr", 50}, {"Bezeichnung", "B"}});
     const TTechnikTrees t2 = BuildETree(e);
     std::set<int> c2;
     ids(t2.circuits, c2);
@@ -241,8 +236,8 @@ TEST(Technik18599, ZoneListItemsAndText)
 {
     Model md;
     MemTable& z = md.zones();
-    add(z, {{"ID", 7}, {"Bezeichnung", "Büro"}});
-    add(z, {{"ID", 5}, {"Bezeichnung", "Wohnen"}});
+    addRow(z, {{"ID", 7}, {"Bezeichnung", "Büro"}});
+    addRow(z, {{"ID", 5}, {"Bezeichnung", "Wohnen"}});
     const std::vector<TZoneListItem> items = FillZoneList(z);
     QStringList texts;
     QList<int> tags;

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "support/TableRows.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -69,10 +70,7 @@ QJsonObject readHouse(const char* name)
 
 void appendRow(MemTable& t, const std::vector<std::pair<const char*, QVariant>>& values)
 {
-    t.append();
-    for (const auto& [name, value] : values)
-        t.fieldByName(QString::fromUtf8(name)).setValue(value);
-    t.post();
+    wbtest::addRow(t, values);
 }
 
 void enterHouse(TfrmProjekt& w)

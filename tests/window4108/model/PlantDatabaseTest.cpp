@@ -7,6 +7,7 @@
 #include "project/model/ProjectModel.h"
 #include "shell/base/Exceptions.h"
 #include "shell/data/MemTable.h"
+#include "support/TableRows.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -18,13 +19,7 @@ namespace {
 
 using Values = std::initializer_list<std::pair<const char*, QVariant>>;
 
-void add(MemTable& t, Values values)
-{
-    t.append();
-    for (const auto& [name, v] : values)
-        t.fieldByName(QString::fromUtf8(name)).setValue(v);
-    t.post();
-}
+using wbtest::addRow;
 
 struct Env {
     wb::project::TProjectModel m{QString(), QString(), false};
@@ -48,10 +43,10 @@ struct Env {
     // heating generator of a kind no catalogue holds
     void storedPlant()
     {
-        add(*detail, {{"ID", 1}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 1}, {"Bezeichnung", "TW-Netz"}, {"W1", 12.5}, {"Ort", 1}});
-        add(*detail, {{"ID", 1}, {"Typ", 1}, {"Funktion", 6}, {"SubTyp", 3}, {"Bezeichnung", "TW-Kessel"}, {"Energie", 2}, {"Deckung", 100}});
-        add(*detail, {{"ID", 1}, {"Typ", 3}, {"Funktion", 3}, {"SubTyp", 7}, {"Bezeichnung", "HK alt"}, {"I1", 1}, {"B2", true}});
-        add(*detail, {{"ID", 1}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 77}, {"Bezeichnung", "Sonderkessel"}, {"W12", 3.0}});
+        addRow(*detail, {{"ID", 1}, {"Typ", 1}, {"Funktion", 4}, {"SubTyp", 1}, {"Bezeichnung", "TW-Netz"}, {"W1", 12.5}, {"Ort", 1}});
+        addRow(*detail, {{"ID", 1}, {"Typ", 1}, {"Funktion", 6}, {"SubTyp", 3}, {"Bezeichnung", "TW-Kessel"}, {"Energie", 2}, {"Deckung", 100}});
+        addRow(*detail, {{"ID", 1}, {"Typ", 3}, {"Funktion", 3}, {"SubTyp", 7}, {"Bezeichnung", "HK alt"}, {"I1", 1}, {"B2", true}});
+        addRow(*detail, {{"ID", 1}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 77}, {"Bezeichnung", "Sonderkessel"}, {"W12", 3.0}});
     }
     QVariant get(int id, const char* field)
     {
@@ -109,8 +104,8 @@ TEST(PlantDatabaseTake, ChosenHeatingStrandIsEmptiedOnly)
 {
     Env env;
     env.storedPlant();
-    add(*env.e, {{"ID", 20}, {"Typ", 1}, {"Funktion", 6}, {"SBNr", 5}, {"Bereich", 4}, {"Bezeichnung", "alter TW-Erzeuger"}});
-    add(*env.e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SBNr", 7}, {"Bereich", 4}, {"Bezeichnung", "alter Kessel"}});
+    addRow(*env.e, {{"ID", 20}, {"Typ", 1}, {"Funktion", 6}, {"SBNr", 5}, {"Bereich", 4}, {"Bezeichnung", "alter TW-Erzeuger"}});
+    addRow(*env.e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SBNr", 7}, {"Bereich", 4}, {"Bezeichnung", "alter Kessel"}});
     TPlantTarget t;
     t.area = 4;
     t.strand = 7;
@@ -130,8 +125,8 @@ TEST(PlantDatabaseTake, WithoutStrandOrDeletion)
 {
     Env env;
     env.storedPlant();
-    add(*env.e, {{"ID", 20}, {"Typ", 3}, {"Funktion", 2}, {"SBNr", 4}, {"Bereich", 4}, {"Bezeichnung", "H-Strang 2"}});
-    add(*env.e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SBNr", 7}, {"Bereich", 4}, {"Bezeichnung", "alter Kessel"}});
+    addRow(*env.e, {{"ID", 20}, {"Typ", 3}, {"Funktion", 2}, {"SBNr", 4}, {"Bereich", 4}, {"Bezeichnung", "H-Strang 2"}});
+    addRow(*env.e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SBNr", 7}, {"Bereich", 4}, {"Bezeichnung", "alter Kessel"}});
     TPlantTarget t;
     t.area = 4;
     t.deleteEntries = false;
@@ -148,8 +143,8 @@ TEST(PlantDatabaseTake, WithoutStrandOrDeletion)
     // with deletion and no chosen strand every strand is emptied; the last of a service gets the rows
     Env d;
     d.storedPlant();
-    add(*d.e, {{"ID", 20}, {"Typ", 3}, {"Funktion", 2}, {"SBNr", 4}, {"Bereich", 4}, {"Bezeichnung", "H-Strang 2"}});
-    add(*d.e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SBNr", 7}, {"Bereich", 4}, {"Bezeichnung", "alter Kessel"}});
+    addRow(*d.e, {{"ID", 20}, {"Typ", 3}, {"Funktion", 2}, {"SBNr", 4}, {"Bereich", 4}, {"Bezeichnung", "H-Strang 2"}});
+    addRow(*d.e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SBNr", 7}, {"Bereich", 4}, {"Bezeichnung", "alter Kessel"}});
     t.deleteEntries = true;
     d.take(t);
     EXPECT_EQ(d.idOf("alter Kessel"), 0);
@@ -180,7 +175,7 @@ TEST(PlantDatabaseList, CategoryFilter)
     EXPECT_EQ(plantCategoryFilter(0, 3, 0), QStringLiteral("KatL = 3"));
     Env env;
     for (int k : {5, 2, 5, 0})
-        add(*env.master, {{"Bezeichnung", QStringLiteral("Anlage %1").arg(k)}, {"KatH", k}});
+        addRow(*env.master, {{"Bezeichnung", QStringLiteral("Anlage %1").arg(k)}, {"KatH", k}});
     env.master->setFilter(plantCategoryFilter(0, 0, 5));
     env.master->setFiltered(true);
     EXPECT_EQ(env.master->recordCount(), 2);
@@ -189,10 +184,10 @@ TEST(PlantDatabaseList, CategoryFilter)
 TEST(PlantDatabaseStore, AreaStrandOrComponent)
 {
     Env env;
-    add(*env.e, {{"ID", 20}, {"Typ", 1}, {"Funktion", 5}, {"SubTyp", 1}, {"SBNr", 5}, {"Bereich", 4}, {"Bezeichnung", "Speicher"},
-                 {"W1", 1.5}, {"I2", 3}});
-    add(*env.e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 14}, {"SBNr", 7}, {"Bereich", 4}, {"Bezeichnung", "Kessel"},
-                 {"Energie", 2}});
+    addRow(*env.e, {{"ID", 20}, {"Typ", 1}, {"Funktion", 5}, {"SubTyp", 1}, {"SBNr", 5}, {"Bereich", 4}, {"Bezeichnung", "Speicher"},
+                    {"W1", 1.5}, {"I2", 3}});
+    addRow(*env.e, {{"ID", 21}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 14}, {"SBNr", 7}, {"Bereich", 4}, {"Bezeichnung", "Kessel"},
+                    {"Energie", 2}});
     env.e->locate("ID", 21);
     env.e->edit();
     env.e->fieldByName("Ort").clear();
@@ -220,11 +215,11 @@ TEST(PlantDatabaseStore, AreaStrandOrComponent)
     EXPECT_EQ(env.detail->fieldByName("Energie").asInteger(), 2);
 
     // a strand without components stores nothing
-    add(*env.e, {{"ID", 22}, {"Typ", 2}, {"Funktion", 2}, {"SBNr", 4}, {"Bereich", 4}, {"Bezeichnung", "L-Strang"}});
+    addRow(*env.e, {{"ID", 22}, {"Typ", 2}, {"Funktion", 2}, {"SBNr", 4}, {"Bereich", 4}, {"Bezeichnung", "L-Strang"}});
     EXPECT_EQ(StorePlantInDatabase(*env.e, *env.master, *env.detail, 22, "leer", ""), 0);
     EXPECT_EQ(env.master->recordCount(), 1);
     // an area with two heating strands is refused before anything is written
-    add(*env.e, {{"ID", 23}, {"Typ", 3}, {"Funktion", 2}, {"SBNr", 4}, {"Bereich", 4}, {"Bezeichnung", "H-Strang 2"}});
+    addRow(*env.e, {{"ID", 23}, {"Typ", 3}, {"Funktion", 2}, {"SBNr", 4}, {"Bereich", 4}, {"Bezeichnung", "H-Strang 2"}});
     EXPECT_THROW(StorePlantInDatabase(*env.e, *env.master, *env.detail, 4, "zwei H", ""), wb::EGUIException);
     EXPECT_EQ(env.master->recordCount(), 1);
     EXPECT_EQ(env.detail->recordCount(), 2);
@@ -236,8 +231,8 @@ TEST(PlantDatabaseBridge, TakesTheCatalogueRow)
     auto catalogue = MemTable::create(QStringLiteral("WBTabelle"));
     bridges->open();
     catalogue->open();
-    add(*bridges, {{"ID", 1}, {"Bezeichnung", "Sockel"}, {"Verlust", 0.0}, {"Länge", 1.0}, {"WBVFaktor", 0.1}, {"GUID", "{A}"}, {"Typ2", "alt"}, {"Anzahl", 2}});
-    add(*catalogue, {{"Bezeichnung", "Außenwand/Bodenplatte"}, {"Beschreibung", "Bild 12"}});
+    addRow(*bridges, {{"ID", 1}, {"Bezeichnung", "Sockel"}, {"Verlust", 0.0}, {"Länge", 1.0}, {"WBVFaktor", 0.1}, {"GUID", "{A}"}, {"Typ2", "alt"}, {"Anzahl", 2}});
+    addRow(*catalogue, {{"Bezeichnung", "Außenwand/Bodenplatte"}, {"Beschreibung", "Bild 12"}});
     TakeThermalBridge(*bridges, *catalogue, 0.06);
     bridges->post();
     EXPECT_NEAR(bridges->fieldByName("WBVFaktor").asFloat(), 0.06, 1e-6);
