@@ -605,10 +605,29 @@ void TfrmProjekt18599::installTakeoff()
         b->setObjectName(name);
         b->setProperty("tag", e.Tag);
         b->setToolTip(QString::fromUtf8(e.Caption).trimmed());
-        if (auto* form = qobject_cast<QFormLayout*>(edit->parentWidget()->layout()))
+        // the edit's ellipsis button: at the right end of the edit's own row
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+        auto* form = qobject_cast<QFormLayout*>(edit->parentWidget()->layout());
+        if (form)
+            form->getWidgetPosition(edit, &row, &role);
+        if (form && row >= 0 && role == QFormLayout::FieldRole) {
+            auto* pair = new QWidget(edit->parentWidget());
+            pair->setObjectName(name + QStringLiteral("Zeile"));
+            auto* h = new QHBoxLayout(pair);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(2);
+            form->removeWidget(edit); // its cell is emptied, the edit moves into the pair
+            form->setWidget(row, QFormLayout::FieldRole, pair);
+            h->addWidget(edit, 1);
+            b->setParent(pair);
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+            h->addWidget(b);
+        } else if (form) {
             form->addRow(QString(), b);
-        else if (QLayout* l = edit->parentWidget()->layout())
+        } else if (QLayout* l = edit->parentWidget()->layout()) {
             l->addWidget(b);
+        }
         connect(b, &QPushButton::clicked, this, [this, b] {
             if (!projectLocked())
                 SpreadEditClick(b);

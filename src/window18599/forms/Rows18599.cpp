@@ -69,8 +69,7 @@ std::vector<TPageRow18599> rows()
                  {{"cbedtV", 'l'}, {"lblOpTimeModus", 'l'}, {"rxdbcbOpTimeModus", 'p'}, {"edtnmech", 'e'}}});
     p.push_back({"TPRaeume", "Räume", 4, "RoomDataSource",
                  {fieldRow(T, "dbedtRoom", "Bauteilname", "Bezeichnung"),
-                  fieldRow(C, "dbcbUseConstructions", "UseConstructions", "Bauteile und Fenster werden aus Geometrie erzeugt"),
-                  fieldRow(M, "dbmemoGeometrie", "Geometrie", "Geometrie")},
+                  fieldRow(C, "dbcbUseConstructions", "UseConstructions", "Bauteile und Fenster werden aus Geometrie erzeugt")},
                  {{"GridRoomsDBTableView1", "RoomDataSource"}}, {}, K2});
     p.push_back({"TPBauteile", "Bauteile", 5, "FlaechenDataSource",
                  {fieldRow(T, "dbedtBauteil", "Bauteilname", "Bezeichnung"), fieldRow(D, "dbceFlaeche", "Flaeche", "Fläche [m²]", 0, 9999999, 2),

@@ -800,6 +800,22 @@ TEST(PageControls18599, TakeoffAndThermalBridgeLoss)
     };
     auto* btn = qobject_cast<QPushButton*>(w->control(QStringLiteral("dbceFlaechenFlaecheBtn")));
     ASSERT_TRUE(btn);
+    // the edit's ellipsis button sits at the right end of the edit's row, not in a row of its own
+    QWidget* edit = w->control(QStringLiteral("dbceFlaechenFlaeche"));
+    ASSERT_TRUE(edit);
+    w->resize(1280, 800);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    for (QWidget* p = edit; p; p = p->parentWidget()) // its page and sub-page in front
+        if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr); tabs && tabs->indexOf(p) >= 0)
+            tabs->setCurrentWidget(p);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(edit->isVisible() && btn->isVisible());
+    EXPECT_EQ(btn->parentWidget(), edit->parentWidget());
+    const QRect e = QRect(edit->mapTo(w.get(), QPoint()), edit->size()), b = QRect(btn->mapTo(w.get(), QPoint()), btn->size());
+    EXPECT_LE(std::abs(e.center().y() - b.center().y()), 3);
+    EXPECT_GE(b.left(), e.right());
+    EXPECT_LT(b.width(), e.width() / 4);
     btn->click();
     EXPECT_NEAR(c.fieldByName("Flaeche").asFloat(), 12.5, 1e-6);
     EXPECT_TRUE(c.fieldByName("MemoUsed").asBoolean());
