@@ -84,7 +84,7 @@ void Engine::twDistribution(int a, TTWStrang& s, const TechRow& row, const W9& w
           << line(QStringLiteral("mittl. Temperatur der Zirkulationsleitung |SJ|DT|DW|D,|Dm:"), fmtN(theta, 0), QStringLiteral(" °C"))
           << line(QStringLiteral("mittl. Umgebungstemperatur der Verteiler-Leitungen |SJ|Du|D,|Dm:"), fmtN(tu, 0), QStringLiteral(" °C"))
           << line(QStringLiteral("Wärmeverlustfaktor der Verteiler-Leitungen f|Da:"), fmtN(faV, 2))
-          << line(QStringLiteral("Wärmeverlustfaktor der Strang--Leitungen f|Da:"), fmtN(faS, 2))
+          << line(QStringLiteral("Wärmeverlustfaktor der Strang-Leitungen f|Da:"), fmtN(faS, 2))
           << line(QStringLiteral("Wärmeverlustfaktor der Stich-Leitungen f|Da:"), fmtN(faSL, 2))
           << line(QStringLiteral("Wärmeverlust Verteiler-Leitungen:"), fmtN((QV1 + QV2) / A, 2), kWh)
           << line(QStringLiteral("Wärmeverlust Strang-Leitungen:"), fmtN((QS1 + QS2) / A, 2), kWh)

@@ -182,7 +182,7 @@ TEST(PlantReport, EvaluationEdgeCases)
 // The RTF of forms 15, 16 and 40 for 3 areas of 3 hot-water and 3 heating strands (27 sheets,
 // without the page-break measure, which follows the fonts' metrics) stays byte for byte what it
 // was: the speed work on the sheets changes no output. A change that is meant updates the digest
-// (the last: its 17-cm tables scaled into the layout's 16.5-cm text area).
+// (the last: "Strang-Leitungen" of the circulation protocol with one hyphen, 9 bytes less).
 TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
 {
     House h;
@@ -195,9 +195,9 @@ TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
     QFile rtf(f->FSavedFile);
     ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
     const QByteArray bytes = rtf.readAll();
-    EXPECT_EQ(bytes.size(), 522554);
+    EXPECT_EQ(bytes.size(), 522545);
     EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(),
-              "22cae4115dbfe162c6e08ebee5833550eab469a8c5baf7b3bb7ed9b05a3fb504");
+              "1d355b067570ffbed398f48a6a1acbc003f9993eefcbd49bc4067d2d6da0709a");
     EXPECT_EQ(PageBreaks(f->TextMemo), 17);
 }
 
