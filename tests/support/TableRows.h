@@ -24,4 +24,19 @@ inline void addRow(wb::shell::MemTable& t, std::initializer_list<std::pair<const
     addRow<decltype(values)>(t, values);
 }
 
+// Appends a row with the named fields set; required fields left empty get 0 (numbers) or "-"
+// (texts).
+inline void addCompleteRow(wb::shell::MemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
+{
+    t.append();
+    for (const auto& [name, value] : values)
+        t.fieldByName(QString::fromUtf8(name)).setValue(value);
+    for (int i = 0; i < t.fieldCount(); ++i) {
+        wb::shell::Field f = t.field(i);
+        if (f.required() && f.isNull())
+            f.setValue(f.def().isText() ? QVariant(QStringLiteral("-")) : QVariant(0));
+    }
+    t.post();
+}
+
 } // namespace wbtest

@@ -38,13 +38,13 @@ struct TBigRoom {
             cons.locate("ID", id);
             setRow(cons, {{"BSTMemo", id == 101 ? eight : id == 102 ? ribs : slab}});
         }
-        addRow(cons, {{"ID", 105}, {"Bauteilname", "Innenwand"}, {"Bauteiltyp", 6}, {"BSTMemo", inner}});
+        addCompleteRow(cons, {{"ID", 105}, {"Bauteilname", "Innenwand"}, {"Bauteiltyp", 6}, {"BSTMemo", inner}});
         MemTable& comps = p.table("FlaechenTabelle");
-        addRow(comps, {{"ID", 13}, {"Bauteilname", "Außenwand Nord"}, {"AufbauID", 101}, {"Ausrichtung", 1}, {"Neigung", 90}});
-        addRow(comps, {{"ID", 14}, {"Bauteilname", "Außenwand Ost"}, {"AufbauID", 101}, {"Ausrichtung", 3}, {"Neigung", 90}});
+        addCompleteRow(comps, {{"ID", 13}, {"Bauteilname", "Außenwand Nord"}, {"AufbauID", 101}, {"Ausrichtung", 1}, {"Neigung", 90}});
+        addCompleteRow(comps, {{"ID", 14}, {"Bauteilname", "Außenwand Ost"}, {"AufbauID", 101}, {"Ausrichtung", 3}, {"Neigung", 90}});
         MemTable& win = p.table("FensterTabelle");
-        addRow(win, {{"ID", 23}, {"Bauteilname", "Fenster Nord"}, {"AufbauID", 201}, {"BauteilNr", 13}, {"Rahmenanteil", 30}});
-        addRow(win, {{"ID", 24}, {"Bauteilname", "Fenster Ost"}, {"AufbauID", 201}, {"BauteilNr", 14}, {"Rahmenanteil", 30}});
+        addCompleteRow(win, {{"ID", 23}, {"Bauteilname", "Fenster Nord"}, {"AufbauID", 201}, {"BauteilNr", 13}, {"Rahmenanteil", 30}});
+        addCompleteRow(win, {{"ID", 24}, {"Bauteilname", "Fenster Ost"}, {"AufbauID", 201}, {"BauteilNr", 14}, {"Rahmenanteil", 30}});
         p.room({{"FID3", 23}, {"Aw3", 1.5}, {"BID3", 13}, {"A3", 9.0}, {"FID4", 24}, {"Aw4", 2.5}, {"BID4", 14},
                 {"A4", 7.0}, {"IW1ID", 105}, {"IW1A", 12.0}, {"IW2ID", 105}, {"IW2A", 10.0}});
         p.ctx.CalcConstruction = SoWSPhysicsCalc(&cat.materials);

@@ -3,6 +3,7 @@
 // row, the variant lookup, the calculation copies of each variant's tables (built from the shipped
 // schemas), the component physics records, a component-type table and a climate.
 #include "calc4108/core/Calc4108.h"
+#include "support/QStringPrinter.h"
 
 #include <QVariant>
 #include <ostream>
@@ -11,10 +12,6 @@
 #include <vector>
 
 // Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace wbtest::calc4108 {
 

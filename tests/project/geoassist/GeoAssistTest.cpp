@@ -1,16 +1,12 @@
 #include "GeoAssistFixture.h"
 #include "shell/base/Exceptions.h"
 #include "shell/data/Schema.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace wb::project;
 using wb::shell::MemTable;

@@ -27,18 +27,18 @@ struct Computed : ::testing::Test {
     {
         auto& s = h.tables();
         // the standard window "3,23" of DIN EN ISO 10077-1
-        addRow(*s.FAufbauTabelle, {{"ID", 70}, {"Bauteilname", "2-fach"}, {"G", 0.6}, {"Ug", 1.1}, {"Uf", 1.4}, {"Psig", 0.04},
-                                   {"Flaeche", 3.23}, {"Rahmenanteil", 27.4}, {"lg", 6.28}, {"Uw", 1.3},
-                                   {"UwMemoUsed", true}, {"gtot", 0.3}, {"gMemoUsed", true}, {"rhov", 0.2}});
-        addRow(*s.FensterTabelle, {{"ID", 20}, {"Bauteilname", "F1"}, {"AufbauID", 70}, {"Flaeche", 3.23},
-                                   {"Rahmenanteil", 27.4}, {"lg", 6.28}, {"lp", 1.0}, {"Paneelanteil", 0.0},
-                                   {"PAFlaeche", 0.5}, {"lgMemo", "6,28"}, {"lgMemoUsed", true}, {"Uw", 1.3},
-                                   {"UwMemoUsed", true}});
-        addRow(*s.WbrueckenTabelle, {{"ID", 30}, {"Bezeichnung", "Attika"}, {"WBVFaktor", 0.05}, {"Psi2", 0.05},
-                                     {"WBDataUsed", true}, {"Typ1", "Attika gedämmt"}, {"Typ2", "AW-D"},
-                                     {"WBData", QByteArray("drawing")}});
-        addRow(*s.AufbauTabelle, {{"ID", 40}, {"Bauteilname", "Wand"}, {"UWert", 0.28}, {"UMemoUsed", true}});
-        addRow(*s.AufbauTabelle, {{"ID", 41}, {"Bauteilname", "Dach"}, {"UWert", 0.2}, {"UMemoUsed", true}});
+        addCompleteRow(*s.FAufbauTabelle, {{"ID", 70}, {"Bauteilname", "2-fach"}, {"G", 0.6}, {"Ug", 1.1}, {"Uf", 1.4}, {"Psig", 0.04},
+                                           {"Flaeche", 3.23}, {"Rahmenanteil", 27.4}, {"lg", 6.28}, {"Uw", 1.3},
+                                           {"UwMemoUsed", true}, {"gtot", 0.3}, {"gMemoUsed", true}, {"rhov", 0.2}});
+        addCompleteRow(*s.FensterTabelle, {{"ID", 20}, {"Bauteilname", "F1"}, {"AufbauID", 70}, {"Flaeche", 3.23},
+                                           {"Rahmenanteil", 27.4}, {"lg", 6.28}, {"lp", 1.0}, {"Paneelanteil", 0.0},
+                                           {"PAFlaeche", 0.5}, {"lgMemo", "6,28"}, {"lgMemoUsed", true}, {"Uw", 1.3},
+                                           {"UwMemoUsed", true}});
+        addCompleteRow(*s.WbrueckenTabelle, {{"ID", 30}, {"Bezeichnung", "Attika"}, {"WBVFaktor", 0.05}, {"Psi2", 0.05},
+                                             {"WBDataUsed", true}, {"Typ1", "Attika gedämmt"}, {"Typ2", "AW-D"},
+                                             {"WBData", QByteArray("drawing")}});
+        addCompleteRow(*s.AufbauTabelle, {{"ID", 40}, {"Bauteilname", "Wand"}, {"UWert", 0.28}, {"UMemoUsed", true}});
+        addCompleteRow(*s.AufbauTabelle, {{"ID", 41}, {"Bauteilname", "Dach"}, {"UWert", 0.2}, {"UMemoUsed", true}});
         hooks.SpreadFlaecheChange = [this](Field) { ++spreadCalls; };
         hooks.ConstructionCalc = [](MemTable& c, double& u, double& k) {
             u = c.fieldByName("ID").asInteger() == 40 ? 0.31 : 0.17;
@@ -179,7 +179,7 @@ TEST_F(Computed, PsiFromThePlannerIsProtected)
 
 TEST_F(Computed, ChangingTheWindowsConstructionRecomputesUw)
 {
-    addRow(fa(), {{"ID", 71}, {"Bauteilname", "3-fach"}, {"G", 0.5}, {"Ug", 0.7}, {"Uf", 1.0}, {"Psig", 0.04}});
+    addCompleteRow(fa(), {{"ID", 71}, {"Bauteilname", "3-fach"}, {"G", 0.5}, {"Ug", 0.7}, {"Uf", 1.0}, {"Psig", 0.04}});
     at(w(), 20);
     type(w(), "AufbauID", 71);
     EXPECT_TRUE(h.questions.isEmpty());

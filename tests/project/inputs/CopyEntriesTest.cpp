@@ -18,15 +18,15 @@ struct CopyFixture : ::testing::Test {
     void SetUp() override
     {
         auto& s = h.tables();
-        addRow(*s.FlaechenTabelle, {{"ID", 10}, {"Bauteilname", "AW Nord"}, {"Flaeche", 20.0}});
-        addRow(*s.FensterTabelle, {{"ID", 20}, {"Bauteilname", "F1"}, {"Flaeche", 2.5}, {"Uw", 1.3},
-                                   {"AufbauID", 70}, {"BauteilNr", 10}});
-        addRow(*s.RaumTabelle, {{"ID", 30}, {"Bauteilname", "Kind"}, {"Flaeche", 12.0}});
-        addRow(*s.BeleuchtungTabelle, {{"ID", 40}, {"Bezeichnung", "Büro"}, {"Flaeche", 30.0}});
-        addRow(*s.AufbauTabelle, {{"ID", 50}, {"Bauteilname", "Wand"}, {"UWert", 0.28}, {"Drucken", false}});
-        addRow(*s.RoomTabelle, {{"ID", 60}, {"Bauteilname", "Raum 1"}, {"FloorID", 61}, {"CeilingID", 62},
-                                {"Geometrie", "[Wall]\r\nID=63\r\nX=0\r\n[Opening]\r\nID=64\r\nid=7\r\n ID=8"}});
-        addRow(*s.FAufbauTabelle, {{"ID", 70}, {"Bauteilname", "Fenster 2-fach"}, {"Ug", 1.1}, {"G", 0.6}});
+        addCompleteRow(*s.FlaechenTabelle, {{"ID", 10}, {"Bauteilname", "AW Nord"}, {"Flaeche", 20.0}});
+        addCompleteRow(*s.FensterTabelle, {{"ID", 20}, {"Bauteilname", "F1"}, {"Flaeche", 2.5}, {"Uw", 1.3},
+                                           {"AufbauID", 70}, {"BauteilNr", 10}});
+        addCompleteRow(*s.RaumTabelle, {{"ID", 30}, {"Bauteilname", "Kind"}, {"Flaeche", 12.0}});
+        addCompleteRow(*s.BeleuchtungTabelle, {{"ID", 40}, {"Bezeichnung", "Büro"}, {"Flaeche", 30.0}});
+        addCompleteRow(*s.AufbauTabelle, {{"ID", 50}, {"Bauteilname", "Wand"}, {"UWert", 0.28}, {"Drucken", false}});
+        addCompleteRow(*s.RoomTabelle, {{"ID", 60}, {"Bauteilname", "Raum 1"}, {"FloorID", 61}, {"CeilingID", 62},
+                                        {"Geometrie", "[Wall]\r\nID=63\r\nX=0\r\n[Opening]\r\nID=64\r\nid=7\r\n ID=8"}});
+        addCompleteRow(*s.FAufbauTabelle, {{"ID", 70}, {"Bauteilname", "Fenster 2-fach"}, {"Ug", 1.1}, {"G", 0.6}});
         MemTable& p = *h.model.Tables().ProjektTabelle;
         TProjectModel::EnsureEditMode(p);
         p.fieldByName("IDCounter").setAsInteger(100);

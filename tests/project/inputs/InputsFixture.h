@@ -4,6 +4,8 @@
 #include "project/inputs/InputsHost.h"
 #include "project/model/ProjectModel.h"
 #include "project/services/TProjectServices.h"
+#include "support/QStringPrinter.h"
+#include "support/TableRows.h"
 
 #include <QVariant>
 #include <deque>
@@ -13,29 +15,12 @@
 #include <stdexcept>
 #include <utility>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace wbtest::inputs {
 
 using wb::shell::MemTable;
 using Values = std::initializer_list<std::pair<const char*, QVariant>>;
 
-// Appends a row; required fields left empty get 0 (numbers) or "-" (texts).
-inline void addRow(MemTable& t, Values values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    for (int i = 0; i < t.fieldCount(); ++i) {
-        wb::shell::Field f = t.field(i);
-        if (f.required() && f.isNull())
-            f.setValue(f.def().isText() ? QVariant(QStringLiteral("-")) : QVariant(0));
-    }
-    t.post();
-}
+using wbtest::addCompleteRow;
 
 inline MemTable& at(MemTable& t, int id)
 {

@@ -66,19 +66,19 @@ struct Materials : ::testing::Test {
     void SetUp() override
     {
         cat->open();
-        addRow(*cat, {{"Baustoff", "Beton"}, {"Dichte", 2400.0}, {"Wärmeleitfähigkeit", 2.1}, {"GUID", kA}});
-        addRow(*cat, {{"Baustoff", "Mineralwolle"}, {"Dichte", 30.0}, {"Wärmeleitfähigkeit", 0.035}, {"GUID", kB}});
-        addRow(*cat, {{"Baustoff", "Putz"}, {"Dichte", 1800.0}, {"Wärmeleitfähigkeit", 0.87}, {"GUID", kC}});
+        addCompleteRow(*cat, {{"Baustoff", "Beton"}, {"Dichte", 2400.0}, {"Wärmeleitfähigkeit", 2.1}, {"GUID", kA}});
+        addCompleteRow(*cat, {{"Baustoff", "Mineralwolle"}, {"Dichte", 30.0}, {"Wärmeleitfähigkeit", 0.035}, {"GUID", kB}});
+        addCompleteRow(*cat, {{"Baustoff", "Putz"}, {"Dichte", 1800.0}, {"Wärmeleitfähigkeit", 0.87}, {"GUID", kC}});
         auto& s = h.tables();
-        addRow(*s.AufbauTabelle, {{"ID", 40}, {"Bauteilname", "Wand"}, {"UMemoUsed", true},
-                                  {"BSTMemo", layer(kA) + "\r\n" + layer(kB, kC) + "\r\n"}});
-        addRow(*s.AufbauTabelle, {{"ID", 41}, {"Bauteilname", "Eingetragen"}, {"UMemoUsed", false}, {"UWert", 0.5},
-                                  {"BSTMemo", layer(kB) + "\r\n"}});
+        addCompleteRow(*s.AufbauTabelle, {{"ID", 40}, {"Bauteilname", "Wand"}, {"UMemoUsed", true},
+                                          {"BSTMemo", layer(kA) + "\r\n" + layer(kB, kC) + "\r\n"}});
+        addCompleteRow(*s.AufbauTabelle, {{"ID", 41}, {"Bauteilname", "Eingetragen"}, {"UMemoUsed", false}, {"UWert", 0.5},
+                                          {"BSTMemo", layer(kB) + "\r\n"}});
         variant = h.model.AddVariantEntry("Dämmung", "Dämmung");
         h.model.NewVariantRecord(0, variant);
         auto& v = h.tables(variant);
-        addRow(*v.AufbauTabelle, {{"ID", 42}, {"Bauteilname", "Dach"}, {"UMemoUsed", true},
-                                  {"BSTMemo", "  " + layer(kB) + "\r\n" + layer(kLost) + "\r\n"}});
+        addCompleteRow(*v.AufbauTabelle, {{"ID", 42}, {"Bauteilname", "Dach"}, {"UMemoUsed", true},
+                                          {"BSTMemo", "  " + layer(kB) + "\r\n" + layer(kLost) + "\r\n"}});
     }
     MemTable& bst() { return *h.model.Tables().ProjektBST; }
     QStringList bstGuids()
@@ -94,7 +94,7 @@ struct Materials : ::testing::Test {
 
 TEST_F(Materials, CollectTakesEachCatalogueMaterialOfAllVariantsOnce)
 {
-    addRow(bst(), {{"Baustoff", "alt"}, {"GUID", "{old}"}});
+    addCompleteRow(bst(), {{"Baustoff", "alt"}, {"GUID", "{old}"}});
     CollectProjektBaustoffe(h.model, *cat);
     EXPECT_EQ(bstGuids(), (QStringList{kA, kB, kC})); // the unknown GUID is not taken
     ASSERT_TRUE(bst().locate("GUID", kB));

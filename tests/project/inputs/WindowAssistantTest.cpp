@@ -178,9 +178,9 @@ struct Assistant : ::testing::Test {
     {
         h.model.ProjectKind = 3;
         auto& s = h.tables();
-        addRow(*s.FlaechenTabelle, {{"ID", 10}, {"Bauteilname", "AW Süd"}, {"Flaeche", 20.0}, {"Ausrichtung", 1}});
-        addRow(*s.FlaechenTabelle, {{"ID", 11}, {"Bauteilname", "AW Nord"}, {"Flaeche", 20.0}, {"Ausrichtung", 8}});
-        addRow(*s.FlaechenTabelle, {{"ID", 12}, {"Bauteilname", "Dach"}, {"Flaeche", 20.0}, {"Ausrichtung", 0}});
+        addCompleteRow(*s.FlaechenTabelle, {{"ID", 10}, {"Bauteilname", "AW Süd"}, {"Flaeche", 20.0}, {"Ausrichtung", 1}});
+        addCompleteRow(*s.FlaechenTabelle, {{"ID", 11}, {"Bauteilname", "AW Nord"}, {"Flaeche", 20.0}, {"Ausrichtung", 8}});
+        addCompleteRow(*s.FlaechenTabelle, {{"ID", 12}, {"Bauteilname", "Dach"}, {"Flaeche", 20.0}, {"Ausrichtung", 0}});
         for (const char* f : {"Flaeche", "Rahmenanteil", "Paneelanteil", "lg", "lp"})
             W().fieldByName(f).onChange() = [this](Field) { ++spread; };
         W().fieldByName("Uw").onChange() = [this](Field) { ++uw; };
@@ -240,7 +240,7 @@ TEST_F(Assistant, OneWindowPerRowWithItsOwnConstruction)
 
 TEST_F(Assistant, ExistingConstructionAndNamesWithoutOrientation)
 {
-    addRow(A(), {{"ID", 70}, {"Bauteilname", "Bestand"}, {"Ug", 1.1}, {"Uf", 1.4}, {"Psig", 0.04}});
+    addCompleteRow(A(), {{"ID", 70}, {"Bauteilname", "Bestand"}, {"Ug", 1.1}, {"Uf", 1.4}, {"Psig", 0.04}});
     in.Physics.NewConstruction = false;
     in.Physics.AufbauID = 70;
     in.WithOrientation = false;

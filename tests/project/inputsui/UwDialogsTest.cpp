@@ -1,5 +1,6 @@
 #include "project/inputsui/UwDialogs.h"
 #include "project/model/ProjectModel.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -13,18 +14,7 @@ using wb::shell::MemTable;
 
 namespace {
 
-void addRow(MemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    for (int i = 0; i < t.fieldCount(); ++i) {
-        wb::shell::Field f = t.field(i);
-        if (f.required() && f.isNull())
-            f.setValue(f.def().isText() ? QVariant(QStringLiteral("-")) : QVariant(0));
-    }
-    t.post();
-}
+using wbtest::addCompleteRow;
 
 struct UwDialogs : ::testing::Test {
     TProjectModel model{QString(), QString(), false};
@@ -35,9 +25,9 @@ struct UwDialogs : ::testing::Test {
         model.NewProject();
         fa = model.VariantTables(0)->FAufbauTabelle;
         w = model.VariantTables(0)->FensterTabelle;
-        addRow(*fa, {{"ID", 70}, {"Bauteilname", "2-fach"}, {"G", 0.6}, {"Ug", 1.1}, {"Uf", 1.4}, {"Psig", 0.04}});
-        addRow(*w, {{"ID", 20}, {"Bauteilname", "F1"}, {"AufbauID", 70}, {"Flaeche", 3.23}, {"Rahmenanteil", 27.4},
-                    {"lg", 1.0}, {"lgMemoUsed", true}});
+        addCompleteRow(*fa, {{"ID", 70}, {"Bauteilname", "2-fach"}, {"G", 0.6}, {"Ug", 1.1}, {"Uf", 1.4}, {"Psig", 0.04}});
+        addCompleteRow(*w, {{"ID", 20}, {"Bauteilname", "F1"}, {"AufbauID", 70}, {"Flaeche", 3.23}, {"Rahmenanteil", 27.4},
+                            {"lg", 1.0}, {"lgMemoUsed", true}});
     }
 };
 

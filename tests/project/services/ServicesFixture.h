@@ -2,15 +2,11 @@
 // Helpers of the project-service tests: a recording message log, the reference climate lines and
 // readable texts in failures.
 #include "project/services/ProjectServices.h"
+#include "support/QStringPrinter.h"
 
 #include <QFile>
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace wbtest::services {
 

@@ -4,6 +4,8 @@
 #include "components/physics/PhysicsTypes.h"
 #include "project/model/ProjectModel.h"
 #include "project/simulation/SoWSWriter.h"
+#include "support/QStringPrinter.h"
+#include "support/TableRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,28 +16,12 @@
 #include <stdexcept>
 #include <utility>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace wbtest::simulation {
 
 using wb::shell::MemTable;
 using Values = std::initializer_list<std::pair<const char*, QVariant>>;
 
-inline void addRow(MemTable& t, Values values)
-{
-    t.append();
-    for (const auto& [f, v] : values)
-        t.fieldByName(QString::fromUtf8(f)).setValue(v);
-    for (int i = 0; i < t.fieldCount(); ++i) {
-        wb::shell::Field f = t.field(i);
-        if (f.required() && f.isNull())
-            f.setValue(f.def().isText() ? QVariant(QStringLiteral("-")) : QVariant(0));
-    }
-    t.post();
-}
+using wbtest::addCompleteRow;
 
 inline void setRow(MemTable& t, Values values)
 {
@@ -101,29 +87,29 @@ public:
         model.NewProject();
         auto& t = *model.VariantTables(0);
         MemTable& cons = *t.table(QStringLiteral("AufbauTabelle"));
-        addRow(cons, {{"ID", 101}, {"Bauteilname", "AW Mauerwerk"}, {"Bauteiltyp", 1}});
-        addRow(cons, {{"ID", 102}, {"Bauteilname", "AW Holzständer"}, {"Bauteiltyp", 2}});
-        addRow(cons, {{"ID", 103}, {"Bauteilname", "Geschossdecke"}, {"Bauteiltyp", 23}});
-        addRow(cons, {{"ID", 104}, {"Bauteilname", "Bodenplatte"}, {"Bauteiltyp", 19}});
+        addCompleteRow(cons, {{"ID", 101}, {"Bauteilname", "AW Mauerwerk"}, {"Bauteiltyp", 1}});
+        addCompleteRow(cons, {{"ID", 102}, {"Bauteilname", "AW Holzständer"}, {"Bauteiltyp", 2}});
+        addCompleteRow(cons, {{"ID", 103}, {"Bauteilname", "Geschossdecke"}, {"Bauteiltyp", 23}});
+        addCompleteRow(cons, {{"ID", 104}, {"Bauteilname", "Bodenplatte"}, {"Bauteiltyp", 19}});
         records[101] = record({{kPutz, kMauer}});
         records[102] = record({{kDaemm}, {kHolz}}, {0.8, 0.2});
         records[103] = record({{kBeton, kEstrich}});
         records[104] = record({{kEstrich, kFolie, kDaemm}});
         MemTable& comps = *t.table(QStringLiteral("FlaechenTabelle"));
-        addRow(comps, {{"ID", 11}, {"Bauteilname", "Außenwand Süd"}, {"AufbauID", 101}, {"Ausrichtung", 5}, {"Neigung", 90}});
-        addRow(comps, {{"ID", 12}, {"Bauteilname", "Außenwand West"}, {"AufbauID", 102}, {"Ausrichtung", 7}, {"Neigung", 90}});
+        addCompleteRow(comps, {{"ID", 11}, {"Bauteilname", "Außenwand Süd"}, {"AufbauID", 101}, {"Ausrichtung", 5}, {"Neigung", 90}});
+        addCompleteRow(comps, {{"ID", 12}, {"Bauteilname", "Außenwand West"}, {"AufbauID", 102}, {"Ausrichtung", 7}, {"Neigung", 90}});
         MemTable& fa = *t.table(QStringLiteral("FAufbauTabelle"));
-        addRow(fa, {{"ID", 201}, {"Bauteilname", "Fenster 3fach"}, {"Ug", 1.1}, {"Uf", 1.3}, {"G", 0.6}});
+        addCompleteRow(fa, {{"ID", 201}, {"Bauteilname", "Fenster 3fach"}, {"Ug", 1.1}, {"Uf", 1.3}, {"G", 0.6}});
         MemTable& win = *t.table(QStringLiteral("FensterTabelle"));
-        addRow(win, {{"ID", 21}, {"Bauteilname", "Fenster Süd"}, {"AufbauID", 201}, {"BauteilNr", 11}, {"Rahmenanteil", 30}});
-        addRow(win, {{"ID", 22}, {"Bauteilname", "Fenster West"}, {"AufbauID", 201}, {"BauteilNr", 12}, {"Rahmenanteil", 25}});
+        addCompleteRow(win, {{"ID", 21}, {"Bauteilname", "Fenster Süd"}, {"AufbauID", 201}, {"BauteilNr", 11}, {"Rahmenanteil", 30}});
+        addCompleteRow(win, {{"ID", 22}, {"Bauteilname", "Fenster West"}, {"AufbauID", 201}, {"BauteilNr", 12}, {"Rahmenanteil", 25}});
         MemTable& room = raum();
-        addRow(room, {{"ID", 1},        {"Bauteilname", "Wohnen"}, {"Height", 2.75},  {"ABrutto", 20},
-                      {"Flaeche", 18},  {"VNet", 45},              {"FID1", 21},      {"Fc1", 0.75},
-                      {"Aw1", 3.0},     {"FID2", 22},              {"Aw2", 2.0},      {"BID1", 11},
-                      {"A1", 10.0},     {"BID2", 12},              {"A2", 8.0},       {"CeilingID", 103},
-                      {"FloorID", 104}, {"NLuft", true},           {"UseShadows1", true}, {"AziStart1", -30},
-                      {"AziEnd1", 30},  {"HoriStart1", 0},         {"HoriEnd1", 20}});
+        addCompleteRow(room, {{"ID", 1},        {"Bauteilname", "Wohnen"}, {"Height", 2.75},  {"ABrutto", 20},
+                              {"Flaeche", 18},  {"VNet", 45},              {"FID1", 21},      {"Fc1", 0.75},
+                              {"Aw1", 3.0},     {"FID2", 22},              {"Aw2", 2.0},      {"BID1", 11},
+                              {"A1", 10.0},     {"BID2", 12},              {"A2", 8.0},       {"CeilingID", 103},
+                              {"FloorID", 104}, {"NLuft", true},           {"UseShadows1", true}, {"AziStart1", -30},
+                              {"AziEnd1", 30},  {"HoriStart1", 0},         {"HoriEnd1", 20}});
         ctx.Raum = &room;
         ctx.Fenster = t.table(QStringLiteral("CalcFensterTabelle"));
         ctx.FAufbau = t.table(QStringLiteral("CalcFAufbauTabelle"));

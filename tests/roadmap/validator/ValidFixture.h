@@ -5,6 +5,7 @@
 
 #include "roadmap/log/Logger.h"
 #include "roadmap/model/ModelClasses.h"
+#include "support/QStringPrinter.h"
 
 #include <QMetaProperty>
 
@@ -14,10 +15,6 @@
 #include <vector>
 
 // Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace wbtest {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Drives an UpdateRun through check, download and install, waiting on its signals.
 #include "updater/core/UpdateRun.h"
+#include "support/QStringPrinter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,8 +12,6 @@
 #include <QTimer>
 #include <functional>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace wbtest {
 
