@@ -2,6 +2,7 @@
 // the master data's list of changing variants and the grid-cell rule.
 #include "window4108/model/Comparison.h"
 #include "window4108/model/ResidentialTables.h"
+#include "ResidentialModel.h"
 
 #include "project/model/ProjectModel.h"
 #include "project/model/ProjectFixture.h"
@@ -22,17 +23,10 @@ using wbtest::addRow;
 using wbtest::editRow;
 
 // Master data with a zone, a component, a window construction and a window; variants V1..V4.
-struct Project {
-    TProjectModel m{QString(), QString(), false};
+struct Project : wbtest::ResidentialModel {
     int v[5] = {0, 0, 0, 0, 0};
     Project()
     {
-        m.ProjectKind = 1;
-        m.hooks.InitVariantTables = [this](int n) {
-            m.InitVariantTablesBase(n);
-            addBoundaryZones(*m.VariantTables(n));
-        };
-        m.NewProject();
         TPrjTables2& s = *m.VariantTables(0);
         addRow(*s.ZonenTabelle, {{"ID", 5}, {"Bezeichnung", S("Wohnen")}, {"Innentemperatur", 19.0}});
         addRow(*s.FlaechenTabelle, {{"ID", 10}, {"Bauteilname", S("AW")}, {"Flaeche", 20.0}, {"Neigung", 90.0}});

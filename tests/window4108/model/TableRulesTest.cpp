@@ -1,5 +1,7 @@
 // The checks, defaults and derived fields of the residential tables' events.
 #include "window4108/model/ResidentialTables.h"
+#include "ResidentialModel.h"
+#include "support/TableRows.h"
 #include "window4108/model/TableRules.h"
 
 #include "project/model/ProjectModel.h"
@@ -14,26 +16,10 @@ using wb::shell::MemTable;
 
 namespace {
 
-struct Model {
-    TProjectModel m{QString(), QString(), false};
-    Model()
-    {
-        m.ProjectKind = 1;
-        m.hooks.InitVariantTables = [this](int n) {
-            m.InitVariantTablesBase(n);
-            addBoundaryZones(*m.VariantTables(n));
-        };
-        m.NewProject();
-    }
+struct Model : wbtest::ResidentialModel {
     TPrjTables2& s() { return *m.VariantTables(0); }
     // Appends a row through the main table, fields by name.
-    void add(MemTable& t, const QList<std::pair<const char*, QVariant>>& fields)
-    {
-        t.append();
-        for (const auto& [name, v] : fields)
-            t.fieldByName(QString::fromUtf8(name)).setValue(v);
-        t.post();
-    }
+    void add(MemTable& t, const QList<std::pair<const char*, QVariant>>& fields) { wbtest::addRow(t, fields); }
     // Starts an insert and checks it like the window's before-post.
     QString tryInsert(MemTable& t, const QList<std::pair<const char*, QVariant>>& fields, TPostContext c = {})
     {

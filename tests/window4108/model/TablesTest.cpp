@@ -2,6 +2,7 @@
 // numbers and the undo kind words.
 #include "window4108/model/ResidentialFile.h"
 #include "window4108/model/ResidentialTables.h"
+#include "ResidentialModel.h"
 
 #include "shell/dataext/ChangeLog.h"
 
@@ -13,17 +14,7 @@ using wb::shell::MemTable;
 
 namespace {
 
-struct Model {
-    TProjectModel m{QString(), QString(), false};
-    Model()
-    {
-        m.ProjectKind = 1;
-        m.hooks.InitVariantTables = [this](int n) {
-            m.InitVariantTablesBase(n);
-            addBoundaryZones(*m.VariantTables(n));
-        };
-        m.NewProject();
-    }
+struct Model : wbtest::ResidentialModel {
     QList<int> ids(MemTable& t)
     {
         QList<int> out;
