@@ -6,9 +6,7 @@
 #include "shell/app/DatabaseHooks.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/app/ShellHooks.h"
-#include "shell/app/TfrmEinstellungen.h"
-#include "shell/app/TfrmMain.h"
-#include "support/TempDir.h"
+#include "support/MainWindowStart.h"
 
 #include <QImage>
 #include <QStringList>
@@ -46,14 +44,7 @@ public:
     // The main window with its settings window; settingsFile is below the home.
     wb::shell::TfrmMain* start(const QString& settingsFile = QStringLiteral("Warmbau18.ini"))
     {
-        main = std::make_unique<wb::shell::TfrmMain>();
-        wb::shell::StartOptions o;
-        o.arguments = {QStringLiteral("Warmbau18")};
-        o.folders = wb::shell::AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"),
-                                                   WB_BIN_DIR "/Resource");
-        o.settingsFile = tmp.file(settingsFile);
-        main->InitMainWindow(o);
-        new wb::shell::TfrmEinstellungen(*main);
+        main = startMainWindow(homeStartOptions(tmp, settingsFile));
         return main.get();
     }
     // The data module of the started main window; false when it did not come up (boxes say why).

@@ -5,6 +5,7 @@
 #include "shell/app/ShellHooks.h"
 #include "shell/app/TfrmMain.h"
 #include "support/TempDir.h"
+#include "support/MainWindowStart.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -96,9 +97,7 @@ struct MainEnv {
     TKernelObjects objects;
     MainEnv()
     {
-        options.arguments = {QStringLiteral("Warmbau18")};
-        options.folders = wb::shell::AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
-        options.settingsFile = tmp.file("Warmbau18.ini");
+        options = wbtest::homeStartOptions(tmp);
         wb::shell::setInteractive(false);
         wb::shell::setBoxRecorder([this](const QString& t, const QString& m) { boxes << t + QLatin1Char('|') + m; });
     }

@@ -5,10 +5,10 @@
 #include "project/persist/ProjectFile.h"
 #include "project/open/ValidationRun.h"
 #include "shell/app/ShellHooks.h"
-#include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/TfrmMain.h"
 #include "shell/data/CsvStream.h"
 #include "shell/data/Schema.h"
+#include "support/MainWindowStart.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -59,14 +59,7 @@ struct Env {
     std::unique_ptr<TProjectOpener> opener;
     Env()
     {
-        wb::shell::StartOptions o;
-        o.arguments = {"Warmbau18"};
-        o.folders = wb::shell::AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"),
-                                                   WB_BIN_DIR "/Resource");
-        o.settingsFile = tmp.file("Warmbau18.ini");
-        main = std::make_unique<TfrmMain>();
-        main->InitMainWindow(o);
-        new wb::shell::TfrmEinstellungen(*main);
+        main = startMainWindow(homeStartOptions(tmp));
         for (int kind : {1, 3})
             TProjectOpener::registerKind(kind, [kind](QWidget* owner, const QString& f, const QString& t, bool cad) {
                 return new ValidationKind(owner, f, t, kind, cad);

@@ -4,10 +4,10 @@
 #include "../persist/PersistFixture.h"
 #include "project/open/ProjectOpener.h"
 #include "shell/app/ShellHooks.h"
-#include "shell/app/TfrmEinstellungen.h"
 #include "shell/app/TfrmMain.h"
 #include "shell/editor/EditMDIForm.h"
 #include "shell/pak/PakCoder.h"
+#include "support/MainWindowStart.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -36,14 +36,7 @@ struct Env {
     std::unique_ptr<TProjectOpener> opener;
     Env()
     {
-        wb::shell::StartOptions o;
-        o.arguments = {"Warmbau18"};
-        o.folders = wb::shell::AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"),
-                                                   WB_BIN_DIR "/Resource");
-        o.settingsFile = tmp.file("Warmbau18.ini");
-        main = std::make_unique<TfrmMain>();
-        main->InitMainWindow(o);
-        new wb::shell::TfrmEinstellungen(*main);
+        main = startMainWindow(homeStartOptions(tmp));
         TProjectOpener::registerKind(3, [](QWidget* owner, const QString& f, const QString& t, bool cad) {
             return new TestKind(owner, f, t, 3, cad);
         });

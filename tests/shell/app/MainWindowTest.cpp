@@ -5,6 +5,7 @@
 #include "shell/app/TfrmMain.h"
 #include "shell/base/Exceptions.h"
 #include "support/TempDir.h"
+#include "support/MainWindowStart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,9 +34,7 @@ struct Env {
 
     explicit Env(QStringList args = {"Warmbau18"})
     {
-        options.arguments = args;
-        options.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
-        options.settingsFile = tmp.file("Warmbau18.ini");
+        options = wbtest::homeStartOptions(tmp, QStringLiteral("Warmbau18.ini"), args);
         setInteractive(false);
         setBoxRecorder([this](const QString& t, const QString& m) { boxes.emplace_back(t, m); });
     }

@@ -10,6 +10,7 @@
 #include "shell/mainwin/Notices.h"
 #include "shell/mainwin/StartupWindows.h"
 #include "support/TempDir.h"
+#include "support/MainWindowStart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,19 +35,11 @@ struct Env {
     StartOptions options;
     explicit Env(QStringList args = {"Warmbau18"})
     {
-        options.arguments = args;
-        options.folders = AppFolders::compute(tmp.file("Documents"), tmp.file("share"), tmp.file("bin"), WB_BIN_DIR "/Resource");
-        options.settingsFile = tmp.file("Warmbau18.ini");
+        options = wbtest::homeStartOptions(tmp, QStringLiteral("Warmbau18.ini"), args);
         setInteractive(false);
     }
     ~Env() { shellHooks() = ShellHooks{}; }
-    std::unique_ptr<TfrmMain> start()
-    {
-        auto m = std::make_unique<TfrmMain>();
-        m->InitMainWindow(options);
-        new TfrmEinstellungen(*m);
-        return m;
-    }
+    std::unique_ptr<TfrmMain> start() { return wbtest::startMainWindow(options); }
 };
 
 } // namespace
