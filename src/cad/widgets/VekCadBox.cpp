@@ -34,7 +34,8 @@ public:
     PickPanel(TVekPickPoint* pp, QWidget* parent) : QWidget(parent), m_pp(pp)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setMouseTracking(false);
+        // the marks lie over the drawing: moves over them without a button are the drawing's too
+        setMouseTracking(true);
     }
     void paintEvent(QPaintEvent*) override
     {

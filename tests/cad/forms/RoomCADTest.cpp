@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QSplitter>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace wb::cad;
@@ -360,4 +361,29 @@ TEST_F(RoomCAD, OpensWithADrawingAreaOfMostOfTheScreen)
         EXPECT_GE(w.CadBox()->width(), w.width() / 2);
     });
     EXPECT_TRUE(opened);
+}
+
+// The pointer as the window system moves it: onto the corner marks too, which lie over the
+// drawing. Closing the room by a click on its first corner works when the pointer jumped there
+// (a mark under the pointer passes its moves on, so the drawing knows where the pointer is).
+TEST_F(RoomCAD, RoomClosedByTheWindowSystemsPointer)
+{
+    btnRoomGeometryClick(model, nullptr, [&](TfrmRoomCAD& w) {
+        prepare(w);
+        TVekCadBox* box = w.CadBox();
+        QWindow* win = w.windowHandle();
+        ASSERT_TRUE(win);
+        const auto at = [&](int x, int y) { return box->Canvas()->mapTo(&w, QPoint(x, y)); };
+        for (const QPoint& c : {QPoint(100, 100), QPoint(350, 100), QPoint(350, 300), QPoint(100, 300)}) {
+            QTest::mouseMove(win, at(c.x() + 40, c.y() + 30)); // from elsewhere
+            QTest::mouseMove(win, at(c.x(), c.y()));
+            QTest::mouseClick(win, Qt::LeftButton, {}, at(c.x(), c.y()));
+        }
+        QTest::mouseMove(win, at(200, 200));
+        QTest::mouseMove(win, at(100, 100)); // onto the first corner's mark
+        QTest::mouseClick(win, Qt::LeftButton, {}, at(100, 100));
+        ASSERT_EQ(box->Surface().Polygons.size(), 1u);
+        EXPECT_TRUE(w.Button("tbtnHandlePolygon")->isChecked()) << "the room is closed";
+        EXPECT_EQ(box->Surface().Polygons[0]->Count(), 4);
+    });
 }
