@@ -68,8 +68,10 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
         QFile::copy(pdf, keep + QLatin1Char('/') + QFileInfo(pdf).fileName());
     const auto pages = PdfWords(pdf);
     ASSERT_FALSE(pages.empty());
-    // the body's width in points: the paginator clips there
+    // the body's rectangle in points: the paginator clips there; a word outside its height is a
+    // header's or footer's, but none lies across its top or bottom edge
     const double left = doc.page.marginLeft / 20.0, right = (doc.page.paperWidth - doc.page.marginRight) / 20.0;
+    const double top = doc.page.marginTop / 20.0, bottom = (doc.page.paperHeight - doc.page.marginBottom) / 20.0;
     int outside = 0;
     QString stream;
     for (std::size_t p = 0; p < pages.size(); ++p)
@@ -78,6 +80,10 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
             if ((w.x0 < left - 1 || w.x1 > right + 1) && ++outside <= 5)
                 ADD_FAILURE() << "page " << p + 1 << ": \"" << w.text.toStdString() << "\" at x " << w.x0 << ".." << w.x1
                               << " outside the body " << left << ".." << right;
+            const auto across = [&](double edge) { return w.y0 < edge - 1 && w.y1 > edge + 1; };
+            if ((across(top) || across(bottom)) && ++outside <= 5)
+                ADD_FAILURE() << "page " << p + 1 << ": \"" << w.text.toStdString() << "\" at y " << w.y0 << ".." << w.y1
+                              << " across the body's edge " << top << " or " << bottom;
         }
     EXPECT_EQ(outside, 0);
     // the numbers of the tables' cells are printed whole
