@@ -9,6 +9,7 @@
 #include "shell/app/MessageBoxes.h"
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
+#include "support/RecordedBoxes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,15 +28,7 @@ using namespace wbtest::construction;
 
 namespace {
 
-struct Boxes {
-    std::vector<std::pair<QString, QString>> shown;
-    Boxes()
-    {
-        wb::shell::setInteractive(false);
-        wb::shell::setBoxRecorder([this](const QString& t, const QString& m) { shown.emplace_back(t, m); });
-    }
-    ~Boxes() { wb::shell::setBoxRecorder({}); }
-};
+using Boxes = wbtest::RecordedBoxes;
 
 // The catalogue: two constructions, the second with a material that is not in the table.
 struct DBFixture : Fixture {

@@ -8,6 +8,7 @@
 #include "shell/app/MessageBoxes.h"
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
+#include "support/RecordedBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,15 +27,7 @@ using namespace wbtest::construction;
 
 namespace {
 
-struct Boxes {
-    std::vector<std::pair<QString, QString>> shown;
-    Boxes()
-    {
-        wb::shell::setInteractive(false);
-        wb::shell::setBoxRecorder([this](const QString& t, const QString& m) { shown.emplace_back(t, m); });
-    }
-    ~Boxes() { wb::shell::setBoxRecorder({}); }
-};
+using Boxes = wbtest::RecordedBoxes;
 
 // The editor's tables: the fixture's catalogue plus a separate material list and categories.
 struct WindowFixture : Fixture {

@@ -1,6 +1,7 @@
 // The certificate preconditions, the control-file check and deleting stored certificates.
 #include "project/composition/Certificate.h"
 
+#include "project/composition/CertificateFixture.h"
 #include "project/model/ProjectFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +10,7 @@ using namespace wb::project;
 
 namespace {
 
-// A residential new building that passes every check.
-TCertificateInput passing()
-{
-    TCertificateInput in;
-    in.Strasse = "Hauptstraße 1";
-    in.PLZ = "80331";
-    in.Ort = "München";
-    in.Baujahr = 2020;
-    in.BjAnlage = 2020;
-    in.Anlass = 1;
-    in.Modus = 1;
-    in.ProjectKind = 1;
-    in.Qe = 50;
-    in.EnEVErfuellt = true;
-    in.EEWaermeGErfuellung = 1.0;
-    in.PostcodeKnown = [](int plz) { return plz == 80331; };
-    return in;
-}
+TCertificateInput passing() { return wbtest::passingCertificate(); }
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "project/compositionui/ReportSelection.h"
 #include "project/compositionui/TfrmProjektArchiv.h"
 
+#include "project/composition/CertificateFixture.h"
 #include "project/model/ProjectFixture.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/editor/EditMDIForm.h"
@@ -94,23 +95,7 @@ public:
     Q_INVOKABLE void CreateRegisteredEAW() { calls << "registriert"; }
 };
 
-TCertificateInput passing()
-{
-    TCertificateInput in;
-    in.Strasse = "Hauptstraße 1";
-    in.PLZ = "80331";
-    in.Ort = "München";
-    in.Baujahr = 2020;
-    in.BjAnlage = 2020;
-    in.Anlass = 1;
-    in.Modus = 1;
-    in.ProjectKind = 1;
-    in.Qe = 50;
-    in.EnEVErfuellt = true;
-    in.EEWaermeGErfuellung = 1.0;
-    in.PostcodeKnown = [](int plz) { return plz == 80331; };
-    return in;
-}
+TCertificateInput passing() { return wbtest::passingCertificate(); }
 
 struct Cert : wbtest::Project {
     wbtest::TempDir dir;
