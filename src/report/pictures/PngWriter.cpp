@@ -2,8 +2,15 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 #include <zlib.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace wb::report {
 
@@ -22,6 +29,358 @@ bool chunk(QIODevice& out, const char type[4], const QByteArray& data)
            && out.write(reinterpret_cast<const char*>(tail), 4) == 4;
 }
 
+// ---- deflate with pixel runs
+// The only matches looked for are runs of pixels equal to the pixel on their left or to the ones
+// above them. That finds the flat areas and repeated rows of a drawn page in one pass without
+// zlib's hash search (level 1 took 30 to 40 ms for a 300-dpi page); the rest goes out as literals
+// under Huffman codes made for each block.
+
+struct Code {
+    uint16_t sym = 0;
+    uint8_t extraBits = 0;
+    uint16_t base = 0;
+};
+
+const std::array<Code, 259>& lengthCodes()
+{
+    static const std::array<Code, 259> table = [] {
+        static const uint16_t base[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                          31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static const uint8_t extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        std::array<Code, 259> t{};
+        for (int c = 0; c < 28; ++c)
+            for (int len = base[c]; len < base[c] + (1 << extra[c]); ++len)
+                t[std::size_t(len)] = {uint16_t(257 + c), extra[c], base[c]};
+        t[258] = {285, 0, 258};
+        return t;
+    }();
+    return table;
+}
+
+Code distanceCode(uint32_t dist)
+{
+    static const uint16_t base[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+                                      193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+    int c = 29;
+    while (base[c] > dist)
+        --c;
+    return {uint16_t(c), uint8_t(c < 4 ? 0 : c / 2 - 1), base[c]};
+}
+
+// Huffman code lengths of at most maxBits; the frequencies are halved until the tree fits
+void codeLengths(const uint32_t* freq, int n, int maxBits, uint8_t* len)
+{
+    std::vector<uint32_t> f(freq, freq + n);
+    std::vector<int> syms;
+    for (;;) {
+        std::fill(len, len + n, uint8_t(0));
+        syms.clear();
+        for (int i = 0; i < n; ++i)
+            if (f[std::size_t(i)])
+                syms.push_back(i);
+        const int m = int(syms.size());
+        if (m == 1)
+            len[syms[0]] = 1;
+        if (m <= 1)
+            return;
+        std::sort(syms.begin(), syms.end(), [&](int a, int b) { return f[std::size_t(a)] < f[std::size_t(b)] || (f[std::size_t(a)] == f[std::size_t(b)] && a < b); });
+        // two queues: the sorted leaves and the inner nodes in the order they are made
+        std::vector<uint64_t> weight(std::size_t(2 * m));
+        std::vector<int> parent(std::size_t(2 * m), -1), depth(std::size_t(2 * m), 0);
+        for (int i = 0; i < m; ++i)
+            weight[std::size_t(i)] = f[std::size_t(syms[std::size_t(i)])];
+        int leaf = 0, inner = m, next = m;
+        const auto lightest = [&] { return leaf < m && (inner >= next || weight[std::size_t(leaf)] <= weight[std::size_t(inner)]) ? leaf++ : inner++; };
+        for (; next < 2 * m - 1; ++next) {
+            const int a = lightest(), b = lightest();
+            weight[std::size_t(next)] = weight[std::size_t(a)] + weight[std::size_t(b)];
+            parent[std::size_t(a)] = parent[std::size_t(b)] = next;
+        }
+        int deepest = 0;
+        for (int i = 2 * m - 3; i >= 0; --i)
+            deepest = std::max(deepest, depth[std::size_t(i)] = depth[std::size_t(parent[std::size_t(i)])] + 1);
+        if (deepest <= maxBits) {
+            for (int i = 0; i < m; ++i)
+                len[syms[std::size_t(i)]] = uint8_t(depth[std::size_t(i)]);
+            return;
+        }
+        for (uint32_t& x : f)
+            x = x ? (x + 1) / 2 : 0;
+    }
+}
+
+// canonical codes, bit-reversed for deflate's least-significant-first order
+void canonicalCodes(const uint8_t* len, int n, uint16_t* code)
+{
+    int count[16] = {}, next[16] = {};
+    for (int i = 0; i < n; ++i)
+        ++count[len[i]];
+    count[0] = 0;
+    for (int bits = 1, c = 0; bits < 16; ++bits)
+        next[bits] = c = (c + count[bits - 1]) << 1;
+    for (int i = 0; i < n; ++i) {
+        if (!len[i])
+            continue;
+        uint32_t v = uint32_t(next[len[i]]++), r = 0;
+        for (int k = 0; k < len[i]; ++k, v >>= 1)
+            r = (r << 1) | (v & 1);
+        code[i] = uint16_t(r);
+    }
+}
+
+class BitWriter {
+public:
+    explicit BitWriter(QByteArray& out) : m_out(out) {}
+    // room for at least the given number of further bytes
+    void reserve(qsizetype bytes)
+    {
+        if (m_out.size() - m_pos < bytes)
+            m_out.resize(std::max(m_pos + bytes, m_out.size() * 2));
+    }
+    void put(uint32_t value, int bits)
+    {
+        m_acc |= uint64_t(value) << m_bits;
+        m_bits += bits;
+        if (m_bits >= 32) {
+            const uint32_t word = qToLittleEndian(uint32_t(m_acc));
+            std::memcpy(m_out.data() + m_pos, &word, 4);
+            m_pos += 4;
+            m_acc >>= 32;
+            m_bits -= 32;
+        }
+    }
+    void putByte(uchar b) { m_out[m_pos++] = char(b); }
+    // pads to a whole byte and cuts the buffer to what was written
+    void finish()
+    {
+        for (; m_bits > 0; m_bits -= 8, m_acc >>= 8)
+            m_out[m_pos++] = char(m_acc & 0xff);
+        m_bits = 0;
+        m_out.resize(m_pos);
+    }
+
+private:
+    QByteArray& m_out;
+    qsizetype m_pos = 0;
+    uint64_t m_acc = 0;
+    int m_bits = 0;
+};
+
+// Adler-32 of the zlib stream, sixteen bytes a step where SSE2 is there (zlib's own took a fifth
+// of the time of a page)
+uint32_t adler32Of(uint32_t adler, const uchar* p, std::size_t n)
+{
+    constexpr uint32_t kMod = 65521;
+    constexpr std::size_t kMax = 5552; // bytes before the sums must be reduced (zlib's NMAX)
+    uint64_t a = adler & 0xffff, b = adler >> 16;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weightsLo = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i weightsHi = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    while (n >= 16) {
+        const std::size_t blocks = std::min(n, kMax) / 16;
+        n -= blocks * 16;
+        // per block: the sum of the earlier blocks' sums, the bytes' sum, the weighted sum
+        __m128i earlier = zero, sum = zero, weighted = zero;
+        for (std::size_t i = 0; i < blocks; ++i, p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            earlier = _mm_add_epi32(earlier, sum);
+            sum = _mm_add_epi32(sum, _mm_sad_epu8(v, zero));
+            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), weightsLo));
+            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), weightsHi));
+        }
+        alignas(16) uint32_t e[4], s[4], w[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(e), earlier);
+        _mm_store_si128(reinterpret_cast<__m128i*>(s), sum);
+        _mm_store_si128(reinterpret_cast<__m128i*>(w), weighted);
+        b += 16 * blocks * a + 16 * (uint64_t(e[0]) + e[2]) + (uint64_t(w[0]) + w[1] + w[2] + w[3]);
+        a += uint64_t(s[0]) + s[2];
+        a %= kMod;
+        b %= kMod;
+    }
+#endif
+    while (n > 0) {
+        const std::size_t part = std::min(n, kMax);
+        n -= part;
+        for (const uchar* end = p + part; p != end; ++p) {
+            a += *p;
+            b += a;
+        }
+        a %= kMod;
+        b %= kMod;
+    }
+    return uint32_t(b << 16 | a);
+}
+
+struct Token {
+    uint16_t sym;   // literal byte, or length symbol 257..285
+    uint16_t extra; // length minus its symbol's base
+    uint16_t dist;  // 0 for a literal
+};
+
+void writeBlock(BitWriter& out, const Token* tokens, std::size_t count, bool last)
+{
+    const Token* const end = tokens + count;
+    uint32_t litFreq[286] = {}, distFreq[30] = {};
+    for (const Token* t = tokens; t != end; ++t) {
+        ++litFreq[t->sym];
+        if (t->dist)
+            ++distFreq[distanceCode(t->dist).sym];
+    }
+    litFreq[256] = 1;
+    litFreq[0] = std::max(litFreq[0], 1u); // with the end mark, at least two codes
+    // two distance codes at least, so that every code is a complete one
+    for (int i = 0, used = int(std::count_if(distFreq, distFreq + 30, [](uint32_t x) { return x > 0; })); used < 2; ++i)
+        if (!distFreq[i]) {
+            distFreq[i] = 1;
+            ++used;
+        }
+    uint8_t litLen[286], distLen[30];
+    codeLengths(litFreq, 286, 15, litLen);
+    codeLengths(distFreq, 30, 15, distLen);
+    int nLit = 286, nDist = 30;
+    while (!litLen[nLit - 1])
+        --nLit;
+    while (!distLen[nDist - 1])
+        --nDist;
+    uint32_t lenFreq[19] = {};
+    for (int i = 0; i < nLit; ++i)
+        ++lenFreq[litLen[i]];
+    for (int i = 0; i < nDist; ++i)
+        ++lenFreq[distLen[i]];
+    for (int i = 0, used = int(std::count_if(lenFreq, lenFreq + 19, [](uint32_t x) { return x > 0; })); used < 2; ++i)
+        if (!lenFreq[i]) {
+            lenFreq[i] = 1;
+            ++used;
+        }
+    uint8_t lenLen[19];
+    codeLengths(lenFreq, 19, 7, lenLen);
+    uint16_t litCode[286] = {}, distCode[30] = {}, lenCode[19] = {};
+    canonicalCodes(litLen, 286, litCode);
+    canonicalCodes(distLen, 30, distCode);
+    canonicalCodes(lenLen, 19, lenCode);
+    static const int order[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+    int nLen = 19;
+    while (nLen > 4 && !lenLen[order[nLen - 1]])
+        --nLen;
+
+    out.reserve(400 + qsizetype(count) * 6);
+    out.put(last ? 1 : 0, 1);
+    out.put(2, 2); // dynamic Huffman codes
+    out.put(uint32_t(nLit - 257), 5);
+    out.put(uint32_t(nDist - 1), 5);
+    out.put(uint32_t(nLen - 4), 4);
+    for (int i = 0; i < nLen; ++i)
+        out.put(lenLen[order[i]], 3);
+    for (int i = 0; i < nLit; ++i)
+        out.put(lenCode[litLen[i]], lenLen[litLen[i]]);
+    for (int i = 0; i < nDist; ++i)
+        out.put(lenCode[distLen[i]], lenLen[distLen[i]]);
+    for (const Token* p = tokens; p != end; ++p) {
+        const Token& t = *p;
+        out.put(litCode[t.sym], litLen[t.sym]);
+        if (!t.dist)
+            continue;
+        if (const int bits = t.sym >= 265 && t.sym < 285 ? (t.sym - 261) / 4 : 0) // 265..268 one bit, 269..272 two ...
+            out.put(t.extra, bits);
+        const Code d = distanceCode(t.dist);
+        out.put(distCode[d.sym], distLen[d.sym]);
+        if (d.extraBits)
+            out.put(t.dist - d.base, d.extraBits);
+    }
+    out.put(litCode[256], litLen[256]);
+}
+
+// the zlib stream of the picture's rows, each with filter byte 0
+void deflateRows(const QImage& img, QByteArray& z)
+{
+    const bool rgb32 = img.format() == QImage::Format_RGB32;
+    const int w = img.width(), h = img.height();
+    const qsizetype stride = qsizetype(w) * 3 + 1;
+    const bool above = stride <= 32768; // deflate reaches back 32 KB
+    const auto& lengths = lengthCodes();
+    BitWriter out(z);
+    out.reserve(2);
+    out.putByte(0x78);
+    out.putByte(0x01);
+    uint32_t adler = 1;
+    std::vector<uchar> cur(std::size_t(stride), 0); // the row as deflated: filter byte 0, then R, G, B
+    // a block ends at the first row end after kBlock tokens; a row makes at most 3 w + 1
+    constexpr std::size_t kBlock = 1u << 16;
+    std::vector<Token> tokenStore(kBlock + std::size_t(stride) + 8);
+    Token* const tokens = tokenStore.data();
+    std::size_t count = 0;
+    const auto match = [&](qsizetype len, uint16_t dist) {
+        while (len > 0) {
+            qsizetype part = std::min<qsizetype>(len, 258);
+            if (len - part > 0 && len - part < 3)
+                part -= 3;
+            const Code& c = lengths[std::size_t(part)];
+            tokens[count++] = {c.sym, uint16_t(part - c.base), dist};
+            len -= part;
+        }
+    };
+    // each row also as one word per pixel, for comparing pixels
+    std::vector<uint32_t> pix(static_cast<std::size_t>(w), 0), pixAbove(static_cast<std::size_t>(w), 0);
+    for (int y = 0; y < h; ++y) {
+        uchar* px = cur.data() + 1;
+        if (rgb32) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < w; ++x, px += 3) {
+                pix[std::size_t(x)] = in[x] & 0xffffffu;
+                px[0] = uchar(qRed(in[x]));
+                px[1] = uchar(qGreen(in[x]));
+                px[2] = uchar(qBlue(in[x]));
+            }
+        } else {
+            std::memcpy(px, img.constScanLine(y), std::size_t(stride - 1));
+            for (int x = 0; x < w; ++x, px += 3)
+                pix[std::size_t(x)] = uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
+        }
+        adler = adler32Of(adler, cur.data(), std::size_t(stride));
+        tokens[count++] = {0, 0, 0};
+        const uint32_t* c = pix.data();
+        const uint32_t* u = pixAbove.data();
+        const bool hasAbove = y > 0 && above;
+        for (int x = 0; x < w;) {
+            int runUp = 0, runLeft = 0;
+            if (hasAbove)
+                while (x + runUp < w && c[x + runUp] == u[x + runUp])
+                    ++runUp;
+            if (x > 0)
+                while (x + runLeft < w && c[x + runLeft] == c[x - 1])
+                    ++runLeft;
+            // a left run needs no distance bits: it wins a tie, and a row that starts a flat run
+            // begins with a literal rather than copying the whole row from above
+            if (x == 0 && runUp > 1 && w > 1 && c[1] == c[0])
+                runUp = 1;
+            if (runUp >= 2 && runUp > runLeft) {
+                match(qsizetype(runUp) * 3, uint16_t(stride));
+                x += runUp;
+            } else if (runLeft >= 1) {
+                match(qsizetype(runLeft) * 3, 3);
+                x += runLeft;
+            } else {
+                const uint32_t p = c[x];
+                tokens[count++] = {uint16_t(p >> 16), 0, 0};
+                tokens[count++] = {uint16_t((p >> 8) & 0xff), 0, 0};
+                tokens[count++] = {uint16_t(p & 0xff), 0, 0};
+                ++x;
+            }
+        }
+        pix.swap(pixAbove);
+        if (count >= kBlock || y + 1 == h) {
+            writeBlock(out, tokens, count, y + 1 == h);
+            count = 0;
+        }
+    }
+    out.reserve(8);
+    out.finish();
+    uchar tail[4];
+    qToBigEndian<quint32>(quint32(adler), tail);
+    z.append(reinterpret_cast<const char*>(tail), 4);
+}
+
 } // namespace
 
 bool WritePlainPng(const QImage& source, QIODevice& out)
@@ -31,54 +390,13 @@ bool WritePlainPng(const QImage& source, QIODevice& out)
     const QImage img = rgb32 || source.format() == QImage::Format_RGB888 ? source : source.convertToFormat(QImage::Format_RGB888);
     if (img.isNull())
         return false;
-    const int w = img.width(), h = img.height();
-    const qsizetype row = qsizetype(w) * 3;
-
-    z_stream z{};
-    if (deflateInit(&z, 1) != Z_OK)
-        return false;
     QByteArray idat;
-    idat.resize(qsizetype(deflateBound(&z, uLong((row + 1) * h))));
-    z.next_out = reinterpret_cast<Bytef*>(idat.data());
-    z.avail_out = uInt(idat.size());
-    // each row as its difference from the row above ("Up" filter): a picture's rows mostly repeat
-    // the ones above them, which deflate then finds as long runs of zeros
-    QByteArray pixels(row, '\0'), above(row, '\0');
-    QByteArray line(row + 1, '\0'); // filter byte, then the row's differences
-    line[0] = 2;
-    bool ok = true;
-    for (int y = 0; y < h && ok; ++y) {
-        if (rgb32) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-            uchar* px = reinterpret_cast<uchar*>(pixels.data());
-            for (int x = 0; x < w; ++x, px += 3) {
-                px[0] = uchar(qRed(in[x]));
-                px[1] = uchar(qGreen(in[x]));
-                px[2] = uchar(qBlue(in[x]));
-            }
-        } else {
-            std::memcpy(pixels.data(), img.constScanLine(y), size_t(row));
-        }
-        const auto* cur = reinterpret_cast<const uchar*>(pixels.constData());
-        const auto* up = reinterpret_cast<const uchar*>(above.constData());
-        auto* diff = reinterpret_cast<uchar*>(line.data()) + 1;
-        for (qsizetype i = 0; i < row; ++i)
-            diff[i] = uchar(cur[i] - up[i]);
-        pixels.swap(above);
-        z.next_in = reinterpret_cast<Bytef*>(line.data());
-        z.avail_in = uInt(line.size());
-        ok = deflate(&z, y + 1 == h ? Z_FINISH : Z_NO_FLUSH) != Z_STREAM_ERROR && z.avail_in == 0;
-    }
-    ok = ok && z.avail_out > 0;
-    idat.resize(qsizetype(z.total_out));
-    deflateEnd(&z);
-    if (!ok)
-        return false;
+    deflateRows(img, idat);
 
     static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     QByteArray ihdr(13, '\0');
-    qToBigEndian<quint32>(quint32(w), ihdr.data());
-    qToBigEndian<quint32>(quint32(h), ihdr.data() + 4);
+    qToBigEndian<quint32>(quint32(img.width()), ihdr.data());
+    qToBigEndian<quint32>(quint32(img.height()), ihdr.data() + 4);
     ihdr[8] = 8; // bit depth
     ihdr[9] = 2; // colour type RGB
     return out.write(signature, 8) == 8 && chunk(out, "IHDR", ihdr) && chunk(out, "IDAT", idat) && chunk(out, "IEND", {});
