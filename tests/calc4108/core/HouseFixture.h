@@ -17,21 +17,23 @@ inline void ApplyHouseSettings(wb::calc4108::TCalcSettings& settings, const QJso
     settings.GroundFloorOption = s["GroundFloorOption"].toInt();
 }
 
-// Project, variant, zone, types, constructions, components and windows of the house.
-inline void FillHouse(TFixtureProject& p, const QJsonObject& house)
+// Project, variant v (0: the master data, which also gets the types), zone, constructions,
+// components and windows of the house.
+inline void FillHouse(TFixtureProject& p, const QJsonObject& house, int v = 0)
 {
     const QJsonObject s = house["settings"].toObject();
     p.setProject({{"Modus", s["CalcMode"].toInt()}, {"hg", s["hg"].toDouble()}});
-    p.addVariant(0, QStringLiteral("Stammdaten"), {{"WBMode", s["WBMode"].toString()}, {"Dichtheit", s["Dichtheit"].toBool()}});
+    p.addVariant(v, v == 0 ? QStringLiteral("Stammdaten") : QStringLiteral("Variante %1").arg(v), {{"WBMode", s["WBMode"].toString()}, {"Dichtheit", s["Dichtheit"].toBool()}});
     const QJsonObject z = house["zone"].toObject();
-    p.addZone(0, {{"ID", z["ID"].toInt()}, {"Bezeichnung", z["Bezeichnung"].toString()}, {"Volumen", z["Volumen"].toDouble()}, {"NAMode", false}});
-    for (const QJsonValue& tv : house["types"].toArray()) {
-        const QJsonObject t = tv.toObject();
-        p.addType(t["Nr"].toInt(), t["name"].toString(), t["category"].toInt(), t["Faktor"].toDouble(), t["RefU"].toDouble(), t["AW"].toInt());
-    }
+    p.addZone(v, {{"ID", z["ID"].toInt()}, {"Bezeichnung", z["Bezeichnung"].toString()}, {"Volumen", z["Volumen"].toDouble()}, {"NAMode", false}});
+    if (v == 0)
+        for (const QJsonValue& tv : house["types"].toArray()) {
+            const QJsonObject t = tv.toObject();
+            p.addType(t["Nr"].toInt(), t["name"].toString(), t["category"].toInt(), t["Faktor"].toDouble(), t["RefU"].toDouble(), t["AW"].toInt());
+        }
     for (const QJsonValue& cv : house["constructions"].toArray()) {
         const QJsonObject c = cv.toObject();
-        p.addAufbau(0, c["ID"].toInt(), c["type"].toInt(), {{"Absorption", c["alpha"].toDouble()}, {"Abstrahlung", c["eps"].toDouble()}});
+        p.addAufbau(v, c["ID"].toInt(), c["type"].toInt(), {{"Absorption", c["alpha"].toDouble()}, {"Abstrahlung", c["eps"].toDouble()}});
     }
     for (const QJsonValue& cv : house["components"].toArray()) {
         const QJsonObject c = cv.toObject();
@@ -41,10 +43,10 @@ inline void FillHouse(TFixtureProject& p, const QJsonObject& house)
         spec.z = c["Fs"].toDouble();
         if (c.contains("BStrich"))
             spec.bStrich = c["BStrich"].toDouble();
-        p.addComponent(0, spec);
+        p.addComponent(v, spec);
     }
     const QJsonObject wc = house["window_construction"].toObject();
-    p.addFAufbau(0, wc["ID"].toInt(), wc["g"].toDouble(), wc["Uw"].toDouble());
+    p.addFAufbau(v, wc["ID"].toInt(), wc["g"].toDouble(), wc["Uw"].toDouble());
     for (const QJsonValue& wv : house["windows"].toArray()) {
         const QJsonObject w = wv.toObject();
         TWindowSpec spec;
@@ -57,7 +59,7 @@ inline void FillHouse(TFixtureProject& p, const QJsonObject& house)
         spec.frame = w["frame"].toDouble();
         spec.z = w["Fs"].toDouble();
         spec.aufbau = wc["ID"].toInt();
-        p.addWindow(0, spec);
+        p.addWindow(v, spec);
     }
 }
 
