@@ -66,15 +66,30 @@ int markedPosition(QTextBlock b, int position)
 
 
 namespace {
-constexpr int kFieldObject = QTextFormat::UserObject + 1;
-constexpr int kFieldLead = QTextFormat::UserProperty + 100;  // char: the field's first character, the one drawn
+constexpr int kTextObject = QTextFormat::UserObject + 1;
+constexpr int kObjectText = QTextFormat::UserProperty + 100;  // char: what a word object shows (empty: a field)
+// follows an object for each further character it stands for: no width, no break before it,
+// and the line keeps the height of the font
+constexpr char16_t kJoiner = 0x200D;
+
+// What an object can stand for: text of one plain font that has the joiner.
+bool objectFormat(const QTextCharFormat& f, QPaintDevice* device)
+{
+    const auto v = f.verticalAlignment();
+    return (v == QTextCharFormat::AlignNormal || v == QTextCharFormat::AlignBaseline) && !f.isAnchor()
+           && f.background().style() == Qt::NoBrush && f.objectType() == QTextFormat::NoObject
+           && QFontMetricsF(f.font(), device).inFontUcs4(kJoiner);
+}
 } // namespace
 
-// The body's fields are laid out as objects of a fixed width and painted with their values:
-// writing the values into the text after the layout would lay the document out again from
-// the first field on. Only the first character of a field takes room; the others keep the
-// positions of the source.
-class FieldObjects : public QObject, public QTextObjectInterface {
+// Text that Qt's layout must take as one piece is laid out as an object and painted as text:
+// - a field of the body, with a fixed room, painted with its value: writing the values into the
+//   text after the layout would lay the document out again from the first field on;
+// - a word of a table cell with a slash in it ("kWh/a", "d/a"), which Qt would break after the
+//   slash.
+// Joiners after the object keep the positions of the source and give its line the height of
+// the font.
+class TextObjects : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
@@ -83,17 +98,18 @@ public:
         bool right = false;   // at the right edge of its room
     };
 
-    FieldObjects(QPaintDevice* device, const QDateTime& now, int digits, QObject* parent)
+    TextObjects(QPaintDevice* device, const QDateTime& now, int digits, QObject* parent)
         : QObject(parent), m_device(device), m_date(now.toString(QStringLiteral("dd.MM.yyyy"))),
           m_time(now.toString(QStringLiteral("HH:mm"))), m_digits(digits) {}
 
-    QString dateText() const { return m_date; }
-    QString timeText() const { return m_time; }
     QFontMetricsF metrics(const QTextFormat& f) const { return QFontMetricsF(f.toCharFormat().font(), m_device); }
-    // a date or time has the room of its text, a number that of the widest of its digits
+    // a word has the room of its text, a date or time too, a number that of its widest digits
     double room(const QTextFormat& f) const
     {
         const QFontMetricsF fm = metrics(f);
+        const QString word = f.stringProperty(kObjectText);
+        if (!word.isEmpty())
+            return fm.horizontalAdvance(word);
         switch (FieldKind(f.intProperty(prop::Field))) {
         case FieldKind::Date: return fm.horizontalAdvance(m_date);
         case FieldKind::Time: return fm.horizontalAdvance(m_time);
@@ -108,23 +124,25 @@ public:
 
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& f) override
     {
-        if (!f.boolProperty(kFieldLead))
-            return {0, 0};
-        // standing on the baseline as high as the font's ascent: the line keeps its height
+        // on the baseline as high as the font's ascent; the joiners give the line its descent
         return {room(f), metrics(f).ascent()};
     }
 
     void drawObject(QPainter* p, const QRectF& rect, QTextDocument*, int position, const QTextFormat& f) override
     {
-        const auto v = m_values.constFind(position);
-        if (v == m_values.cend() || v->text.isEmpty())
-            return;
+        Value v{f.stringProperty(kObjectText), false};
+        if (v.text.isEmpty()) {
+            const auto it = m_values.constFind(position);
+            if (it == m_values.cend())
+                return;
+            v = *it;
+        }
         const QTextCharFormat cf = f.toCharFormat();
-        const double w = metrics(f).horizontalAdvance(v->text);
+        const double w = metrics(f).horizontalAdvance(v.text);
         p->save();
         p->setFont(QFont(cf.font(), m_device));
         p->setPen(cf.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : cf.foreground().color());
-        p->drawText(QPointF(v->right ? rect.right() - w : rect.left(), rect.bottom()), v->text);
+        p->drawText(QPointF(v.right ? rect.right() - w : rect.left(), rect.bottom()), v.text);
         p->restore();
     }
 
@@ -147,16 +165,18 @@ Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintS
                     std::max(1, pg.paperHeight - pg.marginTop - pg.marginBottom) * m_scaleY);
     m_firstNumber = doc.firstPageNumber();
     m_doc->setUndoRedoEnabled(false);
-    // nothing wider than the body: it would be cut at its edge
-    fitToWidth(m_doc.get(), twipsToPx(std::max(1, pg.paperWidth - pg.marginLeft - pg.marginRight)));
-    dropLeadingTabs(m_doc.get());  // before the layout exists: an edit would lay out the rest of the document
+    // edits before the layout exists: afterwards each would lay out the rest of the document
+    dropLeadingTabs(m_doc.get());
     // page numbers get the room of two digits, or as many as a page offset needs
     const int digits = int(QString::number(std::max(1, m_firstNumber + 98)).size());
-    m_fields = new FieldObjects(device, settings.now, digits, m_doc.get());
-    markBodyFields();  // before the layout too
+    m_objects = new TextObjects(device, settings.now, digits, m_doc.get());
+    markObjects();
+    widenColumnsToObjects();
+    // nothing wider than the body: it would be cut at its edge
+    fitToWidth(m_doc.get(), twipsToPx(std::max(1, pg.paperWidth - pg.marginLeft - pg.marginRight)));
     auto* handler = new PictureHandler(doc, device, settings.graphicsAsBitmap, m_doc.get());
     prepare(m_doc.get(), device, handler);
-    m_doc->documentLayout()->registerHandler(kFieldObject, m_fields);
+    m_doc->documentLayout()->registerHandler(kTextObject, m_objects);
     // words and numbers are never broken; a table they make too wide is scaled into the body
     QTextOption wrap = m_doc->defaultTextOption();
     wrap.setWrapMode(QTextOption::WordWrap);
@@ -419,43 +439,122 @@ void Paginator::arrangeBody()
     layout->frameBoundingRect(m_doc->rootFrame());  // the rest laid out (Qt lays out lazily)
 }
 
-void Paginator::markBodyFields()
+void Paginator::markObjects()
 {
-    // a field: a run of characters of one kind and argument
     struct Run {
         int position, length;
         QTextCharFormat format;
+        QString word;   // empty: a field
     };
     std::vector<Run> runs;
-    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        // fields: runs of characters of one kind and argument
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const QTextCharFormat cf = f.charFormat();
             if (cf.intProperty(prop::Field) <= 0)
                 continue;
-            if (!runs.empty() && runs.back().position + runs.back().length == f.position()
+            if (!runs.empty() && runs.back().word.isEmpty() && runs.back().position + runs.back().length == f.position()
                 && runs.back().format.intProperty(prop::Field) == cf.intProperty(prop::Field)
                 && runs.back().format.stringProperty(prop::FieldArg) == cf.stringProperty(prop::FieldArg))
                 runs.back().length += f.length();
             else
-                runs.push_back({f.position(), f.length(), cf});
+                runs.push_back({f.position(), f.length(), cf, {}});
         }
-    if (runs.empty())
-        return;
+        // words of a table cell with a slash inside, within one fragment
+        const QString text = b.text();
+        if (!text.contains(QLatin1Char('/')) || !QTextCursor(b).currentTable())
+            continue;
+        for (int i = 0; i < text.size();) {
+            if (text.at(i).isSpace()) {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < text.size() && !text.at(end).isSpace())
+                ++end;
+            const QStringView word = QStringView(text).mid(i, end - i);
+            const qsizetype slash = word.indexOf(QLatin1Char('/'));
+            if (slash >= 0 && slash < word.size() - 1 && word.size() <= 24 && !word.contains(QChar::ObjectReplacementCharacter)) {
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment f = it.fragment();
+                    const int from = f.position() - b.position();
+                    if (from > i || from + f.length() < end)
+                        continue;
+                    if (f.charFormat().intProperty(prop::Field) <= 0)
+                        runs.push_back({b.position() + i, end - i, f.charFormat(), word.toString()});
+                    break;
+                }
+            }
+            i = end;
+        }
+    }
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.position > b.position; });
     QTextCursor c(m_doc.get());
     c.beginEditBlock();
-    for (auto r = runs.rbegin(); r != runs.rend(); ++r) {
-        QTextCharFormat lead = r->format;
-        lead.setObjectType(kFieldObject);
-        QTextCharFormat rest = lead;
-        lead.setProperty(kFieldLead, true);
-        c.setPosition(r->position);
-        c.setPosition(r->position + r->length, QTextCursor::KeepAnchor);
-        c.insertText(QString(QChar::ObjectReplacementCharacter), lead);
-        if (r->length > 1)
-            c.insertText(QString(r->length - 1, QChar::ObjectReplacementCharacter), rest);
+    for (const Run& r : runs) {
+        if (!objectFormat(r.format, m_device))
+            continue;  // fields stay text and get their values written in
+        QTextCharFormat object = r.format;
+        object.setObjectType(kTextObject);
+        if (!r.word.isEmpty())
+            object.setProperty(kObjectText, r.word);
+        QTextCharFormat joiner = r.format;
+        joiner.clearProperty(prop::Field);
+        joiner.clearProperty(prop::FieldArg);
+        c.setPosition(r.position);
+        c.setPosition(r.position + r.length, QTextCursor::KeepAnchor);
+        // Qt's PDF writes the joiners as spaces without width: a field before a full stop has none
+        const QTextBlock b = m_doc->findBlock(r.position);
+        const int after = r.position + r.length - b.position();
+        const bool spaced = after >= b.text().size() || b.text().at(after).isSpace();
+        c.insertText(QString(QChar::ObjectReplacementCharacter), object);
+        if (spaced)
+            c.insertText(QString(std::max(1, r.length - 1), QChar(kJoiner)), joiner);
     }
     c.endEditBlock();
+}
+
+void Paginator::widenColumnsToObjects()
+{
+    // Qt sizes a column of fixed width to its longest word, but takes no account of objects:
+    // one wider than its column would reach into the next. The column takes its width.
+    const double toDocument = qt_defaultDpiY() / double(m_device->logicalDpiY());
+    QHash<QTextTable*, QList<QTextLength>> widened;
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        double widest = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().objectType() == kTextObject)
+                widest = std::max(widest, m_objects->room(it.fragment().charFormat()));
+        QTextTable* t = widest > 0 ? QTextCursor(b).currentTable() : nullptr;
+        if (!t)
+            continue;
+        const QTextTableCell cell = t->cellAt(b.position());
+        auto cols = widened.constFind(t) != widened.cend() ? widened.value(t) : t->format().columnWidthConstraints();
+        const int c = cell.column();
+        if (cell.columnSpan() != 1 || cols.size() != t->columns() || c < 0 || c >= cols.size() || cols[c].type() != QTextLength::FixedLength)
+            continue;
+        const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+        const double pad = t->format().cellPadding();
+        const QTextBlockFormat bf = b.blockFormat();
+        const double need = widest * toDocument + (cf.hasProperty(QTextFormat::TableCellLeftPadding) ? cf.leftPadding() : pad)
+                            + (cf.hasProperty(QTextFormat::TableCellRightPadding) ? cf.rightPadding() : pad)
+                            + bf.leftMargin() + bf.rightMargin() + std::max(0.0, bf.textIndent()) + 0.5;
+        if (need <= cols[c].rawValue())
+            continue;
+        cols[c] = QTextLength(QTextLength::FixedLength, need);
+        widened.insert(t, cols);
+    }
+    if (widened.isEmpty())
+        return;
+    QTextCursor batch(m_doc.get());
+    batch.beginEditBlock();
+    for (auto it = widened.cbegin(); it != widened.cend(); ++it) {
+        QTextTableFormat tf = it.key()->format();
+        tf.setColumnWidthConstraints(it.value());
+        it.key()->setFormat(tf);
+    }
+    batch.endEditBlock();
 }
 
 QString Paginator::fieldText(FieldKind kind, int page) const
@@ -524,19 +623,29 @@ void Paginator::resolveBodyFields()
             int position, length;
             QTextCharFormat format;
             QString text;
+            bool object;
         };
         std::vector<Spot> spots;
-        for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+            const QString text = b.text();
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment f = it.fragment();
                 const QTextCharFormat cf = f.charFormat();
-                if (cf.objectType() != kFieldObject)
+                if (cf.intProperty(prop::Field) <= 0 || !cf.stringProperty(kObjectText).isEmpty())
                     continue;
-                if (cf.boolProperty(kFieldLead))
-                    spots.push_back({f.position(), f.length(), cf, {}});
-                else if (!spots.empty() && spots.back().position + spots.back().length == f.position())
-                    spots.back().length += f.length();
+                if (cf.objectType() != kTextObject) {
+                    if (round == 0)  // a field left as text
+                        spots.push_back({f.position(), f.length(), cf, {}, false});
+                    continue;
+                }
+                for (int i = 0; i < f.length(); ++i) {
+                    int n = 1;
+                    while (f.position() + i + n - b.position() < text.size() && text.at(f.position() + i + n - b.position()) == QChar(kJoiner))
+                        ++n;
+                    spots.push_back({f.position() + i, n, cf, {}, true});
+                }
             }
+        }
         if (spots.empty())
             return;
         // page references: the printed number of the page where their bookmark begins
@@ -547,7 +656,7 @@ void Paginator::resolveBodyFields()
                 if (!bm.isEmpty() && !bookmarkPages.contains(bm))
                     bookmarkPages.insert(bm, pageOfPosition(markedPosition(b, it.fragment().position())));
             }
-        QHash<int, FieldObjects::Value> values;
+        QHash<int, TextObjects::Value> values;
         std::vector<const Spot*> exact;  // values that need their own width in the line
         for (Spot& s : spots) {
             const auto kind = FieldKind(s.format.intProperty(prop::Field));
@@ -557,8 +666,9 @@ void Paginator::resolveBodyFields()
             } else {
                 s.text = fieldText(kind, pageOfPosition(s.position));
             }
-            const double room = m_fields->room(s.format), w = m_fields->metrics(s.format).horizontalAdvance(s.text);
-            const Anchor a = std::abs(w - room) < 0.01 ? Anchor::Left
+            const double room = m_objects->room(s.format), w = m_objects->metrics(s.format).horizontalAdvance(s.text);
+            const Anchor a = !s.object ? Anchor::None
+                             : std::abs(w - room) < 0.01 ? Anchor::Left
                              : w < room ? fieldAnchor(m_doc->findBlock(s.position), s.position, s.length, tabScale)
                                         : Anchor::None;
             if (a == Anchor::None && round == 0)
@@ -566,7 +676,7 @@ void Paginator::resolveBodyFields()
             else
                 values.insert(s.position, {s.text, a == Anchor::Right});
         }
-        m_fields->setValues(std::move(values));
+        m_objects->setValues(std::move(values));
         if (exact.empty())
             return;
         // those go into the text, and the document is laid out again from the first of them
@@ -574,7 +684,6 @@ void Paginator::resolveBodyFields()
             for (auto it = exact.rbegin(); it != exact.rend(); ++it) {
                 QTextCharFormat cf = (*it)->format;
                 cf.clearProperty(QTextFormat::ObjectType);
-                cf.clearProperty(kFieldLead);
                 QTextCursor c(m_doc.get());
                 c.setPosition((*it)->position);
                 c.setPosition((*it)->position + (*it)->length, QTextCursor::KeepAnchor);

@@ -17,7 +17,7 @@ class QTextTable;
 
 namespace wb::shell::richtext {
 
-class FieldObjects;
+class TextObjects;
 
 struct PrintSettings {
     bool keepTables = false;          // "Tabellen nicht trennen"
@@ -47,10 +47,11 @@ public:
 
 private:
     void relayoutFrom(int from, const std::function<void()>& edit);
+    void widenColumnsToObjects();
     void fitTableToBody(QTextTable* t);
     void dropFillerRows(QTextTable* t);
     void arrangeBody();
-    void markBodyFields();
+    void markObjects();
     void resolveBodyFields();
     QString fieldText(FieldKind kind, int page) const;
     void paintPart(QPainter& painter, const QTextDocument* src, int page, bool footer) const;
@@ -59,7 +60,7 @@ private:
     QPaintDevice* m_device;
     PrintSettings m_settings;
     std::unique_ptr<QTextDocument> m_doc;
-    FieldObjects* m_fields = nullptr;   // owned by m_doc
+    TextObjects* m_objects = nullptr;   // owned by m_doc
     QSizeF m_paper;
     QRectF m_body;
     double m_scaleX = 1, m_scaleY = 1;   // device pixels per twip

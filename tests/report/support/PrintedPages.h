@@ -1,7 +1,7 @@
 #pragma once
 // Checks of a report as printed: its PDF's words read back with pdftotext -bbox and its pages
-// rendered with pdftoppm. Every word inside the body's width, no number of a table split over
-// lines or cells, every contents entry on the page of its heading, every month of a monthly
+// rendered with pdftoppm. Every word inside the body's width, no number or unit of a table split
+// over lines or cells, every contents entry on the page of its heading, every month of a monthly
 // table with its values on its line, no page mostly black.
 #include "report/support/DarkPages.h"
 #include "report/support/ReportReader.h"
@@ -86,6 +86,22 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
                               << " across the body's edge " << top << " or " << bottom;
         }
     EXPECT_EQ(outside, 0);
+    // words printed in pieces that touch on their line ("H", subscript "g", "/A"), joined
+    QSet<QString> touching;
+    for (const auto& words : pages)
+        for (const PdfWord& w : words) {
+            QString text = w.text;
+            const PdfWord* cur = &w;
+            for (int n = 0; n < 4 && cur; ++n) {
+                const PdfWord* next = nullptr;
+                for (const PdfWord& o : words)
+                    if (&o != cur && std::abs(o.x0 - cur->x1) < 0.6 && std::abs(o.y1 - cur->y1) < 5 && o.x0 > cur->x0)
+                        next = &o;
+                if (next)
+                    touching.insert(text += next->text);
+                cur = next;
+            }
+        }
     // the numbers of the tables' cells are printed whole
     static const QRegularExpression number(QStringLiteral("^-?\\d[\\d.]*(,\\d+)?$"));
     int split = 0;
@@ -96,7 +112,10 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
                 if (cell.row() != r || cell.column() != c)
                     continue;
                 for (const QString& token : Cell(t, c, r).split(QRegularExpression(QStringLiteral("[\\s\\r\\n]+")), Qt::SkipEmptyParts))
-                    if (token.size() >= 4 && number.match(token).hasMatch() && !stream.contains(token) && ++split <= 5)
+                    // numbers, and units or words with a slash ("kWh/a", "d/a"), which would break after it
+                    if (((token.size() >= 4 && number.match(token).hasMatch())
+                         || (token.size() <= 24 && token.indexOf(QLatin1Char('/')) >= 0 && token.indexOf(QLatin1Char('/')) < token.size() - 1))
+                        && !stream.contains(token) && !touching.contains(token) && ++split <= 5)
                         ADD_FAILURE() << "table " << name.toStdString() << " cell (" << c << ", " << r << "): \""
                                       << token.toStdString() << "\" is not printed whole";
             }

@@ -137,6 +137,7 @@ TEST(PdfExport, BodyFieldsPrintWhereTheirValuesAsTextWould)
         "\\tqr\\tx9000 Kapitel Anlagen\\tab  %R",               // a contents line
         "\\tqr\\tx9000 Kapitel\\tab  %R Anhang",                // more after it
         "Gedruckt am %D um 12 Uhr",
+        "%P",                                                 // alone: its line as high as one of text
         "Ein langer Absatz, der ueber die Zeile hinaus geht und umbricht, mit vielen Woertern darin, "
         "damit das Feld am Anfang der zweiten Zeile steht, wie hier %P und so weiter im Text."};
     for (const int offset : {1, 98}) {
@@ -168,6 +169,59 @@ TEST(PdfExport, BodyFieldsPrintWhereTheirValuesAsTextWould)
         ASSERT_GT(words[1].size(), 60);
         EXPECT_EQ(words[0].join('\n').toStdString(), words[1].join('\n').toStdString()) << "page offset " << offset;
     }
+}
+
+// Units in a narrow column ("kWh/a", "185 d/a") are never broken after their slash: the column
+// takes their width, and their lines are as high as lines of text.
+TEST(PdfExport, UnitsOfNarrowColumnsStayWholeAndWidenTheirColumn)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdftotext missing";
+    wbtest::TempDir tmp;
+    const QStringList units = {"kWh/a", "185 d/a", "kWh/(m\u00b2a)", "Abluft/Zuluft", "W/(m\u00b2K)"};
+    auto rtf = [&](const QString& slash) {
+        QByteArray rows;
+        for (int i = 0; i <= units.size(); ++i)  // the last row with units alone
+            rows += "\\trowd\\trgaph60\\cellx400\\cellx3000\\pard\\intbl\\qr "
+                    + QString(units[i % units.size()]).replace("/", slash).replace(QChar(0xb2), "\\'b2").toLatin1()
+                    + "\\cell\\pard\\intbl " + (i < units.size() ? "Zeile" + QByteArray::number(i) : "W" + slash.toLatin1() + "K")
+                    + "\\cell\\row ";
+        return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\fs20 " + rows + "\\pard Ende\\par}";
+    };
+    // the words and their places: the units, and the same words without a slash, which Qt never breaks
+    QStringList placed[2];
+    for (int k = 0; k < 2; ++k) {
+        RichDocument d;
+        load(rtf(k == 0 ? "/" : "l"), d);
+        const QString file = tmp.file(QString("units%1.pdf").arg(k));
+        QString err;
+        ASSERT_TRUE(exportPdf(d, file, {}, {}, &err)) << err.toStdString();
+        placed[k] = placedWords(file);
+    }
+    for (const QString& unit : units)
+        for (const QString& word : unit.split(' '))
+            EXPECT_TRUE(std::any_of(placed[0].begin(), placed[0].end(), [&](const QString& w) { return w.section(' ', 3) == word; }))
+                << word.toStdString() << " is not printed whole:\n" << placed[0].join('\n').toStdString();
+    // every word of the first column ends before the second column begins
+    double unitsEnd = 0, secondColumn = 1e9;
+    static const QRegularExpression bbox("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>");
+    for (auto it = bbox.globalMatch(run("pdftotext", {"-bbox", tmp.file("units0.pdf"), "-"})); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(3).startsWith("Zeile") || m.captured(3) == "W/K")
+            secondColumn = std::min(secondColumn, m.captured(1).toDouble());
+        else if (m.captured(3) != "Ende")
+            unitsEnd = std::max(unitsEnd, m.captured(2).toDouble());
+    }
+    EXPECT_LT(unitsEnd, secondColumn);
+    // rows and the text below stand as with plain words
+    auto heights = [](const QStringList& words) {
+        QStringList out;
+        for (const QString& w : words)
+            if (w.section(' ', 3).startsWith("Zeile") || w.section(' ', 3) == "Ende" || w.section(' ', 3).startsWith("W"))
+                out << w.section(' ', 2, 2);
+        return out.join('\n').toStdString();
+    };
+    EXPECT_EQ(heights(placed[0]), heights(placed[1]));
 }
 
 TEST(PdfExport, DocumentInformationCompressionAndEncryption)
