@@ -1,14 +1,17 @@
 #pragma once
 // What a user must never meet in a window or dialog: a caption (window title, button, label) that
 // is the control's own name, a field showing an internal null ("-1000000000", a year 1752), or a
-// shown field lower than its text (one placed out of sight is no shown field). Returns one line
-// per fault, naming the control; ignored: names not looked at.
+// shown field lower than its text (one placed out of sight is no shown field), a grid column
+// over an internal field headed with its name (memo texts, "…MemoUsed" flags, "SortOrder",
+// "GUID"). Returns one line per fault, naming the control; ignored: names not looked at.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemModel>
 #include <QStringList>
+#include <QTableView>
 #include <QWidget>
 
 namespace wbtest {
@@ -36,6 +39,14 @@ inline QStringList unreadableControls(QWidget* root, const QStringList& ignored 
             if (l->text() == l->objectName())
                 faults << l->objectName() + QStringLiteral(" captioned with its name");
         }
+        if (auto* grid = qobject_cast<QTableView*>(w); grid && grid->model())
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                const QString head = grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                if (!grid->isColumnHidden(c)
+                    && (head.endsWith(QLatin1String("MemoUsed")) || (head.endsWith(QLatin1String("Memo")) && head.size() > 4)
+                        || head == QLatin1String("SortOrder") || head == QLatin1String("GUID") || head == QLatin1String("Geometrie")))
+                    faults << grid->objectName() + QStringLiteral(" column headed ") + head;
+            }
         if (auto* e = qobject_cast<QLineEdit*>(w))
             if (e->text().contains(QStringLiteral("1000000000")) || e->text().contains(QStringLiteral("1752")))
                 faults << e->objectName() + QStringLiteral(" shows ") + e->text();

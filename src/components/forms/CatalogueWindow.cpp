@@ -323,6 +323,8 @@ void TCatalogueWindow::buildFrame()
                 shown = shown || g.compare(f, Qt::CaseInsensitive) == 0;
             m_grid->setColumnHidden(c, !shown);
         }
+    else
+        shell::hideInternalColumns(*m_grid); // a catalogue of every column: not its GUID
     if (!m_spec.layoutFile.isEmpty()) {
         QFile f(layoutPath());
         if (f.open(QIODevice::ReadOnly))

@@ -460,6 +460,26 @@ void followCursor(QTableView& view)
     showCursor();
 }
 
+void hideInternalColumns(QTableView& view)
+{
+    auto* model = qobject_cast<TableModel*>(view.model());
+    if (!model)
+        return;
+    QPointer<QTableView> v(&view);
+    const auto hide = [v, model] {
+        if (!v || v->model() != model || !model->dataSource() || !model->dataSource()->dataSet())
+            return;
+        const MemTable* t = model->dataSource()->dataSet();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const FieldDef& d = t->fieldDef(model->fieldOfColumn(c));
+            v->setColumnHidden(c, d.type == FieldType::Memo || d.name.endsWith(QLatin1String("MemoUsed"), Qt::CaseInsensitive)
+                                      || d.name == QLatin1String("SortOrder") || d.name == QLatin1String("GUID"));
+        }
+    };
+    hide();
+    QObject::connect(model, &QAbstractItemModel::modelReset, &view, hide);
+}
+
 // ---------------------------------------------------------------- column layout
 
 namespace {

@@ -94,6 +94,10 @@ public:
 // elsewhere (navigator, form, code) becomes the view's current row. Call after setModel.
 void followCursor(QTableView& view);
 
+// Hides the grid's columns over internal fields (memo texts, the "…MemoUsed" flags of formula
+// backed values, "SortOrder", "GUID"), also after each reset of the model.
+void hideInternalColumns(QTableView& view);
+
 QByteArray saveColumnLayout(const QTableView& view);
 bool restoreColumnLayout(QTableView& view, const QByteArray& layout);
 

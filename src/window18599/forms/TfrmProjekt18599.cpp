@@ -713,6 +713,7 @@ void TfrmProjekt18599::buildPages()
             view->setItemDelegate(new wb::shell::TableDelegate(view));
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             wb::shell::followCursor(*view);
+            wb::shell::hideInternalColumns(*view);
             layout->addWidget(view, 1);
         }
         if (!row.Extras.empty()) {

@@ -168,6 +168,7 @@ void TfrmProjekt::buildPages()
             view->setItemDelegate(new wb::shell::TableDelegate(view));
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             wb::shell::followCursor(*view);
+            wb::shell::hideInternalColumns(*view);
             if (view->objectName() == QLatin1String("cxGridAufbauDBBandedTableView1"))
                 connect(view, &QAbstractItemView::doubleClicked, this, [this] { cxGridAufbauDBBandedTableView1CellDblClick(); });
             layout->addWidget(view, 1);

@@ -227,6 +227,35 @@ TEST(TableModel, GridRowAndCursorFollowEachOther)
     t.cancel();
 }
 
+// Memo texts and the flags of formula-backed values are no grid columns, also after new rows
+// reset the grid's model.
+TEST(TableModel, InternalColumnsStayHidden)
+{
+    Schema schema = gridSchema();
+    schema.addField(fd("FMemoUsed", FieldType::Bool));
+    MemTable t(schema);
+    t.open();
+    addRow(t, 1, "Wand", 1.0);
+    DataSource src(&t);
+    TableModel m(&src);
+    QTableView grid;
+    grid.setModel(&m);
+    hideInternalColumns(grid);
+    const auto hidden = [&] {
+        QStringList out;
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (grid.isColumnHidden(c))
+                out << m.headerData(c, Qt::Horizontal).toString();
+        return out;
+    };
+    EXPECT_EQ(hidden(), (QStringList{QStringLiteral("FMemo"), QStringLiteral("FMemoUsed")}));
+    int resets = 0;
+    QObject::connect(&m, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    addRow(t, 2, "Dach", 2.0);
+    ASSERT_GE(resets, 1);
+    EXPECT_EQ(hidden(), (QStringList{QStringLiteral("FMemo"), QStringLiteral("FMemoUsed")}));
+}
+
 TEST(FieldBinder, EditorsFollowTheCursorAndWriteFields)
 {
     MemTable t(gridSchema());
