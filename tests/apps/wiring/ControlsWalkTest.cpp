@@ -260,10 +260,7 @@ TEST(ControlsWalk, EveryCommandAndButtonOfTheDin18599WindowsShowsItsEffect)
         wbtest::TempDir temp;
         wb::shell::setInteractive(false);
         wb::shell::setBoxRecorder([&boxes](const QString& title, const QString& text) { boxes << title + ": " + text; });
-        const QString white = QDir::temp().filePath(QStringLiteral("wb_walk18599_white.jpg"));
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        img.save(white, "JPG");
+        const QString white = wbtest::whitePicture(temp);
         wb::project::TProjektClass::setDefaultPicturePath(white);
         wb::project::TPersistSettings settings;
         settings.blankPicture = white;

@@ -7,22 +7,12 @@
 #include "shell/app/MessageBoxes.h"
 #include "shell/app/ShellHooks.h"
 #include "support/MainWindowStart.h"
+#include "support/WhitePicture.h"
 
-#include <QImage>
 #include <QStringList>
 #include <memory>
 
 namespace wbtest {
-
-// An 8×8 white picture in dir.
-inline QString whitePicture(const TempDir& dir)
-{
-    const QString path = dir.file(QStringLiteral("white.jpg"));
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    img.save(path, "JPG");
-    return path;
-}
 
 class ProgramStart {
 public:

@@ -5,6 +5,7 @@
 #include "project/forms/ProjektClass.h"
 #include "shell/app/MessageBoxes.h"
 #include "support/TempDir.h"
+#include "support/WhitePicture.h"
 
 #include <QImage>
 
@@ -16,13 +17,7 @@ using wb::project::TProjektClass;
 inline QString whitePicture()
 {
     static TempDir dir;
-    const QString path = dir.file("white.jpg");
-    if (!QFile::exists(path)) {
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        img.save(path, "JPG");
-    }
-    return path;
+    return whitePicture(dir);
 }
 
 class TestKind : public TProjektClass {

@@ -6,6 +6,7 @@
 #include "project/open/TfrmBild.h"
 #include "shell/app/MessageBoxes.h"
 #include "support/TempDir.h"
+#include "support/WhitePicture.h"
 
 #include <QImage>
 #include <QListWidget>
@@ -18,13 +19,7 @@ using wb::project::TProjektWindow;
 inline QString whitePicture()
 {
     static TempDir dir;
-    const QString path = dir.file("white.jpg");
-    if (!QFile::exists(path)) {
-        QImage img(16, 16, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        img.save(path, "JPG");
-    }
-    return path;
+    return whitePicture(dir, 16);
 }
 
 inline QByteArray verStream(qint32 kind)
