@@ -10,23 +10,43 @@
 using namespace wb::w18599;
 using namespace wb::kernel;
 
+namespace {
+
+// An office building of the kernel: zone "z_5" (single-office profile) with a 30 m² facade "b_6".
+struct Office {
+    KernelNavigator nav;
+    int started = -1; // the engine's start: 0 when it runs
+    std::unique_ptr<KernelBuilding> b;
+    KernelObject* z = nullptr;
+    explicit Office(float area = 100.0F, float volume = 300.0F)
+    {
+        calc::installKernelCalculation();
+        const QString dir = wb::resourceDir();
+        started = nav.InitCalculationEngine(dir, 0, wb::shell::kernelDatabasePassword(nullptr, dir));
+        if (started != 0)
+            return;
+        b = nav.GetCalculationEngine().CreateBuilding(QStringLiteral("Büro"));
+        z = &b->create(QStringLiteral("Zone"), QStringLiteral("z_5"), QStringLiteral("Büro"));
+        z->set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+        z->set(QStringLiteral("NetFloorArea"), area);
+        z->set(QStringLiteral("NetVolume"), volume);
+        KernelObject& wall = z->create(QStringLiteral("Component"), QStringLiteral("b_6"), QStringLiteral("Fassade"));
+        wall.set(QStringLiteral("Area"), 30.0F);
+        wall.set(QStringLiteral("U"), 0.25F);
+        wall.set(QStringLiteral("Orientation"), 1);
+    }
+};
+
+} // namespace
+
 // Monthly zone values of a zone the kernel has balanced (an office with two day types).
 TEST(DetailCalculated, ZoneMonthValuesOfABalancedOffice)
 {
-    calc::installKernelCalculation();
-    KernelNavigator nav;
-    const QString dir = wb::resourceDir();
-    ASSERT_EQ(nav.InitCalculationEngine(dir, 0, wb::shell::kernelDatabasePassword(nullptr, dir)), 0)
-        << nav.LastError().toStdString();
-    auto b = nav.GetCalculationEngine().CreateBuilding(QStringLiteral("Büro"));
-    KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_5"), QStringLiteral("Büro"));
-    z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
-    z.set(QStringLiteral("NetFloorArea"), 100.0F);
-    z.set(QStringLiteral("NetVolume"), 300.0F);
-    KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_6"), QStringLiteral("Fassade"));
-    wall.set(QStringLiteral("Area"), 30.0F);
-    wall.set(QStringLiteral("U"), 0.25F);
-    wall.set(QStringLiteral("Orientation"), 1);
+    Office office;
+    ASSERT_EQ(office.started, 0) << office.nav.LastError().toStdString();
+    KernelNavigator& nav = office.nav;
+    auto& b = office.b;
+    KernelObject& z = *office.z;
     nav.GetCalculationEngine().Calculate(*b);
 
     DetailGrids g;
@@ -54,20 +74,11 @@ TEST(DetailCalculated, ZoneMonthValuesOfABalancedOffice)
 // m³/h on 600 m³/h, half supply, half exhaust) run on usage days only.
 TEST(DetailCalculated, AirHandlingMonthsOfAnOfficeWithAnAirHandlingUnit)
 {
-    calc::installKernelCalculation();
-    KernelNavigator nav;
-    const QString dir = wb::resourceDir();
-    ASSERT_EQ(nav.InitCalculationEngine(dir, 0, wb::shell::kernelDatabasePassword(nullptr, dir)), 0)
-        << nav.LastError().toStdString();
-    auto b = nav.GetCalculationEngine().CreateBuilding(QStringLiteral("Büro"));
-    KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_5"), QStringLiteral("Büro"));
-    z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
-    z.set(QStringLiteral("NetFloorArea"), 100.0F);
-    z.set(QStringLiteral("NetVolume"), 300.0F);
-    KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_6"), QStringLiteral("Fassade"));
-    wall.set(QStringLiteral("Area"), 30.0F);
-    wall.set(QStringLiteral("U"), 0.25F);
-    wall.set(QStringLiteral("Orientation"), 1);
+    Office office;
+    ASSERT_EQ(office.started, 0) << office.nav.LastError().toStdString();
+    KernelNavigator& nav = office.nav;
+    auto& b = office.b;
+    KernelObject& z = *office.z;
     KernelObject& unit = b->create(QStringLiteral("AirHandlingUnitNonRes"), QStringLiteral("unitAC_9"), QStringLiteral("RLT"));
     unit.set(QStringLiteral("AirFlow"), 600.0F);
     unit.set(QStringLiteral("SpecificFanPower"), 1.5F);
@@ -123,20 +134,11 @@ TEST(DetailCalculated, AirHandlingMonthsOfAnOfficeWithAnAirHandlingUnit)
 // lighting (useful and final) is the kernel's lighting of the zone.
 TEST(DetailCalculated, LightingRowsReadTheKernelsLighting)
 {
-    calc::installKernelCalculation();
-    KernelNavigator nav;
-    const QString dir = wb::resourceDir();
-    ASSERT_EQ(nav.InitCalculationEngine(dir, 0, wb::shell::kernelDatabasePassword(nullptr, dir)), 0)
-        << nav.LastError().toStdString();
-    auto b = nav.GetCalculationEngine().CreateBuilding(QStringLiteral("Büro"));
-    KernelObject& z = b->create(QStringLiteral("Zone"), QStringLiteral("z_5"), QStringLiteral("Büro"));
-    z.set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
-    z.set(QStringLiteral("NetFloorArea"), 40.0F);
-    z.set(QStringLiteral("NetVolume"), 120.0F);
-    KernelObject& wall = z.create(QStringLiteral("Component"), QStringLiteral("b_6"), QStringLiteral("Fassade"));
-    wall.set(QStringLiteral("Area"), 30.0F);
-    wall.set(QStringLiteral("U"), 0.25F);
-    wall.set(QStringLiteral("Orientation"), 1);
+    Office office(40.0F, 120.0F);
+    ASSERT_EQ(office.started, 0) << office.nav.LastError().toStdString();
+    KernelNavigator& nav = office.nav;
+    auto& b = office.b;
+    KernelObject& z = *office.z;
     KernelObject& lit = z.create(QStringLiteral("LightingDomain"), QStringLiteral("ld_1"), QStringLiteral("Büro"));
     lit.set(QStringLiteral("Area"), 40.0F);
     lit.set(QStringLiteral("Count"), 1);
