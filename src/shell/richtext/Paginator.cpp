@@ -336,23 +336,36 @@ void Paginator::arrangeBody()
     auto pageOf = [&](double y) { return int(std::floor(y / h)); };
     // A table breaking after its first data row leaves that row alone at the foot of the page
     // (below its caption rows): the table goes on to the next page, where its caption repeats.
+    // the top of a row's text (none where a cell of a row above reaches into it)
+    auto rowTop = [&](QTextTable* t, int r) {
+        double top = 1e300;
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r)
+                return 1e300;
+            if (cell.column() == c)
+                top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
+        }
+        return top;
+    };
+    auto firstDataRow = [](const QTextTable* t) { return std::clamp(t->format().headerRowCount(), 0, t->rows()); };
     auto loneFirstRow = [&](QTextTable* t) {
-        const int first = std::clamp(t->format().headerRowCount(), 0, t->rows());
+        const int first = firstDataRow(t);
         if (t->rows() - first < 2)
             return false;
-        auto rowTop = [&](int r) {
-            double top = 1e300;
-            for (int c = 0; c < t->columns(); ++c) {
-                const QTextTableCell cell = t->cellAt(r, c);
-                if (cell.row() == r && cell.column() == c)
-                    top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
-            }
-            return top;
-        };
-        const double top = rowTop(first);
+        const double top = rowTop(t, first);
         const int page = pageOf(top + 1);
         // only at the foot: a row standing in the upper half of its page is no lone row
-        return top < 1e299 && top - page * h > h / 2 && pageOf(rowTop(first + 1) + 1) > page;
+        return top < 1e299 && top - page * h > h / 2 && pageOf(rowTop(t, first + 1) + 1) > page;
+    };
+    // A table breaking before its last row leaves that row alone at the top of the next page
+    // (below its repeated caption): the row before it goes on with it.
+    auto loneLastRow = [&](QTextTable* t) {
+        const int last = t->rows() - 1;
+        if (last - firstDataRow(t) < 1)
+            return false;
+        const double top = rowTop(t, last), before = rowTop(t, last - 1);
+        return top < 1e299 && before < 1e299 && pageOf(top + 1) > pageOf(before + 1);
     };
     struct Item {
         QTextFrame* frame;
@@ -396,7 +409,38 @@ void Paginator::arrangeBody()
             if (!e.valid() || pageOf(e.bottom - 1) <= pageOf(e.top))
                 continue;
             const bool kept = keeps(t) && e.bottom - e.top <= h;
-            if (!kept && !loneFirstRow(t))
+            const bool widow = !kept && loneLastRow(t);
+            // three data rows or fewer would leave the first one alone: the table goes on whole
+            if (widow && (t->rows() - firstDataRow(t) > 3 || e.bottom - e.top > h) && rowTop(t, t->rows() - 3) < 1e299) {
+                // Qt takes a row on to the next page when the first line of none of its cells
+                // fits on this one (the row above then reaches to the page foot): the row above
+                // gets as much more padding below as keeps those lines off this page
+                const int r = t->rows() - 2;
+                double more = 0;
+                for (int c = 0; c < t->columns(); ++c) {
+                    const QTextTableCell cell = t->cellAt(r, c);
+                    const QTextBlock first = cell.firstCursorPosition().block();
+                    if (cell.column() != c || !first.layout() || first.layout()->lineCount() == 0)
+                        continue;
+                    const QTextLine line = first.layout()->lineAt(0);
+                    const double top = layout->blockBoundingRect(first).top() + line.y();
+                    more = std::max(more, (pageOf(top + 1) + 1) * h - top - line.height() + 2);
+                }
+                const double padding = t->format().cellPadding();
+                relayoutFrom(t->cellAt(r - 1, 0).firstPosition(), [&] {
+                    for (int c = 0; c < t->columns(); ++c) {
+                        QTextTableCell cell = t->cellAt(r - 1, c);
+                        if (cell.column() != c)
+                            continue;
+                        QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                        cf.setBottomPadding((cf.hasProperty(QTextFormat::TableCellBottomPadding) ? cf.bottomPadding() : padding)
+                                            + more * qt_defaultDpiY() / m_device->logicalDpiY());
+                        cell.setFormat(cf);
+                    }
+                });
+                continue;
+            }
+            if (!kept && !widow && !loneFirstRow(t))
                 continue;
             // the table's heading goes with it
             std::size_t j = i;

@@ -659,3 +659,58 @@ TEST(Paginator, NoLoneTableRowAtThePageFoot)
         EXPECT_EQ(pageOfText("Dezember"), 1) << what;
     }
 }
+
+// A table breaking before its last row would leave that row alone at the top of the next page:
+// the row before it goes on with it; two rows at the top stay as they are.
+TEST(Paginator, NoLoneTableRowAtThePageTop)
+{
+    QImage dev = device600();
+    const QSizeF body = [&] {
+        RichDocument empty;
+        return Paginator(empty, &dev).bodyRect().size();
+    }();
+    struct Case { int captionRows; int rowsOnTop; };
+    for (const Case& k : {Case{1, 1}, Case{0, 1}, Case{1, 2}}) {
+        // the fixture: as many lines before the table as put that many months on the second page
+        int lines = -1;
+        for (int n = 20; n < 160 && lines < 0; ++n) {
+            RichDocument probe;
+            monthTable(probe, n, false, k.captionRows);
+            std::unique_ptr<QTextDocument> whole(probe.body()->clone());
+            whole->setDocumentMargin(0);
+            whole->documentLayout()->setPaintDevice(&dev);
+            QTextOption wrap = whole->defaultTextOption();
+            wrap.setWrapMode(QTextOption::WordWrap);
+            whole->setDefaultTextOption(wrap);
+            whole->setPageSize(body);
+            const double h = whole->pageSize().height();
+            int onTop = 0;
+            bool januar = false;
+            for (QTextBlock b = whole->begin(); b.isValid(); b = b.next()) {
+                const int page = int(whole->documentLayout()->blockBoundingRect(b).top() / h);
+                januar |= b.text() == "Januar" && page == 0;
+                if ((b.text() == "Oktober" || b.text() == "November" || b.text() == "Dezember") && page == 1)
+                    ++onTop;
+            }
+            if (januar && onTop == k.rowsOnTop)
+                lines = n;
+        }
+        ASSERT_GT(lines, 0) << k.captionRows << k.rowsOnTop;
+        RichDocument d;
+        monthTable(d, lines, false, k.captionRows);
+        Paginator p(d, &dev);
+        const QTextDocument* laid = p.layoutDocument();
+        auto pageOfText = [&](const QString& text) {
+            for (QTextBlock b = laid->begin(); b.isValid(); b = b.next())
+                if (b.text() == text)
+                    return p.pageOfPosition(b.position());
+            return -1;
+        };
+        const std::string what = std::to_string(k.captionRows) + "/" + std::to_string(k.rowsOnTop);
+        EXPECT_EQ(pageOfText("Januar"), 0) << what;
+        EXPECT_EQ(pageOfText("Oktober"), 0) << what;
+        EXPECT_EQ(pageOfText("November"), 1) << what;
+        EXPECT_EQ(pageOfText("Dezember"), 1) << what;
+        EXPECT_EQ(p.pageCount(), 2) << what;
+    }
+}
