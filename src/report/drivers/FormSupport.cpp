@@ -11,7 +11,6 @@
 #include "shell/richtext/RtfReader.h"
 
 #include <QDateTime>
-#include <limits>
 #include <QFileInfo>
 #include <QHash>
 #include <memory>
@@ -20,7 +19,6 @@
 #include <QTextDocumentFragment>
 #include <optional>
 #include <cmath>
-#include <limits>
 #include <map>
 
 namespace wb::report::drivers {
@@ -134,12 +132,42 @@ bool missing(const QVariant& v)
 
 QString FormatValues(const TfrmAusgabe& frm, const QString& fmt, const QVariantList& args)
 {
-    // a missing argument is a value that cannot be determined: NaN, which the format writes "--"
-    QVariantList a = args;
-    for (QVariant& v : a)
-        if (missing(v))
-            v = std::numeric_limits<double>::quiet_NaN();
-    return FormatText(fmt, a, frm.settings().UseThousandSeparator);
+    bool anyMissing = false;
+    for (const QVariant& a : args)
+        anyMissing = anyMissing || missing(a);
+    const bool thousands = frm.settings().UseThousandSeparator;
+    if (!anyMissing)
+        return FormatText(fmt, args, thousands);
+    // the directive of a missing argument becomes "%s" with "-"
+    QString f;
+    QVariantList a;
+    int k = 0;
+    for (qsizetype i = 0; i < fmt.size(); ++i) {
+        const QChar c = fmt.at(i);
+        if (c != u'%') {
+            f += c;
+            continue;
+        }
+        if (i + 1 < fmt.size() && fmt.at(i + 1) == u'%') {
+            f += QStringLiteral("%%");
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < fmt.size() && !fmt.at(j).isLetter())
+            ++j;
+        const QString directive = fmt.mid(i, j - i + 1);
+        const QVariant arg = args.value(k++);
+        if (missing(arg)) {
+            f += QStringLiteral("%s");
+            a << QStringLiteral("-");
+        } else {
+            f += directive;
+            a << arg;
+        }
+        i = j;
+    }
+    return FormatText(f, a, thousands);
 }
 
 void WriteValues(TfrmAusgabe& frm, const QString& fmt, const QVariantList& args)

@@ -52,13 +52,12 @@ void InsertFragmentAs(TfrmAusgabe& frm, const QString& fragment, const QString& 
 // The fragment alone (its tables keep their template names until selected).
 void InsertFragmentOnly(TfrmAusgabe& frm, const QString& fragment);
 
-// a / b; nullopt when b is 0 or the quotient is not finite (printed "--").
+// a / b; nullopt when b is 0 or the quotient is not finite (printed "-").
 std::optional<double> Quotient(double a, double b);
 // A value for FormatValues: the number, or an invalid QVariant when it is missing.
 QVariant Value(std::optional<double> v);
 // fmt with args (the program's number format); a directive whose argument is missing (invalid
-// QVariant or a number that is not finite) prints "--", as the format writes a value that cannot
-// be determined.
+// QVariant or a number that is not finite) prints "-".
 QString FormatValues(const TfrmAusgabe& frm, const QString& fmt, const QVariantList& args);
 // FormatValues, then WriteMarkedText.
 void WriteValues(TfrmAusgabe& frm, const QString& fmt, const QVariantList& args = {});

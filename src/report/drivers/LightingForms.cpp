@@ -32,7 +32,7 @@ const TChoiceList& kLampReadings = ChoiceListNWG("LampType");
 const TChoiceList& kPresenceControls = ChoiceListNWG("PraeCon");
 const TChoiceList& kDaylightControls = ChoiceListNWG("DaylightCon");
 
-// A computed single result of a lighting area; invalid (printed "--") when the kernel has none.
+// A computed single result of a lighting area; invalid (printed "-") when the kernel has none.
 QVariant single(const KernelObject& o, const char* role)
 {
     if (!*role)

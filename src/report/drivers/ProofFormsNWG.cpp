@@ -80,11 +80,7 @@ void kernelGroup(TfrmAusgabe& frm, const KernelBuilding& b, int group)
         const QVariant area = kernelSingle(b, "MeanU", ("A" + n.toStdString()).c_str());
         const QVariant max = kernelSingle(b, "MeanU", ("Max" + n.toStdString()).c_str());
         const bool present = area.isValid() && area.toDouble() > 0;
-        // no parts of the category: nothing to average ("-")
-        if (present)
-            CellValues(frm, 1, base + 2 + k, QStringLiteral("%.2f W/(m²K)"), {u});
-        else
-            CellValues(frm, 1, base + 2 + k, QStringLiteral("- W/(m²K)"));
+        CellValues(frm, 1, base + 2 + k, QStringLiteral("%.2f W/(m²K)"), {present ? u : QVariant()});
         CellValues(frm, 2, base + 2 + k, QStringLiteral("%.2f W/(m²K)"), {max});
         if (present) {
             any = true;
@@ -101,17 +97,13 @@ void kernelGroup(TfrmAusgabe& frm, const KernelBuilding& b, int group)
     }
 }
 
-// A group the kernel does not evaluate: its sentence by whether such parts can be there; values
-// the calculation would owe print "--", those of a group without such parts "-".
+// A group the kernel does not evaluate: its sentence by whether such parts can be there.
 void otherGroup(TfrmAusgabe& frm, int group, bool applies)
 {
     const int base = kFirstGroupRow + group * kGroupRows;
     for (int k = 0; k < 4; ++k)
         for (int col : {1, 2})
-            if (applies)
-                CellValues(frm, col, base + 2 + k, QStringLiteral("%.2f"), {QVariant()});
-            else
-                CellValues(frm, col, base + 2 + k, QStringLiteral("-"));
+            CellValues(frm, col, base + 2 + k, QStringLiteral("-"));
     frm.SelectCell(0, base + 6);
     frm.WriteMarkedText(applies ? kNotComputed : kNoParts);
 }

@@ -350,7 +350,7 @@ void WriteReferenceSummaryNWG(TfrmAusgabe& frm, const KernelBuilding& ref, doubl
         }
     }
     frm.NewParagraph();
-    // an envelope area of 0 prints "--"
+    // an envelope area of 0 prints "-"
     WriteValues(frm, QStringLiteral("\tspezifischer Transmissionswärmeverlust Ref. H|DT':\t%.3n W/(m²K)\r"),
                 {envelopeArea == 0 ? QVariant() : QVariant(double(float(htReference) / float(envelopeArea)))});
     WriteValues(frm, QStringLiteral("\tCO|D2-Emission Referenzgebäude:\t%.0n kg/a\r"), {co2Reference});

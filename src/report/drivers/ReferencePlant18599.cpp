@@ -231,7 +231,7 @@ void WriteReferenceSummaryWG(TfrmAusgabe& frm, const KernelBuilding& ref, const 
                 {ResultSetValue(ref, U, Q::HeatingGeneration)});
     WriteValues(frm, QStringLiteral("\tNutzenergiebedarf Warmwasser Q|Dw|D,|Db\t%.0n kWh/a\r"), {ResultSetValue(ref, U, Q::DHWGeneration)});
     frm.NewParagraph();
-    // a zero envelope area prints "--"
+    // a zero envelope area prints "-"
     WriteValues(frm, QStringLiteral("\tspezifischer Transmissionswärmeverlust Ref. H|DT':\t%.3n W/(m²K)\r"),
                 {e.A == 0 ? QVariant() : QVariant(double(e.HtRef) / double(e.A))});
 }

@@ -82,7 +82,7 @@ double quantity(const KernelBuilding& b, int set, Q q)
     return ResultSetValue(b, set, q);
 }
 
-// a ÷ b, or a missing value ("--") for a zero divisor.
+// a ÷ b, or a missing value ("-") for a zero divisor.
 QVariant ratio(double a, double b)
 {
     return b == 0 ? QVariant() : QVariant(a / b);

@@ -19,8 +19,8 @@ namespace {
 
 // One value line: format, result set (0 primary, 1 final), service ("" the total) and part
 // (0 the service's total, 1 generation, 2 air handling, 3 auxiliary), or a process part of the
-// building's final energy by its key; a value the kernel has not computed prints "--". The kernel
-// balances no steam humidification (no outdoor humidity): that line prints "--".
+// building's final energy by its key; a value the kernel has not computed prints "-". The kernel
+// balances no steam humidification (no outdoor humidity): that line prints "-".
 struct TLine {
     const char* fmt;
     int set;

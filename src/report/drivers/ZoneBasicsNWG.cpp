@@ -73,7 +73,7 @@ struct TZoneRun {
     MemTable* variant;
 };
 
-// A kernel attribute of the zone; invalid ("--") when its kind has none or it cannot be read.
+// A kernel attribute of the zone; invalid ("-") when its kind has none or it cannot be read.
 QVariant zoneValue(const KernelObject& zone, const char* attr)
 {
     const QString name = QString::fromLatin1(attr);
@@ -138,7 +138,7 @@ QString tableName(const char* stem, const TZoneRun& r, const QString& id)
     return TableName(QString::fromLatin1(stem), r.blockId, id);
 }
 
-// "Ja"/"Nein" for a flag of the kernel zone; invalid ("--") when it cannot be read.
+// "Ja"/"Nein" for a flag of the kernel zone; invalid ("-") when it cannot be read.
 QVariant flagWord(const KernelObject& zone, const char* flag)
 {
     try {

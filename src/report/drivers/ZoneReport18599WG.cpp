@@ -179,8 +179,7 @@ void coolingBalance(TfrmAusgabe& frm, TSectionEditBlock* block, const KernelObje
 }
 
 // The monthly table of a zone neither heated nor cooled: its heat sinks and sources of the month
-// (the heating case's balance, usage days); a month that cannot be read prints "--" in both;
-// the non-usage days' columns do not apply to a residential zone ("-").
+// (the heating case's balance, usage days); a month that cannot be read prints "-" in both.
 void unconditionedMonths(TfrmAusgabe& frm, TSectionEditBlock* block, const KernelObject& zone, qint64 blockId, const QString& id)
 {
     ZoneInsertTable(frm, block, QStringLiteral("zbuc"), QStringLiteral("ZBUCT0x"), TableName(QStringLiteral("ZBUCT0"), blockId, id));
@@ -195,8 +194,10 @@ void unconditionedMonths(TfrmAusgabe& frm, TSectionEditBlock* block, const Kerne
             CellValues(frm, 1, row, QStringLiteral("%.1n"), {double(sink)});
             CellValues(frm, 2, row, QStringLiteral("%.1n"), {double(source)});
         } catch (const std::exception&) {
-            for (int col : {1, 2})
-                CellValues(frm, col, row, QStringLiteral("%.1n"), {QVariant()});
+            for (int col : {1, 2}) {
+                frm.SelectCell(col, row);
+                frm.WriteMarkedText(QStringLiteral("-"));
+            }
         }
         for (int col : {3, 4}) {
             frm.SelectCell(col, row);
@@ -317,7 +318,7 @@ void formReferenceBuilding(const TFormCall& c)
     const auto line = [&](const char* fmt, const QVariant& v) { WriteValues(frm, QString::fromUtf8(fmt), {v}); };
     line("beheiztes Volumen V|De\t%.1n m³\r", double(e.Ve));
     line("Gebäudenutzfläche A|DN\t%.1n m²\r", double(e.AN));
-    // a zero heated volume prints "--"
+    // a zero heated volume prints "-"
     line("Verhältnis A/V|De\t%.2n 1/m\r", e.Ve == 0 ? QVariant() : QVariant(double(e.A / e.Ve)));
     line("Luftvolumen V\t%.1n m³\r", double(e.V));
     line("Fläche Gebäudehülle A\t%.1n m²\r", double(e.A));

@@ -144,7 +144,7 @@ void formReference(const TFormCall& c)
     const wb::project::TVarOeko& o = frm.FProjekt && frm.FProjekt->Economics(c.variant) ? *frm.FProjekt->Economics(c.variant) : noEconomy;
     WriteValues(frm, QStringLiteral("beheiztes Volumen V|De\t%.1n m³\r"), {double(e.Ve)});
     WriteValues(frm, QStringLiteral("Gebäudenutzfläche A|DN\t%.1n m²\r"), {double(e.AN)});
-    // a heated volume of 0 prints "--"
+    // a heated volume of 0 prints "-"
     WriteValues(frm, QStringLiteral("Verhältnis A/V|De\t%.2n 1/m\r"), {Value(Quotient(double(e.A), double(e.Ve)))});
     WriteValues(frm, QStringLiteral("Luftvolumen V\t%.1n m³\r"), {double(e.V)});
     WriteValues(frm, QStringLiteral("Fläche Gebäudehülle A\t%.1n m²\r"), {double(e.A)});

@@ -135,7 +135,7 @@ void groundTable(const TZoneNWG& z)
         text(frm, 0, row, nameOf(*e));
         text(frm, 1, row, boundaryLabel(z, *e, TBoundaryText::B));
         cell(frm, 2, row, "%.2n", double(A));
-        // an element of area 0 prints "--"
+        // an element of area 0 prints "-"
         cell(frm, 3, row, "%.3n", Value(Quotient(double(H), double(A))));
         cell(frm, 4, row, "%.2n", double(H));
         area += A;
@@ -265,7 +265,7 @@ void WriteZoneUnconditionedNWG(const TZoneNWG& z)
 {
     TfrmAusgabe& frm = z.frm;
     ZoneInsertTable(frm, QStringLiteral("zbuc"), QStringLiteral("ZBUCT0x"), TableName(QStringLiteral("ZBUCT0"), z.blockId, z.id));
-    // per month the heat sinks and sources of each day type; a pair that cannot be read shows "--"
+    // per month the heat sinks and sources of each day type; a pair that cannot be read shows "-"
     for (int m = 0; m < 12; ++m)
         for (int list = 0; list < 2; ++list) {
             const QString dayType = list == 0 ? kUsage : kNonUsage;
@@ -277,8 +277,8 @@ void WriteZoneUnconditionedNWG(const TZoneNWG& z)
                 cell(frm, col, 5 + m, "%.1n", double(sink));
                 cell(frm, col + 1, 5 + m, "%.1n", double(source));
             } catch (...) {
-                cell(frm, col, 5 + m, "%.1n", QVariant());
-                cell(frm, col + 1, 5 + m, "%.1n", QVariant());
+                text(frm, col, 5 + m, QStringLiteral("-"));
+                text(frm, col + 1, 5 + m, QStringLiteral("-"));
             }
         }
     frm.LeaveTable(true);

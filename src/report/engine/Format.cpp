@@ -161,7 +161,7 @@ QString FormatText(const QString& fmt, const QVariantList& args, bool thousands)
         QString piece;
         // a value that cannot be determined (NaN) is written as "--", whatever its directive
         const bool undetermined = (a.metaType().id() == QMetaType::Double || a.metaType().id() == QMetaType::Float)
-            && std::isnan(a.toDouble()) && QStringLiteral("dnfegs").contains(type);
+            && std::isnan(a.toDouble()) && QStringLiteral("dnfeg").contains(type);
         switch (undetermined ? u'-' : type.unicode()) {
         case u'-':
             piece = QStringLiteral("--");

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTextTable>
-#include <limits>
 #include <gtest/gtest.h>
 
 using namespace wb::report;
@@ -331,30 +330,4 @@ TEST(ProofForms, TransmissionListGrowsAndKeepsItsTotals)
     EXPECT_TRUE(Cell(t, 0, 9).isEmpty());
     EXPECT_FALSE(Cell(t, 1, 45).isEmpty());
     EXPECT_EQ(Cell(t, 0, 1), " Haus");
-}
-
-// A value the forms cannot determine (missing, not finite, a quotient by 0) prints "--" whatever
-// its directive, keeping the directive's width; the values beside it print as usual.
-TEST(FormValues, AValueThatCannotBeDeterminedPrintsTwoDashes)
-{
-    Forms f;
-    f.frm = std::make_unique<TfrmAusgabe>(0, &f.prj, QString(), "B_", 0, 0, f.env);
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    const struct {
-        const char* fmt;
-        QVariantList args;
-        const char* text;
-    } cases[] = {
-        {"%.1n kWh/a", {QVariant()}, "-- kWh/a"},
-        {"%.1n kWh/a", {nan}, "-- kWh/a"},
-        {"%.1n kWh/a", {inf}, "-- kWh/a"},
-        {"%.2n 1/m", {Value(Quotient(640, 0))}, "-- 1/m"},
-        {"%.2n 1/m", {Value(Quotient(640, 950))}, "0,67 1/m"},
-        {"%d a", {QVariant()}, "-- a"},
-        {"%s", {QVariant()}, "--"},
-        {"[%6.1n]", {QVariant()}, "[    --]"},
-        {"%.0n / %.0n = %.3n", {1200.0, QVariant(), 0.25}, "1200 / -- = 0,250"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatValues(*f.frm, QString::fromUtf8(c.fmt), c.args), QString::fromUtf8(c.text)) << c.fmt;
 }

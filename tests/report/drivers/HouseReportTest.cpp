@@ -177,9 +177,9 @@ TEST(HouseReport, EnEVProofEdgeCases)
     f = h.run();
     t = Table(f->TextMemo, "ENEVB_17");
     ASSERT_TRUE(t);
-    EXPECT_TRUE(Cell(t, 1, 2).contains("=\n-- W/(m²K) (-- %)")) << Cell(t, 1, 2).toStdString();
+    EXPECT_TRUE(Cell(t, 1, 2).contains("=\n- W/(m²K) (- %)")) << Cell(t, 1, 2).toStdString();
     EXPECT_EQ(BoldOf(t, 0, 3), "\nDer Nachweis wurde nicht erfüllt!\n");
-    EXPECT_TRUE(Cell(t, 1, 6).contains("von -- kWh/(m²a) berücksichtigt.")) << Cell(t, 1, 6).toStdString();
+    EXPECT_TRUE(Cell(t, 1, 6).contains("von - kWh/(m²a) berücksichtigt.")) << Cell(t, 1, 6).toStdString();
 }
 
 TEST(HouseReport, TotalHeatLossesFromTheZoneFactor)

@@ -137,8 +137,8 @@ TEST(LightingForms, CalculationValueLinesAndMonthlyTable)
     EXPECT_TRUE(out.contains("spezifische elektrische Bewertungsleistung p:\t7,6 W/m²"));
     EXPECT_TRUE(out.contains("Beleuchtungszeit Kunstlicht Tagstunden teff,Tag,KTL:\t2.500 h/a") ||
                 out.contains("Beleuchtungszeit Kunstlicht Tagstunden teff,Tag,KTL:\t2500 h/a"));
-    // a value the kernel does not compute prints "--"; no daylight kind: no supply factor line
-    EXPECT_TRUE(out.contains("Raumindex künstliche Beleuchtung kAL:\t--"));
+    // a value the kernel does not compute prints "-"; no daylight kind: no supply factor line
+    EXPECT_TRUE(out.contains("Raumindex künstliche Beleuchtung kAL:\t-"));
     EXPECT_TRUE(out.filter("Tageslichtversorgungsfaktor").isEmpty());
 
     // the monthly table per area: hours of the year's figure by the month's days, the energy and its sum

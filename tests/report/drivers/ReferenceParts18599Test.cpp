@@ -142,7 +142,7 @@ TEST(ReferenceSummary18599, GroupsAndTheAuxiliaryTotal)
     KernelBuilder empty;
     ASSERT_NO_THROW(WriteReferenceSummaryWG(*none.frm, empty.building(), e));
     const QString blank = none.lines().join('\n');
-    EXPECT_TRUE(blank.contains("Primärenergiebedarf gesamt Qp\t-- kWh/a")) << blank.toStdString();
+    EXPECT_TRUE(blank.contains("Primärenergiebedarf gesamt Qp\t- kWh/a")) << blank.toStdString();
     EXPECT_FALSE(blank.contains(" 0 kWh/a")) << blank.toStdString();
     EXPECT_TRUE(blank.contains("Ref. HT':\t0,500 W/(m²K)"));
 }

@@ -168,7 +168,7 @@ TEST(ZoneBasicsNWG, RowsOfTheZoneTables)
     EXPECT_TRUE(volume.endsWith("aus Raum R3: 45,0 m³")) << volume.toStdString();
     EXPECT_FALSE(volume.contains("R2"));
     EXPECT_TRUE(f.cell("ZU2T0_5_5", 1, 4).endsWith("aus Raum R3: 15,0 m²"));
-    EXPECT_TRUE(f.cell("ZU2T0_5_6", 1, 2).startsWith("-- m³\n")); // the corridor's kernel zone has no volume
+    EXPECT_TRUE(f.cell("ZU2T0_5_6", 1, 2).startsWith("- m³\n")); // the corridor's kernel zone has no volume
 
     struct Row {
         const char* table;
@@ -190,10 +190,10 @@ TEST(ZoneBasicsNWG, RowsOfTheZoneTables)
         {"ZU2T0_5_5", 1, 24, "Klasse B"},
         {"ZU2T0_5_5", 1, 25, "HEPA-Filter"},            // the list by its values
         {"ZU2T0_5_5", 1, 3, "384,0 m³ (gesonderte Ermittlung)"},
-        {"ZU2T0_5_6", 1, 3, "-- m³ (gesonderte Ermittlung)"},
+        {"ZU2T0_5_6", 1, 3, "- m³ (gesonderte Ermittlung)"},
         {"ZU2T0_5_5", 1, 27, "Ja"},                     // served by warm air, not by cold air
         {"ZU2T0_5_5", 1, 28, "Nein"},
-        {"ZU2T0_5_6", 1, 27, "--"},
+        {"ZU2T0_5_6", 1, 27, "-"},
         {"ZU2T0_5_7", 1, 27, "keine Lüftung"},
         // the zone's own geometry in five inserted rows
         {"ZU2T0_5_5", 0, 30, "charakteristische Länge"},

@@ -340,7 +340,7 @@ TEST(ZoneReport18599, ReferenceFormHeaderGeometryAndSections)
     ASSERT_EQ(header.size(), 1) << out.join('|').toStdString();
     EXPECT_TRUE(header[0].startsWith("Berechnungen gemäß EnEV 2014 und technischen Regeln der KfW")) << header[0].toStdString();
     EXPECT_TRUE(header[0].endsWith("kann nicht für einen Energieausweis herangezogen werden.")) << header[0].toStdString();
-    EXPECT_TRUE(out.contains("Verhältnis A/Ve\t-- 1/m"));
+    EXPECT_TRUE(out.contains("Verhältnis A/Ve\t- 1/m"));
     EXPECT_TRUE(out.contains("Fensterflächenanteil AF/(AAW + AF)\t25 %"));
     // no wall and window lines, no cooling section; the ventilation's reference label
     const QStringList living = between(out, "Zone: Wohnen", "Berechnungen Anlage Referenzgebäude:");
@@ -487,7 +487,7 @@ TEST(ZoneBasics18599, MethodModeAndZeroFloorArea)
     QTextTable* living = h.table("ZU2T0_5_5");
     ASSERT_NE(living, nullptr);
     EXPECT_EQ(Cell(living, 1, 3), "390,0 m³ (gesonderte Ermittlung)");
-    EXPECT_EQ(Cell(living, 1, 11), "-- kWh/(m²a)");
+    EXPECT_EQ(Cell(living, 1, 11), "- kWh/(m²a)");
     EXPECT_EQ(Cell(living, 1, 18), "Nachtabschaltung");
     EXPECT_NE(h.table("ZVL_5_5"), nullptr);
 }

@@ -187,12 +187,12 @@ TEST(ZoneReportNWG, ReferenceFormHeaderShortVentilationPlantAndSummary)
     EXPECT_EQ(out.filter(QRegularExpression("^Endenergie:")).size(), 2);
     EXPECT_TRUE(out.contains("\tspezifischer Transmissionswärmeverlust Ref. HT':\t0,300 W/(m²K)"));
     EXPECT_TRUE(out.contains("\tCO2-Emission Referenzgebäude:\t4.321 kg/a") || out.contains("\tCO2-Emission Referenzgebäude:\t4321 kg/a"));
-    // an envelope area of 0 prints "--" and the heated volume of 0 the ratio "--"
+    // an envelope area of 0 prints "-" and the heated volume of 0 the ratio "-"
     f.prj.results.A = 0;
     f.prj.results.Ve = 0;
     const QStringList zero = f.run(41);
-    EXPECT_TRUE(zero.contains("\tspezifischer Transmissionswärmeverlust Ref. HT':\t-- W/(m²K)"));
-    EXPECT_FALSE(zero.filter(QRegularExpression("^Verhältnis A/V.*\t-- 1/m$")).isEmpty());
+    EXPECT_TRUE(zero.contains("\tspezifischer Transmissionswärmeverlust Ref. HT':\t- W/(m²K)"));
+    EXPECT_FALSE(zero.filter(QRegularExpression("^Verhältnis A/V.*\t- 1/m$")).isEmpty());
 }
 
 TEST(ZoneReportNWG, BalanceLayoutFromTheKernelsDailyValues)
@@ -215,7 +215,7 @@ TEST(ZoneReportNWG, BalanceLayoutFromTheKernelsDailyValues)
     EXPECT_EQ(Cell(usage, 0, 0), "Wärmebilanz Heizung für die Nutzungszeit (250,0 Tage)");
     EXPECT_EQ(Cell(coolNon, 6, 16), "0");
     EXPECT_EQ(Cell(coolNon, 2, 16), "0");
-    // the unconditioned zone's pair that cannot be read shows "--", the other pair stays
+    // the unconditioned zone's pair that cannot be read shows "-", the other pair stays
     f.zone("z_6").series("Qsink", "NonUsage").reset();
     f.run(10);
     QTextTable* unc = f.table("ZBUCT0_7_6");
@@ -224,8 +224,8 @@ TEST(ZoneReportNWG, BalanceLayoutFromTheKernelsDailyValues)
     for (int m : {0, 11}) {
         const float sink = store.series("Qsink", "Usage").Month(m) * store.series("Days", "Usage").Month(m);
         EXPECT_EQ(Cell(unc, 1, 5 + m), FormatText("%.1n", {double(sink)}, false));
-        EXPECT_EQ(Cell(unc, 3, 5 + m), "--");
-        EXPECT_EQ(Cell(unc, 4, 5 + m), "--");
+        EXPECT_EQ(Cell(unc, 3, 5 + m), "-");
+        EXPECT_EQ(Cell(unc, 4, 5 + m), "-");
     }
 }
 
