@@ -572,8 +572,8 @@ TEST(RichDocument, LeadingTabsGoToTheEdgeOfFixedRightAlignedCells)
 namespace {
 
 // Lines of text, a bold heading (or none), then a monthly table: a caption row repeated on each
-// page and the twelve months.
-void monthTable(RichDocument& d, int lines, bool heading, int captionRows)
+// page and the twelve months (or the last few of them).
+void monthTable(RichDocument& d, int lines, bool heading, int captionRows, int count = 12)
 {
     QTextCursor c(d.body());
     for (int i = 0; i < lines; ++i)
@@ -586,13 +586,13 @@ void monthTable(RichDocument& d, int lines, bool heading, int captionRows)
     }
     QTextTableFormat tf;
     tf.setHeaderRowCount(captionRows);
-    QTextTable* t = c.insertTable(captionRows + 12, 2, tf);
+    QTextTable* t = c.insertTable(captionRows + count, 2, tf);
     if (captionRows > 0)
         t->cellAt(0, 0).firstCursorPosition().insertText("Monat");
     const QStringList months = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
                                 "September", "Oktober", "November", "Dezember"};
-    for (int r = 0; r < 12; ++r) {
-        t->cellAt(captionRows + r, 0).firstCursorPosition().insertText(months[r]);
+    for (int r = 0; r < count; ++r) {
+        t->cellAt(captionRows + r, 0).firstCursorPosition().insertText(months[12 - count + r]);
         t->cellAt(captionRows + r, 1).firstCursorPosition().insertText(QString("%1,5").arg(-16 + r * 3));
     }
 }
@@ -661,7 +661,8 @@ TEST(Paginator, NoLoneTableRowAtThePageFoot)
 }
 
 // A table breaking before its last row would leave that row alone at the top of the next page:
-// the row before it goes on with it; two rows at the top stay as they are.
+// the row before it goes on with it; two rows at the top stay as they are; a table of three
+// months goes on whole.
 TEST(Paginator, NoLoneTableRowAtThePageTop)
 {
     QImage dev = device600();
@@ -669,13 +670,13 @@ TEST(Paginator, NoLoneTableRowAtThePageTop)
         RichDocument empty;
         return Paginator(empty, &dev).bodyRect().size();
     }();
-    struct Case { int captionRows; int rowsOnTop; };
-    for (const Case& k : {Case{1, 1}, Case{0, 1}, Case{1, 2}}) {
+    struct Case { int captionRows; int rowsOnTop; int months; };
+    for (const Case& k : {Case{1, 1, 12}, Case{0, 1, 12}, Case{1, 2, 12}, Case{1, 1, 3}}) {
         // the fixture: as many lines before the table as put that many months on the second page
         int lines = -1;
         for (int n = 20; n < 160 && lines < 0; ++n) {
             RichDocument probe;
-            monthTable(probe, n, false, k.captionRows);
+            monthTable(probe, n, false, k.captionRows, k.months);
             std::unique_ptr<QTextDocument> whole(probe.body()->clone());
             whole->setDocumentMargin(0);
             whole->documentLayout()->setPaintDevice(&dev);
@@ -688,7 +689,7 @@ TEST(Paginator, NoLoneTableRowAtThePageTop)
             bool januar = false;
             for (QTextBlock b = whole->begin(); b.isValid(); b = b.next()) {
                 const int page = int(whole->documentLayout()->blockBoundingRect(b).top() / h);
-                januar |= b.text() == "Januar" && page == 0;
+                januar |= b.text() == (k.months == 12 ? "Januar" : "Oktober") && page == 0;
                 if ((b.text() == "Oktober" || b.text() == "November" || b.text() == "Dezember") && page == 1)
                     ++onTop;
             }
@@ -697,7 +698,7 @@ TEST(Paginator, NoLoneTableRowAtThePageTop)
         }
         ASSERT_GT(lines, 0) << k.captionRows << k.rowsOnTop;
         RichDocument d;
-        monthTable(d, lines, false, k.captionRows);
+        monthTable(d, lines, false, k.captionRows, k.months);
         Paginator p(d, &dev);
         const QTextDocument* laid = p.layoutDocument();
         auto pageOfText = [&](const QString& text) {
@@ -706,9 +707,9 @@ TEST(Paginator, NoLoneTableRowAtThePageTop)
                     return p.pageOfPosition(b.position());
             return -1;
         };
-        const std::string what = std::to_string(k.captionRows) + "/" + std::to_string(k.rowsOnTop);
-        EXPECT_EQ(pageOfText("Januar"), 0) << what;
-        EXPECT_EQ(pageOfText("Oktober"), 0) << what;
+        const std::string what = std::to_string(k.captionRows) + "/" + std::to_string(k.rowsOnTop) + "/" + std::to_string(k.months);
+        EXPECT_EQ(pageOfText(QString("Zeile %1").arg(lines - 1)), 0) << what;
+        EXPECT_EQ(pageOfText("Oktober"), k.months == 12 ? 0 : 1) << what;
         EXPECT_EQ(pageOfText("November"), 1) << what;
         EXPECT_EQ(pageOfText("Dezember"), 1) << what;
         EXPECT_EQ(p.pageCount(), 2) << what;
