@@ -374,7 +374,18 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     const int f = fieldOfColumn(section);
     if (f < 0)
         return {};
-    return m_source->dataSet()->fieldDef(f).name;
+    const QString name = m_source->dataSet()->fieldDef(f).name;
+    return role == Qt::DisplayRole ? m_captions.value(name, name) : name;
+}
+
+bool TableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    const int f = fieldOfColumn(section);
+    if (orientation != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole) || f < 0)
+        return false;
+    m_captions.insert(m_source->dataSet()->fieldDef(f).name, value.toString());
+    emit headerDataChanged(orientation, section, section);
+    return true;
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
@@ -488,6 +499,30 @@ void hideInternalColumns(QTableView& view)
     };
     hide();
     QObject::connect(model, &QAbstractItemModel::modelReset, &view, hide);
+}
+
+void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& columns)
+{
+    auto* model = qobject_cast<TableModel*>(view.model());
+    if (!model)
+        return;
+    QHash<QString, QString> captions;
+    for (const auto& [field, caption] : columns)
+        captions.insert(field, caption);
+    QPointer<QTableView> v(&view);
+    const auto apply = [v, model, captions] {
+        if (!v || v->model() != model)
+            return;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString field = model->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
+            const auto it = captions.constFind(field);
+            v->setColumnHidden(c, it == captions.cend());
+            if (it != captions.cend() && model->headerData(c, Qt::Horizontal).toString() != *it)
+                model->setHeaderData(c, Qt::Horizontal, *it);
+        }
+    };
+    apply();
+    QObject::connect(model, &QAbstractItemModel::modelReset, &view, apply);
 }
 
 // ---------------------------------------------------------------- column layout

@@ -50,6 +50,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // A column's caption (DisplayRole, horizontal) in place of its field's name, kept by field name.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
 
     // The column of field shows listField of the list row whose keyField holds its value.
     void setLookup(const QString& field, DataSource* list, const QString& keyField, const QString& listField);
@@ -76,6 +78,7 @@ private:
     std::vector<Row*> m_shown;  // rows at the last reset
     bool m_editing = false;
     std::vector<std::unique_ptr<Lookup>> m_lookups;
+    QHash<QString, QString> m_captions; // field name -> column caption
 };
 
 // Edits a TableModel's cells: numbers and dates as German text, lookups from their list.
@@ -97,6 +100,9 @@ void followCursor(QTableView& view);
 // Hides the grid's columns over internal fields (memo texts, the "…MemoUsed" flags of formula
 // backed values, "SortOrder", "GUID"), also after each reset of the model.
 void hideInternalColumns(QTableView& view);
+// Shows only the columns of the fields named, each headed with its caption (field -> caption),
+// also after each reset of the model.
+void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& columns);
 
 QByteArray saveColumnLayout(const QTableView& view);
 bool restoreColumnLayout(QTableView& view, const QByteArray& layout);

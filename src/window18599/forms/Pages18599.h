@@ -46,4 +46,12 @@ struct TGridLookup18599 {
 };
 const std::vector<TGridLookup18599>& gridLookups18599();
 
+// The columns a grid shows where its page names its fields: each field with the page control
+// whose caption heads it; the grid's other columns are hidden.
+struct TGridColumns18599 {
+    const char* Grid;
+    std::vector<std::pair<const char*, const char*>> Columns; // field, control
+};
+const std::vector<TGridColumns18599>& gridColumns18599();
+
 } // namespace wb::window18599

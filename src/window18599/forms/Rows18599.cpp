@@ -232,6 +232,17 @@ std::vector<TCommandRow18599> commandRows18599(int kind)
     return out;
 }
 
+const std::vector<TGridColumns18599>& gridColumns18599()
+{
+    static const std::vector<TGridColumns18599> rows = {
+        // the room page's fields (the CAD's own fields stay in the drawing)
+        {"GridRoomsDBTableView1",
+         {{"Bauteilname", "dbedtRoomBezeichnung"}, {"LVolumen", "dbceRoomLVolumen"}, {"Volumen", "dbceRoomVolumen"},
+          {"ANGF", "dbceRoomANGF"}, {"Height", "edtRoomHeight"}, {"Faktor", "dbspinRoomFaktor"}, {"Zone", "dblcbRoomZone"}}},
+    };
+    return rows;
+}
+
 const std::vector<TGridLookup18599>& gridLookups18599()
 {
     static const std::vector<TGridLookup18599> rows = {

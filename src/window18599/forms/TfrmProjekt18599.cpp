@@ -714,6 +714,14 @@ void TfrmProjekt18599::buildPages()
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             wb::shell::followCursor(*view);
             wb::shell::hideInternalColumns(*view);
+            for (const TGridColumns18599& g : gridColumns18599())
+                if (view->objectName() == QLatin1String(g.Grid)) {
+                    QList<std::pair<QString, QString>> columns;
+                    for (const auto& [field, control] : g.Columns)
+                        columns.push_back({QString::fromUtf8(field),
+                                           wb::window4108::controlCaption(QString::fromLatin1(control), false).remove(u'&')});
+                    wb::shell::showColumns(*view, columns);
+                }
             layout->addWidget(view, 1);
         }
         if (!row.Extras.empty()) {

@@ -709,6 +709,18 @@ TEST(Tabs18599, RoomAddedWithTheNavigatorOpensTheRoomCad)
     QTest::mouseClick(nav->button(wb::shell::TDBNavigator::Post), Qt::LeftButton);
     ASSERT_EQ(rooms.recordCount(), before + 1) << e.w->Messages.join('\n').toStdString();
     ASSERT_TRUE(rooms.locate(QStringLiteral("Bauteilname"), S("Büro Süd")));
+    // the room grid (after the new row reset it) shows the page's fields under their captions
+    if (auto* grid = e.find<QTableView>("GridRoomsDBTableView1")) {
+        QStringList heads;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                heads << grid->model()->headerData(c, Qt::Horizontal).toString();
+        heads.sort();
+        EXPECT_EQ(heads, (QStringList{S("A NGF [m²]"), S("Anzahl"), S("Bezeichnung"), S("Raumhöhe [m]"), S("V [m³]"),
+                                      S("Ve [m³]"), S("Zone")}));
+    } else {
+        ADD_FAILURE() << "no room grid";
+    }
     auto* geometry = e.find<QPushButton>("btnRoomGeometry");
     ASSERT_TRUE(geometry && geometry->isEnabled());
     QString opened;
