@@ -13,7 +13,10 @@
 #include "report/engine/FakeProject.h"
 #include "report/support/HouseProject.h"
 #include "HouseOutput.h"
+#include "shell/richtext/Paginator.h"
 
+#include <QFile>
+#include <QImage>
 #include <benchmark/benchmark.h>
 #include <map>
 
@@ -228,5 +231,50 @@ void BM_HouseDefaultComposition(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HouseDefaultComposition)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Growth of a real report: the house's default composition with its blocks after the table of
+// contents repeated range(0) times (1, 3, 6), run into rich text and saved as RTF; the time per
+// page should stay.
+void BM_HouseCompositionRepeated(benchmark::State& state)
+{
+    InstallReportDrivers();
+    wbtest::report::HouseProject h;
+    if (!h.calculate()) {
+        state.SkipWithError("the house does not calculate");
+        return;
+    }
+    QFile sel(wb::resourceDir() + "bervor1.sel");
+    sel.open(QIODevice::ReadOnly);
+    QList<QByteArray> lines = sel.readAll().split('\n');
+    QByteArray grown = lines.takeFirst() + '\n'; // the header
+    grown += lines.takeFirst() + '\n';            // the table of contents
+    int order = 1;
+    for (int k = 0; k < state.range(0); ++k)
+        for (const QByteArray& line : lines) {
+            QList<QByteArray> f = line.split(',');
+            if (f.size() < 9)
+                continue;
+            f[0] = f[5] = QByteArray::number(++order);
+            grown += f.join(',') + '\n';
+        }
+    wb::project::LoadReportCompositionData(h.w->model(), grown, QStringLiteral("grown.sel"), 0);
+    int pages = 0;
+    for (auto _ : state) {
+        auto f = h.run();
+        state.PauseTiming();
+        if (!pages) {
+            QImage device(794, 1123, QImage::Format_RGB32);
+            pages = wb::shell::richtext::Paginator(f->TextMemo, &device).pageCount();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+    state.counters["s/page"] = benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HouseCompositionRepeated)->Arg(1)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
 } // namespace

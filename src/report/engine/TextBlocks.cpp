@@ -15,6 +15,26 @@ using wb::shell::MemTable;
 
 namespace {
 
+// Where a search for something that begins with needle can start: the first place the needle
+// stands in the document (no match lies before it), -1 when it stands nowhere. One pass over the
+// document's raw text instead of a regular expression over every paragraph; the report searches
+// the whole document after each text block, which made long reports quadratic. A place that does
+// not read back as the needle starts the search at the top.
+int searchStart(const QTextDocument* doc, QStringView needle, Qt::CaseSensitivity cs)
+{
+    const QString raw = doc->toRawText();
+    const qsizetype at = raw.indexOf(needle, 0, cs);
+    if (at < 0)
+        return -1;
+    for (qsizetype i = 0; i < needle.size(); ++i) {
+        const QChar c = doc->characterAt(int(at + i));
+        if (cs == Qt::CaseSensitive ? c != needle[i] : c.toCaseFolded() != needle[i].toCaseFolded())
+            return 0;
+    }
+    return int(at);
+}
+
+
 const QString kFehlerFormel = QStringLiteral("[Fehler Formel]");
 const QString kFehlerVariable = QStringLiteral("[Fehler Variable]");
 
@@ -174,7 +194,8 @@ void EvaluatePlaceholders(TfrmAusgabe& frm, int variant, const QString& blockNam
     const TVarKatalog& katalog = katalogOf(frm, storage);
 
     static const QRegularExpression placeholder(QStringLiteral("\\[\\[.+?\\]\\]"));
-    QTextCursor hit = doc->find(placeholder, 0);
+    const int placeholderFrom = searchStart(doc, u"[[", Qt::CaseInsensitive);
+    QTextCursor hit = placeholderFrom < 0 ? QTextCursor() : doc->find(placeholder, placeholderFrom);
     while (!hit.isNull()) {
         const QString h = hit.selectedText();
         const QString text = EvaluatePlaceholderBody(frm, katalog, h.mid(2, h.size() - 4), variant, blockName);
@@ -188,7 +209,8 @@ void EvaluatePlaceholders(TfrmAusgabe& frm, int variant, const QString& blockNam
     const TVarSources src = VariableSources(frm);
     int prec = 0;
     QString unit;
-    hit = doc->find(bare, 0, QTextDocument::FindCaseSensitively);
+    const int bareFrom = searchStart(doc, u"#V", Qt::CaseSensitive);
+    hit = bareFrom < 0 ? QTextCursor() : doc->find(bare, bareFrom, QTextDocument::FindCaseSensitively);
     while (!hit.isNull()) {
         const QString h = hit.selectedText();
         const int n = h.mid(2, 3).toInt();
@@ -213,7 +235,8 @@ void ResolveBlockReferences(TfrmAusgabe& frm, int variant, qint64 key)
     const auto reset = qScopeGuard([&] { frm.FInBlockReference = false; });
     for (const QChar kind : {u'G', u'T', u'F'}) {
         const QRegularExpression re(QStringLiteral("\\{\\{#%1.*?\\}\\}").arg(kind));
-        QTextCursor hit = doc->find(re, 0);
+        const int from = searchStart(doc, u"{{#", Qt::CaseInsensitive);
+        QTextCursor hit = from < 0 ? QTextCursor() : doc->find(re, from);
         while (!hit.isNull()) {
             const QString h = hit.selectedText();
             hit.removeSelectedText();

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QTextBlock>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -465,6 +466,11 @@ void TfrmAusgabe::InsertTableOfContents()
     if (!active())
         return;
     SelectTable(QStringLiteral("Inhalt"), QStringLiteral("Inhalt"));
+    // one edit block over the rows: the document rebuilds its frame tree once, not per row
+    // (every row cost a walk over the whole report); the table is held, not looked up
+    QTextCursor block(TextMemo.body());
+    block.beginEditBlock();
+    const auto endBlock = qScopeGuard([&block] { block.endEditBlock(); });
     SelectCell(0, 0);
     SetFontName(settings().FontName);
     SetFontSize(14);

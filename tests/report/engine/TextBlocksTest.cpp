@@ -5,6 +5,9 @@
 #include "support/TempDir.h"
 
 #include <QImage>
+#include <QTextCursor>
+#include <QTextTable>
+#include <QUrl>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -80,6 +83,7 @@ TEST(Placeholders, FormulasSelectorsAndFormats)
         {"[[#V2x3*2]]", "[Fehler Formel]"},
         {"a[[1]]b[[2]]c", "a1,00b2,00c"},          // shortest match
         {"[[]]", "[[]]"},                          // at least one character
+        {"[[ offen\nText [[1]]", "[[ offen\nText 1,00"}, // an open one before a placeholder
     };
     for (const C& c : cases)
         EXPECT_EQ(b.fill(c.text).toStdString(), c.want) << c.text;
@@ -112,6 +116,38 @@ TEST(BareVariables, ValueUnitAndTail)
     // a value holding "#Vnnn" is not expanded again
     EXPECT_EQ(b.fill("#V102"), "#V101");
     EXPECT_EQ(b.fill("#V213", 30), "-- W/K");
+}
+
+// Tables and pictures before the placeholders and references (their marks stand in the document's
+// text): each is found where it stands, also those written into a table's cells.
+TEST(TextBlocks, FoundBehindTablesAndPictures)
+{
+    Block b;
+    QTextDocument* doc = b.frm->TextMemo.body();
+    doc->clear();
+    QTextCursor c(doc);
+    c.insertText("vorher");
+    QTextTable* t = c.insertTable(2, 2);
+    t->cellAt(0, 0).firstCursorPosition().insertText("Zelle");
+    t->cellAt(1, 1).firstCursorPosition().insertText("[[#V213]] und #V213");
+    c.movePosition(QTextCursor::End);
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    doc->addResource(QTextDocument::ImageResource, QUrl("bild"), img);
+    c.insertImage("bild");
+    c.insertText("[[#V213*2]] #V213 {{#T\"U-Werte\"}}");
+    std::vector<QString> tables;
+    b.frm->Env().BuildTable = [&](TfrmAusgabe& f, int, qint64, const QString& name) {
+        tables.push_back(name);
+        f.WritePlain("Tabelle");
+    };
+    ResolveBlockReferences(*b.frm, 2, 17);
+    EvaluatePlaceholders(*b.frm, 2, "Vorwort");
+    EXPECT_EQ(tables, std::vector<QString>{"U-Werte"});
+    EXPECT_EQ(t->cellAt(1, 1).firstCursorPosition().block().text().toStdString(), "123,40 und 123,40 W/K");
+    const QString text = doc->toPlainText();
+    EXPECT_TRUE(text.contains("246,80 123,40 W/K")) << text.toStdString();
+    EXPECT_FALSE(text.contains("[[") || text.contains("#V") || text.contains("{{")) << text.toStdString();
 }
 
 TEST(BareVariables, HeaderReadsTheMasterData)
