@@ -50,6 +50,23 @@ QList<QTextCursor> fieldCursors(QTextDocument* d)
     return out;
 }
 
+// Qt's clone of an empty document gives the copy the block format of the source, with the index
+// of a list the copy does not have (an empty list item) and crashes: such a body is copied by hand.
+std::unique_ptr<QTextDocument> copyOf(const QTextDocument* src)
+{
+    if (!src->isEmpty())
+        return std::unique_ptr<QTextDocument>(src->clone());
+    auto d = std::make_unique<QTextDocument>();
+    d->setDefaultFont(src->defaultFont());
+    d->setDefaultTextOption(src->defaultTextOption());
+    QTextBlockFormat bf = src->begin().blockFormat();
+    bf.clearProperty(QTextFormat::ObjectIndex);
+    QTextCursor c(d.get());
+    c.setBlockFormat(bf);
+    c.setBlockCharFormat(src->begin().charFormat());
+    return d;
+}
+
 // A bookmark on a blank rest of its paragraph marks what follows: the heading after it may have
 // moved on to the next page (a table kept together, a heading kept with its text).
 int markedPosition(QTextBlock b, int position)
@@ -154,7 +171,7 @@ private:
 };
 
 Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintSettings& settings)
-    : m_source(doc), m_device(device), m_settings(settings), m_doc(doc.body()->clone())
+    : m_source(doc), m_device(device), m_settings(settings), m_doc(copyOf(doc.body()))
 {
     const PageSetup& pg = doc.page;
     m_scaleX = device->logicalDpiX() / 1440.0;

@@ -715,3 +715,16 @@ TEST(Paginator, NoLoneTableRowAtThePageTop)
         EXPECT_EQ(p.pageCount(), 2) << what;
     }
 }
+
+// An empty body whose one paragraph is a list item (a list begun and nothing typed) prints one
+// empty page: Qt's copy of such a document crashed the print.
+TEST(Paginator, EmptyListItemPrintsAnEmptyPage)
+{
+    RichDocument d;
+    QTextCursor(d.body()).createList(QTextListFormat::ListDisc);
+    ASSERT_TRUE(d.body()->isEmpty());
+    QImage dev = device600();
+    Paginator p(d, &dev);
+    EXPECT_EQ(p.pageCount(), 1);
+    EXPECT_FALSE(renderPage(d, 0, 200).isNull());
+}
