@@ -717,9 +717,14 @@ void TfrmProjekt18599::buildPages()
             for (const TGridColumns18599& g : gridColumns18599())
                 if (view->objectName() == QLatin1String(g.Grid)) {
                     QList<std::pair<QString, QString>> columns;
-                    for (const auto& [field, control] : g.Columns)
-                        columns.push_back({QString::fromUtf8(field),
-                                           wb::window4108::controlCaption(QString::fromLatin1(control), false).remove(u'&')});
+                    for (const auto& [field, control] : g.Columns) {
+                        // the caption table's text, else the page's own label of that control
+                        QString caption = wb::window4108::controlCaption(QString::fromLatin1(control), false);
+                        for (const wb::shell::FieldDescriptor& d : row.Fields)
+                            if (caption.isEmpty() && d.name == QLatin1String(control))
+                                caption = d.caption;
+                        columns.push_back({QString::fromUtf8(field), caption.remove(u'&')});
+                    }
                     wb::shell::showColumns(*view, columns);
                 }
             layout->addWidget(view, 1);

@@ -1,6 +1,7 @@
 // The tab pages of the DIN V 18599 windows offscreen: a variant's changed cell drawn in the
 // marking colour, the detail panels at their fixed width, launchers opening their dialogs (or
 // standing disabled without them), a list printed to a file, the output commands.
+#include "window18599/forms/Pages18599.h"
 #include "window18599/forms/Tabs18599.h"
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window18599/technik/TechnikPage18599.h"
@@ -800,6 +801,60 @@ TEST(Tabs18599, RoomDrawnInTheCadBecomesTheRoomsComponents)
 
 // The construction's component type: chosen by name from the component types with the keyboard,
 // stored by number; the choice runs the type's change handler (the type's surface resistances).
+// The grids show their page's fields under the page controls' captions, not under field names.
+TEST(Tabs18599, GridsHeadTheirColumnsWithThePageCaptions)
+{
+    const struct {
+        int kind;
+        const char* grid;
+        QStringList heads; // the shown columns' heads
+    } cases[] = {
+        {2, "GridZonenDBTableView1", {S("Bezeichnung"), S("V [m³]"), S("Ve [m³]"), S("Awohn [m²]"), S("A NGF [m²]"), S("Nutzungsprofil")}},
+        {2, "gridFlaechenDBTableView1", {S("Bezeichnung"), S("Fläche [m²]"), S("Ausrichtung"), S("Neigung [°]"), S("Zone innen"),
+                                         S("angrenzende Zone"), S("Bauteilaufbau"), S("Raum"), S("Beleuchtung")}},
+        {2, "GridFensterDBTableView1", {S("Bezeichnung"), S("Fläche [m²]"), S("Anzahl"), S("Uw [W/(m²K)]"), S("Ausrichtung"),
+                                        S("Bauteil"), S("Fensteraufbau")}},
+        {2, "cxGridAufbauDBBandedTableView1", {S("Bezeichnung"), S("Bauteiltyp"), S("U [W/(m²K)]")}},
+        {2, "GridWBDBTableView1", {S("Bezeichnung"), S("Anzahl"), S("Länge [m]"), S("Ψ [W/(mK)]"), S("Zone")}},
+        {2, "GridBeleuchtungDBTableView1", {S("Bezeichnung"), S("Fläche [m²]"), S("Anzahl"), S("Zone / Raum")}},
+        {3, "gridFlaechenDBTableView1", {S("Bezeichnung"), S("Fläche [m²]"), S("Ausrichtung"), S("Neigung [°]"), S("Zone innen"),
+                                         S("angrenzende Zone"), S("Bauteilaufbau"), S("Raum"), S("Beleuchtung")}},
+    };
+    for (int kind : {2, 3}) {
+        TabsEnv e({}, kind);
+        ASSERT_TRUE(e.w);
+        for (const auto& c : cases) {
+            if (c.kind != kind)
+                continue;
+            SCOPED_TRACE(std::to_string(kind) + " " + c.grid);
+            auto* view = e.find<QTableView>(c.grid);
+            ASSERT_TRUE(view);
+            QStringList heads;
+            for (int col = 0; col < view->model()->columnCount(); ++col)
+                if (!view->isColumnHidden(col))
+                    heads << view->model()->headerData(col, Qt::Horizontal).toString();
+            heads.sort();
+            QStringList expected = c.heads;
+            expected.sort();
+            EXPECT_EQ(heads.join(u'|').toStdString(), expected.join(u'|').toStdString());
+        }
+        // every field a grid's column list names is a column of the grid, shown under a caption
+        for (const wb::window18599::TGridColumns18599& g : wb::window18599::gridColumns18599()) {
+            auto* view = e.w->findChild<QTableView*>(QLatin1String(g.Grid));
+            if (!view)
+                continue; // a page of the other kind
+            auto* m = qobject_cast<wb::shell::TableModel*>(view->model());
+            ASSERT_TRUE(m) << g.Grid;
+            for (const auto& [field, control] : g.Columns) {
+                const int col = m->columnOfField(QString::fromUtf8(field));
+                ASSERT_GE(col, 0) << kind << " " << g.Grid << " " << field;
+                EXPECT_FALSE(view->isColumnHidden(col)) << g.Grid << " " << field;
+                EXPECT_FALSE(m->headerData(col, Qt::Horizontal).toString().isEmpty()) << g.Grid << " " << control;
+            }
+        }
+    }
+}
+
 TEST(Tabs18599, ConstructionTypeChosenByName)
 {
     auto types = MemTable::create(QStringLiteral("BauteilTypTabelle"));
