@@ -7,6 +7,7 @@
 
 #include "shell/base/Exceptions.h"
 #include "shell/dataui/DBNavigator.h"
+#include "shell/dataui/DescriptorForm.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
 
@@ -306,6 +307,9 @@ void TfrmProjekt::buildPages()
         connect(b, &QPushButton::clicked, this, [this] { cxDBButtonEdit2PropertiesButtonClick(); });
     connect(ProjektNotebook, &QTabWidget::currentChanged, this, [this](int index) { notebookChanged(index); });
     buildFieldControls();
+    // a page higher or wider than the window scrolls instead of squeezing its controls
+    for (int i = 0; i < ProjektNotebook->count(); ++i)
+        wb::shell::makeScrollable(ProjektNotebook->widget(i));
     setContent(m_pages);
     m_stateConnection = connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates old, Qt::WindowStates now) {
         const bool was = old.testFlag(Qt::WindowActive), is = now.testFlag(Qt::WindowActive);

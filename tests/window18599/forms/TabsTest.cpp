@@ -22,9 +22,11 @@
 #include "shell/dataui/DBNavigator.h"
 #include "shell/dataui/TableModel.h"
 #include "support/KeyTyping.h"
+#include "support/PageFit.h"
 #include "support/WindowFrame.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScopeGuard>
@@ -984,4 +986,34 @@ TEST(Tabs18599, GridsShowNamesInPlaceOfKeys)
         ASSERT_GE(row, 0);
         EXPECT_EQ(m->data(m->index(row, col)).toString(), c.shown);
     }
+}
+
+TEST(Tabs18599, PagesScrollInASmallWindowInsteadOfSqueezing)
+{
+    for (int kind : {2, 3}) {
+        SCOPED_TRACE(kind);
+        TabsEnv e({}, kind);
+        ASSERT_TRUE(e.w);
+        e.w->resize(640, 360);
+        e.w->show();
+        QApplication::processEvents();
+        for (int i = 0; i < e.w->ProjektNotebook->count(); ++i) {
+            e.w->ProjektNotebook->setCurrentIndex(i);
+            QApplication::processEvents();
+            QWidget* page = e.w->ProjektNotebook->currentWidget();
+            SCOPED_TRACE(page->objectName().toStdString());
+            EXPECT_EQ(wbtest::squeezedControls(*page), QStringList());
+            wbtest::grabForLooking(*e.w, QStringLiteral("k%1_%2").arg(kind).arg(page->objectName()));
+        }
+    }
+    // the room page's last button is reached by scrolling
+    TabsEnv e({}, 2);
+    ASSERT_TRUE(e.w);
+    e.w->resize(640, 360);
+    e.w->show();
+    e.w->PageSelectPMClick(4);
+    QApplication::processEvents();
+    auto* geometry = e.find<QPushButton>("btnRoomGeometry");
+    ASSERT_TRUE(geometry && geometry->isVisible());
+    EXPECT_TRUE(wbtest::scrolledIntoView(*geometry));
 }

@@ -9,6 +9,7 @@
 #include "shell/dataui/DBNavigator.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/pak/PakStreams.h"
+#include "support/PageFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -528,4 +529,28 @@ TEST(ResidentialWindow, LauncherWithoutItsFormSaysSoInTheMessageLog)
     else
         reg.remove(form);
     w->SetModified(false);
+}
+
+TEST(ResidentialWindow, PagesScrollInASmallWindowInsteadOfSqueezing)
+{
+    Env env;
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    w->resize(640, 360);
+    w->show();
+    QApplication::processEvents();
+    for (int i = 0; i < w->ProjektNotebook->count(); ++i) {
+        w->ProjektNotebook->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* page = w->ProjektNotebook->currentWidget();
+        SCOPED_TRACE(page->objectName().toStdString());
+        EXPECT_EQ(wbtest::squeezedControls(*page), QStringList());
+        wbtest::grabForLooking(*w, QStringLiteral("w4108_%1").arg(page->objectName()));
+    }
+    // the button row at the foot of "Grundlagen" is reached by scrolling
+    w->ProjektNotebook->setCurrentWidget(w->findChild<QWidget*>(QStringLiteral("TPGrundlagen")));
+    QApplication::processEvents();
+    auto* eaw = w->findChild<QPushButton*>(QStringLiteral("btnShowEAW"));
+    ASSERT_TRUE(eaw && eaw->isVisible());
+    EXPECT_TRUE(wbtest::scrolledIntoView(*eaw));
 }
