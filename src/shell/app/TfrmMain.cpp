@@ -74,6 +74,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("ZAM Warmbau 18"));
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
+    // a child window reaching past the area (its minimum size with the docks open) is scrolled to
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     resize(1200, 800);
 

@@ -463,6 +463,8 @@ TEST(OutputProgram, CertificateTypedInTheWindowEndsInATextPdf)
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
         });
         infoPoll.start(5);
+        // the buttons' page, as the user goes there
+        w.ProjektNotebook->setCurrentWidget(w.findChild<QWidget*>(QStringLiteral("TPGrundlagen")));
         auto* info = w.findChild<QPushButton*>(QStringLiteral("btnEAWInfo"));
         ASSERT_TRUE(info && info->isEnabled());
         QTest::mouseClick(info, Qt::LeftButton);

@@ -16,7 +16,10 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -346,4 +349,30 @@ TEST(MainWindow, DeleteKeyEmptiesTheProjectFolder)
     QApplication::sendEvent(edit, &del);
     EXPECT_TRUE(frmEinstellungen()->model().eixPrjPath().isEmpty());
     EXPECT_TRUE(edit->text().isEmpty());
+}
+
+TEST(MainWindow, ChildWindowLargerThanTheAreaIsScrolledTo)
+{
+    Env env;
+    auto m = start(env);
+    m->resize(1200, 800);
+    m->show();
+    auto* child = new QWidget;
+    child->setMinimumSize(890, 684); // the project windows' minimum
+    auto* foot = new QPushButton(QStringLiteral("unten"), child);
+    foot->move(10, 650);
+    QMdiSubWindow* sub = m->mdiArea()->addSubWindow(child);
+    sub->show();
+    sub->move(0, 0);
+    // the docks take the height: the area is lower than the window
+    m->resize(1200, 560);
+    QApplication::processEvents();
+    QMdiArea* area = m->mdiArea();
+    ASSERT_LT(area->viewport()->height(), sub->height());
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    const QRect r(foot->mapTo(area->viewport(), QPoint(0, 0)), foot->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(r)) << r.y() << " " << area->viewport()->height();
 }
