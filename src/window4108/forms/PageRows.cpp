@@ -166,6 +166,26 @@ const std::vector<TGridLookup>& gridLookups()
     return rows;
 }
 
+const std::vector<TGridColumns>& gridColumns()
+{
+    static const std::vector<TGridColumns> rows = {
+        {"GridZonenDBTableView1",
+         {{"Bezeichnung", "dbedtZonen"}, {"LVolumen", "dbceZoneLVolumen"}, {"Volumen", "dbceZoneVolumen"},
+          {"Wohnfläche", "dbceZoneFlaeche"}, {"Innentemperatur", "dbedZTemp"}, {"Luftwechsel", "dbedZLW"}}},
+        {"cxGridAufbauDBBandedTableView1", {{"Bauteilname", "dbedtAufbau"}, {"UWert", "dbedtUWert"}}},
+        {"gridFlaechenDBTableView1",
+         {{"Bauteilname", "dbedtBauteil"}, {"Flaeche", "dbceFlaechenFlaeche"}, {"AufbauID", "dblcbFlaechenAufbau"},
+          {"Ausrichtung", "dbcbAusrichtung"}, {"Zone innen", "dblcbFlaechenZoneVon"}, {"Zone aussen", "dblcbFlaechenZoneZu"}}},
+        {"cxGridFAufbauDBBandedTableView1",
+         {{"Bauteilname", "dbedtFAufbau"}, {"Ug", "dbedtUg"}, {"Uf", "dbedtUf"}, {"Up", "dbedtUp"}, {"Psig", "dbedtPsig"},
+          {"Psip", "dbedtPsip"}, {"dU", "dbedtDeltaU"}, {"G", "dbedtG"}, {"tD65", "dbedttD65"}}},
+        {"GridFensterDBTableView1",
+         {{"Bauteilname", "dbedtFenster"}, {"Flaeche", "dbceFensterFlaeche"}, {"BauteilNr", "dblcbFensterZugBauteil"},
+          {"AufbauID", "dblcbFensterZugAufbau"}}},
+    };
+    return rows;
+}
+
 const std::vector<TPageRow>& pageRows()
 {
     static const std::vector<TPageRow> rows = build();

@@ -47,6 +47,13 @@ struct TGridLookup {
     const char* listField;
 };
 const std::vector<TGridLookup>& gridLookups();
+// The columns a grid shows: per grid its fields, each headed with the caption of the page control
+// (field, control) that edits it; the grid's other columns are hidden.
+struct TGridColumns {
+    const char* grid;
+    std::vector<std::pair<const char*, const char*>> columns;
+};
+const std::vector<TGridColumns>& gridColumns();
 // The orientations by their code 0..9 ("-", "N", ... "horizontal").
 QList<wb::shell::ChoiceItem> orientationItems();
 

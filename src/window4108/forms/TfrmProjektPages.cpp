@@ -138,7 +138,8 @@ void TfrmProjekt::buildPages()
     ProjektNotebook->setObjectName(QStringLiteral("ProjektNotebook"));
     outer->addWidget(ProjektNotebook);
 
-    const auto addGrids = [this](QWidget* page, QVBoxLayout* layout, const std::vector<TGridRow>& grids) {
+    const auto addGrids = [this](QWidget* page, QVBoxLayout* layout, const std::vector<TGridRow>& grids,
+                                 const std::vector<wb::shell::FieldDescriptor>& fields) {
         for (const TGridRow& g : grids) {
             if (const int tag = navigatorTag(g.source)) {
                 auto* nav = new wb::shell::TDBNavigator(dataSource(QString::fromLatin1(g.source)), page);
@@ -170,6 +171,19 @@ void TfrmProjekt::buildPages()
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             wb::shell::followCursor(*view);
             wb::shell::hideInternalColumns(*view);
+            for (const TGridColumns& c : gridColumns())
+                if (qstrcmp(c.grid, g.name) == 0) {
+                    // headed as the page's controls of those fields are captioned
+                    QList<std::pair<QString, QString>> columns;
+                    for (const auto& [field, control] : c.columns) {
+                        QString caption;
+                        for (const wb::shell::FieldDescriptor& d : fields)
+                            if (d.name == QLatin1String(control))
+                                caption = d.caption;
+                        columns.push_back({QString::fromUtf8(field), caption.remove(u'&')});
+                    }
+                    wb::shell::showColumns(*view, columns);
+                }
             if (view->objectName() == QLatin1String("cxGridAufbauDBBandedTableView1"))
                 connect(view, &QAbstractItemView::doubleClicked, this, [this] { cxGridAufbauDBBandedTableView1CellDblClick(); });
             layout->addWidget(view, 1);
@@ -191,7 +205,7 @@ void TfrmProjekt::buildPages()
             QWidget* box = formBox(page, layout, QString::fromLatin1(row.name) + QStringLiteral("Felder"));
             m_pendingForms.push_back({box, row.source, &row.fields});
         }
-        addGrids(page, layout, row.grids);
+        addGrids(page, layout, row.grids, row.fields);
         if (!row.subs.empty()) {
             auto* tabs = new QTabWidget(page);
             tabs->setObjectName(QString::fromLatin1(row.subControl));
@@ -202,7 +216,7 @@ void TfrmProjekt::buildPages()
                 auto* sl = new QVBoxLayout(sp);
                 QWidget* box = formBox(sp, sl, QString::fromLatin1(sub.name) + QStringLiteral("Felder"));
                 m_pendingForms.push_back({box, sub.source, &sub.fields});
-                addGrids(sp, sl, sub.grids);
+                addGrids(sp, sl, sub.grids, sub.fields);
                 tabs->addTab(sp, QString::fromUtf8(sub.caption));
             }
             connect(tabs, &QTabWidget::currentChanged, this, [this] {

@@ -253,6 +253,17 @@ TEST(ResidentialFile, ResidentialKindThreeIsConvertedWithoutFileName)
     EXPECT_EQ(s.FlaechenTabelle->fieldByName("Ausrichtung").asInteger(), 9);
 }
 
+namespace {
+// the grid's column of a field
+int column(const QTableView& grid, const char* field)
+{
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
+        if (grid.model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == QString::fromUtf8(field))
+            return c;
+    return -1;
+}
+} // namespace
+
 TEST(ResidentialFile, GridLayoutsAreStoredAndRestored)
 {
     Env env;
@@ -261,7 +272,12 @@ TEST(ResidentialFile, GridLayoutsAreStoredAndRestored)
         auto w = newWindow();
         auto* grid = qobject_cast<QTableView*>(w->control("gridFlaechenDBTableView1"));
         ASSERT_TRUE(grid);
-        grid->setColumnHidden(2, true);
+        ASSERT_FALSE(grid->isColumnHidden(column(*grid, "Bauteilname")));
+        ASSERT_FALSE(grid->isColumnHidden(column(*grid, "Flaeche")));
+        grid->setColumnHidden(column(*grid, "Flaeche"), true);
+        // a column the grid hides unless the user shows it
+        ASSERT_TRUE(grid->isColumnHidden(column(*grid, "Neigung")));
+        grid->setColumnHidden(column(*grid, "Neigung"), false);
         w->SetModified(true);
         file = saveAs(*w, env.dir.file("layout.prj"));
     }
@@ -271,6 +287,7 @@ TEST(ResidentialFile, GridLayoutsAreStoredAndRestored)
     auto r = openWindow(file);
     ASSERT_TRUE(r);
     auto* grid = qobject_cast<QTableView*>(r->control("gridFlaechenDBTableView1"));
-    EXPECT_TRUE(grid->isColumnHidden(2));
-    EXPECT_FALSE(grid->isColumnHidden(1));
+    EXPECT_TRUE(grid->isColumnHidden(column(*grid, "Flaeche")));
+    EXPECT_FALSE(grid->isColumnHidden(column(*grid, "Bauteilname")));
+    EXPECT_FALSE(grid->isColumnHidden(column(*grid, "Neigung")));
 }

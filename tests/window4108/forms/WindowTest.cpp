@@ -1,6 +1,8 @@
 // The residential window offscreen: a new project, the house of the cross-check entered,
 // calculated, saved, reopened and undone; the settings driving the calculation; activation.
 #include "WindowFixture.h"
+#include "window4108/forms/PageRows.h"
+#include "shell/dataui/TableModel.h"
 #include "shell/editor/EditMDIForm.h"
 
 #include "project/open/ProjectOpener.h"
@@ -43,6 +45,60 @@ QList<int> ids(MemTable& t)
 }
 
 } // namespace
+
+// The grids show their page's fields under the captions of the page's controls, not under field
+// names; the grids' other columns are hidden.
+TEST(ResidentialWindow, GridsHeadTheirColumnsWithThePageCaptions)
+{
+    const struct {
+        const char* grid;
+        QStringList heads; // the shown columns' heads
+    } cases[] = {
+        {"GridZonenDBTableView1", {QStringLiteral("Bezeichnung"), QStringLiteral("V [m³]"), QStringLiteral("Ve [m³]"),
+                                   QStringLiteral("An [m²]"), QStringLiteral("Innentemperatur [°C]"),
+                                   QStringLiteral("Luftwechsel [1/h]")}},
+        {"cxGridAufbauDBBandedTableView1", {QStringLiteral("Bezeichnung"), QStringLiteral("U [W/(m²K)]")}},
+        {"gridFlaechenDBTableView1", {QStringLiteral("Bezeichnung"), QStringLiteral("Fläche [m²]"), QStringLiteral("Aufbau"),
+                                      QStringLiteral("Ausrichtung"), QStringLiteral("Zone innen"),
+                                      QStringLiteral("angrenzende Zone")}},
+        {"cxGridFAufbauDBBandedTableView1",
+         {QStringLiteral("Bezeichnung"), QStringLiteral("Ug [W/(m²K)]"), QStringLiteral("Uf [W/(m²K)]"),
+          QStringLiteral("Up [W/(m²K)]"), QStringLiteral("Ψg [W/(mK)]"), QStringLiteral("Ψp [W/(mK)]"),
+          QStringLiteral("ΔU [W/(m²K)]"), QStringLiteral("g (Gesamtenergiedurchlassgrad)"),
+          QStringLiteral("τD65 (Lichttransmissionsgrad)")}},
+        {"GridFensterDBTableView1", {QStringLiteral("Bezeichnung"), QStringLiteral("Fläche [m²]"), QStringLiteral("Bauteil"),
+                                     QStringLiteral("Fensteraufbau")}},
+    };
+    Env env;
+    auto w = newWindow();
+    ASSERT_TRUE(w);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        auto* view = qobject_cast<QTableView*>(w->control(QString::fromLatin1(c.grid)));
+        ASSERT_TRUE(view);
+        QStringList heads;
+        for (int col = 0; col < view->model()->columnCount(); ++col)
+            if (!view->isColumnHidden(col))
+                heads << view->model()->headerData(col, Qt::Horizontal).toString();
+        heads.sort();
+        QStringList expected = c.heads;
+        expected.sort();
+        EXPECT_EQ(heads.join(u'|').toStdString(), expected.join(u'|').toStdString());
+    }
+    // every field the table names is a column of its grid, shown under a caption
+    for (const wb::window4108::TGridColumns& g : wb::window4108::gridColumns()) {
+        auto* view = qobject_cast<QTableView*>(w->control(QString::fromLatin1(g.grid)));
+        ASSERT_TRUE(view) << g.grid;
+        auto* m = qobject_cast<wb::shell::TableModel*>(view->model());
+        ASSERT_TRUE(m) << g.grid;
+        for (const auto& [field, control] : g.columns) {
+            const int col = m->columnOfField(QString::fromUtf8(field));
+            ASSERT_GE(col, 0) << g.grid << " " << field;
+            EXPECT_FALSE(view->isColumnHidden(col)) << g.grid << " " << field;
+            EXPECT_FALSE(m->headerData(col, Qt::Horizontal).toString().isEmpty()) << g.grid << " " << control;
+        }
+    }
+}
 
 TEST(ResidentialWindow, NewProjectShowsItsDefaultsUnmodified)
 {
