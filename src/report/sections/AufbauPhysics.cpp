@@ -23,15 +23,11 @@ namespace {
 // The edit block of the build-up being written (null outside WriteAufbauPhysics).
 TSectionEditBlock* g_block = nullptr;
 
-// A fragment's table inserted and selected under a new name (the lookup needs the frame tree).
+// A fragment's table inserted and selected under a new name.
 void insertTable(TfrmAusgabe& frm, const char* fragment, const char* table, const QString& name)
 {
-    if (g_block)
-        g_block->suspend();
     InsertCachedFragment(frm, QString::fromLatin1(fragment));
-    frm.SelectTable(QString::fromLatin1(table), name);
-    if (g_block)
-        g_block->resume();
+    SelectSectionTable(frm, QString::fromLatin1(table), name, g_block);
 }
 
 QString monthName(int m)
@@ -487,7 +483,7 @@ void WriteAufbauPhysicsSection(TfrmAusgabe& frm, int /*variant*/, qint64 key)
                     }
                 } else {
                     InsertCachedFragment(frm, QStringLiteral("btap"));
-                    frm.SelectTable(QStringLiteral("BTAPvx"), TableName("BTBP_", key, d->ID));
+                    SelectSectionTable(frm, QStringLiteral("BTAPvx"), TableName("BTBP_", key, d->ID));
                     frm.SelectCell(0, 0);
                     frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteilaufbau: %s\r"), {d->Bauteilname});
                     frm.SelectCell(0, 1);

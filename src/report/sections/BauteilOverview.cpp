@@ -169,10 +169,10 @@ int writeWedge(TfrmAusgabe& frm, const QString& description)
     return int(lines.size()) + 2;
 }
 
-void lumpSum(TfrmAusgabe& frm, const QString& table, const TBTDaten& d, const QString& second)
+void lumpSum(TfrmAusgabe& frm, const QString& table, const TBTDaten& d, const QString& second, TSectionEditBlock* block)
 {
     InsertCachedFragment(frm, QStringLiteral("btap"));
-    frm.SelectTable(QStringLiteral("BTAPvx"), table);
+    SelectSectionTable(frm, QStringLiteral("BTAPvx"), table, block);
     frm.SelectCell(0, 0);
     frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteil: %s  "), {d.Bauteilname});
     frm.WriteFmt(QStringLiteral("(U = %.2f W/(m²K))\r"), {double(d.UWert)});
@@ -202,6 +202,8 @@ void WriteAufbauOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
     const wb::components::IMaterialSource* materials = frm.FProjekt ? frm.FProjekt->MaterialSource() : nullptr;
     const wb::components::TPhysicsContext ctx{materials, nullptr};
     const int step = progressStep(frm);
+    // one edit block: each fragment inserted outside one made the document rebuild its frame tree
+    TSectionEditBlock block(frm);
     for (t->first(); !t->eof(); t->next()) {
         QFile::remove(tempPng(frm));
         if (FieldValue(t, "Drucken").toBool()) {
@@ -211,7 +213,7 @@ void WriteAufbauOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
             const bool drawn = computeWithPicture(frm, *t, *d, ctx, glaser, monat);
             if (FieldValue(t, "UMemoUsed").toBool()) {
                 InsertCachedFragment(frm, QStringLiteral("bta"));
-                frm.SelectTable(QStringLiteral("BTAvxs"), TableName("BTA_", key, d->ID));
+                SelectSectionTable(frm, QStringLiteral("BTAvxs"), TableName("BTA_", key, d->ID), &block);
                 frm.SelectCell(0, 0);
                 frm.WriteFmtStyled(11, ReportDocument::stBold, QStringLiteral("Bauteil: %s  "), {d->Bauteilname});
                 frm.WriteFmt(QStringLiteral("(U = %.2f W/(m²K))\r"), {double(d->UWert)});
@@ -220,7 +222,7 @@ void WriteAufbauOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
                 frm.LeaveTable(false);
                 if (!wedge.isEmpty()) {
                     InsertCachedFragment(frm, QStringLiteral("btak"));
-                    frm.SelectTable(QStringLiteral("BTAKvxs"), TableName("BTAK_", key, d->ID));
+                    SelectSectionTable(frm, QStringLiteral("BTAKvxs"), TableName("BTAK_", key, d->ID), &block);
                     last = writeWedge(frm, wedge);
                     frm.LeaveTable(false);
                 }
@@ -241,7 +243,7 @@ void WriteAufbauOverview(TfrmAusgabe& frm, int /*variant*/, qint64 key)
                 }
             } else {
                 lumpSum(frm, TableName("BTAP_", key, d->ID), *d,
-                        QStringLiteral("(pauschal eingetragener U-Wert des Bauteilaufbaus, es sind keine Baustoffe eingetragen)"));
+                        QStringLiteral("(pauschal eingetragener U-Wert des Bauteilaufbaus, es sind keine Baustoffe eingetragen)"), &block);
             }
         }
         frm.StepProgress(step);

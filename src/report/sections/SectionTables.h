@@ -115,6 +115,20 @@ private:
     bool m_open = false;
 };
 
+// SelectTable for a table of the fragment just inserted: found without the frame tree when it
+// can be (so inside an open edit block), else by SelectTable with the block suspended meanwhile.
+inline void SelectSectionTable(ReportDocument& doc, const QString& table, const QString& newName,
+                               TSectionEditBlock* block = nullptr)
+{
+    if (doc.SelectFragmentTable(table, newName))
+        return;
+    if (block)
+        block->suspend();
+    doc.SelectTable(table, newName);
+    if (block)
+        block->resume();
+}
+
 // LeaveTable for the current table without a frame lookup.
 inline void SectionLeaveTable(ReportDocument& doc, bool newParagraph)
 {
