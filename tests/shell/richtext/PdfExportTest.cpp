@@ -597,6 +597,30 @@ void monthTable(RichDocument& d, int lines, bool heading, int captionRows, int c
     }
 }
 
+// The document laid out plainly on pages of the body's size (no keeping rules): the fixture's
+// probe of where Qt alone would break.
+std::unique_ptr<QTextDocument> plainLayout(RichDocument& d, QImage& dev, const QSizeF& body)
+{
+    std::unique_ptr<QTextDocument> whole(d.body()->clone());
+    whole->setDocumentMargin(0);
+    whole->documentLayout()->setPaintDevice(&dev);
+    QTextOption wrap = whole->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    whole->setDefaultTextOption(wrap);
+    whole->setPageSize(body);
+    return whole;
+}
+
+// The page of the first paragraph reading text in the paginator's layout, -1 if none.
+int pageOfParagraph(const Paginator& p, const QString& text)
+{
+    const QTextDocument* laid = p.layoutDocument();
+    for (QTextBlock b = laid->begin(); b.isValid(); b = b.next())
+        if (b.text() == text)
+            return p.pageOfPosition(b.position());
+    return -1;
+}
+
 } // namespace
 
 // A table that would break after its first data row leaves no month alone at the foot of a page:
@@ -615,13 +639,7 @@ TEST(Paginator, NoLoneTableRowAtThePageFoot)
         for (int n = 40; n < 120 && lines < 0; ++n) {
             RichDocument probe;
             monthTable(probe, n, k.heading, k.captionRows);
-            std::unique_ptr<QTextDocument> whole(probe.body()->clone());
-            whole->setDocumentMargin(0);
-            whole->documentLayout()->setPaintDevice(&dev);
-            QTextOption wrap = whole->defaultTextOption();
-            wrap.setWrapMode(QTextOption::WordWrap);
-            whole->setDefaultTextOption(wrap);
-            whole->setPageSize(body);
+            const std::unique_ptr<QTextDocument> whole = plainLayout(probe, dev, body);
             const double h = whole->pageSize().height();
             int atFoot = 0;
             for (QTextBlock b = whole->begin(); b.isValid(); b = b.next())
@@ -635,13 +653,7 @@ TEST(Paginator, NoLoneTableRowAtThePageFoot)
         RichDocument d;
         monthTable(d, lines, k.heading, k.captionRows);
         Paginator p(d, &dev);
-        const QTextDocument* laid = p.layoutDocument();
-        auto pageOfText = [&](const QString& text) {
-            for (QTextBlock b = laid->begin(); b.isValid(); b = b.next())
-                if (b.text() == text)
-                    return p.pageOfPosition(b.position());
-            return -1;
-        };
+        const auto pageOfText = [&](const QString& text) { return pageOfParagraph(p, text); };
         const std::string what = std::to_string(k.heading) + "/" + std::to_string(k.captionRows) + "/" + std::to_string(k.rowsAtFoot);
         if (k.rowsAtFoot == 1) {
             EXPECT_EQ(pageOfText("Januar"), 1) << what;
@@ -677,13 +689,7 @@ TEST(Paginator, NoLoneTableRowAtThePageTop)
         for (int n = 20; n < 160 && lines < 0; ++n) {
             RichDocument probe;
             monthTable(probe, n, false, k.captionRows, k.months);
-            std::unique_ptr<QTextDocument> whole(probe.body()->clone());
-            whole->setDocumentMargin(0);
-            whole->documentLayout()->setPaintDevice(&dev);
-            QTextOption wrap = whole->defaultTextOption();
-            wrap.setWrapMode(QTextOption::WordWrap);
-            whole->setDefaultTextOption(wrap);
-            whole->setPageSize(body);
+            const std::unique_ptr<QTextDocument> whole = plainLayout(probe, dev, body);
             const double h = whole->pageSize().height();
             int onTop = 0;
             bool januar = false;
@@ -700,13 +706,7 @@ TEST(Paginator, NoLoneTableRowAtThePageTop)
         RichDocument d;
         monthTable(d, lines, false, k.captionRows, k.months);
         Paginator p(d, &dev);
-        const QTextDocument* laid = p.layoutDocument();
-        auto pageOfText = [&](const QString& text) {
-            for (QTextBlock b = laid->begin(); b.isValid(); b = b.next())
-                if (b.text() == text)
-                    return p.pageOfPosition(b.position());
-            return -1;
-        };
+        const auto pageOfText = [&](const QString& text) { return pageOfParagraph(p, text); };
         const std::string what = std::to_string(k.captionRows) + "/" + std::to_string(k.rowsOnTop) + "/" + std::to_string(k.months);
         EXPECT_EQ(pageOfText(QString("Zeile %1").arg(lines - 1)), 0) << what;
         EXPECT_EQ(pageOfText("Oktober"), k.months == 12 ? 0 : 1) << what;

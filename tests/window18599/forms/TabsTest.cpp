@@ -22,6 +22,7 @@
 #include "shell/dataui/DBNavigator.h"
 #include "shell/dataui/TableModel.h"
 #include "support/KeyTyping.h"
+#include "support/GridHeads.h"
 #include "support/PageFit.h"
 #include "support/WindowFrame.h"
 
@@ -831,14 +832,7 @@ TEST(Tabs18599, GridsHeadTheirColumnsWithThePageCaptions)
             SCOPED_TRACE(std::to_string(kind) + " " + c.grid);
             auto* view = e.find<QTableView>(c.grid);
             ASSERT_TRUE(view);
-            QStringList heads;
-            for (int col = 0; col < view->model()->columnCount(); ++col)
-                if (!view->isColumnHidden(col))
-                    heads << view->model()->headerData(col, Qt::Horizontal).toString();
-            heads.sort();
-            QStringList expected = c.heads;
-            expected.sort();
-            EXPECT_EQ(heads.join(u'|').toStdString(), expected.join(u'|').toStdString());
+            EXPECT_EQ(wbtest::shownHeads(*view), wbtest::sortedHeads(c.heads));
         }
         // every field a grid's column list names is a column of the grid, shown under a caption
         for (const wb::window18599::TGridColumns18599& g : wb::window18599::gridColumns18599()) {

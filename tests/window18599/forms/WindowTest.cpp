@@ -92,6 +92,21 @@ std::unique_ptr<TfrmProjekt18599> window(int kind, const QString& file = QString
     return std::unique_ptr<TfrmProjekt18599>(static_cast<TfrmProjekt18599*>(w));
 }
 
+// The fixture house entered into a non-residential window, its zone 4 on the group-office
+// profile; the type table is the window's and must outlive it.
+void enterOffice(TfrmProjekt18599& w, wbtest::calcwg::Project& house, std::unique_ptr<MemTable>& types)
+{
+    enterHouse(w, house);
+    types = MemTable::create(QStringLiteral("NWGTypTabelle"));
+    types->open();
+    w.Economy().SetNWGTypTabelle(types.get());
+    MemTable& z = *w.VariantTables(0)->ZonenTabelle;
+    ASSERT_TRUE(z.locate(QStringLiteral("ID"), 4));
+    z.edit();
+    z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
+    z.post();
+}
+
 } // namespace
 
 TEST(Window18599, NewResidentialProject)
@@ -702,15 +717,8 @@ TEST(Window18599, NonResidentialValidationRunAndKernelIniExport)
     {
         auto w = window(2);
         ASSERT_TRUE(w);
-        enterHouse(*w, house);
-        auto types = MemTable::create(QStringLiteral("NWGTypTabelle"));
-        types->open();
-        w->Economy().SetNWGTypTabelle(types.get());
-        MemTable& z = *w->VariantTables(0)->ZonenTabelle;
-        ASSERT_TRUE(z.locate(QStringLiteral("ID"), 4));
-        z.edit();
-        z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
-        z.post();
+        std::unique_ptr<MemTable> types;
+        ASSERT_NO_FATAL_FAILURE(enterOffice(*w, house, types));
         auto* host = dynamic_cast<wb::project::TDefaultProjectHost*>(&wb::project::projectHost());
         const int shownBefore = host ? host->liveShown : 0;
         w->CalcBauteile(0);
@@ -910,15 +918,8 @@ TEST(Window18599, NonResidentialDetailResultsShowTheKernelsSharesAndClose)
     wbtest::calcwg::Project house;
     auto w = window(2);
     ASSERT_TRUE(w);
-    enterHouse(*w, house);
-    auto types = MemTable::create(QStringLiteral("NWGTypTabelle"));
-    types->open();
-    w->Economy().SetNWGTypTabelle(types.get());
-    MemTable& z = *w->VariantTables(0)->ZonenTabelle;
-    ASSERT_TRUE(z.locate(QStringLiteral("ID"), 4));
-    z.edit();
-    z.fieldByName(QStringLiteral("UserProfile")).setValue(QStringLiteral("n02_GroupOffice"));
-    z.post();
+    std::unique_ptr<MemTable> types;
+    ASSERT_NO_FATAL_FAILURE(enterOffice(*w, house, types));
     w->CalcBauteile(0);
     w->CalculateVariant(0, 0);
     ASSERT_TRUE(w->LastOutcome.Ok) << w->LastOutcome.Error.toStdString();

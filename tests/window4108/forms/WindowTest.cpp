@@ -11,6 +11,7 @@
 #include "shell/dataui/DBNavigator.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/pak/PakStreams.h"
+#include "support/GridHeads.h"
 #include "support/PageFit.h"
 
 #include <QAction>
@@ -76,14 +77,7 @@ TEST(ResidentialWindow, GridsHeadTheirColumnsWithThePageCaptions)
         SCOPED_TRACE(c.grid);
         auto* view = qobject_cast<QTableView*>(w->control(QString::fromLatin1(c.grid)));
         ASSERT_TRUE(view);
-        QStringList heads;
-        for (int col = 0; col < view->model()->columnCount(); ++col)
-            if (!view->isColumnHidden(col))
-                heads << view->model()->headerData(col, Qt::Horizontal).toString();
-        heads.sort();
-        QStringList expected = c.heads;
-        expected.sort();
-        EXPECT_EQ(heads.join(u'|').toStdString(), expected.join(u'|').toStdString());
+        EXPECT_EQ(wbtest::shownHeads(*view), wbtest::sortedHeads(c.heads));
     }
     // every field the table names is a column of its grid, shown under a caption
     for (const wb::window4108::TGridColumns& g : wb::window4108::gridColumns()) {
