@@ -76,10 +76,10 @@ private:
 class TVariantDelegate final : public QStyledItemDelegate {
 public:
     TVariantDelegate(TReportTab& tab, QObject* parent) : QStyledItemDelegate(parent), m_tab(tab) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         if (!isVariantColumn(index))
-            return QStyledItemDelegate::createEditor(parent, o, index);
+            return nullptr; // kind and name of a block are not edited in the grid
         auto* c = new QComboBox(parent);
         c->setObjectName(QStringLiteral("cbBerichtVariante"));
         for (const auto& [name, nr] : m_tab.VariantChoicesAt(index.row()))
@@ -103,6 +103,14 @@ public:
         }
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (isVariantColumn(index))
+            option->text = m_tab.VariantCaption(index.data(Qt::EditRole));
+    }
+
 private:
     static bool isVariantColumn(const QModelIndex& index)
     {
@@ -111,6 +119,10 @@ private:
     }
     TReportTab& m_tab;
 };
+
+// The kinds of block ("Typ" of a composition row) as the grid names them.
+const std::pair<const char*, int> kBlockKinds[] = {{"Textbaustein", 0}, {"Grafik", 1},  {"Tabelle", 2},
+                                                   {"Formular", 3},     {"Variante", 4}, {"externe Datei", 5}};
 
 TReportNode nodeOf(const QTreeWidgetItem& it)
 {
@@ -263,6 +275,16 @@ TReportTab::TReportTab(TProjectModel& model, QWidget* page, QVBoxLayout* layout,
             grid->viewport(), [this](QObject* source, const QPoint& at) { return BerichtGridDragOver(source, at); },
             [this](QObject* source, const QPoint& at) { BerichtGridDragDrop(source, at); });
         grid->setItemDelegate(new TVariantDelegate(*this, grid));
+        if (auto* m = qobject_cast<wb::shell::TableModel*>(grid->model())) {
+            // the block's kind by name, the block, the variant whose data it shows
+            QList<std::pair<QString, QVariant>> kinds;
+            for (const auto& [text, kind] : kBlockKinds)
+                kinds.push_back({QString::fromUtf8(text), kind});
+            m->setChoices(QStringLiteral("Typ"), kinds);
+            wb::shell::showColumns(*grid, {{QStringLiteral("Typ"), QStringLiteral("Typ")},
+                                           {QStringLiteral("Bezeichnung"), QStringLiteral("Baustein")},
+                                           {QStringLiteral("Variante"), QStringLiteral("Variante")}});
+        }
     }
     // grid rows dropped on the tree are removed
     new TDropFilter(
@@ -467,6 +489,23 @@ std::vector<std::pair<QString, int>> TReportTab::VariantChoicesAt(int row)
     return ReportVariantChoices(m_model, h.Catalogues, h.Context,
                                              b.fieldByName(QStringLiteral("Bezeichnung")).asString(),
                                              b.fieldByName(QStringLiteral("Variante")).asInteger());
+}
+
+QString TReportTab::VariantCaption(const QVariant& nr) const
+{
+    bool ok = false;
+    const int n = nr.toInt(&ok);
+    if (ok && n == 0)
+        return QStringLiteral("Stammdaten");
+    if (ok)
+        for (const QString& name : m_model.VariantNames) {
+            try {
+                if (m_model.VNrOf(name) == n)
+                    return name;
+            } catch (const std::exception&) {
+            }
+        }
+    return QStringLiteral("<keine Variante>");
 }
 
 bool TReportTab::BerichtGridDragOver(QObject* source, const QPoint& at) const

@@ -6,6 +6,7 @@
 #include "project/compositionui/ReportSelection.h"
 
 #include <QObject>
+#include <QVariant>
 #include <functional>
 #include <vector>
 
@@ -81,6 +82,9 @@ public:
     void BerichtGridDragDrop(QObject* source, const QPoint& at);
     // The choices of the "Variante" column of the composition row at view row.
     std::vector<std::pair<QString, int>> VariantChoicesAt(int row);
+    // The name the "Variante" column shows for a variant number: "Stammdaten" for 0, the
+    // variant's name, "<keine Variante>" for none.
+    QString VariantCaption(const QVariant& nr) const;
     // While the tab is shown and cbVorgabe ticked: the composition as the default of the shown
     // kind (master data or variant), then unticked.
     void SaveBerichtVorgabe();

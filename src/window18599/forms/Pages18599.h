@@ -35,8 +35,9 @@ struct TPageRow18599 {
 const std::vector<TPageRow18599>& pageRows18599(int kind);
 
 // A grid column showing a name in place of the key it stores: the grid's data source and key
-// field, the list's data source, its key and its shown field; the list "Ausrichtung" is the
-// orientation codes by their short names.
+// field, the list's data source, its key and its shown field; the fixed lists "Ausrichtung" (the
+// orientation codes by their short names), "Anlagentyp" and "Funktion" (building-services type and
+// function by the names of their selectors) have no table.
 struct TGridLookup18599 {
     const char* Source;
     const char* Field;

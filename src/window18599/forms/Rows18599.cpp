@@ -263,6 +263,9 @@ const std::vector<TGridColumns18599>& gridColumns18599()
         {"GridBeleuchtungDBTableView1",
          {{"Bezeichnung", "dbedtBeleuchtung"}, {"Flaeche", "dbceBeleuchtungFlaeche"},
           {"Faktor", "dbspinBeleuchtungFaktor"}, {"Zone", "dblcbBeleuchtungZoneRoom"}}},
+        // the building services by the selectors of their editor
+        {"GridEnergieDBTableView1",
+         {{"Bezeichnung", "dbedtTechnik"}, {"Typ", "cbTyp"}, {"Funktion", "cbFunktion"}, {"SBNr", "dblcbStrKreis"}}},
     };
     return rows;
 }
@@ -283,6 +286,9 @@ const std::vector<TGridLookup18599>& gridLookups18599()
         {"RoomDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
         {"BeleuchtungDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
         {"WBrueckenDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
+        {"EnergieDataSource", "Typ", "Anlagentyp", "", ""},
+        {"EnergieDataSource", "Funktion", "Funktion", "", ""},
+        {"EnergieDataSource", "SBNr", "EnergieDataSource", "ID", "Bezeichnung"},
     };
     return rows;
 }

@@ -7,6 +7,7 @@
 #include "window18599/forms/Tabs18599.h"
 #include "window18599/forms/Catalogue18599.h"
 #include "project/forms/WindowHelpers.h"
+#include "window18599/model/Technik18599.h"
 #include "window18599/technik/TechnikPage18599.h"
 #include "window18599/calcnwg/KernelIniExport.h"
 #include "project/dialogs/DialogOwner.h"
@@ -661,6 +662,40 @@ int navigatorTag18599(const char* source)
             return tag;
     return 0;
 }
+// The fixed lists a grid column shows its codes by: the orientations by their short names, the
+// building-services types and functions by the names their selectors give.
+QList<std::pair<QString, QVariant>> fixedList(const char* list, int kind)
+{
+    QList<std::pair<QString, QVariant>> items;
+    if (qstrcmp(list, "Ausrichtung") == 0)
+        for (int c = 0; c <= 9; ++c)
+            items.push_back({AusrichtungKuerzel(c), c});
+    const QStringList names = qstrcmp(list, "Anlagentyp") == 0 ? TechnikTypItems(kind)
+                              : qstrcmp(list, "Funktion") == 0 ? TechnikFunktionItems()
+                                                               : QStringList();
+    for (int i = 0; i < names.size(); ++i)
+        items.push_back({names[i], i + 1});
+    return items;
+}
+
+// The heads of a grid's columns: the caption table's text of each control, else the page's own
+// label of it (its field row, or the label the control is the buddy of), without "&".
+QList<std::pair<QString, QString>> gridHeads(const QWidget& page, const TPageRow18599& row, const TGridColumns18599& g)
+{
+    QList<std::pair<QString, QString>> columns;
+    for (const auto& [field, control] : g.Columns) {
+        QString caption = wb::window4108::controlCaption(QString::fromLatin1(control), false);
+        for (const wb::shell::FieldDescriptor& d : row.Fields)
+            if (caption.isEmpty() && d.name == QLatin1String(control))
+                caption = d.caption;
+        for (const QLabel* l : page.findChildren<QLabel*>())
+            if (caption.isEmpty() && l->buddy() && l->buddy()->objectName() == QLatin1String(control))
+                caption = l->text();
+        columns.push_back({QString::fromUtf8(field), caption.remove(u'&')});
+    }
+    return columns;
+}
+
 } // namespace
 
 void TfrmProjekt18599::buildPages()
@@ -673,6 +708,7 @@ void TfrmProjekt18599::buildPages()
     ProjektNotebook->setObjectName(QStringLiteral("ProjektNotebook"));
     outer->addWidget(ProjektNotebook);
     for (const TPageRow18599& row : pageRows18599(m_kind)) {
+        std::vector<QTableView*> views; // the page's grids, headed once the page stands
         auto* page = new QWidget(ProjektNotebook);
         page->setObjectName(QString::fromLatin1(row.Name));
         page->setProperty("Tag", row.Tag);
@@ -700,12 +736,9 @@ void TfrmProjekt18599::buildPages()
             for (const TGridLookup18599& l : gridLookups18599())
                 if (qstrcmp(l.Source, source) != 0)
                     continue;
-                else if (qstrcmp(l.List, "Ausrichtung") == 0) { // the orientation codes by their short names
-                    QList<std::pair<QString, QVariant>> items;
-                    for (int c = 0; c <= 9; ++c)
-                        items.push_back({AusrichtungKuerzel(c), c});
+                else if (const QList<std::pair<QString, QVariant>> items = fixedList(l.List, m_kind); !items.isEmpty())
                     model->setChoices(QString::fromUtf8(l.Field), items);
-                } else if (DataSource* list = dataSource(QString::fromLatin1(l.List));
+                else if (DataSource* list = dataSource(QString::fromLatin1(l.List));
                         list && (list->dataSet() || qstrcmp(l.List, "BauteilTypDataSource") != 0))
                         model->setLookup(QString::fromUtf8(l.Field), list, QString::fromLatin1(l.KeyField),
                                          QString::fromUtf8(l.ListField));
@@ -714,20 +747,8 @@ void TfrmProjekt18599::buildPages()
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             wb::shell::followCursor(*view);
             wb::shell::hideInternalColumns(*view);
-            for (const TGridColumns18599& g : gridColumns18599())
-                if (view->objectName() == QLatin1String(g.Grid)) {
-                    QList<std::pair<QString, QString>> columns;
-                    for (const auto& [field, control] : g.Columns) {
-                        // the caption table's text, else the page's own label of that control
-                        QString caption = wb::window4108::controlCaption(QString::fromLatin1(control), false);
-                        for (const wb::shell::FieldDescriptor& d : row.Fields)
-                            if (caption.isEmpty() && d.name == QLatin1String(control))
-                                caption = d.caption;
-                        columns.push_back({QString::fromUtf8(field), caption.remove(u'&')});
-                    }
-                    wb::shell::showColumns(*view, columns);
-                }
             layout->addWidget(view, 1);
+            views.push_back(view);
         }
         if (!row.Extras.empty()) {
             auto* strip = new QWidget(page);
@@ -831,6 +852,13 @@ void TfrmProjekt18599::buildPages()
             }
             layout->addWidget(sync);
         }
+        for (QTableView* view : views)
+            for (const TGridColumns18599& g : gridColumns18599())
+                if (view->objectName() == QLatin1String(g.Grid))
+                    wb::shell::showColumns(*view, gridHeads(*page, row, g));
+        if (row.Tag == 8) // a building-services row is edited beside its tree, where its kind and place stay fixed
+            for (QTableView* view : views)
+                view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     if (auto* b = m_pages->findChild<QPushButton*>(QStringLiteral("btnBVariablen"))) {
         connect(b, &QPushButton::clicked, this, [this] { btnBVariablenClick(); });

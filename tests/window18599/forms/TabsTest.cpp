@@ -822,6 +822,10 @@ TEST(Tabs18599, GridsHeadTheirColumnsWithThePageCaptions)
         {2, "GridBeleuchtungDBTableView1", {S("Bezeichnung"), S("Fläche [m²]"), S("Anzahl"), S("Zone / Raum")}},
         {3, "gridFlaechenDBTableView1", {S("Bezeichnung"), S("Fläche [m²]"), S("Ausrichtung"), S("Neigung [°]"), S("Zone innen"),
                                          S("angrenzende Zone"), S("Bauteilaufbau"), S("Raum"), S("Beleuchtung")}},
+        {2, "GridEnergieDBTableView1", {S("Bezeichnung"), S("Anlagentyp"), S("Funktion"), S("zugeordnet zu")}},
+        {3, "GridEnergieDBTableView1", {S("Bezeichnung"), S("Anlagentyp"), S("Funktion"), S("zugeordnet zu")}},
+        {2, "GridBerichtDBTableView1", {S("Typ"), S("Baustein"), S("Variante")}},
+        {3, "GridBerichtDBTableView1", {S("Typ"), S("Baustein"), S("Variante")}},
     };
     for (int kind : {2, 3}) {
         TabsEnv e({}, kind);
@@ -848,6 +852,25 @@ TEST(Tabs18599, GridsHeadTheirColumnsWithThePageCaptions)
                 EXPECT_FALSE(m->headerData(col, Qt::Horizontal).toString().isEmpty()) << g.Grid << " " << control;
             }
         }
+        // the building services by the names of their type, function and parent, not by codes
+        MemTable& en = *e.w->VariantTables(0)->EnergieTabelle;
+        e.add(en, {{"ID", 600}, {"Typ", 3}, {"Funktion", 1}, {"Bezeichnung", S("Heizkreis Süd")}});
+        e.add(en, {{"ID", 601}, {"Typ", 3}, {"Funktion", 6}, {"SBNr", 600}, {"Bezeichnung", S("Brennwertkessel")}});
+        auto* grid = e.find<QTableView>("GridEnergieDBTableView1");
+        ASSERT_TRUE(grid);
+        auto* m = qobject_cast<wb::shell::TableModel*>(grid->model());
+        ASSERT_TRUE(m);
+        const auto cell = [&](int row, const char* field) {
+            return m->index(row, m->columnOfField(S(field))).data().toString();
+        };
+        int row = 0;
+        while (row < m->rowCount() && cell(row, "Bezeichnung") != S("Brennwertkessel"))
+            ++row;
+        ASSERT_LT(row, m->rowCount());
+        EXPECT_EQ(cell(row, "Typ"), S("H"));
+        EXPECT_EQ(cell(row, "Funktion"), S("Erzeugung"));
+        EXPECT_EQ(cell(row, "SBNr"), S("Heizkreis Süd"));
+        EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers) << "type and function stay fixed once posted";
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "project/composition/Composition.h"
 #include "project/compositionui/ReportPage.h"
+#include "shell/dataui/TableModel.h"
+#include "support/GridHeads.h"
 #include "shell/data/MemTable.h"
 #include "shell/datamodule/TData.h"
 
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -346,7 +349,10 @@ TEST(ResidentialReportTab, GridDropsAndVariantChoices)
     QTableView* grid = w.findChild<QTableView*>(QStringLiteral("cxGridBerichtDBTableView1"));
     ASSERT_TRUE(grid && grid->model());
     grid->resize(600, 400);
-    const auto rowPoint = [&](int row) { return grid->visualRect(grid->model()->index(row, 0)).center(); };
+    auto* m = qobject_cast<wb::shell::TableModel*>(grid->model());
+    ASSERT_TRUE(m);
+    const int nameColumn = m->columnOfField(S("Bezeichnung")); // a shown column
+    const auto rowPoint = [&](int row) { return grid->visualRect(m->index(row, nameColumn)).center(); };
     ASSERT_EQ(grid->model()->rowCount(), 3);
 
     const QList<int> ids = r.ids();
@@ -374,4 +380,28 @@ TEST(ResidentialReportTab, GridDropsAndVariantChoices)
     }
     EXPECT_EQ(w.ReportTab->VariantChoicesAt(4), (Choices{{S("V1"), v}}));
     EXPECT_EQ(w.ReportTab->VariantChoicesAt(5), (Choices{{master, 0}}));
+
+    // the grid: the kind by name, the block, the variant by name; only the variant is edited there
+    EXPECT_EQ(wbtest::shownHeads(*grid), wbtest::sortedHeads({S("Typ"), S("Baustein"), S("Variante")}));
+    const auto text = [&](int row, const char* field) { return m->index(row, m->columnOfField(S(field))).data().toString(); };
+    const auto rowOf = [&](const char* block) {
+        int row = 0;
+        while (row < m->rowCount() && text(row, "Bezeichnung") != S(block))
+            ++row;
+        return row;
+    };
+    EXPECT_EQ(text(rowOf("Nachweis"), "Typ"), S("Formular"));
+    EXPECT_EQ(text(rowOf("V1"), "Typ"), S("Variante"));
+    EXPECT_EQ(text(rowOf("Vorwort"), "Typ"), S("Textbaustein"));
+    // the name the variant column's cells show for the stored number
+    EXPECT_EQ(w.ReportTab->VariantCaption(0), S("Stammdaten"));
+    EXPECT_EQ(w.ReportTab->VariantCaption(v), S("V1"));
+    EXPECT_EQ(w.ReportTab->VariantCaption(QVariant()), S("<keine Variante>"));
+    EXPECT_EQ(w.ReportTab->VariantCaption(v + 7), S("<keine Variante>"));
+    grid->setCurrentIndex(m->index(0, m->columnOfField(S("Bezeichnung"))));
+    grid->edit(grid->currentIndex());
+    EXPECT_FALSE(grid->findChild<QLineEdit*>()) << "the block's name is not edited in the grid";
+    grid->setCurrentIndex(m->index(0, m->columnOfField(S("Variante"))));
+    grid->edit(grid->currentIndex());
+    EXPECT_TRUE(grid->findChild<QComboBox*>(QStringLiteral("cbBerichtVariante")));
 }
