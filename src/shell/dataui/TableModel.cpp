@@ -96,6 +96,7 @@ TableModel::TableModel(DataSource* source, QObject* parent) : QAbstractTableMode
         beginResetModel();
         m_source = nullptr;
         m_columns.clear();
+        m_names.clear();
         endResetModel();
     });
 }
@@ -133,6 +134,9 @@ void TableModel::rebuild()
     if (const auto* r = rows())
         m_shown = *r;
     m_columns = columnsNow();
+    m_names.clear();
+    for (int f : m_columns)
+        m_names.push_back(m_source->dataSet()->fieldDef(f).name);
 }
 
 const std::vector<Row*>* TableModel::rows() const
@@ -371,10 +375,9 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::UserRole))
         return QAbstractTableModel::headerData(section, orientation, role);
-    const int f = fieldOfColumn(section);
-    if (f < 0)
+    if (section < 0 || section >= int(m_names.size()))
         return {};
-    const QString name = m_source->dataSet()->fieldDef(f).name;
+    const QString& name = m_names[std::size_t(section)]; // also while a reset to another table runs
     return role == Qt::DisplayRole ? m_captions.value(name, name) : name;
 }
 
@@ -386,6 +389,20 @@ bool TableModel::setHeaderData(int section, Qt::Orientation orientation, const Q
     m_captions.insert(m_source->dataSet()->fieldDef(f).name, value.toString());
     emit headerDataChanged(orientation, section, section);
     return true;
+}
+
+void TableModel::setCaption(const QString& field, const QString& caption)
+{
+    m_captions.insert(field, caption);
+    const int c = columnOfField(field);
+    if (c >= 0)
+        emit headerDataChanged(Qt::Horizontal, c, c);
+}
+
+bool TableModel::hasCaption(int column) const
+{
+    const QString name = headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+    return !name.isEmpty() && m_captions.contains(name);
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
@@ -481,48 +498,123 @@ void followCursor(QTableView& view)
     showCursor();
 }
 
+namespace {
+
+// What a grid shows of its model's columns, kept over the model's resets: the internal columns
+// and those not offered stay hidden; the others keep the order, widths and hidden state they had
+// before the reset (a new column gets its default).
+class ColumnRules : public QObject {
+public:
+    static ColumnRules* of(QTableView& view, bool create)
+    {
+        auto* model = qobject_cast<TableModel*>(view.model());
+        for (QObject* o : view.children())
+            if (auto* r = dynamic_cast<ColumnRules*>(o); r && r->m_model == model)
+                return r;
+        return create && model ? new ColumnRules(view, model) : nullptr;
+    }
+
+    bool hideInternal = false;
+    bool offersOnly = false; // only the fields in offered are ever shown
+    QHash<QString, bool> offered; // field -> shown by default
+
+    bool neverShown(const FieldDef& d) const
+    {
+        if (hideInternal
+            && (d.type == FieldType::Memo || d.name.endsWith(QLatin1String("MemoUsed"), Qt::CaseInsensitive)
+                || d.name == QLatin1String("SortOrder") || d.name == QLatin1String("GUID")))
+            return true;
+        return offersOnly && !offered.contains(d.name);
+    }
+    // Every column as the rules say by default.
+    void applyDefaults()
+    {
+        const MemTable* t = table();
+        if (!t)
+            return;
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            const FieldDef& d = t->fieldDef(m_model->fieldOfColumn(c));
+            m_view->setColumnHidden(c, neverShown(d) || (offersOnly && !offered.value(d.name)));
+        }
+    }
+    // Hides what is never shown, leaving the rest as it is.
+    void enforce()
+    {
+        const MemTable* t = table();
+        if (!t)
+            return;
+        for (int c = 0; c < m_model->columnCount(); ++c)
+            if (neverShown(t->fieldDef(m_model->fieldOfColumn(c))))
+                m_view->setColumnHidden(c, true);
+    }
+
+private:
+    ColumnRules(QTableView& view, TableModel* model) : QObject(&view), m_view(&view), m_model(model)
+    {
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+            if (m_view->model() == m_model && m_model->columnCount() > 0)
+                m_before = saveColumnLayout(*m_view); // a grid without columns keeps the layout it had
+        });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            if (m_view->model() != m_model)
+                return;
+            applyDefaults();
+            if (!m_before.isEmpty())
+                restoreColumnLayout(*m_view, m_before);
+        });
+    }
+    const MemTable* table() const
+    {
+        return m_view->model() == m_model && m_model->dataSource() ? m_model->dataSource()->dataSet() : nullptr;
+    }
+
+    QTableView* m_view;
+    QPointer<TableModel> m_model;
+    QByteArray m_before; // the layout before the running reset
+};
+
+} // namespace
+
 void hideInternalColumns(QTableView& view)
 {
+    if (ColumnRules* r = ColumnRules::of(view, true)) {
+        r->hideInternal = true;
+        r->applyDefaults();
+    }
+}
+
+void showColumns(QTableView& view, const TGridColumns& columns, const std::function<QString(const QString& control)>& captionOf)
+{
     auto* model = qobject_cast<TableModel*>(view.model());
-    if (!model)
+    ColumnRules* r = ColumnRules::of(view, true);
+    if (!model || !r)
         return;
-    QPointer<QTableView> v(&view);
-    const auto hide = [v, model] {
-        if (!v || v->model() != model || !model->dataSource() || !model->dataSource()->dataSet())
-            return;
-        const MemTable* t = model->dataSource()->dataSet();
-        for (int c = 0; c < model->columnCount(); ++c) {
-            const FieldDef& d = t->fieldDef(model->fieldOfColumn(c));
-            v->setColumnHidden(c, d.type == FieldType::Memo || d.name.endsWith(QLatin1String("MemoUsed"), Qt::CaseInsensitive)
-                                      || d.name == QLatin1String("SortOrder") || d.name == QLatin1String("GUID"));
-        }
-    };
-    hide();
-    QObject::connect(model, &QAbstractItemModel::modelReset, &view, hide);
+    r->offersOnly = true;
+    for (const TGridColumn& c : columns.columns) {
+        const QString field = QString::fromUtf8(c.field);
+        QString caption = *c.head ? QString::fromUtf8(c.head) : *c.control && captionOf ? captionOf(QString::fromLatin1(c.control)) : QString();
+        caption.remove(u'&');
+        if (caption.isEmpty())
+            continue; // no head: not shown
+        r->offered.insert(field, c.shown);
+        model->setCaption(field, caption);
+    }
+    r->applyDefaults();
 }
 
 void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& columns)
 {
     auto* model = qobject_cast<TableModel*>(view.model());
-    if (!model)
+    ColumnRules* r = ColumnRules::of(view, true);
+    if (!model || !r)
         return;
-    QHash<QString, QString> captions;
+    r->offersOnly = true;
     for (const auto& [field, caption] : columns)
-        captions.insert(field, caption);
-    QPointer<QTableView> v(&view);
-    const auto apply = [v, model, captions] {
-        if (!v || v->model() != model)
-            return;
-        for (int c = 0; c < model->columnCount(); ++c) {
-            const QString field = model->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
-            const auto it = captions.constFind(field);
-            v->setColumnHidden(c, it == captions.cend());
-            if (it != captions.cend() && model->headerData(c, Qt::Horizontal).toString() != *it)
-                model->setHeaderData(c, Qt::Horizontal, *it);
+        if (!caption.isEmpty()) {
+            r->offered.insert(field, true);
+            model->setCaption(field, caption);
         }
-    };
-    apply();
-    QObject::connect(model, &QAbstractItemModel::modelReset, &view, apply);
+    r->applyDefaults();
 }
 
 // ---------------------------------------------------------------- column layout
@@ -578,20 +670,20 @@ bool restoreColumnLayout(QTableView& view, const QByteArray& layout)
     const QAbstractItemModel* m = view.model();
     if (!m)
         return false;
+    QHash<QString, int> byName; // the first column of each field name, any case
+    for (int k = m->columnCount() - 1; k >= 0; --k)
+        byName.insert(m->headerData(k, Qt::Horizontal, Qt::UserRole).toString().toCaseFolded(), k);
     int visual = 0;
     for (const Col& c : cols) {
-        int logical = -1;
-        for (int k = 0; k < m->columnCount(); ++k)
-            if (m->headerData(k, Qt::Horizontal, Qt::UserRole).toString().compare(c.name, Qt::CaseInsensitive) == 0) {
-                logical = k;
-                break;
-            }
+        const int logical = byName.value(c.name.toCaseFolded(), -1);
         if (logical < 0)
             continue; // a field this grid no longer has
         h->moveSection(h->visualIndex(logical), visual++);
         h->resizeSection(logical, c.width);
         h->setSectionHidden(logical, c.hidden);
     }
+    if (ColumnRules* r = ColumnRules::of(view, false))
+        r->enforce();
     return true;
 }
 

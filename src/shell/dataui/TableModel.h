@@ -18,7 +18,9 @@
 //
 // saveColumnLayout/restoreColumnLayout keep a grid's column order, widths and hidden columns in a
 // byte stream, matched by field name; a layout that cannot be read is skipped (false, grid as
-// before).
+// before). Once hideInternalColumns or showColumns set up a grid, the grid keeps the order, widths
+// and hidden columns it had (the user's or a restored layout) over every reset of its model; the
+// columns those rules never show stay hidden, whatever a layout says.
 #include "shell/dataext/DataSource.h"
 
 #include <QAbstractTableModel>
@@ -26,6 +28,9 @@
 #include <QHash>
 #include <QPointer>
 #include <QStyledItemDelegate>
+
+#include <functional>
+#include <vector>
 
 class QTableView;
 
@@ -52,6 +57,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // A column's caption (DisplayRole, horizontal) in place of its field's name, kept by field name.
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
+    // The caption of field's column, now and while the table has that field.
+    void setCaption(const QString& field, const QString& caption);
+    // Whether a caption was set for the column (else it is headed with its field's name).
+    bool hasCaption(int column) const;
 
     // The column of field shows listField of the list row whose keyField holds its value.
     void setLookup(const QString& field, DataSource* list, const QString& keyField, const QString& listField);
@@ -75,6 +84,7 @@ private:
 
     DataSource* m_source;
     std::vector<int> m_columns; // column -> field
+    std::vector<QString> m_names; // column -> field name
     std::vector<Row*> m_shown;  // rows at the last reset
     bool m_editing = false;
     std::vector<std::unique_ptr<Lookup>> m_lookups;
@@ -100,8 +110,24 @@ void followCursor(QTableView& view);
 // Hides the grid's columns over internal fields (memo texts, the "…MemoUsed" flags of formula
 // backed values, "SortOrder", "GUID"), also after each reset of the model.
 void hideInternalColumns(QTableView& view);
-// Shows only the columns of the fields named, each headed with its caption (field -> caption),
-// also after each reset of the model.
+
+// The columns a grid offers, by grid: each column's field, the page control whose caption heads it
+// (or, where no control edits the field, its own head), and whether it shows before the user or a
+// stored layout hides it. The grid's other columns are never shown.
+struct TGridColumn {
+    const char* field;
+    const char* control;   // "" when no control of the page edits the field
+    const char* head = ""; // the head when there is no control or its caption does not fit a column
+    bool shown = true;
+};
+struct TGridColumns {
+    const char* grid;
+    std::vector<TGridColumn> columns;
+};
+// The grid offers only these columns, each headed with its caption: head if given, else
+// captionOf(control) without its "&"; a column left without a caption stays hidden.
+void showColumns(QTableView& view, const TGridColumns& columns, const std::function<QString(const QString& control)>& captionOf);
+// The grid offers and shows only the fields named, each under its caption (field, caption).
 void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& columns);
 
 QByteArray saveColumnLayout(const QTableView& view);

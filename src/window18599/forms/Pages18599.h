@@ -1,6 +1,7 @@
 #pragma once
 // The pages and the main-window binding of the DIN V 18599 windows as data.
 #include "shell/dataui/DescriptorForm.h"
+#include "shell/dataui/TableModel.h"
 
 #include <utility>
 #include <vector>
@@ -47,12 +48,8 @@ struct TGridLookup18599 {
 };
 const std::vector<TGridLookup18599>& gridLookups18599();
 
-// The columns a grid shows where its page names its fields: each field with the page control
-// whose caption heads it; the grid's other columns are hidden.
-struct TGridColumns18599 {
-    const char* Grid;
-    std::vector<std::pair<const char*, const char*>> Columns; // field, control
-};
-const std::vector<TGridColumns18599>& gridColumns18599();
+// The columns a grid offers where its page names its fields, headed with the captions of the page
+// controls that edit them.
+const std::vector<wb::shell::TGridColumns>& gridColumns18599();
 
 } // namespace wb::window18599

@@ -232,9 +232,9 @@ std::vector<TCommandRow18599> commandRows18599(int kind)
     return out;
 }
 
-const std::vector<TGridColumns18599>& gridColumns18599()
+const std::vector<wb::shell::TGridColumns>& gridColumns18599()
 {
-    static const std::vector<TGridColumns18599> rows = {
+    static const std::vector<wb::shell::TGridColumns> rows = {
         // the room page's fields (the CAD's own fields stay in the drawing)
         {"GridRoomsDBTableView1",
          {{"Bauteilname", "dbedtRoomBezeichnung"}, {"LVolumen", "dbceRoomLVolumen"}, {"Volumen", "dbceRoomVolumen"},

@@ -678,22 +678,18 @@ QList<std::pair<QString, QVariant>> fixedList(const char* list, int kind)
     return items;
 }
 
-// The heads of a grid's columns: the caption table's text of each control, else the page's own
-// label of it (its field row, or the label the control is the buddy of), without "&".
-QList<std::pair<QString, QString>> gridHeads(const QWidget& page, const TPageRow18599& row, const TGridColumns18599& g)
+// The head of a grid's column edited by control: the caption table's text, else the page's own
+// label of it (its field row, or the label the control is the buddy of).
+QString gridHead(const QWidget& page, const TPageRow18599& row, const QString& control)
 {
-    QList<std::pair<QString, QString>> columns;
-    for (const auto& [field, control] : g.Columns) {
-        QString caption = wb::window4108::controlCaption(QString::fromLatin1(control), false);
-        for (const wb::shell::FieldDescriptor& d : row.Fields)
-            if (caption.isEmpty() && d.name == QLatin1String(control))
-                caption = d.caption;
-        for (const QLabel* l : page.findChildren<QLabel*>())
-            if (caption.isEmpty() && l->buddy() && l->buddy()->objectName() == QLatin1String(control))
-                caption = l->text();
-        columns.push_back({QString::fromUtf8(field), caption.remove(u'&')});
-    }
-    return columns;
+    QString caption = wb::window4108::controlCaption(control, false);
+    for (const wb::shell::FieldDescriptor& d : row.Fields)
+        if (caption.isEmpty() && d.name == control)
+            caption = d.caption;
+    for (const QLabel* l : page.findChildren<QLabel*>())
+        if (caption.isEmpty() && l->buddy() && l->buddy()->objectName() == control)
+            caption = l->text();
+    return caption;
 }
 
 } // namespace
@@ -853,9 +849,9 @@ void TfrmProjekt18599::buildPages()
             layout->addWidget(sync);
         }
         for (QTableView* view : views)
-            for (const TGridColumns18599& g : gridColumns18599())
-                if (view->objectName() == QLatin1String(g.Grid))
-                    wb::shell::showColumns(*view, gridHeads(*page, row, g));
+            for (const wb::shell::TGridColumns& g : gridColumns18599())
+                if (view->objectName() == QLatin1String(g.grid))
+                    wb::shell::showColumns(*view, g, [page, &row](const QString& control) { return gridHead(*page, row, control); });
         if (row.Tag == 8) // a building-services row is edited beside its tree, where its kind and place stay fixed
             for (QTableView* view : views)
                 view->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,7 @@
 #include "window4108/forms/PageRows.h"
 
+#include "window4108/model/FieldRules.h"
+
 namespace wb::window4108 {
 
 using wb::shell::DescriptorKind;
@@ -162,26 +164,84 @@ const std::vector<TGridLookup>& gridLookups()
         {"FensterDataSource", "Ausrichtung", "Ausrichtung", "", ""},
         {"WBrueckenDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
         {"AufbauDataSource", "Bauteiltyp", "BauteilTypDataSource", "Nr.", "Bauteiltyp"},
+        {"RaumDataSource", "Bauteiltyp", "Bauart", "", ""},
+        {"RaumDataSource", "BID1", "FlaechenDataSource", "ID", "Bauteilname"},
+        {"RaumDataSource", "BID2", "FlaechenDataSource", "ID", "Bauteilname"},
+        {"RaumDataSource", "BID3", "FlaechenDataSource", "ID", "Bauteilname"},
+        {"RaumDataSource", "BID4", "FlaechenDataSource", "ID", "Bauteilname"},
+        {"RaumDataSource", "FID1", "FensterDataSource", "ID", "Bauteilname"},
+        {"RaumDataSource", "FID2", "FensterDataSource", "ID", "Bauteilname"},
+        {"RaumDataSource", "FID3", "FensterDataSource", "ID", "Bauteilname"},
+        {"RaumDataSource", "FID4", "FensterDataSource", "ID", "Bauteilname"},
+        {"RaumDataSource", "FcTyp1", "Sonnenschutz", "", ""},
+        {"RaumDataSource", "FcTyp2", "Sonnenschutz", "", ""},
+        {"RaumDataSource", "FcTyp3", "Sonnenschutz", "", ""},
+        {"RaumDataSource", "FcTyp4", "Sonnenschutz", "", ""},
     };
     return rows;
 }
 
-const std::vector<TGridColumns>& gridColumns()
+QList<wb::shell::ChoiceItem> gridChoices(const char* list)
 {
-    static const std::vector<TGridColumns> rows = {
+    QList<wb::shell::ChoiceItem> out;
+    if (qstrcmp(list, "Ausrichtung") == 0)
+        out = orientationItems();
+    else if (qstrcmp(list, "Bauart") == 0) // coded 1..3
+        for (const char* t : {"leichte Bauart", "mittlere Bauart", "schwere Bauart"})
+            out.push_back({QString::fromUtf8(t), int(out.size()) + 1});
+    else if (qstrcmp(list, "Sonnenschutz") == 0) // coded 1..12, as the page's combos
+        for (const TFcItem& i : fcItems())
+            out.push_back({QString::fromUtf8(i.Text), int(out.size()) + 1});
+    return out;
+}
+
+const std::vector<wb::shell::TGridColumns>& gridColumns()
+{
+    // the page's fields first; then fields shown once the user or a stored layout shows them
+    // (false); a field without a page control has its own head
+    static const std::vector<wb::shell::TGridColumns> rows = {
         {"GridZonenDBTableView1",
          {{"Bezeichnung", "dbedtZonen"}, {"LVolumen", "dbceZoneLVolumen"}, {"Volumen", "dbceZoneVolumen"},
-          {"Wohnfläche", "dbceZoneFlaeche"}, {"Innentemperatur", "dbedZTemp"}, {"Luftwechsel", "dbedZLW"}}},
-        {"cxGridAufbauDBBandedTableView1", {{"Bauteilname", "dbedtAufbau"}, {"UWert", "dbedtUWert"}}},
+          {"Wohnfläche", "dbceZoneFlaeche"}, {"Innentemperatur", "dbedZTemp"}, {"Luftwechsel", "dbedZLW"},
+          {"DIN", "dbcbDIN", "", false}, {"NAMode", "dbcbNAMode", "", false}, {"BBoden", "cxDBButtonEditBBoden", "", false}}},
+        {"cxGridAufbauDBBandedTableView1",
+         {{"Bauteilname", "dbedtAufbau"}, {"UWert", "dbedtUWert"}, {"Bauteiltyp", "dblcbBauteiltyp", "", false},
+          {"Fri", "dbedFri", "", false}, {"Absorption", "dbedtAbsorption", "", false}, {"Abstrahlung", "dbedtEpsilon", "", false}}},
         {"gridFlaechenDBTableView1",
          {{"Bauteilname", "dbedtBauteil"}, {"Flaeche", "dbceFlaechenFlaeche"}, {"AufbauID", "dblcbFlaechenAufbau"},
-          {"Ausrichtung", "dbcbAusrichtung"}, {"Zone innen", "dblcbFlaechenZoneVon"}, {"Zone aussen", "dblcbFlaechenZoneZu"}}},
+          {"Ausrichtung", "dbcbAusrichtung"}, {"Zone innen", "dblcbFlaechenZoneVon"}, {"Zone aussen", "dblcbFlaechenZoneZu"},
+          {"Neigung", "dbedtFlaechenNeigung", "", false}, {"Z", "dbedtFlaechenZ", "", false},
+          {"BStrich", "cxDBButtonEditBStrich", "", false}, {"BauteilNr", "dblcbFlaechenzugBauteil", "", false},
+          {"Investition", "dbceFlaechenInvest", "", false}}},
         {"cxGridFAufbauDBBandedTableView1",
          {{"Bauteilname", "dbedtFAufbau"}, {"Ug", "dbedtUg"}, {"Uf", "dbedtUf"}, {"Up", "dbedtUp"}, {"Psig", "dbedtPsig"},
-          {"Psip", "dbedtPsip"}, {"dU", "dbedtDeltaU"}, {"G", "dbedtG"}, {"tD65", "dbedttD65"}}},
+          {"Psip", "dbedtPsip"}, {"dU", "dbedtDeltaU"}, {"G", "dbedtG"}, {"tD65", "dbedttD65"},
+          {"Uw", "cxDBButtonEditStandardUw", "", false}, {"gtot", "cxDBButtonEditgtot", "", false}}},
         {"GridFensterDBTableView1",
          {{"Bauteilname", "dbedtFenster"}, {"Flaeche", "dbceFensterFlaeche"}, {"BauteilNr", "dblcbFensterZugBauteil"},
-          {"AufbauID", "dblcbFensterZugAufbau"}}},
+          {"AufbauID", "dblcbFensterZugAufbau"}, {"Ausrichtung", "dbcbAusrichtung", "", false},
+          {"Uw", "cxDBButtonUw", "", false}, {"Faktor", "dbedtFensterFaktor", "", false},
+          {"Rahmenanteil", "dbceRahmenanteil", "", false}, {"Fv", "dbedtFv", "", false},
+          {"Investition", "dbceFensterInvest", "", false}}},
+        // the thermal bridges' and rooms' pages edit little more than the name: their grid is
+        // where the other fields are seen and edited
+        {"GridWBDBTableView1",
+         {{"Bezeichnung", "dbedtWBruecken"}, {"Typ1", "", "Beschreibung"}, {"Typ2", "dbedtBeschreibung2"},
+          {"Anzahl", "dbedtWBAnz"}, {"Länge", "dbceWBLaenge"}, {"WBVFaktor", "cxdbeditPsi"},
+          {"Verlust", "", "Verlust [W/K]"}, {"Zone", "dblcbWBZone"}, {"Investition", "dbceWBInvest"}}},
+        {"GridRaumDBTableView1",
+         {{"Bauteilname", "dbeRaumBezeichnung"}, {"Flaeche", "dbceRaumFlaeche"}, {"Bauteiltyp", "rxdbcbBauart"},
+          {"BID1", "dblcbB1"}, {"A1", "dbeB1"}, {"BID2", "dblcbB2"}, {"A2", "dbeB2"},
+          {"BID3", "dblcbB3"}, {"A3", "dbeB3"}, {"BID4", "dblcbB4"}, {"A4", "dbeB4"},
+          {"FID1", "dblcbF1"}, {"Aw1", "dbeF1"}, {"FcTyp1", "rxdbcbSonnenschutz1"}, {"Fc1", "dbedtFc1"},
+          {"FID2", "dblcbF2"}, {"Aw2", "dbeF2"}, {"FcTyp2", "rxdbcbSonnenschutz2"}, {"Fc2", "dbedtFc2"},
+          {"FID3", "dblcbF3"}, {"Aw3", "dbeF3"}, {"FcTyp3", "rxdbcbSonnenschutz3"}, {"Fc3", "dbedtFc3"},
+          {"FID4", "dblcbF4"}, {"Aw4", "dbeF4"}, {"FcTyp4", "rxdbcbSonnenschutz4"}, {"Fc4", "dbedtFc4"},
+          {"bPassiveCooling", "", "passive Kühlung vorhanden"},
+          // the thermal simulation's inputs, as its dialog heads them
+          {"Height", "", "Geschoßhöhe [m]", false}, {"ABrutto", "", "Bruttofläche [m²]", false},
+          {"VNet", "", "Nettovolumen [m³]", false}, {"Tagluftwechsel", "", "Tagluftwechsel [1/h]", false},
+          {"Nachtluftwechsel", "", "Nachtluftwechsel [1/h]", false}, {"Kuehlleistung", "", "Kühlleistung [kW]", false}}},
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 // The pages of the residential window as data: per page its name, caption and page number, the
 // data source of its fields, the descriptor rows and its grids.
 #include "shell/dataui/DescriptorForm.h"
+#include "shell/dataui/TableModel.h"
 
 #include <vector>
 
@@ -38,7 +39,7 @@ const std::vector<TPageRow>& pageRows();
 
 // A grid column that shows the name its key stands for and is chosen from that list: the grid's
 // data source, the key field, and the list (data source, key and name fields; the source
-// "Ausrichtung" is the list of orientations).
+// "Ausrichtung", "Bauart" and "Sonnenschutz" are fixed lists, gridChoices).
 struct TGridLookup {
     const char* source;
     const char* field;
@@ -47,14 +48,11 @@ struct TGridLookup {
     const char* listField;
 };
 const std::vector<TGridLookup>& gridLookups();
-// The columns a grid shows: per grid its fields, each headed with the caption of the page control
-// (field, control) that edits it; the grid's other columns are hidden.
-struct TGridColumns {
-    const char* grid;
-    std::vector<std::pair<const char*, const char*>> columns;
-};
-const std::vector<TGridColumns>& gridColumns();
+// The columns each grid offers, headed with the captions of the page controls that edit them.
+const std::vector<wb::shell::TGridColumns>& gridColumns();
 // The orientations by their code 0..9 ("-", "N", ... "horizontal").
 QList<wb::shell::ChoiceItem> orientationItems();
+// The fixed list a grid lookup names (empty: the list is a data source).
+QList<wb::shell::ChoiceItem> gridChoices(const char* list);
 
 } // namespace wb::window4108

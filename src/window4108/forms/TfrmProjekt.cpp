@@ -198,6 +198,9 @@ TfrmProjekt::~TfrmProjekt()
     releasePlantEditor();
     detachWindowReactions();
     unbindFieldControls();
+    // the component types are the calculation's table, which goes before the window's data sources
+    if (DataSource* types = dataSource(QStringLiteral("BauteilTypDataSource")))
+        types->setDataSet(nullptr);
     Services().KlimaComboBox = nullptr;
     for (int n = 0; n < kVariantCount; ++n)
         if (TPrjTables2* s = VariantTables(n))

@@ -156,9 +156,9 @@ void TfrmProjekt::buildPages()
             for (const TGridLookup& l : gridLookups()) {
                 if (qstrcmp(l.source, g.source) != 0)
                     continue;
-                if (qstrcmp(l.listSource, "Ausrichtung") == 0) {
+                if (const QList<wb::shell::ChoiceItem> choices = gridChoices(l.listSource); !choices.isEmpty()) {
                     QList<std::pair<QString, QVariant>> items;
-                    for (const wb::shell::ChoiceItem& i : orientationItems())
+                    for (const wb::shell::ChoiceItem& i : choices)
                         items.push_back({i.text, i.value});
                     model->setChoices(QString::fromUtf8(l.field), items);
                 } else if (DataSource* list = dataSource(QString::fromLatin1(l.listSource))) {
@@ -171,19 +171,15 @@ void TfrmProjekt::buildPages()
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             wb::shell::followCursor(*view);
             wb::shell::hideInternalColumns(*view);
-            for (const TGridColumns& c : gridColumns())
-                if (qstrcmp(c.grid, g.name) == 0) {
+            for (const wb::shell::TGridColumns& c : gridColumns())
+                if (qstrcmp(c.grid, g.name) == 0)
                     // headed as the page's controls of those fields are captioned
-                    QList<std::pair<QString, QString>> columns;
-                    for (const auto& [field, control] : c.columns) {
-                        QString caption;
+                    wb::shell::showColumns(*view, c, [&fields](const QString& control) {
                         for (const wb::shell::FieldDescriptor& d : fields)
-                            if (d.name == QLatin1String(control))
-                                caption = d.caption;
-                        columns.push_back({QString::fromUtf8(field), caption.remove(u'&')});
-                    }
-                    wb::shell::showColumns(*view, columns);
-                }
+                            if (d.name == control)
+                                return d.caption;
+                        return controlCaption(control, false);
+                    });
             if (view->objectName() == QLatin1String("cxGridAufbauDBBandedTableView1"))
                 connect(view, &QAbstractItemView::doubleClicked, this, [this] { cxGridAufbauDBBandedTableView1CellDblClick(); });
             layout->addWidget(view, 1);

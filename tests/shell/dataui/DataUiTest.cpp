@@ -269,6 +269,71 @@ TEST(TableModel, InternalColumnsStayHidden)
     EXPECT_EQ(hidden(), (QStringList{QStringLiteral("FMemo"), QStringLiteral("FMemoUsed")}));
 }
 
+// A grid offers the columns of its table with their captions only; the user's or a stored layout
+// (shown and hidden columns, order, widths) holds over every reset of the model, also over one
+// without a table; a layout from before the table (all columns shown) shows only offered columns.
+TEST(TableModel, OfferedColumnsKeepTheirLayoutOverResets)
+{
+    MemTable t(gridSchema());
+    t.open();
+    addRow(t, 1, "Wand", 1.0);
+    DataSource src(&t);
+    TableModel m(&src);
+    QTableView plain; // all columns shown, as a layout stored before the table
+    plain.setModel(&m);
+    const QByteArray allShown = saveColumnLayout(plain);
+    QTableView grid;
+    grid.setModel(&m);
+    hideInternalColumns(grid);
+    const TGridColumns columns{"grid",
+                               {{"Bauteilname", "edtName"},
+                                {"Uw", "", "Uw [W/(m²K)]"},
+                                {"Datum", "edtDatum", "", false},
+                                {"Zone", "cbZone"}}}; // no caption: never shown
+    showColumns(grid, columns, [](const QString& control) {
+        return control == QLatin1String("edtName") ? QStringLiteral("&Bezeichnung") : control == QLatin1String("edtDatum") ? QStringLiteral("Datum") : QString();
+    });
+    const auto shown = [&] {
+        QStringList out;
+        for (int v = 0; v < m.columnCount(); ++v) {
+            const int c = grid.horizontalHeader()->logicalIndex(v);
+            if (!grid.isColumnHidden(c)) {
+                EXPECT_TRUE(m.hasCaption(c)) << m.headerData(c, Qt::Horizontal).toString().toStdString();
+                out << m.headerData(c, Qt::Horizontal).toString();
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Bezeichnung"), QStringLiteral("Uw [W/(m²K)]")}));
+    EXPECT_FALSE(m.hasCaption(m.columnOfField(QStringLiteral("Zone"))));
+
+    // the user shows the date first, hides Uw and widens the name
+    const int datum = m.columnOfField(QStringLiteral("Datum"));
+    const int name = m.columnOfField(QStringLiteral("Bauteilname"));
+    grid.setColumnHidden(datum, false);
+    grid.setColumnHidden(m.columnOfField(QStringLiteral("Uw")), true);
+    grid.horizontalHeader()->moveSection(grid.horizontalHeader()->visualIndex(datum), 0);
+    grid.horizontalHeader()->resizeSection(name, 211);
+    const QStringList user{QStringLiteral("Datum"), QStringLiteral("Bezeichnung")};
+    ASSERT_EQ(shown(), user);
+    int resets = 0;
+    QObject::connect(&m, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    addRow(t, 2, "Dach", 2.0);
+    ASSERT_GE(resets, 1);
+    EXPECT_EQ(shown(), user);
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(name), 211);
+    src.setDataSet(nullptr);
+    EXPECT_EQ(m.columnCount(), 0);
+    src.setDataSet(&t);
+    EXPECT_EQ(shown(), user);
+
+    // the old layout shows every offered column, never an internal or unheaded one
+    ASSERT_TRUE(restoreColumnLayout(grid, allShown));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Bezeichnung"), QStringLiteral("Uw [W/(m²K)]"), QStringLiteral("Datum")}));
+    addRow(t, 3, "Boden", 3.0);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Bezeichnung"), QStringLiteral("Uw [W/(m²K)]"), QStringLiteral("Datum")}));
+}
+
 TEST(FieldBinder, EditorsFollowTheCursorAndWriteFields)
 {
     MemTable t(gridSchema());

@@ -839,17 +839,17 @@ TEST(Tabs18599, GridsHeadTheirColumnsWithThePageCaptions)
             EXPECT_EQ(wbtest::shownHeads(*view), wbtest::sortedHeads(c.heads));
         }
         // every field a grid's column list names is a column of the grid, shown under a caption
-        for (const wb::window18599::TGridColumns18599& g : wb::window18599::gridColumns18599()) {
-            auto* view = e.w->findChild<QTableView*>(QLatin1String(g.Grid));
+        for (const wb::shell::TGridColumns& g : wb::window18599::gridColumns18599()) {
+            auto* view = e.w->findChild<QTableView*>(QLatin1String(g.grid));
             if (!view)
                 continue; // a page of the other kind
             auto* m = qobject_cast<wb::shell::TableModel*>(view->model());
-            ASSERT_TRUE(m) << g.Grid;
-            for (const auto& [field, control] : g.Columns) {
-                const int col = m->columnOfField(QString::fromUtf8(field));
-                ASSERT_GE(col, 0) << kind << " " << g.Grid << " " << field;
-                EXPECT_FALSE(view->isColumnHidden(col)) << g.Grid << " " << field;
-                EXPECT_FALSE(m->headerData(col, Qt::Horizontal).toString().isEmpty()) << g.Grid << " " << control;
+            ASSERT_TRUE(m) << g.grid;
+            for (const wb::shell::TGridColumn& c : g.columns) {
+                const int col = m->columnOfField(QString::fromUtf8(c.field));
+                ASSERT_GE(col, 0) << kind << " " << g.grid << " " << c.field;
+                EXPECT_EQ(view->isColumnHidden(col), !c.shown) << g.grid << " " << c.field;
+                EXPECT_TRUE(m->hasCaption(col)) << g.grid << " " << c.field;
             }
         }
         // the building services by the names of their type, function and parent, not by codes

@@ -6,6 +6,7 @@
 #include "project/persist/ProjectStreams.h"
 #include "shell/data/CsvStream.h"
 #include "shell/pak/PakStreams.h"
+#include "shell/dataui/TableModel.h"
 
 #include <QCryptographicHash>
 #include <QTableView>
@@ -287,7 +288,40 @@ TEST(ResidentialFile, GridLayoutsAreStoredAndRestored)
     auto r = openWindow(file);
     ASSERT_TRUE(r);
     auto* grid = qobject_cast<QTableView*>(r->control("gridFlaechenDBTableView1"));
-    EXPECT_TRUE(grid->isColumnHidden(column(*grid, "Flaeche")));
-    EXPECT_FALSE(grid->isColumnHidden(column(*grid, "Bauteilname")));
-    EXPECT_FALSE(grid->isColumnHidden(column(*grid, "Neigung")));
+    const auto asLeft = [&] {
+        EXPECT_TRUE(grid->isColumnHidden(column(*grid, "Flaeche")));
+        EXPECT_FALSE(grid->isColumnHidden(column(*grid, "Bauteilname")));
+        EXPECT_FALSE(grid->isColumnHidden(column(*grid, "Neigung")));
+    };
+    asLeft();
+    // a new component resets the grid's model: the layout still holds
+    int resets = 0;
+    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    MemTable& a = *r->VariantTables(0)->AufbauTabelle;
+    a.append();
+    a.fieldByName("Bauteilname").setAsString(QStringLiteral("Ziegel"));
+    a.fieldByName("UWert").setAsFloat(0.3);
+    a.post();
+    MemTable& f = *r->VariantTables(0)->FlaechenTabelle;
+    f.append();
+    f.fieldByName("Bauteilname").setAsString(QStringLiteral("Dach"));
+    f.fieldByName("Flaeche").setAsFloat(40);
+    f.post();
+    ASSERT_GE(resets, 1);
+    asLeft();
+    // a layout stored before the grids had their column lists (all columns shown) shows only the
+    // offered columns, each under its caption
+    QTableView old;
+    old.setModel(grid->model());
+    ASSERT_TRUE(wb::shell::restoreColumnLayout(*grid, wb::shell::saveColumnLayout(old)));
+    auto* m = qobject_cast<wb::shell::TableModel*>(grid->model());
+    int shown = 0;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!grid->isColumnHidden(c)) {
+            ++shown;
+            EXPECT_TRUE(m->hasCaption(c)) << m->headerData(c, Qt::Horizontal).toString().toStdString();
+        }
+    EXPECT_FALSE(grid->isColumnHidden(column(*grid, "Flaeche")));
+    EXPECT_TRUE(grid->isColumnHidden(column(*grid, "ID")));
+    EXPECT_EQ(shown, 11);
 }

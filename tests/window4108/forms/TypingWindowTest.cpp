@@ -202,6 +202,59 @@ TEST(ResidentialTyping, ComponentTakesItsConstructionByNameInFormAndGrid)
     }
 }
 
+// The thermal-bridge and summer-room pages edit the name only: their grids show and edit the other
+// fields, keys and codes by their names, numbers typed with a decimal comma.
+TEST(ResidentialTyping, ThermalBridgesAndSummerRoomsAreEditedInTheirGrids)
+{
+    Typing t;
+    ASSERT_TRUE(t.w);
+    auto& s = *t.w->VariantTables(0);
+    appendRow(*s.AufbauTabelle, {{"ID", 101}, {"Bauteilname", QStringLiteral("Außenwand Ziegel")}, {"UWert", 0.244}});
+    appendRow(*s.FlaechenTabelle, {{"ID", 201}, {"Bauteilname", QStringLiteral("Wand Süd")}, {"Flaeche", 20.0}});
+    appendRow(*s.RaumTabelle, {{"ID", 1}, {"Bauteilname", QStringLiteral("Kind")}, {"Flaeche", 12.0}, {"Bauteiltyp", 2},
+                               {"BID1", 201}, {"FcTyp1", 8}});
+    appendRow(*s.WbrueckenTabelle, {{"ID", 1}, {"Bezeichnung", QStringLiteral("Attika")}, {"Anzahl", 1}, {"Länge", 1.0},
+                                    {"WBVFaktor", 0.1}, {"Zone", 5}});
+    const auto cell = [&](QTableView* grid, const char* field) {
+        auto* m = qobject_cast<wb::shell::TableModel*>(grid->model());
+        return m->index(0, m->columnOfField(QString::fromUtf8(field)));
+    };
+    const auto typeInto = [&](QTableView* grid, const char* field, const QString& text) {
+        const QModelIndex c = cell(grid, field);
+        t.reveal(grid);
+        grid->setCurrentIndex(c);
+        grid->edit(c);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor) << field;
+        if (auto* e = qobject_cast<QLineEdit*>(editor))
+            e->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    auto* rooms = t.get<QTableView>("GridRaumDBTableView1");
+    ASSERT_TRUE(rooms);
+    EXPECT_EQ(cell(rooms, "Bauteiltyp").data().toString(), QStringLiteral("mittlere Bauart"));
+    EXPECT_EQ(cell(rooms, "BID1").data().toString(), QStringLiteral("Wand Süd"));
+    EXPECT_EQ(cell(rooms, "FcTyp1").data().toString(), QStringLiteral("außen, Jalousien"));
+    typeInto(rooms, "Bauteiltyp", QStringLiteral("schwere"));
+    typeInto(rooms, "A1", QStringLiteral("7,5"));
+    s.RaumTabelle->first();
+    EXPECT_EQ(s.RaumTabelle->fieldByName("Bauteiltyp").asInteger(), 3);
+    EXPECT_DOUBLE_EQ(s.RaumTabelle->fieldByName("A1").asFloat(), 7.5);
+
+    auto* bridges = t.get<QTableView>("GridWBDBTableView1");
+    ASSERT_TRUE(bridges);
+    typeInto(bridges, "Länge", QStringLiteral("2,5"));
+    typeInto(bridges, "Anzahl", QStringLiteral("2"));
+    s.WbrueckenTabelle->first();
+    EXPECT_DOUBLE_EQ(s.WbrueckenTabelle->fieldByName("Länge").asFloat(), 2.5);
+    EXPECT_EQ(s.WbrueckenTabelle->fieldByName("Anzahl").asInteger(), 2);
+    EXPECT_EQ(cell(bridges, "Verlust").data().toString(), QStringLiteral("0,5")); // length x count x psi
+}
+
 TEST(ResidentialTyping, BuildUpEditorOpensOnANewConstruction)
 {
     Typing t;

@@ -69,6 +69,19 @@ TEST(ResidentialWindow, GridsHeadTheirColumnsWithThePageCaptions)
           QStringLiteral("τD65 (Lichttransmissionsgrad)")}},
         {"GridFensterDBTableView1", {QStringLiteral("Bezeichnung"), QStringLiteral("Fläche [m²]"), QStringLiteral("Bauteil"),
                                      QStringLiteral("Fensteraufbau")}},
+        {"GridWBDBTableView1", {QStringLiteral("Bezeichnung"), QStringLiteral("Beschreibung"), QStringLiteral("Beschreibung 2"),
+                                QStringLiteral("Anzahl"), QStringLiteral("Länge [m]"), QStringLiteral("Ψ [W/(mK)]"),
+                                QStringLiteral("Verlust [W/K]"), QStringLiteral("Zone"), QStringLiteral("Investition [€]")}},
+        {"GridRaumDBTableView1",
+         [] {
+             QStringList h{QStringLiteral("Bezeichnung"), QStringLiteral("Grundfläche [m²]"), QStringLiteral("Bauart"),
+                           QStringLiteral("passive Kühlung vorhanden")};
+             for (int k = 1; k <= 4; ++k)
+                 h << QStringLiteral("Bauteil %1").arg(k) << QStringLiteral("Fläche %1 [m²]").arg(k)
+                   << QStringLiteral("Fenster %1").arg(k) << QStringLiteral("Fensterfläche %1 [m²]").arg(k)
+                   << QStringLiteral("Sonnenschutz %1").arg(k) << QStringLiteral("Fc %1").arg(k);
+             return h;
+         }()},
     };
     Env env;
     auto w = newWindow();
@@ -80,16 +93,16 @@ TEST(ResidentialWindow, GridsHeadTheirColumnsWithThePageCaptions)
         EXPECT_EQ(wbtest::shownHeads(*view), wbtest::sortedHeads(c.heads));
     }
     // every field the table names is a column of its grid, shown under a caption
-    for (const wb::window4108::TGridColumns& g : wb::window4108::gridColumns()) {
+    for (const wb::shell::TGridColumns& g : wb::window4108::gridColumns()) {
         auto* view = qobject_cast<QTableView*>(w->control(QString::fromLatin1(g.grid)));
         ASSERT_TRUE(view) << g.grid;
         auto* m = qobject_cast<wb::shell::TableModel*>(view->model());
         ASSERT_TRUE(m) << g.grid;
-        for (const auto& [field, control] : g.columns) {
-            const int col = m->columnOfField(QString::fromUtf8(field));
-            ASSERT_GE(col, 0) << g.grid << " " << field;
-            EXPECT_FALSE(view->isColumnHidden(col)) << g.grid << " " << field;
-            EXPECT_FALSE(m->headerData(col, Qt::Horizontal).toString().isEmpty()) << g.grid << " " << control;
+        for (const wb::shell::TGridColumn& c : g.columns) {
+            const int col = m->columnOfField(QString::fromUtf8(c.field));
+            ASSERT_GE(col, 0) << g.grid << " " << c.field;
+            EXPECT_EQ(view->isColumnHidden(col), !c.shown) << g.grid << " " << c.field;
+            EXPECT_TRUE(m->hasCaption(col)) << g.grid << " " << c.field;
         }
     }
 }
