@@ -47,12 +47,10 @@ void TfrmProjektArchiv::SetArchive(wb::shell::MemTable* archive)
         m_model = new wb::shell::TableModel(EAWArchivDataSource);
         grdArchiv->setModel(m_model);
     }
-    // the stored documents are no grid text
-    for (const char* f : {"KontrollXML", "ArchivPDF", "ArchivRTF"}) {
-        const int c = m_model->columnOfField(QString::fromLatin1(f));
-        if (c >= 0)
-            grdArchiv->setColumnHidden(c, true);
-    }
+    // when, for which variant, under which number; the stored documents are no grid text
+    wb::shell::showColumns(*grdArchiv, {{QStringLiteral("Time"), QStringLiteral("Ausgestellt am")},
+                                        {QStringLiteral("Variante"), QStringLiteral("Variante")},
+                                        {QStringLiteral("RegNr"), QStringLiteral("Registriernummer")}});
 }
 
 void ShowEAWArchiv(QWidget* owner, wb::shell::MemTable* archive, const std::function<int(TfrmProjektArchiv&)>& exec)

@@ -254,23 +254,25 @@ TEST(ProjektArchiv, ShowsTheArchiveRowsWithoutTheStoredDocuments)
                {"KontrollXML", "<xml/>"}});
     addRow(a, {{"Time", QDateTime(QDate(2015, 1, 7), QTime(9, 30))}, {"Variante", 2}, {"RegNr", "BY-2015-000000002"}});
     int rows = -1;
-    QStringList shownHeaders;
+    QStringList shownHeaders, first;
     QString caption;
     ShowEAWArchiv(nullptr, &a, [&](TfrmProjektArchiv& d) {
         d.show();
         caption = d.windowTitle();
         rows = d.grdArchiv->model()->rowCount();
         for (int c = 0; c < d.grdArchiv->model()->columnCount(); ++c)
-            if (!d.grdArchiv->isColumnHidden(c))
+            if (!d.grdArchiv->isColumnHidden(c)) {
                 shownHeaders << d.grdArchiv->model()->headerData(c, Qt::Horizontal).toString();
+                first << d.grdArchiv->model()->index(0, c).data().toString();
+            }
         d.btnClose->click();
         return d.result();
     });
     EXPECT_EQ(caption, "Archiv Energieausweise im Projekt");
     EXPECT_EQ(rows, 2);
-    EXPECT_TRUE(shownHeaders.contains("RegNr"));
-    EXPECT_FALSE(shownHeaders.contains("KontrollXML"));
-    EXPECT_FALSE(shownHeaders.contains("ArchivPDF"));
+    // when, for which variant, under which number, headed in German; the documents stay hidden
+    EXPECT_EQ(shownHeaders, (QStringList{"Ausgestellt am", "Variante", "Registriernummer"}));
+    EXPECT_EQ(first, (QStringList{"02.06.2014 10:00", "0", "BY-2014-000000001"}));
 }
 
 TEST(ReportPage, TextFileChosenAndChecked)
