@@ -495,6 +495,17 @@ std::vector<std::pair<QString, QString>> captionTexts18599(int kind)
     return out;
 }
 
+std::optional<QString> kindCaption18599(int kind, const QString& control)
+{
+    for (const TCaption& c : kCaptions) {
+        if (!*c.Control || control != QLatin1String(c.Control) || (c.P2 && c.P3 && qstrcmp(c.P2, c.P3) == 0))
+            continue;
+        const char* text = kind == 2 ? c.P2 : c.P3;
+        return text ? u(text).remove(u'&') : QString();
+    }
+    return std::nullopt;
+}
+
 const std::vector<THelpRow18599>& helpRows18599()
 {
     static const std::vector<THelpRow18599> rows = {

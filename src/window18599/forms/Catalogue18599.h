@@ -6,6 +6,7 @@
 #include "shell/dataui/DescriptorForm.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace wb::window18599 {
@@ -38,6 +39,10 @@ QString catalogueField18599(int kind, const QString& name);
 
 // The captions of the formula-marked labels of a kind: label, text.
 std::vector<std::pair<QString, QString>> captionTexts18599(int kind);
+// The caption of a control's formula-marked label where the two kinds caption it differently or
+// only one has it: that kind's text (without "&"), a null string when the kind's window lacks the
+// control; nothing for any other control.
+std::optional<QString> kindCaption18599(int kind, const QString& control);
 
 // The help context of each help button (the page's caption for the tests).
 struct THelpRow18599 {

@@ -52,4 +52,12 @@ const std::vector<TGridLookup18599>& gridLookups18599();
 // controls that edit them.
 const std::vector<wb::shell::TGridColumns>& gridColumns18599();
 
+// A column of a tree of the pages: the node cell it shows (empty: the node's text) and its head.
+struct TTreeColumn18599 {
+    const char* Key;
+    const char* Caption;
+};
+// The columns of the zone tree ("cxTreeListZonen") or the lighting tree ("eltreeBeleuchtung") of a kind.
+std::vector<TTreeColumn18599> treeColumns18599(int kind, const char* tree);
+
 } // namespace wb::window18599

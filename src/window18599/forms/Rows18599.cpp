@@ -270,6 +270,31 @@ const std::vector<wb::shell::TGridColumns>& gridColumns18599()
     return rows;
 }
 
+std::vector<TTreeColumn18599> treeColumns18599(int kind, const char* tree)
+{
+    static const struct {
+        const char* Tree;
+        TTreeColumn18599 Column;
+        int Kinds;
+    } rows[] = {
+        {"cxTreeListZonen", {"", "Bezeichnung"}, KB},
+        {"cxTreeListZonen", {"tlInfo", ""}, KB}, // areas, coverages and their units
+        {"cxTreeListZonen", {"tlVe", "Ve [m³]"}, KB},
+        {"cxTreeListZonen", {"tlV", "V [m³]"}, KB},
+        {"cxTreeListZonen", {"tlAwohn", "Awohn [m²]"}, K3},
+        {"cxTreeListZonen", {"tlAngf", "Angf [m²]"}, K2},
+        {"cxTreeListZonen", {"tlUserProfile", "Nutzungsprofil"}, KB},
+        {"eltreeBeleuchtung", {"", "Bezeichnung"}, K2},
+        {"eltreeBeleuchtung", {"1", "Fläche [m²] / Ausrichtung"}, K2},
+    };
+    const int bit = kind == 2 ? K2 : K3;
+    std::vector<TTreeColumn18599> out;
+    for (const auto& r : rows)
+        if ((r.Kinds & bit) && qstrcmp(r.Tree, tree) == 0)
+            out.push_back(r.Column);
+    return out;
+}
+
 const std::vector<TGridLookup18599>& gridLookups18599()
 {
     static const std::vector<TGridLookup18599> rows = {

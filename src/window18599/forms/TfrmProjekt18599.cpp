@@ -678,11 +678,15 @@ QList<std::pair<QString, QVariant>> fixedList(const char* list, int kind)
     return items;
 }
 
-// The head of a grid's column edited by control: the caption table's text, else the page's own
-// label of it (its field row, or the label the control is the buddy of).
-QString gridHead(const QWidget& page, const TPageRow18599& row, const QString& control)
+// The head of a grid's column edited by control: the kind's own caption where the two kinds
+// caption it differently, else the caption table's text, else the page's own label of it (its
+// field row, or the label the control is the buddy of); none when the kind's window lacks it.
+QString gridHead(int kind, const QWidget& page, const TPageRow18599& row, const QString& control)
 {
-    QString caption = wb::window4108::controlCaption(control, false);
+    const std::optional<QString> own = kindCaption18599(kind, control);
+    if (own && own->isNull())
+        return {};
+    QString caption = own ? *own : wb::window4108::controlCaption(control, false);
     for (const wb::shell::FieldDescriptor& d : row.Fields)
         if (caption.isEmpty() && d.name == control)
             caption = d.caption;
@@ -769,7 +773,11 @@ void TfrmProjekt18599::buildPages()
         if (row.Tag == 3 || row.Tag == 7) { // the zone tree, the lighting tree
             auto* tree = new QTreeWidget(page);
             tree->setObjectName(row.Tag == 3 ? QStringLiteral("cxTreeListZonen") : QStringLiteral("eltreeBeleuchtung"));
-            tree->setColumnCount(2);
+            QStringList heads;
+            for (const TTreeColumn18599& c : treeColumns18599(m_kind, row.Tag == 3 ? "cxTreeListZonen" : "eltreeBeleuchtung"))
+                heads << QString::fromUtf8(c.Caption);
+            tree->setColumnCount(int(heads.size()));
+            tree->setHeaderLabels(heads);
             layout->addWidget(tree, 1);
         }
         if (row.Tag == 8) { // the building-services page
@@ -851,7 +859,9 @@ void TfrmProjekt18599::buildPages()
         for (QTableView* view : views)
             for (const wb::shell::TGridColumns& g : gridColumns18599())
                 if (view->objectName() == QLatin1String(g.grid))
-                    wb::shell::showColumns(*view, g, [page, &row](const QString& control) { return gridHead(*page, row, control); });
+                    wb::shell::showColumns(*view, g, [this, page, &row](const QString& control) {
+                        return gridHead(m_kind, *page, row, control);
+                    });
         if (row.Tag == 8) // a building-services row is edited beside its tree, where its kind and place stay fixed
             for (QTableView* view : views)
                 view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -1267,11 +1277,23 @@ void TfrmProjekt18599::TabelleAfterScroll(MemTable& table)
     }
 }
 
+namespace {
+// The node cells a tree's columns after the first show.
+QStringList treeCells(int kind, const char* tree)
+{
+    QStringList cells;
+    for (const TTreeColumn18599& c : treeColumns18599(kind, tree))
+        if (*c.Key)
+            cells << QString::fromLatin1(c.Key);
+    return cells;
+}
+} // namespace
+
 void TfrmProjekt18599::BuildZonenTree()
 {
     if (auto* t = m_pages ? m_pages->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen")) : nullptr) {
         const std::vector<TTreeNode> nodes = m_state->BuildZonenTree();
-        FillTree(*t, nodes, {QStringLiteral("tlInfo")});
+        FillTree(*t, nodes, treeCells(m_kind, "cxTreeListZonen"));
         if (m_tabs)
             m_tabs->ZoneTreeBuilt(nodes);
     }
@@ -1280,7 +1302,7 @@ void TfrmProjekt18599::BuildZonenTree()
 void TfrmProjekt18599::BuildETreeB()
 {
     if (auto* t = m_pages ? m_pages->findChild<QTreeWidget*>(QStringLiteral("eltreeBeleuchtung")) : nullptr)
-        FillTree(*t, m_state->BuildETreeB(), {QStringLiteral("1")});
+        FillTree(*t, m_state->BuildETreeB(), treeCells(m_kind, "eltreeBeleuchtung"));
 }
 
 void TfrmProjekt18599::BuildETree()

@@ -1,6 +1,7 @@
 // The tab pages of the DIN V 18599 windows offscreen: a variant's changed cell drawn in the
 // marking colour, the detail panels at their fixed width, launchers opening their dialogs (or
 // standing disabled without them), a list printed to a file, the output commands.
+#include "window18599/forms/Catalogue18599.h"
 #include "window18599/forms/Pages18599.h"
 #include "window18599/forms/Tabs18599.h"
 #include "window18599/forms/TfrmProjekt18599.h"
@@ -812,7 +813,9 @@ TEST(Tabs18599, GridsHeadTheirColumnsWithThePageCaptions)
         const char* grid;
         QStringList heads; // the shown columns' heads
     } cases[] = {
-        {2, "GridZonenDBTableView1", {S("Bezeichnung"), S("V [m³]"), S("Ve [m³]"), S("Awohn [m²]"), S("A NGF [m²]"), S("Nutzungsprofil")}},
+        // the non-residential zone's area is its A NGF ("Wohnfläche"); the field "ANGF" is the residential window's
+        {2, "GridZonenDBTableView1", {S("Bezeichnung"), S("V [m³]"), S("Ve [m³]"), S("A NGF [m²]"), S("Nutzungsprofil")}},
+        {3, "GridZonenDBTableView1", {S("Bezeichnung"), S("V [m³]"), S("Ve [m³]"), S("Awohn [m²]"), S("A NGF [m²]"), S("Nutzungsprofil")}},
         {2, "gridFlaechenDBTableView1", {S("Bezeichnung"), S("Fläche [m²]"), S("Ausrichtung"), S("Neigung [°]"), S("Zone innen"),
                                          S("angrenzende Zone"), S("Bauteilaufbau"), S("Raum"), S("Beleuchtung")}},
         {2, "GridFensterDBTableView1", {S("Bezeichnung"), S("Fläche [m²]"), S("Anzahl"), S("Uw [W/(m²K)]"), S("Ausrichtung"),
@@ -846,6 +849,8 @@ TEST(Tabs18599, GridsHeadTheirColumnsWithThePageCaptions)
             auto* m = qobject_cast<wb::shell::TableModel*>(view->model());
             ASSERT_TRUE(m) << g.grid;
             for (const wb::shell::TGridColumn& c : g.columns) {
+                if (const auto own = wb::window18599::kindCaption18599(kind, S(c.control)); own && own->isNull())
+                    continue; // not in this kind's window
                 const int col = m->columnOfField(QString::fromUtf8(c.field));
                 ASSERT_GE(col, 0) << kind << " " << g.grid << " " << c.field;
                 EXPECT_EQ(view->isColumnHidden(col), !c.shown) << g.grid << " " << c.field;
@@ -871,6 +876,45 @@ TEST(Tabs18599, GridsHeadTheirColumnsWithThePageCaptions)
         EXPECT_EQ(cell(row, "Funktion"), S("Erzeugung"));
         EXPECT_EQ(cell(row, "SBNr"), S("Heizkreis Süd"));
         EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers) << "type and function stay fixed once posted";
+    }
+}
+
+// The zone tree heads its columns as the zone page does and shows each zone's figures in them.
+TEST(Tabs18599, ZoneTreeShowsTheZonesFiguresUnderItsHeads)
+{
+    for (int kind : {2, 3}) {
+        SCOPED_TRACE(kind);
+        TabsEnv e({}, kind);
+        ASSERT_TRUE(e.w);
+        auto* tree = e.find<QTreeWidget>("cxTreeListZonen");
+        ASSERT_TRUE(tree);
+        QStringList heads;
+        for (int c = 0; c < tree->columnCount(); ++c)
+            heads << tree->headerItem()->text(c);
+        EXPECT_EQ(heads, (QStringList{S("Bezeichnung"), QString(), S("Ve [m³]"), S("V [m³]"),
+                                      kind == 2 ? S("Angf [m²]") : S("Awohn [m²]"), S("Nutzungsprofil")}));
+        MemTable& z = *e.w->VariantTables(0)->ZonenTabelle;
+        z.first();
+        ASSERT_FALSE(z.eof());
+        e.change(z, z.fieldByName(S("ID")).asInteger(),
+                 {{"Bezeichnung", S("Büro")}, {"Volumen", 300.0}, {"LVolumen", 240.0}, {"Wohnfläche", 100.0}});
+        e.w->PageSelectPMClick(3); // the page rebuilds its tree when it is shown
+        ASSERT_GE(tree->topLevelItemCount(), 1);
+        const QTreeWidgetItem* node = tree->topLevelItem(0);
+        EXPECT_EQ(node->text(0), S("Büro"));
+        EXPECT_EQ(node->text(2), S("300,0"));
+        EXPECT_EQ(node->text(4), S("100,0"));
+        if (kind == 2)
+            EXPECT_EQ(node->text(3), S("240,0"));
+        ASSERT_GE(node->childCount(), 1);
+        const QTreeWidgetItem* components = node->child(kind == 2 ? 1 : 0);
+        EXPECT_EQ(components->text(0), S("Bauteile und Fenster"));
+        EXPECT_EQ(components->text(1), S("A [m²]"));
+        if (auto* light = e.w->findChild<QTreeWidget*>(QStringLiteral("eltreeBeleuchtung"))) {
+            EXPECT_EQ(kind, 2);
+            EXPECT_EQ(light->headerItem()->text(0), S("Bezeichnung"));
+            EXPECT_EQ(light->headerItem()->text(1), S("Fläche [m²] / Ausrichtung"));
+        }
     }
 }
 
