@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include "shell/dataui/TableModel.h"
+
 #include <QAbstractItemModel>
 #include <QStringList>
 #include <QTableView>
@@ -60,6 +62,23 @@ inline QStringList unreadableControls(QWidget* root, const QStringList& ignored 
             continue;
         if (w->height() < w->fontMetrics().height())
             faults << QStringLiteral("%1 %2 px high").arg(w->objectName()).arg(w->height());
+    }
+    return faults;
+}
+
+// The shown grid columns over a table that are headed with their field's name rather than a
+// caption a column table gave them ("Flaeche", "ID_Zone"; a field name that reads as a caption,
+// "Bezeichnung", passes only once a table names it). Grids in ignored are not looked at.
+inline QStringList rawGridHeads(QWidget* root, const QStringList& ignored = {})
+{
+    QStringList faults;
+    for (auto* grid : root->findChildren<QTableView*>()) {
+        auto* m = qobject_cast<wb::shell::TableModel*>(grid->model());
+        if (!m || ignored.contains(grid->objectName()))
+            continue;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!grid->isColumnHidden(c) && !m->hasCaption(c))
+                faults << grid->objectName() + QStringLiteral(" column headed ") + m->headerData(c, Qt::Horizontal).toString();
     }
     return faults;
 }

@@ -164,6 +164,9 @@ const std::vector<TGridLookup>& gridLookups()
         {"FensterDataSource", "Ausrichtung", "Ausrichtung", "", ""},
         {"WBrueckenDataSource", "Zone", "ZonenDataSource", "ID", "Bezeichnung"},
         {"AufbauDataSource", "Bauteiltyp", "BauteilTypDataSource", "Nr.", "Bauteiltyp"},
+        {"EnergieDataSource", "Typ", "Anlagentyp", "", ""},
+        {"EnergieDataSource", "Funktion", "Funktion", "", ""},
+        {"EnergieDataSource", "SBNr", "EnergieLookupDataSource", "ID", "Bezeichnung"},
         {"RaumDataSource", "Bauteiltyp", "Bauart", "", ""},
         {"RaumDataSource", "BID1", "FlaechenDataSource", "ID", "Bauteilname"},
         {"RaumDataSource", "BID2", "FlaechenDataSource", "ID", "Bauteilname"},
@@ -186,6 +189,12 @@ QList<wb::shell::ChoiceItem> gridChoices(const char* list)
     QList<wb::shell::ChoiceItem> out;
     if (qstrcmp(list, "Ausrichtung") == 0)
         out = orientationItems();
+    else if (qstrcmp(list, "Anlagentyp") == 0) // coded 1..3
+        for (const char* t : {"TW", "L", "H"})
+            out.push_back({QString::fromUtf8(t), int(out.size()) + 1});
+    else if (qstrcmp(list, "Funktion") == 0) // coded 1..6
+        for (const char* t : {"Bereich", "Strang", "Übergabe ce", "Verteilung d", "Speicherung s", "Erzeugung g"})
+            out.push_back({QString::fromUtf8(t), int(out.size()) + 1});
     else if (qstrcmp(list, "Bauart") == 0) // coded 1..3
         for (const char* t : {"leichte Bauart", "mittlere Bauart", "schwere Bauart"})
             out.push_back({QString::fromUtf8(t), int(out.size()) + 1});
@@ -223,6 +232,11 @@ const std::vector<wb::shell::TGridColumns>& gridColumns()
           {"Uw", "cxDBButtonUw", "", false}, {"Faktor", "dbedtFensterFaktor", "", false},
           {"Rahmenanteil", "dbceRahmenanteil", "", false}, {"Fv", "dbedtFv", "", false},
           {"Investition", "dbceFensterInvest", "", false}}},
+        // the building services under the labels of their editor beside the grid
+        {"gridEnergieDBTableView1",
+         {{"Bezeichnung", "dbeEnergieBezeichnung"}, {"Typ", "", "Typ"}, {"Funktion", "", "Funktion"},
+          {"SBNr", "", "Strang"}, {"Anteil", "", "Anteil [%]"}, {"Faktor", "", "Faktor"},
+          {"Investition", "", "Investition [€]"}}},
         // the thermal bridges' and rooms' pages edit little more than the name: their grid is
         // where the other fields are seen and edited
         {"GridWBDBTableView1",

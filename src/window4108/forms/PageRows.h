@@ -39,7 +39,7 @@ const std::vector<TPageRow>& pageRows();
 
 // A grid column that shows the name its key stands for and is chosen from that list: the grid's
 // data source, the key field, and the list (data source, key and name fields; the source
-// "Ausrichtung", "Bauart" and "Sonnenschutz" are fixed lists, gridChoices).
+// "Ausrichtung", "Anlagentyp", "Funktion", "Bauart" and "Sonnenschutz" are fixed lists, gridChoices).
 struct TGridLookup {
     const char* source;
     const char* field;
@@ -52,7 +52,8 @@ const std::vector<TGridLookup>& gridLookups();
 const std::vector<wb::shell::TGridColumns>& gridColumns();
 // The orientations by their code 0..9 ("-", "N", ... "horizontal").
 QList<wb::shell::ChoiceItem> orientationItems();
-// The fixed list a grid lookup names (empty: the list is a data source).
+// The fixed list a grid lookup names (empty: the list is a data source); the plant editor's type
+// and function selectors list the same.
 QList<wb::shell::ChoiceItem> gridChoices(const char* list);
 
 } // namespace wb::window4108

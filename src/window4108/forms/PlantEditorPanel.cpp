@@ -1,5 +1,7 @@
 #include "window4108/forms/PlantEditorPanel.h"
 
+#include "window4108/forms/PageRows.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -56,15 +58,12 @@ TPlantEditorPanel::TPlantEditorPanel(QWidget* parent) : QWidget(parent)
 
     label(this, "lblTyp", QStringLiteral("Typ"), 8, 8, 60);
     cbTyp = control<QComboBox>(this, "cbTyp", 8, 24, 60);
-    for (int t = 1; t <= 3; ++t)
-        cbTyp->addItem(QStringList{QStringLiteral("TW"), QStringLiteral("L"), QStringLiteral("H")}[t - 1], t);
+    for (const wb::shell::ChoiceItem& i : gridChoices("Anlagentyp"))
+        cbTyp->addItem(i.text, i.value);
     label(this, "lblFunktion", QStringLiteral("Funktion"), 76, 8, 110);
     cbFunktion = control<QComboBox>(this, "cbFunktion", 76, 24, 120);
-    const QStringList functions{QStringLiteral("Bereich"),      QStringLiteral("Strang"),
-                                QStringLiteral("Übergabe ce"),  QStringLiteral("Verteilung d"),
-                                QStringLiteral("Speicherung s"), QStringLiteral("Erzeugung g")};
-    for (int f = 1; f <= 6; ++f)
-        cbFunktion->addItem(functions[f - 1], f);
+    for (const wb::shell::ChoiceItem& i : gridChoices("Funktion"))
+        cbFunktion->addItem(i.text, i.value);
     lblStrBer = label(this, "lblStrBer", QStringLiteral("Strang"), 204, 8, 160);
     dblcbStrBer = control<QComboBox>(this, "dblcbStrBer", 204, 24, 160);
     lblAnteil = label(this, "lblAnteil", QStringLiteral("Anteil [%]"), 372, 8, 70);

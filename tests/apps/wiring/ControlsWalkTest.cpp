@@ -1,7 +1,8 @@
 // Every project command and every enabled button of the three project window kinds, triggered in
 // the program's wiring: what each one brings up (a window or dialog, a message, a change, nothing)
 // is recorded; the controls whose effect the windows promise must show one, no caption may be the
-// control's own name, and nothing may crash. Dialogs are closed again as soon as they show.
+// control's own name, no shown grid column may be headed with its field's name (only a column
+// table's caption heads it), and nothing may crash. Dialogs are closed again as soon as they show.
 #include "apps/wiring/ProgramStart.h"
 #include "project/forms/ProjectHost.h"
 #include "project/open/ProjektWindow.h"
@@ -174,11 +175,13 @@ bool skipped(const QString& name)
 struct WalkResult {
     QMap<QString, QString> effects; // control or command: what it did
     QStringList namedCaptions;      // controls whose caption is their own name
+    QStringList rawHeads;           // shown grid columns headed with their field's name
 };
 
 WalkResult walk(wb::project::TProjektClass& w, QStringList& boxes)
 {
     WalkResult r;
+    r.rawHeads = wbtest::rawGridHeads(&w);
     Walker walker(w, boxes);
     // the project commands of the main window the window handles
     for (const wb::shell::CommandDef& c : wb::shell::commandTable()) {
@@ -232,6 +235,7 @@ TEST(ControlsWalk, EveryCommandAndButtonOfTheProjectWindowsShowsItsEffect)
         dialogFaults().clear();
         const WalkResult r = walk(w, h.env.boxes);
         EXPECT_TRUE(r.namedCaptions.isEmpty()) << r.namedCaptions.join(u',').toStdString();
+        EXPECT_TRUE(r.rawHeads.isEmpty()) << r.rawHeads.join(u'\n').toStdString();
         dialogFaults().removeDuplicates();
         EXPECT_TRUE(dialogFaults().isEmpty()) << dialogFaults().join(u'\n').toStdString();
         // the roads the window promises: a window, a message or a change, never nothing
@@ -276,6 +280,7 @@ TEST(ControlsWalk, EveryCommandAndButtonOfTheDin18599WindowsShowsItsEffect)
             dialogFaults().clear();
             const WalkResult r = walk(*w, boxes);
             EXPECT_TRUE(r.namedCaptions.isEmpty()) << kind << ": " << r.namedCaptions.join(u',').toStdString();
+            EXPECT_TRUE(r.rawHeads.isEmpty()) << kind << ": " << r.rawHeads.join(u'\n').toStdString();
             dialogFaults().removeDuplicates();
             EXPECT_TRUE(dialogFaults().isEmpty()) << kind << ": " << dialogFaults().join(u'\n').toStdString();
             for (const char* c : {"btnShowEAW", "btnEAWInfo", "PrBeschrBitBtn", "mmAusEAW"})

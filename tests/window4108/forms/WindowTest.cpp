@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -69,6 +70,9 @@ TEST(ResidentialWindow, GridsHeadTheirColumnsWithThePageCaptions)
           QStringLiteral("τD65 (Lichttransmissionsgrad)")}},
         {"GridFensterDBTableView1", {QStringLiteral("Bezeichnung"), QStringLiteral("Fläche [m²]"), QStringLiteral("Bauteil"),
                                      QStringLiteral("Fensteraufbau")}},
+        {"gridEnergieDBTableView1", {QStringLiteral("Bezeichnung"), QStringLiteral("Typ"), QStringLiteral("Funktion"),
+                                     QStringLiteral("Strang"), QStringLiteral("Anteil [%]"), QStringLiteral("Faktor"),
+                                     QStringLiteral("Investition [€]")}},
         {"GridWBDBTableView1", {QStringLiteral("Bezeichnung"), QStringLiteral("Beschreibung"), QStringLiteral("Beschreibung 2"),
                                 QStringLiteral("Anzahl"), QStringLiteral("Länge [m]"), QStringLiteral("Ψ [W/(mK)]"),
                                 QStringLiteral("Verlust [W/K]"), QStringLiteral("Zone"), QStringLiteral("Investition [€]")}},
@@ -91,6 +95,19 @@ TEST(ResidentialWindow, GridsHeadTheirColumnsWithThePageCaptions)
         auto* view = qobject_cast<QTableView*>(w->control(QString::fromLatin1(c.grid)));
         ASSERT_TRUE(view);
         EXPECT_EQ(wbtest::shownHeads(*view), wbtest::sortedHeads(c.heads));
+    }
+    // the new project's plants by their kind's and function's names, not by codes (an area has no kind)
+    {
+        auto* plants = qobject_cast<QTableView*>(w->control(QStringLiteral("gridEnergieDBTableView1")));
+        auto* m = qobject_cast<wb::shell::TableModel*>(plants->model());
+        ASSERT_GE(m->rowCount(), 1);
+        QStringList kinds;
+        for (int r = 0; r < m->rowCount(); ++r)
+            kinds << m->index(r, m->columnOfField(QStringLiteral("Typ"))).data().toString() + QLatin1Char('/')
+                         + m->index(r, m->columnOfField(QStringLiteral("Funktion"))).data().toString();
+        for (const QString& k : kinds)
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^(TW|L|H)?/\\D+$")).match(k).hasMatch()) << k.toStdString();
+        EXPECT_EQ(plants->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
     // every field the table names is a column of its grid, shown under a caption
     for (const wb::shell::TGridColumns& g : wb::window4108::gridColumns()) {
