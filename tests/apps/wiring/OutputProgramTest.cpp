@@ -36,6 +36,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +85,32 @@ int imageCount(QTextDocument* doc)
             if (it.fragment().charFormat().isImageFormat())
                 ++n;
     return n;
+}
+
+// Runs `open` and looks at the certificate window once it runs modally (its draft is built
+// before): a provisional draft of five pages with "PDF" offered; `more` looks further, then the
+// window is closed. False when the window never ran.
+bool lookAtDraft(const std::function<void()>& open, const QStringList& boxes,
+                 const std::function<void(wb::exchange::TfrmEAW14&)>& more = {})
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<wb::exchange::TfrmEAW14*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        poll.stop();
+        seen = true;
+        EXPECT_TRUE(d->provisional());
+        EXPECT_TRUE(d->btnPdf->isEnabled()) << boxes.join("\n").toStdString();
+        EXPECT_EQ(imageCount(d->document().body()), 5);
+        if (more)
+            more(*d);
+        d->accept();
+    });
+    poll.start(5);
+    open();
+    return seen;
 }
 
 } // namespace
@@ -189,23 +216,7 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
         ASSERT_EQ(w.CalcMode, 4);
         ASSERT_TRUE(h.calculate());
         boxes.clear();
-        bool seen = false;
-        // looked at once the window runs modally (its draft is built before)
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<wb::exchange::TfrmEAW14*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            poll.stop();
-            seen = true;
-            EXPECT_TRUE(d->provisional());
-            EXPECT_TRUE(d->btnPdf->isEnabled()) << boxes.join("\n").toStdString();
-            EXPECT_EQ(imageCount(d->document().body()), 5);
-            d->accept();
-        });
-        poll.start(5);
-        w.RunCommand(QStringLiteral("mmAusEAW"), 0);
-        EXPECT_TRUE(seen) << boxes.join("\n").toStdString();
+        EXPECT_TRUE(lookAtDraft([&] { w.RunCommand(QStringLiteral("mmAusEAW"), 0); }, boxes)) << boxes.join("\n").toStdString();
         EXPECT_FALSE(w.Tables().ProjektTabelle->fieldByName("EAWValid").asBoolean());
         EXPECT_FALSE(w.property(wb::exchange::kCertificateHostProperty).isValid());
         wb::window4108::TfrmProjekt::plzSource() = nullptr;
@@ -325,17 +336,9 @@ TEST(OutputProgram, Din18599CertificateWindowListsWhatTheKernelCountedWithoutLos
         const QStringList items = wb::kernel::calc::lossFreeItems(*b);
         ASSERT_FALSE(items.isEmpty()); // the house's plant has fallbacks
         frame.boxes.clear();
-        bool seen = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<wb::exchange::TfrmEAW14*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            poll.stop();
-            seen = true;
-            EXPECT_TRUE(d->provisional());
-            EXPECT_EQ(imageCount(d->document().body()), 5);
-            auto* list = d->findChild<QLabel*>(QStringLiteral("lblLossFree"));
+        const bool seen = lookAtDraft([&] { w->RunCommand(QStringLiteral("mmAusEAW"), 0); }, frame.boxes,
+                                      [&](wb::exchange::TfrmEAW14& d) {
+            auto* list = d.findChild<QLabel*>(QStringLiteral("lblLossFree"));
             EXPECT_TRUE(list && list->isVisible());
             if (list) {
                 const QStringList lines = list->text().split(QLatin1Char('\n'));
@@ -343,11 +346,8 @@ TEST(OutputProgram, Din18599CertificateWindowListsWhatTheKernelCountedWithoutLos
                 EXPECT_EQ(lines.mid(1), items);
             }
             if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty())
-                d->grab().save(QDir(dir).filePath(QStringLiteral("certificate18599_lossfree.png")));
-            d->accept();
+                d.grab().save(QDir(dir).filePath(QStringLiteral("certificate18599_lossfree.png")));
         });
-        poll.start(5);
-        w->RunCommand(QStringLiteral("mmAusEAW"), 0);
         EXPECT_TRUE(seen) << frame.boxes.join('\n').toStdString();
         wb::window18599::TfrmProjekt18599::plzSource() = nullptr;
         wb::window18599::TfrmProjekt18599::kernelSource() = nullptr;
