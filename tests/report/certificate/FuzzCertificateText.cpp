@@ -4,6 +4,7 @@
 #include "report/certificate/CertificatePage.h"
 #include "report/certificate/CertificateText.h"
 #include "shell/base/Exceptions.h"
+#include "support/FuzzApp.h"
 
 #include <QGuiApplication>
 #include <cstddef>
@@ -11,16 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    wbfuzz::application<QGuiApplication>();
     using namespace wb::report::certificate;
-    const QStringList lines = CertificateTextLines(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QStringList lines = CertificateTextLines(wbfuzz::bytes(data, size));
     try {
         CheckCertificateText(lines, ShippedDigestNWG(), QStringLiteral("eawnwg.adb"));
     } catch (const wb::EInternException&) {

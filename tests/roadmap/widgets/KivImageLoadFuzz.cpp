@@ -3,6 +3,7 @@
 #include "roadmap/model/ModelClasses.h"
 #include "roadmap/widgets/KivImage.h"
 #include "shell/app/MessageBoxes.h"
+#include "support/FuzzApp.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,22 +12,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
     static QTemporaryDir dir;
-    static QApplication* app = [] {
+    static const bool ready = [] {
         // Settings of the run stay in its own folder.
-        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
+        wbfuzz::application<QApplication>([] { qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit()); });
         iSFP::registerMetaTypes();
         wb::shell::setInteractive(false);
         wb::shell::setBoxRecorder([](const QString&, const QString&) {});
-        return a;
+        return true;
     }();
-    (void)app;
+    (void)ready;
     const QString path = dir.filePath(QStringLiteral("input.jpg"));
     {
         QFile f(path);

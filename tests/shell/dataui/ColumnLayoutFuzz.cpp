@@ -1,6 +1,7 @@
 // Fuzz target: a saved grid column layout (order, widths, hidden columns) is applied to a grid
 // or refused; any bytes leave a usable grid, never a crash.
 #include "shell/dataui/TableModel.h"
+#include "support/FuzzApp.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -11,19 +12,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_column_layout";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    wbfuzz::application<QApplication>();
     QStandardItemModel model(3, 5);
     const char* fields[] = {"Nr", "Bezeichnung", "Fläche", "U-Wert", "Ausrichtung"};
     for (int c = 0; c < 5; ++c)
         model.setHeaderData(c, Qt::Horizontal, QString::fromUtf8(fields[c]), Qt::UserRole);
     QTableView view;
     view.setModel(&model);
-    wb::shell::restoreColumnLayout(view, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    wb::shell::restoreColumnLayout(view, wbfuzz::bytes(data, size));
     // The grid stays whole: every column has a place, the layout can be saved again.
     if (view.horizontalHeader()->count() != 5)
         __builtin_trap();

@@ -2,6 +2,7 @@
 // program reads them: only a sealed layout that is whole reaches Qt's restoreState (which crashes
 // on some damaged bytes), applied to a main window with toolbars and docks like the program's.
 #include "shell/base/StateSeal.h"
+#include "support/FuzzApp.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -12,12 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_window_state";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    wbfuzz::application<QApplication>();
     QMainWindow w;
     for (const char* bar : {"tbStandard", "tbFormat", "tbTabelle"}) {
         auto* t = w.addToolBar(QString::fromLatin1(bar));
@@ -30,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         w.addDockWidget(Qt::BottomDockWidgetArea, d);
     }
     w.resize(800, 600);
-    const std::optional<QByteArray> state = wb::unsealState(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const std::optional<QByteArray> state = wb::unsealState(wbfuzz::bytes(data, size));
     if (!state)
         return 0;
     // Layout.dat carries a version; the editor's Toolbar2.dat uses version 0.

@@ -2,6 +2,7 @@
 // kept whole, widened columns, moved tables and rows never crash or hang the print layout.
 #include "shell/richtext/Paginator.h"
 #include "shell/richtext/RtfReader.h"
+#include "support/FuzzApp.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,17 +13,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    wbfuzz::application<QGuiApplication>();
     using namespace wb::shell::richtext;
     RichDocument d;
-    if (!RtfReader().read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), d))
+    if (!RtfReader().read(wbfuzz::bytes(data, size), d))
         return 0;
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(1890);  // 48 dpi: small pages
