@@ -49,13 +49,7 @@ void ZoneInsertTable(TfrmAusgabe& frm, const QString& fragment, const QString& t
 
 void ZoneSelectTable(TfrmAusgabe& frm, const QString& table, const QString& newName)
 {
-    if (frm.SelectFragmentTable(table, newName))
-        return;
-    if (g_zoneBlock)
-        g_zoneBlock->suspend();
-    frm.SelectTable(table, newName);
-    if (g_zoneBlock)
-        g_zoneBlock->resume();
+    SelectSectionTable(frm, table, newName, g_zoneBlock);
 }
 
 namespace {

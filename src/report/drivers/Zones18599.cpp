@@ -146,13 +146,7 @@ void ZoneInsertTable(TfrmAusgabe& frm, TSectionEditBlock* block, const QString& 
 
 void ZoneSelectTable(TfrmAusgabe& frm, TSectionEditBlock* block, const QString& table, const QString& newName)
 {
-    if (frm.SelectFragmentTable(table, newName))
-        return;
-    if (block)
-        block->suspend();
-    frm.SelectTable(table, newName);
-    if (block)
-        block->resume();
+    SelectSectionTable(frm, table, newName, block);
 }
 
 void ZoneLeaveTable(TfrmAusgabe& frm, TSectionEditBlock* block)

@@ -418,8 +418,9 @@ TEST(Paginator, ItsLayoutIsAFreshLayoutOfTheArrangedDocument)
         EXPECT_GT(checked, 150);
         // nothing of the body lies past its right edge: the wide table was scaled
         for (QTextBlock a = laid->begin(); a.isValid(); a = a.next())
-            if (!a.text().isEmpty())
+            if (!a.text().isEmpty()) {
                 EXPECT_LE(laid->documentLayout()->blockBoundingRect(a).right(), p.bodyRect().width() + 0.5) << a.text().toStdString();
+            }
     }
 }
 
@@ -597,6 +598,13 @@ void monthTable(RichDocument& d, int lines, bool heading, int captionRows, int c
     }
 }
 
+// The size of the page body the paginator lays out in on that device.
+QSizeF pageBody(QImage& dev)
+{
+    RichDocument empty;
+    return Paginator(empty, &dev).bodyRect().size();
+}
+
 // The document laid out plainly on pages of the body's size (no keeping rules): the fixture's
 // probe of where Qt alone would break.
 std::unique_ptr<QTextDocument> plainLayout(RichDocument& d, QImage& dev, const QSizeF& body)
@@ -628,10 +636,7 @@ int pageOfParagraph(const Paginator& p, const QString& text)
 TEST(Paginator, NoLoneTableRowAtThePageFoot)
 {
     QImage dev = device600();
-    const QSizeF body = [&] {
-        RichDocument empty;
-        return Paginator(empty, &dev).bodyRect().size();
-    }();
+    const QSizeF body = pageBody(dev);
     struct Case { bool heading; int captionRows; int rowsAtFoot; };
     for (const Case& k : {Case{false, 1, 1}, Case{true, 1, 1}, Case{false, 0, 1}, Case{false, 1, 2}, Case{true, 1, 2}}) {
         // the fixture: as many lines before the table as leave that many months on the first page
@@ -658,10 +663,12 @@ TEST(Paginator, NoLoneTableRowAtThePageFoot)
         if (k.rowsAtFoot == 1) {
             EXPECT_EQ(pageOfText("Januar"), 1) << what;
             EXPECT_EQ(pageOfText("Februar"), 1) << what;
-            if (k.captionRows > 0)
+            if (k.captionRows > 0) {
                 EXPECT_EQ(pageOfText("Monat"), 1) << what;
-            if (k.heading)
+            }
+            if (k.heading) {
                 EXPECT_EQ(pageOfText("Monatswerte"), 1) << what;
+            }
         } else {
             EXPECT_EQ(pageOfText("Januar"), 0) << what;
             EXPECT_EQ(pageOfText("Februar"), 0) << what;
@@ -678,10 +685,7 @@ TEST(Paginator, NoLoneTableRowAtThePageFoot)
 TEST(Paginator, NoLoneTableRowAtThePageTop)
 {
     QImage dev = device600();
-    const QSizeF body = [&] {
-        RichDocument empty;
-        return Paginator(empty, &dev).bodyRect().size();
-    }();
+    const QSizeF body = pageBody(dev);
     struct Case { int captionRows; int rowsOnTop; int months; };
     for (const Case& k : {Case{1, 1, 12}, Case{0, 1, 12}, Case{1, 2, 12}, Case{1, 1, 3}}) {
         // the fixture: as many lines before the table as put that many months on the second page
