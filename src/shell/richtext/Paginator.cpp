@@ -353,9 +353,11 @@ void Paginator::arrangeBody()
     auto pageOf = [&](double y) { return int(std::floor(y / h)); };
     // A table breaking after its first data row leaves that row alone at the foot of the page
     // (below its caption rows): the table goes on to the next page, where its caption repeats.
-    // the top of a row's text (none where a cell of a row above reaches into it)
+    // the top of a row's text (none where a cell of a row above reaches into it, or no such row)
     auto rowTop = [&](QTextTable* t, int r) {
         double top = 1e300;
+        if (r < 0 || r >= t->rows())
+            return top;
         for (int c = 0; c < t->columns(); ++c) {
             const QTextTableCell cell = t->cellAt(r, c);
             if (cell.row() != r)

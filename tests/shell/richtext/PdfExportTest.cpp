@@ -732,3 +732,16 @@ TEST(Paginator, EmptyListItemPrintsAnEmptyPage)
     EXPECT_EQ(p.pageCount(), 1);
     EXPECT_FALSE(renderPage(d, 0, 200).isNull());
 }
+
+// A table of two rows taller than the page body goes on over the pages: the check for a lone row
+// at the page top looks only at rows the table has (it asked for the row before the first and
+// crashed).
+TEST(Paginator, TwoRowTableTallerThanThePage)
+{
+    RichDocument d;
+    load("{\\rtf1\\paperh1001 \\trowd\\cellx2000\\intbl Eins\\cell\\row\\trowd\\cellx2000\\intbl Zwei\\cell\\row}", d);
+    QImage dev = device600();
+    Paginator p(d, &dev);
+    EXPECT_GE(p.pageCount(), 2);
+    EXPECT_FALSE(renderPage(d, 0, 200).isNull());
+}
