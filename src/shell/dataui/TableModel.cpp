@@ -517,6 +517,7 @@ public:
     bool hideInternal = false;
     bool offersOnly = false; // only the fields in offered are ever shown
     QHash<QString, bool> offered; // field -> shown by default
+    QStringList order;            // the offered fields in their default order
 
     bool neverShown(const FieldDef& d) const
     {
@@ -536,6 +537,14 @@ public:
             const FieldDef& d = t->fieldDef(m_model->fieldOfColumn(c));
             m_view->setColumnHidden(c, neverShown(d) || (offersOnly && !offered.value(d.name)));
         }
+        // the offered columns first, in their order, each at least as wide as its head
+        QHeaderView* h = m_view->horizontalHeader();
+        int visual = 0;
+        for (const QString& field : order)
+            if (const int c = m_model->columnOfField(field); c >= 0) {
+                h->moveSection(h->visualIndex(c), visual++);
+                h->resizeSection(c, std::max(h->sectionSize(c), h->sectionSizeHint(c)));
+            }
     }
     // Hides what is never shown, leaving the rest as it is.
     void enforce()
@@ -597,6 +606,7 @@ void showColumns(QTableView& view, const TGridColumns& columns, const std::funct
         if (caption.isEmpty())
             continue; // no head: not shown
         r->offered.insert(field, c.shown);
+        r->order.push_back(field);
         model->setCaption(field, caption);
     }
     r->applyDefaults();

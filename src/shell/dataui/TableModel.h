@@ -125,7 +125,8 @@ struct TGridColumns {
     std::vector<TGridColumn> columns;
 };
 // The grid offers only these columns, each headed with its caption: head if given, else
-// captionOf(control) without its "&"; a column left without a caption stays hidden.
+// captionOf(control) without its "&"; a column left without a caption stays hidden. They stand
+// in the table's order, each at least as wide as its head.
 void showColumns(QTableView& view, const TGridColumns& columns, const std::function<QString(const QString& control)>& captionOf);
 // The grid offers and shows only the fields named, each under its caption (field, caption).
 void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& columns);

@@ -269,9 +269,10 @@ TEST(TableModel, InternalColumnsStayHidden)
     EXPECT_EQ(hidden(), (QStringList{QStringLiteral("FMemo"), QStringLiteral("FMemoUsed")}));
 }
 
-// A grid offers the columns of its table with their captions only; the user's or a stored layout
-// (shown and hidden columns, order, widths) holds over every reset of the model, also over one
-// without a table; a layout from before the table (all columns shown) shows only offered columns.
+// A grid offers the columns of its table with their captions only, in the table's order; the
+// user's or a stored layout (shown and hidden columns, order, widths) holds over every reset of
+// the model, also over one without a table; a layout from before the table (all columns shown)
+// shows only offered columns.
 TEST(TableModel, OfferedColumnsKeepTheirLayoutOverResets)
 {
     MemTable t(gridSchema());
@@ -286,8 +287,8 @@ TEST(TableModel, OfferedColumnsKeepTheirLayoutOverResets)
     grid.setModel(&m);
     hideInternalColumns(grid);
     const TGridColumns columns{"grid",
-                               {{"Bauteilname", "edtName"},
-                                {"Uw", "", "Uw [W/(m²K)]"},
+                               {{"Uw", "", "Uw [W/(m²K)]"},
+                                {"Bauteilname", "edtName"},
                                 {"Datum", "edtDatum", "", false},
                                 {"Zone", "cbZone"}}}; // no caption: never shown
     showColumns(grid, columns, [](const QString& control) {
@@ -304,7 +305,10 @@ TEST(TableModel, OfferedColumnsKeepTheirLayoutOverResets)
         }
         return out;
     };
-    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Bezeichnung"), QStringLiteral("Uw [W/(m²K)]")}));
+    // in the table's order, as wide as their heads
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Uw [W/(m²K)]"), QStringLiteral("Bezeichnung")}));
+    const int uw = m.columnOfField(QStringLiteral("Uw"));
+    EXPECT_GE(grid.horizontalHeader()->sectionSize(uw), grid.horizontalHeader()->sectionSizeHint(uw));
     EXPECT_FALSE(m.hasCaption(m.columnOfField(QStringLiteral("Zone"))));
 
     // the user shows the date first, hides Uw and widens the name
