@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -284,6 +285,14 @@ TReportTab::TReportTab(TProjectModel& model, QWidget* page, QVBoxLayout* layout,
             wb::shell::showColumns(*grid, {{QStringLiteral("Typ"), QStringLiteral("Typ")},
                                            {QStringLiteral("Bezeichnung"), QStringLiteral("Baustein")},
                                            {QStringLiteral("Variante"), QStringLiteral("Variante")}});
+            // the block's name takes the grid's free width, so that long names are read whole
+            const auto stretchName = [grid, m] {
+                const int c = m->columnOfField(QStringLiteral("Bezeichnung"));
+                if (c >= 0 && c < grid->horizontalHeader()->count())
+                    grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+            };
+            stretchName();
+            connect(m, &QAbstractItemModel::modelReset, grid, stretchName);
         }
     }
     // grid rows dropped on the tree are removed

@@ -622,6 +622,7 @@ void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& col
     for (const auto& [field, caption] : columns)
         if (!caption.isEmpty()) {
             r->offered.insert(field, true);
+            r->order.push_back(field);
             model->setCaption(field, caption);
         }
     r->applyDefaults();

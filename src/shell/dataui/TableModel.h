@@ -128,7 +128,8 @@ struct TGridColumns {
 // captionOf(control) without its "&"; a column left without a caption stays hidden. They stand
 // in the table's order, each at least as wide as its head.
 void showColumns(QTableView& view, const TGridColumns& columns, const std::function<QString(const QString& control)>& captionOf);
-// The grid offers and shows only the fields named, each under its caption (field, caption).
+// The grid offers and shows only the fields named, each under its caption (field, caption), in
+// that order and at least as wide as its head.
 void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& columns);
 
 QByteArray saveColumnLayout(const QTableView& view);

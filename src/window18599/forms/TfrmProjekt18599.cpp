@@ -59,7 +59,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -863,8 +865,13 @@ void TfrmProjekt18599::buildPages()
                         return gridHead(m_kind, *page, row, control);
                     });
         if (row.Tag == 8) // a building-services row is edited beside its tree, where its kind and place stay fixed
-            for (QTableView* view : views)
+            for (QTableView* view : views) {
                 view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                // a few rows stay in sight above the editor (the page scrolls rather than squeeze them)
+                view->setMinimumHeight(view->horizontalHeader()->sizeHint().height()
+                                       + 6 * view->verticalHeader()->defaultSectionSize()
+                                       + view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth());
+            }
     }
     if (auto* b = m_pages->findChild<QPushButton*>(QStringLiteral("btnBVariablen"))) {
         connect(b, &QPushButton::clicked, this, [this] { btnBVariablenClick(); });

@@ -338,6 +338,37 @@ TEST(TableModel, OfferedColumnsKeepTheirLayoutOverResets)
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Bezeichnung"), QStringLiteral("Uw [W/(m²K)]"), QStringLiteral("Datum")}));
 }
 
+// The offered columns stand in the order the grid's list gives (not the table's), and a head
+// longer than a column's default width is shown whole.
+TEST(TableModel, OfferedColumnsInTheirOrderFitTheirHeads)
+{
+    MemTable t(gridSchema());
+    t.open();
+    addRow(t, 1, "Wand", 1.0);
+    const QString longHead = QStringLiteral("Wärmedurchgangskoeffizient des Fensters Uw [W/(m²K)]");
+    for (const bool late : {false, true}) { // the table there from the start, or given to the grid later
+        SCOPED_TRACE(late);
+        DataSource src(late ? nullptr : &t);
+        TableModel m(&src);
+        QTableView grid;
+        grid.setModel(&m);
+        showColumns(grid, {{QStringLiteral("Datum"), QStringLiteral("Datum")}, {QStringLiteral("Uw"), longHead},
+                           {QStringLiteral("Bauteilname"), QStringLiteral("Bezeichnung")}});
+        if (late)
+            src.setDataSet(&t);
+        QStringList visual;
+        for (int v = 0; v < m.columnCount(); ++v)
+            if (const int c = grid.horizontalHeader()->logicalIndex(v); !grid.isColumnHidden(c))
+                visual << m.headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(visual, (QStringList{QStringLiteral("Datum"), longHead, QStringLiteral("Bezeichnung")}));
+        const int uw = m.columnOfField(QStringLiteral("Uw"));
+        EXPECT_GT(grid.horizontalHeader()->sectionSize(uw), grid.horizontalHeader()->fontMetrics().horizontalAdvance(longHead));
+        EXPECT_EQ(grid.horizontalHeader()->sectionSize(m.columnOfField(QStringLiteral("Datum"))),
+                  grid.horizontalHeader()->defaultSectionSize())
+            << "a short head keeps the default width";
+    }
+}
+
 TEST(FieldBinder, EditorsFollowTheCursorAndWriteFields)
 {
     MemTable t(gridSchema());

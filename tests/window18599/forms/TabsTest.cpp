@@ -38,6 +38,7 @@
 #include <deque>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -876,6 +877,13 @@ TEST(Tabs18599, GridsHeadTheirColumnsWithThePageCaptions)
         EXPECT_EQ(cell(row, "Funktion"), S("Erzeugung"));
         EXPECT_EQ(cell(row, "SBNr"), S("Heizkreis Süd"));
         EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers) << "type and function stay fixed once posted";
+        // in the window at its smallest, the grid above the editor keeps a few rows in sight
+        e.w->resize(890, 684);
+        e.w->show();
+        e.w->PageSelectPMClick(8);
+        QApplication::processEvents();
+        ASSERT_TRUE(grid->isVisible());
+        EXPECT_GE(grid->viewport()->height(), 5 * grid->verticalHeader()->defaultSectionSize());
     }
 }
 

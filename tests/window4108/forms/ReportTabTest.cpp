@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -393,6 +394,8 @@ TEST(ResidentialReportTab, GridDropsAndVariantChoices)
     EXPECT_EQ(text(rowOf("Nachweis"), "Typ"), S("Formular"));
     EXPECT_EQ(text(rowOf("V1"), "Typ"), S("Variante"));
     EXPECT_EQ(text(rowOf("Vorwort"), "Typ"), S("Textbaustein"));
+    EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(m->columnOfField(S("Bezeichnung"))), QHeaderView::Stretch)
+        << "the block's name takes the free width";
     // the name the variant column's cells show for the stored number
     EXPECT_EQ(w.ReportTab->VariantCaption(0), S("Stammdaten"));
     EXPECT_EQ(w.ReportTab->VariantCaption(v), S("V1"));
