@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -150,17 +151,27 @@ TLivePanels::TLivePanels(QMainWindow* window, QDockWidget* tabWith) : QObject(wi
 {
     setObjectName(QStringLiteral("LivePanels"));
     showMessage = [](const QString& text) { qWarning("%s", qPrintable(text)); };
-    auto makeDock = [&](const char* name, const char* caption, QWidget* content) {
+    // scroll: the panels flow into rows; a dock lower than their rows scrolls to the last ones
+    auto makeDock = [&](const char* name, const char* caption, QWidget* content, bool scroll = false) {
         auto* d = new QDockWidget(QString::fromLatin1(caption), window);
         d->setObjectName(QLatin1String(name));
+        if (scroll) {
+            auto* area = new QScrollArea;
+            area->setObjectName(QLatin1String(name) + QStringLiteral("Scroll"));
+            area->setFrameShape(QFrame::NoFrame);
+            area->setWidgetResizable(true);
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setWidget(content);
+            content = area;
+        }
         d->setWidget(content);
         window->addDockWidget(Qt::BottomDockWidgetArea, d);
         if (tabWith)
             window->tabifyDockWidget(tabWith, d);
         return d;
     };
-    m_dockResults = makeDock("dxDockPanelResults", "LiveResults", buildResults());
-    m_dockEnEV = makeDock("dxDockPanelEnEV", "EnEV", buildEnEV());
+    m_dockResults = makeDock("dxDockPanelResults", "LiveResults", buildResults(), true);
+    m_dockEnEV = makeDock("dxDockPanelEnEV", "EnEV", buildEnEV(), true);
     m_dockChart = makeDock("dxDockPanelLiveChart", "LiveChart", buildChart());
     m_dockTab = makeDock("dxDockPanelLiveTab", "LiveTab", buildTable());
     if (tabWith)

@@ -4,13 +4,16 @@
 #include "shell/mainwin/MainCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace wb::shell;
@@ -358,4 +361,33 @@ TEST(LivePanels, TogglesDocksAndZoom)
     EXPECT_EQ(p->tableZoom(), 100);
     EXPECT_TRUE(p->liveTable()->isReadOnly());
     EXPECT_EQ(p->liveTable()->objectName(), "WPRichTextTabelle");
+}
+
+// A result dock lower than its rows of panels scrolls to the last panel instead of cutting it off.
+TEST(LivePanels, LowDockScrollsToItsLastPanel)
+{
+    QMainWindow window;
+    window.setCentralWidget(new QMdiArea(&window));
+    auto* p = new TLivePanels(&window);
+    window.resize(1200, 800);
+    window.show();
+    for (const char* name : {"dxDockPanelResults", "dxDockPanelEnEV"}) {
+        SCOPED_TRACE(name);
+        QDockWidget* dock = p->dock(QString::fromLatin1(name));
+        ASSERT_TRUE(dock);
+        dock->raise();
+        window.resizeDocks({dock}, {90}, Qt::Vertical);
+        QApplication::processEvents();
+        auto* area = qobject_cast<QScrollArea*>(dock->widget());
+        ASSERT_TRUE(area) << "the panels sit in a scroll area";
+        QList<QFrame*> panels = area->widget()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(panels.isEmpty());
+        QFrame* last = *std::max_element(panels.begin(), panels.end(), [](const QFrame* a, const QFrame* b) {
+            return a->geometry().bottom() < b->geometry().bottom();
+        });
+        EXPECT_GT(last->geometry().bottom(), area->viewport()->height()) << "the rows reach below the dock";
+        area->ensureWidgetVisible(last);
+        const QRect shown(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown)) << "the last panel is scrolled to, whole";
+    }
 }
