@@ -238,7 +238,8 @@ namespace {
 
 // Growth of a real report: the house's default composition with its blocks after the table of
 // contents repeated range(0) times (1, 3, 6), run into rich text and saved as RTF; the time per
-// page should stay.
+// page should stay. WB_NOPAGES=1 leaves out the (untimed) page count, for profiling the run
+// alone; WB_KEEP=<path prefix> keeps each size's RTF as <prefix><size>.rtf, for comparing builds.
 void BM_HouseCompositionRepeated(benchmark::State& state)
 {
     InstallReportDrivers();
@@ -266,7 +267,11 @@ void BM_HouseCompositionRepeated(benchmark::State& state)
     for (auto _ : state) {
         auto f = h.run();
         state.PauseTiming();
-        if (!pages) {
+        if (!qEnvironmentVariableIsEmpty("WB_KEEP")) {
+            QFile::remove(qEnvironmentVariable("WB_KEEP") + QString::number(state.range(0)) + ".rtf");
+            QFile::copy(f->FSavedFile, qEnvironmentVariable("WB_KEEP") + QString::number(state.range(0)) + ".rtf");
+        }
+        if (!pages && qEnvironmentVariableIsEmpty("WB_NOPAGES")) {
             QImage device(794, 1123, QImage::Format_RGB32);
             pages = wb::shell::richtext::Paginator(f->TextMemo, &device).pageCount();
         }

@@ -1562,7 +1562,7 @@ void ReportDocument::insertText(const QString& text, const QTextCharFormat& f, b
             }
             flush();
             autoBlock = c == u'\r';
-            if (c == u'\f' && m_cursor.block().length() <= 1 && !m_cursor.currentTable()) {
+            if (c == u'\f' && m_cursor.block().length() <= 1 && !inTable(m_cursor)) {
                 QTextBlockFormat bf = m_cursor.blockFormat();
                 bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                 m_cursor.setBlockFormat(bf);
@@ -2113,11 +2113,8 @@ int ReportDocument::SpaceLeftOnPage()
     const QSizeF page(twipsToPx(bodyWidthTwips()), pageH);
     // measure at the cursor, or in front of the table it is in
     QTextCursor at = m_cursor;
-    if (QTextTable* t = at.currentTable()) {
-        while (auto* outer = qobject_cast<QTextTable*>(t->parentFrame()))
-            t = outer;
+    if (QTextTable* t = tableToLeave(at))
         at.setPosition(std::max(0, t->firstPosition() - 1));
-    }
     const int blockStart = at.block().position();
     if (m_measurePos > blockStart || m_measureChars > d->characterCount())
         m_measurePos = 0, m_measureY = 0;  // text before the last measure changed: from the top
@@ -2132,7 +2129,7 @@ int ReportDocument::SpaceLeftOnPage()
             breaks.resize(index + 1, -1);
         if (breaks[index] < 0)
             breaks[index] = (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ? 1 : 0;
-        if (breaks[index] && !QTextCursor(b).currentTable()) {
+        if (breaks[index] && !inTable(QTextCursor(b))) {
             m_measurePos = b.position(), m_measureY = 0;
             break;
         }
@@ -2234,6 +2231,108 @@ bool ReportDocument::Find(const QString& text)
 }
 
 // ---------------------------------------------------------------- tables
+
+void ReportDocument::BeginBatch()
+{
+    if (m_batchOpen || !m_doc || !m_doc->body())
+        return;
+    QTextDocument* d = m_doc->body();
+    m_batch = QTextCursor(d);
+    m_batch.beginEditBlock();
+    m_batchOpen = true;
+    m_outside.assign(4, QTextCursor(d));
+    for (QTextCursor& c : m_outside) {
+        c.setKeepPositionOnInsert(true);
+        c.setPosition(d->characterCount() - 1); // the last paragraph is the root frame's
+    }
+}
+
+void ReportDocument::EndBatch()
+{
+    if (!m_batchOpen)
+        return;
+    m_batchOpen = false;
+    m_batch.endEditBlock();
+    m_batch = QTextCursor();
+    m_outside.clear();
+}
+
+void ReportDocument::syncFrames()
+{
+    if (!m_batchOpen)
+        return;
+    m_batch.endEditBlock();
+    m_batch.beginEditBlock();
+}
+
+std::vector<QTextFrame*> ReportDocument::framesAt(const QTextCursor& c)
+{
+    std::vector<QTextFrame*> out;
+    QTextDocument* d = c.document();
+    if (!d)
+        return out;
+    const int p = c.position();
+    if (!m_batchOpen || d != m_batch.document()) {
+        for (QTextFrame* f = c.currentFrame(); f && f->parentFrame(); f = f->parentFrame())
+            out.push_back(f);
+        return out;
+    }
+    // Back over the paragraphs from p: the first paragraph of a frame's cell (or of a frame)
+    // carries the frame's format, and so does the paragraph after a frame, which is passed over
+    // with the frame. Nothing before a place outside every frame holds p.
+    if (p >= d->characterCount() - 1)
+        return out;
+    int floor = 0;
+    for (const QTextCursor& o : m_outside)
+        if (o.position() <= p)
+            floor = std::max(floor, o.position());
+    QTextBlock b = d->findBlock(p);
+    while (b.isValid() && !(floor > 0 && b.position() <= floor)) {
+        const int at = b.position();
+        auto* f = qobject_cast<QTextFrame*>(d->object(b.charFormat().objectIndex()));
+        QTextBlock next = b.previous();
+        if (f && at >= f->firstPosition() && at <= f->lastPosition()) {
+            out.push_back(f);
+            next = d->findBlock(f->firstPosition() - 1);
+        } else if (f && at == f->lastPosition() + 1) {
+            next = d->findBlock(f->firstPosition() - 1);
+        }
+        if (next.isValid() && next.position() >= at)
+            next = b.previous();
+        b = next;
+    }
+    // a place outside every frame stays so while text goes in behind it: kept in place of the
+    // one furthest back
+    const int outside = out.empty() ? p : out.back()->firstPosition() - 1;
+    if (outside > floor) {
+        auto oldest = std::min_element(m_outside.begin(), m_outside.end(),
+                                       [](const QTextCursor& a, const QTextCursor& b) { return a.position() < b.position(); });
+        oldest->setPosition(outside);
+    }
+    return out;
+}
+
+QTextTable* ReportDocument::tableToLeave(const QTextCursor& c)
+{
+    const std::vector<QTextFrame*> frames = framesAt(c);
+    QTextTable* t = nullptr;
+    for (QTextFrame* f : frames) {
+        auto* table = qobject_cast<QTextTable*>(f);
+        if (table)
+            t = table;
+        else if (t)
+            break; // out of nested tables only
+    }
+    return t;
+}
+
+bool ReportDocument::inTable(const QTextCursor& c)
+{
+    for (QTextFrame* f : framesAt(c))
+        if (qobject_cast<QTextTable*>(f))
+            return true;
+    return false;
+}
 
 std::vector<QTextTable*> ReportDocument::tablesNamed(const QString& name) const
 {
@@ -2338,6 +2437,10 @@ void ReportDocument::SelectTable(const QString& name, const QString& newName)
 {
     if (!active())
         return;
+    // the same table when the fragment inserted last at the end holds one of that name
+    if (m_batchOpen && SelectInsertedTable(name, newName))
+        return;
+    syncFrames();
     // the last table of that name in document order, searched from the end (a fragment's table
     // was normally just inserted there)
     std::function<QTextTable*(QTextFrame*)> last = [&](QTextFrame* fr) -> QTextTable* {
@@ -2610,14 +2713,15 @@ void ReportDocument::LeaveTable(bool newParagraph)
 {
     if (!active())
         return;
-    QTextTable* t = m_cursor.currentTable();
+    // out of nested tables to the outermost one containing the cursor
+    QTextTable* t = tableToLeave(m_cursor);
     const int at = m_cursor.position();
-    if (!t && m_table && at >= m_table->firstPosition() && at <= m_table->lastPosition())
+    if (!t && m_table && at >= m_table->firstPosition() && at <= m_table->lastPosition()) {
         t = m_table; // made inside an open edit block: not in the frame tree yet
-    if (t) {
-        // out of nested tables to the outermost one containing the cursor
         while (auto* outer = qobject_cast<QTextTable*>(t->parentFrame()))
             t = outer;
+    }
+    if (t) {
         // a table always has a paragraph after it; at the document's end that is the new one
         m_cursor.setPosition(t->lastPosition() + 1);
     }

@@ -40,6 +40,7 @@
 #include <optional>
 #include <vector>
 
+class QTextFrame;
 class QTextTable;
 
 namespace wb::report {
@@ -224,6 +225,12 @@ public:
     QTextTable* currentTable() const { return m_table; }
     // Tables of the body by name, in document order.
     std::vector<QTextTable*> tablesNamed(const QString& name) const;
+    // What is written into the body between BeginBatch and EndBatch goes into one edit block: the
+    // document rebuilds its frame tree once, at the end, instead of after every table written
+    // (each rebuild walks the whole document). Meanwhile the tables holding the write position are
+    // found without that tree, and SelectTable brings it up to date first. Batches do not nest.
+    void BeginBatch();
+    void EndBatch();
 
 protected:
     void resetCursor();
@@ -289,6 +296,18 @@ protected:
         QTextTable* table = nullptr;
     };
     std::optional<Piece> m_piece;
+    // the open batch: its edit block, and places of its body known to lie outside every frame
+    // (text inserted at one goes behind it)
+    QTextCursor m_batch;
+    std::vector<QTextCursor> m_outside;
+    bool m_batchOpen = false;
+    // the frame tree up to date (the batch's block closed and opened again)
+    void syncFrames();
+    // the frames holding c's position, innermost first (without the root frame)
+    std::vector<QTextFrame*> framesAt(const QTextCursor& c);
+    // the outermost of the nested tables holding c's position (the one LeaveTable leaves)
+    QTextTable* tableToLeave(const QTextCursor& c);
+    bool inTable(const QTextCursor& c);
 };
 
 } // namespace wb::report

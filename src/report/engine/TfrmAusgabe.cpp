@@ -331,7 +331,11 @@ void TfrmAusgabe::RunReport()
     SelectVariantTables(0);
     m_lastVariant = 0;
     recalc(0);
-    walkComposition([this](const QString& name, int v, qint64 id) { RunBlock(name, v, id); });
+    {
+        BeginBatch();
+        const auto endBatch = qScopeGuard([this] { EndBatch(); });
+        walkComposition([this](const QString& name, int v, qint64 id) { RunBlock(name, v, id); });
+    }
     if (FTocRequested)
         InsertTableOfContents();
     if (flavour() == Flavour::RichText) {

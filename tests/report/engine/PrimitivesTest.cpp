@@ -26,6 +26,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace wb::report;
@@ -1887,7 +1888,7 @@ TEST(OptimizePageBreak, OneEditBlockGivesTheSameReport)
                 w.NewPage();
         }
     };
-    Doc plain, block;
+    Doc plain, block, batch;
     write(plain.w);
     {
         QTextCursor edit(block.rich.body());
@@ -1895,8 +1896,12 @@ TEST(OptimizePageBreak, OneEditBlockGivesTheSameReport)
         write(block.w);
         edit.endEditBlock();
     }
+    batch.w.BeginBatch();
+    write(batch.w);
+    batch.w.EndBatch();
     EXPECT_EQ(block.text(), plain.text());
     EXPECT_EQ(block.rtf(), plain.rtf());
+    EXPECT_EQ(batch.rtf(), plain.rtf());
     QImage device(794, 1123, QImage::Format_RGB32);
     int breaks = 0;
     for (QTextBlock b = plain.rich.body()->begin(); b.isValid(); b = b.next())
@@ -1944,4 +1949,124 @@ TEST(Tables, SelectedCellEndsWhereItsContentDoes)
             EXPECT_EQ(d.w.cursor().position(), u->cellAt(r, c).lastCursorPosition().position()) << c << "," << r;
         }
     block.endEditBlock();
+}
+
+namespace {
+
+// Where LeaveTable puts the write position from every place of the body (the place itself when
+// no table holds it), swept forwards or backwards.
+std::vector<int> leavingPlaces(ReportDocument& w, QTextDocument* d, bool backwards)
+{
+    const QTextCursor kept = w.cursor();
+    const int n = d->characterCount();
+    std::vector<int> out(std::size_t(n), -1);
+    for (int k = 0; k < n; ++k) {
+        const int p = backwards ? n - 1 - k : k;
+        w.cursor().setPosition(p);
+        w.LeaveTable(false);
+        out[std::size_t(p)] = w.cursor().position();
+    }
+    w.cursor() = kept;
+    return out;
+}
+
+} // namespace
+
+// Inside a batch the tables holding a place are found without Qt's frame tree, which knows none
+// of the tables made since the batch began: tables nested in new and in earlier tables, a
+// fragment's nested tables, a table in a plain frame, tables at the start and the end; page
+// breaks written and measures taken in cells and between tables come out as without a batch.
+TEST(Batch, TablesHoldingAPlaceFoundWithoutTheFrameTree)
+{
+    RichDocument frag;
+    {
+        ReportDocument f(&frag, Flavour::RichText);
+        f.WriteMarkedText("Baustein\r");
+        f.CreateTable("F", 2, 2, {3, 3}, false);
+        f.SelectCell(1, 1);
+        f.CreateTable("G", 1, 2, {2}, false);
+        f.WriteMarkedText("g0");
+        f.SelectCell(0, 1);
+        f.WriteMarkedText("g1\rzwei");
+        f.LeaveTable(true);
+        f.WriteMarkedText("Ende");
+    }
+    std::vector<int> space;
+    const auto measure = [&](ReportDocument& w) { space.push_back(w.SpaceLeftOnPage()); };
+    // the earlier part, written before the batch: a table at the start, one nested in it
+    const auto before = [&](ReportDocument& w) {
+        w.CreateTable("Alt", 2, 2, {3, 3}, false);
+        w.WriteMarkedText("a");
+        w.SelectCell(1, 1);
+        w.CreateTable("AltInnen", 1, 1, {2}, false);
+        w.WriteMarkedText("ai");
+        w.LeaveTable(true);
+        w.WriteMarkedText("Text danach\r");
+    };
+    const auto inside = [&](ReportDocument& w, QTextDocument* d) {
+        for (int s = 0; s < 3; ++s) {
+            w.WriteHeading(QStringLiteral("Abschnitt %1").arg(s + 1), 1);
+            w.CreateTable(QStringLiteral("N%1").arg(s), 2, 3, {3, 3}, false);
+            w.SelectCell(1, 1);
+            w.CreateTable(QStringLiteral("Innen%1").arg(s), 1, 2, {2}, false);
+            w.WriteMarkedText("innen");
+            measure(w);
+            w.WriteMarkedText("\f"); // a page break in a nested cell
+            w.WriteMarkedText("nach dem Umbruch");
+            measure(w);
+            w.LeaveTable(true);
+            w.WriteMarkedText("\f");
+            measure(w);
+            w.InsertFragmentDocument(frag);
+            w.NewParagraph();
+            for (int l = 0; l < 30 * s; ++l)
+                w.WriteFmt("Zeile %d\r", {l});
+            measure(w);
+        }
+        // a table in an earlier table's cell
+        QTextTable* alt = w.tablesNamed("Alt").at(0);
+        w.cursor() = alt->cellAt(0, 1).firstCursorPosition();
+        w.CreateTable("InAlt", 1, 1, {2}, false);
+        w.WriteMarkedText("neu im alten");
+        measure(w);
+        // a table in a plain frame
+        w.GotoDocumentEnd();
+        QTextFrameFormat ff;
+        ff.setBorder(1);
+        w.cursor().insertFrame(ff);
+        w.WriteMarkedText("Rahmen\r");
+        QTextTable* framed = w.cursor().insertTable(2, 2);
+        w.cursor() = framed->cellAt(1, 0).firstCursorPosition();
+        w.WriteMarkedText("im Rahmen");
+        measure(w);
+        // a table as the last thing written
+        w.GotoDocumentEnd();
+        w.CreateTable("Letzte", 1, 1, {3}, false);
+        w.WriteMarkedText("x");
+        (void)d;
+    };
+
+    Doc plain;
+    before(plain.w);
+    inside(plain.w, plain.rich.body());
+    const std::vector<int> plainSpace = std::exchange(space, {});
+    const std::vector<int> expected = leavingPlaces(plain.w, plain.rich.body(), false);
+
+    Doc batch;
+    before(batch.w);
+    batch.w.BeginBatch();
+    inside(batch.w, batch.rich.body());
+    EXPECT_EQ(leavingPlaces(batch.w, batch.rich.body(), false), expected);
+    EXPECT_EQ(leavingPlaces(batch.w, batch.rich.body(), true), expected);
+    batch.w.EndBatch();
+    EXPECT_EQ(space, plainSpace);
+    EXPECT_EQ(batch.rtf(), plain.rtf());
+    // the places held by tables were many: the sweep saw them
+    int held = 0;
+    for (std::size_t p = 0; p < expected.size(); ++p)
+        held += expected[p] != int(p);
+    EXPECT_GT(held, 100);
+    // after the batch the tables are in the frame tree: the last one named so is found
+    batch.w.SelectTable("G", "G1");
+    EXPECT_EQ(batch.w.tablesNamed("G1").size(), 1u);
 }
