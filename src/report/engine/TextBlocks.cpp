@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace wb::report {
@@ -22,6 +23,9 @@ namespace {
 // not read back as the needle starts the search at the top.
 int searchStart(const QTextDocument* doc, QStringView needle, Qt::CaseSensitivity cs)
 {
+    // a mark without letters is found alike either way (the case-sensitive search is the fast one)
+    if (std::none_of(needle.begin(), needle.end(), [](QChar c) { return c.isLetter(); }))
+        cs = Qt::CaseSensitive;
     const QString raw = doc->toRawText();
     const qsizetype at = raw.indexOf(needle, 0, cs);
     if (at < 0)
@@ -233,11 +237,16 @@ void ResolveBlockReferences(TfrmAusgabe& frm, int variant, qint64 key)
         return;
     frm.FInBlockReference = true;
     const auto reset = qScopeGuard([&] { frm.FInBlockReference = false; });
+    int from = -1;
+    bool changed = true; // the document since the place of the first mark was found
     for (const QChar kind : {u'G', u'T', u'F'}) {
         const QRegularExpression re(QStringLiteral("\\{\\{#%1.*?\\}\\}").arg(kind));
-        const int from = searchStart(doc, u"{{#", Qt::CaseInsensitive);
+        if (changed)
+            from = searchStart(doc, u"{{#", Qt::CaseInsensitive);
+        changed = false;
         QTextCursor hit = from < 0 ? QTextCursor() : doc->find(re, from);
         while (!hit.isNull()) {
+            changed = true;
             const QString h = hit.selectedText();
             hit.removeSelectedText();
             const int at = hit.position();
