@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QIODevice>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <QComboBox>
@@ -626,6 +627,12 @@ void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& col
             model->setCaption(field, caption);
         }
     r->applyDefaults();
+}
+
+void keepRowsInSight(QTableView& view, int rows)
+{
+    view.setMinimumHeight(view.horizontalHeader()->sizeHint().height() + rows * view.verticalHeader()->defaultSectionSize()
+                          + view.horizontalScrollBar()->sizeHint().height() + 2 * view.frameWidth());
 }
 
 // ---------------------------------------------------------------- column layout

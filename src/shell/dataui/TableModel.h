@@ -132,6 +132,10 @@ void showColumns(QTableView& view, const TGridColumns& columns, const std::funct
 // that order and at least as wide as its head.
 void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& columns);
 
+// The grid is never lower than its head, rows whole rows and a horizontal scroll bar (a page
+// with a large editor below it scrolls rather than squeeze the grid to a row or two).
+void keepRowsInSight(QTableView& view, int rows);
+
 QByteArray saveColumnLayout(const QTableView& view);
 bool restoreColumnLayout(QTableView& view, const QByteArray& layout);
 

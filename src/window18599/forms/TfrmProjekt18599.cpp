@@ -59,9 +59,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -867,10 +865,7 @@ void TfrmProjekt18599::buildPages()
         if (row.Tag == 8) // a building-services row is edited beside its tree, where its kind and place stay fixed
             for (QTableView* view : views) {
                 view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-                // a few rows stay in sight above the editor (the page scrolls rather than squeeze them)
-                view->setMinimumHeight(view->horizontalHeader()->sizeHint().height()
-                                       + 6 * view->verticalHeader()->defaultSectionSize()
-                                       + view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth());
+                wb::shell::keepRowsInSight(*view, 6); // above the editor
             }
     }
     if (auto* b = m_pages->findChild<QPushButton*>(QStringLiteral("btnBVariablen"))) {

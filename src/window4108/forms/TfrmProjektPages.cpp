@@ -180,8 +180,10 @@ void TfrmProjekt::buildPages()
                                 return d.caption;
                         return controlCaption(control, false);
                     });
-            if (view->objectName() == QLatin1String("gridEnergieDBTableView1")) // edited in the plant editor beside it
+            if (view->objectName() == QLatin1String("gridEnergieDBTableView1")) { // edited in the plant editor beside it
                 view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                wb::shell::keepRowsInSight(*view, 6); // above the editor
+            }
             if (view->objectName() == QLatin1String("cxGridAufbauDBBandedTableView1"))
                 connect(view, &QAbstractItemView::doubleClicked, this, [this] { cxGridAufbauDBBandedTableView1CellDblClick(); });
             layout->addWidget(view, 1);

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QRegularExpression>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -108,6 +109,13 @@ TEST(ResidentialWindow, GridsHeadTheirColumnsWithThePageCaptions)
         for (const QString& k : kinds)
             EXPECT_TRUE(QRegularExpression(QStringLiteral("^(TW|L|H)?/\\D+$")).match(k).hasMatch()) << k.toStdString();
         EXPECT_EQ(plants->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // in the window at its smallest, the grid above the plant editor keeps a few rows in sight
+        w->resize(890, 684);
+        w->show();
+        w->ProjektNotebook->setCurrentWidget(w->ProjektNotebook->findChild<QWidget*>(QStringLiteral("TPTechnik")));
+        QApplication::processEvents();
+        ASSERT_TRUE(plants->isVisible());
+        EXPECT_GE(plants->viewport()->height(), 5 * plants->verticalHeader()->defaultSectionSize());
     }
     // every field the table names is a column of its grid, shown under a caption
     for (const wb::shell::TGridColumns& g : wb::window4108::gridColumns()) {
