@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -666,9 +667,19 @@ void TfrmProjekt::TabelleBeforePost(MemTable& t)
 
 void TfrmProjekt::roomBeforePost(MemTable& room)
 {
-    // Fc of the four window lines by their sun protection, then the simulation when it is chosen
-    for (int line = 1; line <= 4; ++line)
+    // Fc of the four window lines by their sun protection, then the simulation when it is chosen;
+    // each line's selector first shows the protection the row holds (one chosen in the grid is not
+    // on the selector yet)
+    for (int line = 1; line <= 4; ++line) {
+        const QString n = QString::number(line);
+        const wb::shell::Field typ = room.findField(QStringLiteral("FcTyp") + n);
+        auto* combo = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbSonnenschutz") + n));
+        if (combo && typ.isValid() && !typ.isNull() && typ.asInteger() >= 1 && typ.asInteger() <= combo->count()) {
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(typ.asInteger() - 1);
+        }
         rxdbcbSonnenschutzChange(line);
+    }
     if (!room.fieldByName(QStringLiteral("bUseSimulation")).asBoolean())
         return;
     TSimulationOutcome outcome;

@@ -241,7 +241,23 @@ TEST(ResidentialTyping, ThermalBridgesAndSummerRoomsAreEditedInTheirGrids)
     EXPECT_EQ(cell(rooms, "FcTyp1").data().toString(), QStringLiteral("außen, Jalousien"));
     typeInto(rooms, "Bauteiltyp", QStringLiteral("schwere"));
     typeInto(rooms, "A1", QStringLiteral("7,5"));
+    // a sun protection chosen in the grid gives its line the Fc of that protection (no window: the
+    // plain table value)
+    {
+        const QModelIndex c = cell(rooms, "FcTyp2");
+        rooms->setCurrentIndex(c);
+        rooms->edit(c);
+        auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        ASSERT_TRUE(combo);
+        while (combo->currentText() != QStringLiteral("außen, Jalousien") && combo->currentIndex() + 1 < combo->count())
+            QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     s.RaumTabelle->first();
+    EXPECT_EQ(s.RaumTabelle->fieldByName("FcTyp2").asInteger(), 8);
+    EXPECT_DOUBLE_EQ(s.RaumTabelle->fieldByName("Fc2").asFloat(), 0.25);
     EXPECT_EQ(s.RaumTabelle->fieldByName("Bauteiltyp").asInteger(), 3);
     EXPECT_DOUBLE_EQ(s.RaumTabelle->fieldByName("A1").asFloat(), 7.5);
 
