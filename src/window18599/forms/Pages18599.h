@@ -52,6 +52,9 @@ const std::vector<TGridLookup18599>& gridLookups18599();
 // controls that edit them.
 const std::vector<wb::shell::TGridColumns>& gridColumns18599();
 
+// The grid or tree whose column layout a project file keeps in a layout stream ("" for none).
+const char* layoutView18599(const QString& stream);
+
 // A column of a tree of the pages: the node cell it shows (empty: the node's text) and its head.
 struct TTreeColumn18599 {
     const char* Key;

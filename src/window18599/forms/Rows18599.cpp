@@ -270,6 +270,25 @@ const std::vector<wb::shell::TGridColumns>& gridColumns18599()
     return rows;
 }
 
+const char* layoutView18599(const QString& stream)
+{
+    static const std::pair<const char*, const char*> rows[] = {
+        {"ZONETREE", "cxTreeListZonen"},
+        {"FLAECHENGRID", "gridFlaechenDBTableView1"},
+        {"AUFBAUGRID", "cxGridAufbauDBBandedTableView1"},
+        {"FENSTERGRID", "GridFensterDBTableView1"},
+        {"FAUFBAUGRID", "cxGridFAufbauDBBandedTableView1"},
+        {"WBGRID", "GridWBDBTableView1"},
+        {"RAUMGRID", "GridRaumDBTableView1"},
+        {"ROOMGRID", "GridRoomsDBTableView1"},
+        {"BELEUCHTUNGGRID", "GridBeleuchtungDBTableView1"},
+    };
+    for (const auto& [name, view] : rows)
+        if (stream == QLatin1String(name))
+            return view;
+    return "";
+}
+
 std::vector<TTreeColumn18599> treeColumns18599(int kind, const char* tree)
 {
     static const struct {

@@ -5,6 +5,7 @@
 #include "window4108/model/ControlCaptions.h"
 #include "window18599/forms/StateApplier.h"
 #include "window18599/forms/Tabs18599.h"
+#include "window18599/file/ProjectFile18599.h"
 #include "window18599/forms/Catalogue18599.h"
 #include "project/forms/WindowHelpers.h"
 #include "window18599/model/Technik18599.h"
@@ -59,6 +60,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -1427,6 +1429,7 @@ void TfrmProjekt18599::LoadProjektFile()
         }
     };
     LastLoad = loadProjectStreams18599(model(), *PakS, FileState, m_kind, &Pictures, ui, OpenErrorShown);
+    restoreLayouts();
     CalcModus = LastLoad.CalcModus > 0 ? LastLoad.CalcModus : modus();
     ShowConfigItems();
     SetModified(false);
@@ -1436,8 +1439,44 @@ void TfrmProjekt18599::LoadProjektFile()
         SaveProjectAs();
 }
 
+void TfrmProjekt18599::storeLayouts()
+{
+    for (const QString& stream : layoutStreams18599(m_kind)) {
+        QWidget* w = m_pages ? m_pages->findChild<QWidget*>(QString::fromLatin1(layoutView18599(stream))) : nullptr;
+        if (auto* tree = qobject_cast<QTreeWidget*>(w))
+            FileState.Layouts[stream] = tree->header()->saveState();
+        else if (auto* view = qobject_cast<QTableView*>(w); view && view->model() && view->model()->columnCount() > 0)
+            FileState.Layouts[stream] = wb::shell::saveColumnLayout(*view);
+    }
+}
+
+void TfrmProjekt18599::restoreLayouts()
+{
+    for (auto it = FileState.Layouts.cbegin(); it != FileState.Layouts.cend(); ++it) {
+        QWidget* w = m_pages && !it.value().isEmpty() ? m_pages->findChild<QWidget*>(QString::fromLatin1(layoutView18599(it.key())))
+                                                      : nullptr;
+        if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            tree->header()->restoreState(it.value()); // a state it cannot read leaves the tree as it is
+        } else if (auto* view = qobject_cast<QTableView*>(w); view && view->model()) {
+            if (view->model()->columnCount() > 0) {
+                wb::shell::restoreColumnLayout(*view, it.value()); // one it cannot read leaves the grid as it is
+                continue;
+            }
+            // the grid gets its table later: the layout applies to its first columns
+            auto* once = new QObject(view);
+            connect(view->model(), &QAbstractItemModel::modelReset, once, [view, once, layout = it.value()] {
+                if (view->model()->columnCount() == 0)
+                    return;
+                wb::shell::restoreColumnLayout(*view, layout);
+                once->deleteLater();
+            });
+        }
+    }
+}
+
 void TfrmProjekt18599::StoreProjectStreams()
 {
+    storeLayouts();
     TStoreContext c;
     c.kind = m_kind;
     c.pictures = WritingBackup ? nullptr : &Pictures;

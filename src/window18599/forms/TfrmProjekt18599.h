@@ -96,6 +96,10 @@ public:
 
     // ---- life cycle and files
     void LoadProjektFile();
+    // The column layouts of the grids and the zone tree: into the project's layout streams before
+    // a save, out of them after a load (when the settings keep layouts in the project).
+    void storeLayouts();
+    void restoreLayouts();
     void FormActivate();
     // The shown variant's live results into the main window's panels (while active).
     void showLive();

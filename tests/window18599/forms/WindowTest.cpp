@@ -17,6 +17,7 @@
 #include "project/services/ProjectServices.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/data/Schema.h"
+#include "shell/dataui/TableModel.h"
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
 #include "support/TempDir.h"
@@ -27,6 +28,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QTableView>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QLabel>
 #include <QLayout>
@@ -245,6 +248,50 @@ TEST(Window18599, EditCalculateSaveAndReopen)
     r->SetModified(true);
     r->SaveProject();
     EXPECT_TRUE(QFileInfo::exists(file + ".bak") || QFileInfo::exists(env.dir.file("Haus.bak")));
+}
+
+// The user's column layout of a grid and of the zone tree is kept in the project file: hidden and
+// moved columns and widths come back on reopening; a layout stream the grids cannot read (another
+// program's) leaves them as they are.
+TEST(Window18599, GridLayoutsAreKeptInTheProject)
+{
+    Env env;
+    const QString file = env.dir.file("Layout.prj");
+    const auto grid = [](TfrmProjekt18599& w) { return w.findChild<QTableView*>(QStringLiteral("gridFlaechenDBTableView1")); };
+    const auto column = [](QTableView& v, const char* field) {
+        return qobject_cast<wb::shell::TableModel*>(v.model())->columnOfField(QString::fromUtf8(field));
+    };
+    {
+        auto w = window(2);
+        ASSERT_TRUE(w);
+        QTableView* v = grid(*w);
+        ASSERT_TRUE(v && v->model()->columnCount() > 0);
+        v->setColumnHidden(column(*v, "Ausrichtung"), true);
+        QHeaderView* h = v->horizontalHeader();
+        h->moveSection(h->visualIndex(column(*v, "Flaeche")), 0);
+        h->resizeSection(column(*v, "Bauteilname"), 233);
+        auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen"));
+        ASSERT_TRUE(tree);
+        tree->header()->resizeSection(0, 177);
+        w->model().FileName = file;
+        w->SaveProject();
+    }
+    {
+        auto r = window(2, file);
+        ASSERT_TRUE(r) << env.boxes.join('\n').toStdString();
+        QTableView* v = grid(*r);
+        ASSERT_TRUE(v && v->model()->columnCount() > 0);
+        EXPECT_TRUE(v->isColumnHidden(column(*v, "Ausrichtung")));
+        EXPECT_FALSE(v->isColumnHidden(column(*v, "Neigung")));
+        EXPECT_EQ(v->horizontalHeader()->visualIndex(column(*v, "Flaeche")), 0);
+        EXPECT_EQ(v->horizontalHeader()->sectionSize(column(*v, "Bauteilname")), 233);
+        EXPECT_EQ(r->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen"))->header()->sectionSize(0), 177);
+        // another program's layout bytes in the streams
+        for (const char* stream : {"FLAECHENGRID", "ZONETREE"})
+            r->FileState.Layouts[QString::fromLatin1(stream)] = QByteArray("<?xml version=\"1.0\"?><Layout/>");
+        r->restoreLayouts();
+        EXPECT_EQ(v->horizontalHeader()->sectionSize(column(*v, "Bauteilname")), 233) << "the grid stays as it was";
+    }
 }
 
 TEST(Window18599, UnreadableFileDiscardsTheWindow)
