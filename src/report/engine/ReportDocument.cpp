@@ -2280,13 +2280,13 @@ std::vector<QTextFrame*> ReportDocument::framesAt(const QTextCursor& c)
     // Back over the paragraphs from p: the first paragraph of a frame's cell (or of a frame)
     // carries the frame's format, and so does the paragraph after a frame, which is passed over
     // with the frame. Nothing before a place outside every frame holds p.
-    if (p >= d->characterCount() - 1)
-        return out;
     int floor = 0;
     for (const QTextCursor& o : m_outside)
         if (o.position() <= p)
             floor = std::max(floor, o.position());
     QTextBlock b = d->findBlock(p);
+    if (p >= d->characterCount() - 1)
+        b = QTextBlock(); // the last paragraph is the root frame's
     while (b.isValid() && !(floor > 0 && b.position() <= floor)) {
         const int at = b.position();
         auto* f = qobject_cast<QTextFrame*>(d->object(b.charFormat().objectIndex()));
