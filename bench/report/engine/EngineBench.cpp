@@ -94,7 +94,12 @@ void BM_BuildReport(benchmark::State& state)
         w.pictureFolder = dir.path();
         w.variantReportName = [](int) { return QStringLiteral("Neubau"); };
         state.ResumeTiming();
-        if (state.range(1)) {
+        if (state.range(1) == 2) {
+            // as the report run writes its composition: in the writer's batch
+            w.BeginBatch();
+            build(w, int(state.range(0)));
+            w.EndBatch();
+        } else if (state.range(1)) {
             // as the report's section writers write: the document rebuilds its frames once
             QTextCursor block(doc.body());
             block.beginEditBlock();
@@ -111,10 +116,11 @@ void BM_BuildReport(benchmark::State& state)
     state.counters["sections"] = double(state.range(0));
 }
 // growth over sections (each a heading, 20 marked lines, 2 tables, every second one a picture),
-// written in one edit block (second argument 1) or primitive by primitive (0, where every table
-// makes the document rebuild its frame tree): the time per page should stay
+// written in one edit block (second argument 1), in the writer's batch (2) or primitive by
+// primitive (0, where every table makes the document rebuild its frame tree): the time per page
+// should stay
 BENCHMARK(BM_BuildReport)
-    ->ArgsProduct({{10, 100, 200}, {1, 0}})
+    ->ArgsProduct({{10, 100, 200}, {1, 2, 0}})
     ->ArgNames({"sections", "block"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -107,7 +107,7 @@ void formZoneBasics(const TFormCall& c)
             CellValues(frm, 1, 4, QStringLiteral("%.1n m²") + anSuffix, {f32(zone.An)});
             frm.LeaveTable(true);
             writeMemos(c, zt, located, kHeatedMemos, airMode, areaMode);
-            frm.SelectTable(QStringLiteral("ZUBT1x"), TableName(QStringLiteral("ZUBT1"), c.blockId, key));
+            SelectFragmentTable(frm, QStringLiteral("ZUBT1x"), TableName(QStringLiteral("ZUBT1"), c.blockId, key));
             for (int m = 0; m < 12; ++m) {
                 CellValues(frm, 1, m + 3, QStringLiteral("%.1n"), {f32(zone.ThetaMonth[std::size_t(m)])});
                 CellValues(frm, 2, m + 3, QStringLiteral("%.2n"), {f32(zone.nMonth[std::size_t(m)])});
