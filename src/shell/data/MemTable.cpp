@@ -26,6 +26,12 @@ QString germanNumber(double v)
     return loc.toString(v, 'g', QLocale::FloatingPointShortest);
 }
 
+// A stored value as it was typed: a single-precision one without the digits of its widening.
+QString germanStoredNumber(double v)
+{
+    return germanNumber(asTypedDecimal(v));
+}
+
 bool isVarType(FieldType t)
 {
     return t == FieldType::String || t == FieldType::Memo || t == FieldType::Blob;
@@ -85,7 +91,7 @@ QString Field::asString() const
     case FieldType::String:
     case FieldType::Memo: return QString::fromUtf8(c->b);
     case FieldType::Blob: return QString::fromLatin1(c->b);
-    case FieldType::Float: return germanNumber(c->d);
+    case FieldType::Float: return germanStoredNumber(c->d);
     case FieldType::Bool: return c->i ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Date: return QDate::fromJulianDay(c->i).toString(QStringLiteral("dd.MM.yyyy"));
     case FieldType::Time: return QTime::fromMSecsSinceStartOfDay(int(c->i)).toString(QStringLiteral("hh:mm:ss"));

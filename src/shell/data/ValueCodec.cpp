@@ -1,5 +1,9 @@
 #include "shell/data/ValueCodec.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 namespace wb::shell {
 
 Cell cellFromVariant(FieldType type, const QVariant& v)
@@ -46,6 +50,23 @@ QVariant variantFromCell(FieldType type, const Cell& c)
     case FieldType::Int64: return QVariant(qlonglong(c.i));
     default: return QVariant(int(c.i));
     }
+}
+
+double asTypedDecimal(double d)
+{
+    const float f = float(d);
+    if (!std::isfinite(d) || double(f) != d)
+        return d;
+    // a short decimal that happens to fit a float (2.5, 1234567.125) is kept; a widened float
+    // needs 15 or more digits as a double
+    char buf[32];
+    auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific).ptr;
+    const auto mantissa = std::find(buf, end, 'e') - buf - (d < 0 ? 1 : 0) - (buf[1 + (d < 0)] == '.' ? 1 : 0);
+    if (mantissa < 15)
+        return d;
+    end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+    std::from_chars(buf, end, d);
+    return d;
 }
 
 } // namespace wb::shell

@@ -27,4 +27,8 @@ inline QDateTime decodeDateTime(qint64 v)
 Cell cellFromVariant(FieldType type, const QVariant& value);
 QVariant variantFromCell(FieldType type, const Cell& cell);
 
+// A value stored in single precision as the decimal it was typed as (0.2099999934 -> 0.21);
+// any other value unchanged. For display only.
+double asTypedDecimal(double d);
+
 } // namespace wb::shell

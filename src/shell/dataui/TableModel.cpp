@@ -14,7 +14,6 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -68,15 +67,7 @@ QString germanCellText(FieldType type, const QVariant& v)
             l.setNumberOptions(QLocale::OmitGroupSeparator);
             return l;
         }();
-        double d = v.toDouble();
-        // a value stored in single precision shows as typed ("0,21"), not with the digits its
-        // widening to double adds ("0,2099999934")
-        if (const float f = float(d); std::isfinite(d) && double(f) == d) {
-            char buf[32];
-            const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-            std::from_chars(buf, end, d);
-        }
-        return loc.toString(d, 'g', QLocale::FloatingPointShortest);
+        return loc.toString(asTypedDecimal(v.toDouble()), 'g', QLocale::FloatingPointShortest);
     }
     case FieldType::Date: return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     case FieldType::DateTime: return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));

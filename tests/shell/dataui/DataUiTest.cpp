@@ -101,7 +101,8 @@ TEST(TableModel, ShowsViewRowsAndEditsThroughPost)
     EXPECT_FALSE(m.setData(m.index(1, 2), 3.0));
     EXPECT_DOUBLE_EQ(m.data(m.index(1, 2), Qt::EditRole).toDouble(), 2.5);
     EXPECT_EQ(m.data(m.index(1, 2)).toString(), QStringLiteral("2,5")) << "shown German";
-    // a value read from a single-precision store shows its typed digits; a double all of its own
+    // a value read from a single-precision store shows its typed digits, in the grid and as field text;
+    // a double all of its own
     for (const auto& [stored, shown] : {std::pair{double(0.21f), "0,21"}, std::pair{double(1.8f), "1,8"},
                                         std::pair{0.2099999934, "0,2099999934"}, std::pair{1.0 / 3.0, "0,3333333333333333"}}) {
         ASSERT_TRUE(t.locate(QStringLiteral("ID"), 1));
@@ -109,6 +110,7 @@ TEST(TableModel, ShowsViewRowsAndEditsThroughPost)
         t.fieldByName(QStringLiteral("Uw")).setAsFloat(stored);
         t.post();
         EXPECT_EQ(m.data(m.index(1, 2)).toString(), QString::fromLatin1(shown));
+        EXPECT_EQ(t.fieldByName(QStringLiteral("Uw")).asString(), QString::fromLatin1(shown)) << "the text a bound line edit shows";
     }
     ASSERT_TRUE(t.locate(QStringLiteral("ID"), 1));
     t.edit();
