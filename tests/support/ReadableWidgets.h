@@ -12,6 +12,7 @@
 #include "shell/dataui/TableModel.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractProxyModel>
 #include <QStringList>
 #include <QTableView>
 #include <QWidget>
@@ -73,12 +74,14 @@ inline QStringList rawGridHeads(QWidget* root, const QStringList& ignored = {})
 {
     QStringList faults;
     for (auto* grid : root->findChildren<QTableView*>()) {
-        auto* m = qobject_cast<wb::shell::TableModel*>(grid->model());
-        if (!m || ignored.contains(grid->objectName()))
-            continue;
-        for (int c = 0; c < m->columnCount(); ++c)
+        auto* proxy = qobject_cast<QAbstractProxyModel*>(grid->model()); // one that shows a table its way
+        auto* m = qobject_cast<wb::shell::TableModel*>(proxy ? proxy->sourceModel() : grid->model());
+        if (!m || m->columnCount() != grid->model()->columnCount() || ignored.contains(grid->objectName()))
+            continue; // a proxy keeps the table's columns
+        for (int c = 0; c < m->columnCount(); ++c) {
             if (!grid->isColumnHidden(c) && !m->hasCaption(c))
-                faults << grid->objectName() + QStringLiteral(" column headed ") + m->headerData(c, Qt::Horizontal).toString();
+                faults << grid->objectName() + QStringLiteral(" column headed ") + grid->model()->headerData(c, Qt::Horizontal).toString();
+        }
     }
     return faults;
 }

@@ -63,6 +63,15 @@ CatalogueField updateLock()
     return F(InputKind::UpdateLock, QStringLiteral("dbcbUpdate"), QStringLiteral("Update"), QStringLiteral("Update sperren"));
 }
 
+// The grid's columns: field and head, in order.
+void gridOf(CatalogueWindowSpec& w, std::initializer_list<std::pair<const char*, const char*>> columns)
+{
+    for (const auto& [field, head] : columns) {
+        w.gridColumns << QString::fromUtf8(field);
+        w.gridCaptions << QString::fromUtf8(head);
+    }
+}
+
 CatalogueWindowSpec materials()
 {
     CatalogueWindowSpec w;
@@ -106,6 +115,10 @@ CatalogueWindowSpec materials()
         F(K::Check, QStringLiteral("dbcbLamVerwenden"), QStringLiteral("LAM verwenden"), QStringLiteral("R verwenden")),
         F(K::Check, QStringLiteral("dbcbTWD"), QStringLiteral("TWD"), QStringLiteral("transparente Wärmedämmung")),
     };
+    gridOf(w, {{"Baustoff", "Baustoff"}, {"Abkürzung", "Abkürzung"}, {"Wärmeleitfähigkeit", "λ [W/m*K]"},
+               {"Dichte", "Dichte [kg/m³]"}, {"Wärmekapazität", "c [kJ/kg*K]"}, {"Diffusion min.", "µ min"},
+               {"Diffusion max.", "µ max"}, {"Sd (const.)", "Sd [m]"}, {"Wärmewiderstand", "R [m²K/W]"},
+               {"Kategorie", "Kategorie"}, {"Norm", "Norm"}, {"Beschreibung", "Beschreibung"}});
     return w;
 }
 
@@ -177,6 +190,9 @@ CatalogueWindowSpec windows()
         lookup(QStringLiteral("dblcbTyp"), QStringLiteral("Typ"), QStringLiteral("Kategorie"), QStringLiteral("FensterTypTabelle"),
                QStringLiteral("Nr"), QStringLiteral("Typ"), QStringLiteral("Kategorie des Fensters")),
     };
+    gridOf(w, {{"Fenster", "Bezeichnung"}, {"Typ", "Kategorie"}, {"Ug", "Ug [W/m²K]"}, {"Uf", "Uf [W/m²K]"},
+               {"Up", "Up [W/m²K]"}, {"Psig", "Psig [W/mK]"}, {"Psip", "Psip [W/mK]"}, {"g", "g [-]"},
+               {"dU", "dU [W/m²K]"}, {"tD65", "tD65 [-]"}});
     return w;
 }
 
@@ -200,8 +216,15 @@ CatalogueWindowSpec tariffs()
         {"Pellets", QStringLiteral("Pellets [kg]")}, {"Schnitzel", QStringLiteral("Hackschnitzel [SRm]")},
         {"Koks", QStringLiteral("Koks [kg]")}, {"Braunkohle", QStringLiteral("Braunk.[kg]")}};
     const QString fuelPage = QStringLiteral("Brennstoffe");
+    w.gridColumns = {QStringLiteral("Bezeichnung"), QStringLiteral("Datum")};
+    w.gridCaptions = {QStringLiteral("Bezeichnung"), QStringLiteral("Datum")};
     for (const auto& [stem, label] : fuels) {
         const QString s = QString::fromLatin1(stem);
+        const int open = label.indexOf(u'[');
+        const QString fuel = label.left(open).trimmed(), unit = label.mid(open + 1).chopped(1).trimmed();
+        w.gridColumns << u'H' + s << u'T' + s << u'P' + s;
+        w.gridCaptions << fuel + QStringLiteral(" Heizwert [kWh/") + unit + u']' << fuel + QStringLiteral(" Preis [€/") + unit + u']'
+                       << fuel + QStringLiteral(" Preissteigerung [%/a]");
         w.fields.push_back(onPage(ranged(F(K::Float, QStringLiteral("dbedtH") + s, u'H' + s, label + QStringLiteral(" Heizwert [kWh]")), 0, 1e6, 3, 0.1), fuelPage));
         w.fields.push_back(onPage(ranged(F(K::Float, QStringLiteral("dbedtT") + s, u'T' + s, QStringLiteral("Preis [€]")), 0, 1e6, 4, 0.01), fuelPage));
         w.fields.push_back(onPage(ranged(F(K::Float, QStringLiteral("dbedtP") + s, u'P' + s, QStringLiteral("Preissteigerung [%/a]")), -100, 1000, 2, 0.1), fuelPage));
@@ -218,6 +241,8 @@ CatalogueWindowSpec tariffs()
     for (const auto& [field, label] : rest) {
         const QString f = QString::fromLatin1(field);
         w.fields.push_back(onPage(ranged(F(K::Float, QStringLiteral("dbedt") + f, f, label), -100, 1e7, 4, 0.01), base));
+        w.gridColumns << f;
+        w.gridCaptions << label;
     }
     return w;
 }
@@ -346,6 +371,7 @@ CatalogueWindowSpec reportTables()
         w.fields.push_back(onPage(F(K::Check, QStringLiteral("dbcb") + f, f, caption), usePage));
     }
     w.fields.push_back(updateLock());
+    gridOf(w, {{"Bezeichnung", "Bezeichnung"}, {"Ueberschrift", "Überschrift"}, {"Column1", "Datenart"}});
     return w;
 }
 
@@ -380,6 +406,8 @@ CatalogueWindowSpec plants()
                               "Wärmepumpe=5\nNah-/Fernwärme=6\nsolare Heizungsunterstützung=7\nElektroheizung=8\n"
                               "Bestandsanlage=9\nBiomassekessel=10\n")),
     };
+    gridOf(w, {{"Bezeichnung", "Bezeichnung"}, {"na", "n [1/h]"}, {"HKTemp", "HK-Temperatur"},
+               {"KatTW", "Kategorie Trinkwasserbereitung"}, {"KatL", "Kategorie Lüftung"}, {"KatH", "Kategorie Heizung"}});
     return w;
 }
 

@@ -76,16 +76,6 @@ public:
         }
         return v;
     }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole) {
-            const QString field = QIdentityProxyModel::headerData(section, o, Qt::UserRole).toString();
-            for (const GridColumn& gc : kGridColumns)
-                if (field.compare(QString::fromUtf8(gc.field), Qt::CaseInsensitive) == 0)
-                    return QString::fromUtf8(gc.caption);
-        }
-        return QIdentityProxyModel::headerData(section, o, role);
-    }
 
 private:
     MemTable* m_types;
@@ -196,6 +186,7 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TBauteilDBContext context)
         if (c < 0)
             continue;
         gridBaustoffDBTableView1->setColumnHidden(c, false);
+        m_model->setCaption(QString::fromUtf8(gc.field), QString::fromUtf8(gc.caption));
         QHeaderView* h = gridBaustoffDBTableView1->horizontalHeader();
         h->moveSection(h->visualIndex(c), shown++);
     }

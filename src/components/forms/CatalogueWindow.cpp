@@ -49,23 +49,12 @@ struct GridLookup {
     QString key, list;
 };
 
-// Grid heads from the window table; lookup columns show the looked-up text (empty without a match).
+// Lookup columns show the looked-up text (empty without a match).
 class CaptionedModel : public shell::TableModel {
 public:
-    CaptionedModel(DataSource* s, QStringList fields, QStringList captions, std::map<QString, GridLookup> lookups,
-                   QObject* parent)
-        : TableModel(s, parent), m_fields(std::move(fields)), m_captions(std::move(captions)), m_lookups(std::move(lookups))
+    CaptionedModel(DataSource* s, std::map<QString, GridLookup> lookups, QObject* parent)
+        : TableModel(s, parent), m_lookups(std::move(lookups))
     {
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole) {
-            const QString f = TableModel::headerData(section, o, Qt::UserRole).toString();
-            for (int i = 0; i < m_fields.size() && i < m_captions.size(); ++i)
-                if (m_fields[i].compare(f, Qt::CaseInsensitive) == 0)
-                    return m_captions[i];
-        }
-        return TableModel::headerData(section, o, role);
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -83,7 +72,6 @@ public:
     }
 
 private:
-    QStringList m_fields, m_captions;
     std::map<QString, GridLookup> m_lookups; // by upper-cased field name
 };
 
@@ -266,7 +254,14 @@ void TCatalogueWindow::buildFrame()
     for (const CatalogueField& f : m_spec.fields)
         if (f.kind == InputKind::Lookup && m_ctx.data && m_ctx.data->table(f.lookupTable))
             lookups[f.field.toUpper()] = GridLookup{m_ctx.data->table(f.lookupTable), f.keyField, f.listField};
-    m_model = new CaptionedModel(m_source.get(), m_spec.gridColumns, m_spec.gridCaptions, std::move(lookups), this);
+    m_model = new CaptionedModel(m_source.get(), std::move(lookups), this);
+    for (const CatalogueField& f : m_spec.fields)
+        if (f.kind == InputKind::Choice) {
+            QList<std::pair<QString, QVariant>> items;
+            for (const shell::ChoiceItem& i : itemsOf(f.items))
+                items.push_back({i.text, i.value});
+            m_model->setChoices(f.field, items);
+        }
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new DecimalCommaDelegate(m_grid));
     main->addWidget(m_grid, 1);
@@ -314,17 +309,11 @@ void TCatalogueWindow::buildFrame()
     });
     main->addWidget(m_buttons);
 
-    // grid columns, layout file
-    if (!m_spec.gridColumns.isEmpty())
-        for (int c = 0; c < m_model->columnCount(); ++c) {
-            const QString f = m_model->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
-            bool shown = false;
-            for (const QString& g : m_spec.gridColumns)
-                shown = shown || g.compare(f, Qt::CaseInsensitive) == 0;
-            m_grid->setColumnHidden(c, !shown);
-        }
-    else
-        shell::hideInternalColumns(*m_grid); // a catalogue of every column: not its GUID
+    // grid columns, then the layout file
+    QList<std::pair<QString, QString>> columns;
+    for (int i = 0; i < m_spec.gridColumns.size() && i < m_spec.gridCaptions.size(); ++i)
+        columns.push_back({m_spec.gridColumns[i], m_spec.gridCaptions[i]});
+    shell::showColumns(*m_grid, columns);
     if (!m_spec.layoutFile.isEmpty()) {
         QFile f(layoutPath());
         if (f.open(QIODevice::ReadOnly))

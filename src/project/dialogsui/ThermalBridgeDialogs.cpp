@@ -508,25 +508,13 @@ void TfrmTessaro::release()
 
 namespace {
 
-// The list's columns: "Bezeichnung2" captioned "Bezeichnung", "Typ" captioned "Kategorie" and shown
-// as the category's name.
+// The list's column "Typ" shows the category's name.
 class CatalogueGridModel : public QIdentityProxyModel {
 public:
     CatalogueGridModel(wb::shell::TableModel* source, MemTable* typ, QObject* parent)
         : QIdentityProxyModel(parent), m_table(source), m_typ(typ)
     {
         setSourceModel(source);
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole) {
-            const QString f = fieldName(section);
-            if (f.compare(QLatin1String("Bezeichnung2"), Qt::CaseInsensitive) == 0)
-                return QStringLiteral("Bezeichnung");
-            if (f.compare(QLatin1String("Typ"), Qt::CaseInsensitive) == 0)
-                return QStringLiteral("Kategorie");
-        }
-        return QIdentityProxyModel::headerData(section, o, role);
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -654,6 +642,9 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, int mode, const Context& c)
     }
 
     auto* model = new wb::shell::TableModel(m_source, this);
+    model->setCaption(QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"));
+    model->setCaption(QStringLiteral("Bezeichnung2"), QStringLiteral("Bezeichnung"));
+    model->setCaption(QStringLiteral("Typ"), QStringLiteral("Kategorie"));
     auto* view = new CatalogueGridModel(model, m_typ, this);
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("cxGrid1"));

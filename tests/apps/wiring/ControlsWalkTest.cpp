@@ -436,13 +436,15 @@ TEST(ControlsWalk, EveryButtonOfTheCatalogueWindowsShowsItsEffect)
                 }
             return false;
         };
-        QStringList notReopened;
+        QStringList notReopened, rawHeads;
         for (const QString& id : commands) {
             QStringList buttons;
             QString kind;
             ASSERT_TRUE(withWindow(id, [&](QWidget* w) {
                 kind = QString::fromLatin1(w->metaObject()->className());
                 buttons = clickable(w, named);
+                for (const QString& h : wbtest::rawGridHeads(w))
+                    rawHeads << kind + QLatin1Char('.') + h;
             })) << id.toStdString() << ": no window; " << prog.boxText();
             for (const QString& name : buttons)
                 if (!withWindow(id, [&](QWidget* w) {
@@ -460,6 +462,7 @@ TEST(ControlsWalk, EveryButtonOfTheCatalogueWindowsShowsItsEffect)
                     notReopened << kind + QLatin1Char('.') + name; // the window of the click before stayed open
         }
         EXPECT_TRUE(named.isEmpty()) << named.join(u',').toStdString();
+        EXPECT_TRUE(rawHeads.isEmpty()) << rawHeads.join(u'\n').toStdString();
         EXPECT_TRUE(stayedOpen.isEmpty()) << stayedOpen.join(u',').toStdString() << "\n" << report.join('\n').toStdString();
         EXPECT_TRUE(crashed.isEmpty()) << crashed.join('\n').toStdString();
         EXPECT_TRUE(notReopened.isEmpty()) << notReopened.join(u',').toStdString();

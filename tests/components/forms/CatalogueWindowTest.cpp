@@ -2,6 +2,7 @@
 #include "components/forms/CatalogueForms.h"
 #include "components/forms/CatalogueTables.h"
 #include "components/forms/Registration.h"
+#include "shell/dataext/DataSource.h"
 #include "shell/datamodule/TData.h"
 #include "shell/dataui/TableModel.h"
 #include "support/ReadableWidgets.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -593,4 +595,111 @@ TEST(CatalogueWindows, EveryWindowReadableAt1280)
         w->close();
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
+}
+
+namespace {
+
+// The grid's shown heads, left to right.
+QStringList shownHeads(const QTableView& grid)
+{
+    QStringList heads;
+    const QHeaderView* h = grid.horizontalHeader();
+    for (int v = 0; v < h->count(); ++v)
+        if (!h->isSectionHidden(h->logicalIndex(v)))
+            heads << grid.model()->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
+    return heads;
+}
+
+} // namespace
+
+// Each catalogue grid shows the columns of its table under German heads, in that order, and none
+// of the internal fields; a code column shows its item's text. A stored layout restores what the
+// user chose, and even a layout showing every column leaves the internal ones hidden.
+TEST(CatalogueWindows, GridsHeadTheirColumnsAndKeepStoredLayouts)
+{
+    Env env;
+    for (const auto& spec : wb::catalogue::catalogueWindows())
+        env.data.table(spec.table)->open();
+    env.add(env.data.HeizDBTabelle(), {{"Bezeichnung", QStringLiteral("Anlage")}, {"HKTemp", 2}, {"KatH", 4}});
+    env.add(env.data.TabellenTabelle(), {{"Bezeichnung", QStringLiteral("Bilanz")}, {"Column1", 3}});
+    env.add(env.data.BSTTabelle(), {{"Baustoff", QStringLiteral("Putz")}, {"Typ", 0}, {"Dichte", 1800.0}});
+    const struct {
+        const char* window;
+        QStringList firstHeads;
+    } cases[] = {
+        {"TfrmBaustoffDB", {"Baustoff", "Abkürzung", "λ [W/m*K]", "Dichte [kg/m³]", "c [kJ/kg*K]", "µ min", "µ max"}},
+        {"TfrmFensterDB", {"Bezeichnung", "Kategorie", "Ug [W/m²K]", "Uf [W/m²K]", "Up [W/m²K]"}},
+        {"TfrmTarifeDB", {"Bezeichnung", "Datum", "Erdgas H Heizwert [kWh/m³]", "Erdgas H Preis [€/m³]", "Erdgas H Preissteigerung [%/a]",
+                          "Erdgas L Heizwert [kWh/m³]"}},
+        {"TfrmAnlagenDB", {"Bezeichnung", "n [1/h]", "HK-Temperatur", "Kategorie Trinkwasserbereitung"}},
+        {"TfrmTabellenDB", {"Bezeichnung", "Überschrift", "Datenart"}},
+        {"TfrmBausteinDB", {"Textbaustein Name", "Eintrag im Inhaltsverzeichnis", "Dateiname"}},
+        {"TfrmUserProfilesDB", {"Bezeichnung", "Solltemp. H", "Solltemp. C"}},
+        {"TfrmSondernachweisDB", {"Sondernachweis", "KfW", "keine EnEV"}},
+    };
+    const QStringList internal = {"ID", "GUID", "Color", "Schraffur", "Update", "Typ", "Column2", "Ori1", "Comment"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        TCatalogueWindow* w = createCatalogueWindow(QString::fromLatin1(c.window), env.context());
+        ASSERT_NE(w, nullptr);
+        w->show();
+        const QStringList heads = shownHeads(*w->grid());
+        EXPECT_EQ(heads.mid(0, c.firstHeads.size()), c.firstHeads) << heads.join(u',').toStdString();
+        EXPECT_TRUE(wbtest::rawGridHeads(w).isEmpty()) << wbtest::rawGridHeads(w).join(u',').toStdString();
+        for (const QString& f : internal)
+            EXPECT_FALSE(heads.contains(f)) << f.toStdString();
+        w->close();
+    }
+
+    // code columns show their texts
+    const auto cell = [&](const char* window, const char* field) {
+        TCatalogueWindow* w = createCatalogueWindow(QString::fromLatin1(window), env.context());
+        auto* m = static_cast<TableModel*>(w->grid()->model());
+        const QString text = m->data(m->index(0, m->columnOfField(QString::fromLatin1(field)))).toString();
+        w->close();
+        return text;
+    };
+    EXPECT_EQ(cell("TfrmAnlagenDB", "HKTemp"), QStringLiteral("55°/45°C"));
+    EXPECT_EQ(cell("TfrmAnlagenDB", "KatH"), QStringLiteral("Brennwerttechnik"));
+    EXPECT_FALSE(cell("TfrmTabellenDB", "Column1").isEmpty());
+    EXPECT_NE(cell("TfrmTabellenDB", "Column1"), QStringLiteral("3"));
+
+    // the user's layout comes back: "Dichte" hidden, "Abkürzung" moved to the end
+    {
+        auto* w = new TfrmBaustoffDB(env.context());
+        w->show();
+        QTableView* g = w->grid();
+        auto* m = static_cast<TableModel*>(g->model());
+        g->setColumnHidden(m->columnOfField(QStringLiteral("Dichte")), true);
+        g->horizontalHeader()->moveSection(g->horizontalHeader()->visualIndex(m->columnOfField(QStringLiteral("Abkürzung"))),
+                                           g->horizontalHeader()->count() - 1);
+        w->close(); // writes dbbaustoff.ini
+    }
+    {
+        auto* w = new TfrmBaustoffDB(env.context());
+        w->show();
+        const QStringList heads = shownHeads(*w->grid());
+        EXPECT_FALSE(heads.contains(QStringLiteral("Dichte [kg/m³]"))) << heads.join(u',').toStdString();
+        EXPECT_EQ(heads.value(0), QStringLiteral("Baustoff"));
+        EXPECT_EQ(heads.last(), QStringLiteral("Abkürzung"));
+        w->close();
+    }
+    // a layout of a grid that showed every column
+    {
+        DataSource src(&env.data.BSTTabelle());
+        TableModel all(&src);
+        QTableView plain;
+        plain.setModel(&all);
+        QFile f(env.tmp.path() + QStringLiteral("/dbbaustoff.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(saveColumnLayout(plain));
+    }
+    auto* w = new TfrmBaustoffDB(env.context());
+    w->show();
+    const QStringList heads = shownHeads(*w->grid());
+    EXPECT_TRUE(heads.contains(QStringLiteral("Dichte [kg/m³]"))) << heads.join(u',').toStdString();
+    for (const char* f : {"Color", "GUID", "Typ", "Update", "Schraffur"})
+        EXPECT_FALSE(heads.contains(QString::fromLatin1(f))) << f;
+    EXPECT_TRUE(wbtest::rawGridHeads(w).isEmpty());
+    w->close();
 }
