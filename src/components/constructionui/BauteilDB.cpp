@@ -178,18 +178,10 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TBauteilDBContext context)
     m_source = std::make_unique<shell::DataSource>(m_table);
     m_model = new shell::TableModel(m_source.get(), this);
     gridBaustoffDBTableView1->setModel(new ConstructionListModel(m_model, m_ctx.Tables.Types, this));
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        gridBaustoffDBTableView1->setColumnHidden(c, true);
-    int shown = 0;
-    for (const GridColumn& gc : kGridColumns) {
-        const int c = m_model->columnOfField(QString::fromUtf8(gc.field));
-        if (c < 0)
-            continue;
-        gridBaustoffDBTableView1->setColumnHidden(c, false);
-        m_model->setCaption(QString::fromUtf8(gc.field), QString::fromUtf8(gc.caption));
-        QHeaderView* h = gridBaustoffDBTableView1->horizontalHeader();
-        h->moveSection(h->visualIndex(c), shown++);
-    }
+    QList<std::pair<QString, QString>> columns;
+    for (const GridColumn& gc : kGridColumns)
+        columns.push_back({QString::fromUtf8(gc.field), QString::fromUtf8(gc.caption)});
+    shell::showColumns(*gridBaustoffDBTableView1, columns);
 
     // the layers and the preview
     lblEinheit = new QLabel(m_unit == 10 ? QStringLiteral("[cm]") : QStringLiteral("[mm]"), this);

@@ -314,17 +314,10 @@ TfrmBauteilBearbeiten::TfrmBauteilBearbeiten(QWidget* owner, MemTable* dataset, 
         m_listSource = std::make_unique<shell::DataSource>(m_tables.MaterialList);
         m_listModel = new shell::TableModel(m_listSource.get(), this);
         dbgridBSTLookup->setModel(new MaterialListModel(m_listModel, m_tables.Categories, this));
-        for (int c = 0; c < m_listModel->columnCount(); ++c)
-            dbgridBSTLookup->setColumnHidden(c, true);
-        int shown = 0;
-        for (const ListColumn& lc : kListColumns) {
-            const int c = m_listModel->columnOfField(QString::fromUtf8(lc.field));
-            if (c < 0)
-                continue;
-            dbgridBSTLookup->setColumnHidden(c, false);
-            m_listModel->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(lc.caption));
-            dbgridBSTLookup->horizontalHeader()->moveSection(dbgridBSTLookup->horizontalHeader()->visualIndex(c), shown++);
-        }
+        QList<std::pair<QString, QString>> columns;
+        for (const ListColumn& lc : kListColumns)
+            columns.push_back({QString::fromUtf8(lc.field), QString::fromUtf8(lc.caption)});
+        shell::showColumns(*dbgridBSTLookup, columns);
         QFile layout(layoutFile());
         if (layout.open(QIODevice::ReadOnly))
             shell::restoreColumnLayout(*dbgridBSTLookup, layout.readAll()); // errors ignored

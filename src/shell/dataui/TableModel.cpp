@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QIODevice>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -495,11 +496,19 @@ namespace {
 // What a grid shows of its model's columns, kept over the model's resets: the internal columns
 // and those not offered stay hidden; the others keep the order, widths and hidden state they had
 // before the reset (a new column gets its default).
+// The table model a grid shows, directly or through a proxy that keeps its columns.
+TableModel* tableModelOf(const QTableView& view)
+{
+    if (auto* proxy = qobject_cast<QIdentityProxyModel*>(view.model()))
+        return qobject_cast<TableModel*>(proxy->sourceModel());
+    return qobject_cast<TableModel*>(view.model());
+}
+
 class ColumnRules : public QObject {
 public:
     static ColumnRules* of(QTableView& view, bool create)
     {
-        auto* model = qobject_cast<TableModel*>(view.model());
+        auto* model = tableModelOf(view);
         for (QObject* o : view.children())
             if (auto* r = dynamic_cast<ColumnRules*>(o); r && r->m_model == model)
                 return r;
@@ -553,11 +562,11 @@ private:
     ColumnRules(QTableView& view, TableModel* model) : QObject(&view), m_view(&view), m_model(model)
     {
         connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-            if (m_view->model() == m_model && m_model->columnCount() > 0)
+            if (tableModelOf(*m_view) == m_model && m_model->columnCount() > 0)
                 m_before = saveColumnLayout(*m_view); // a grid without columns keeps the layout it had
         });
         connect(model, &QAbstractItemModel::modelReset, this, [this] {
-            if (m_view->model() != m_model)
+            if (tableModelOf(*m_view) != m_model)
                 return;
             applyDefaults();
             if (!m_before.isEmpty())
@@ -566,7 +575,7 @@ private:
     }
     const MemTable* table() const
     {
-        return m_view->model() == m_model && m_model->dataSource() ? m_model->dataSource()->dataSet() : nullptr;
+        return tableModelOf(*m_view) == m_model && m_model->dataSource() ? m_model->dataSource()->dataSet() : nullptr;
     }
 
     QTableView* m_view;
@@ -586,7 +595,7 @@ void hideInternalColumns(QTableView& view)
 
 void showColumns(QTableView& view, const TGridColumns& columns, const std::function<QString(const QString& control)>& captionOf)
 {
-    auto* model = qobject_cast<TableModel*>(view.model());
+    TableModel* model = tableModelOf(view);
     ColumnRules* r = ColumnRules::of(view, true);
     if (!model || !r)
         return;
@@ -606,7 +615,7 @@ void showColumns(QTableView& view, const TGridColumns& columns, const std::funct
 
 void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& columns)
 {
-    auto* model = qobject_cast<TableModel*>(view.model());
+    TableModel* model = tableModelOf(view);
     ColumnRules* r = ColumnRules::of(view, true);
     if (!model || !r)
         return;

@@ -70,7 +70,7 @@ struct Closer {
         if (!m || m == keep)
             return;
         seen << QString::fromLatin1(m->metaObject()->className()) + QLatin1Char(' ') + m->objectName();
-        for (const QString& f : wbtest::unreadableControls(m))
+        for (const QString& f : wbtest::unreadableControls(m) + wbtest::rawGridHeads(m))
             dialogFaults() << QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(": ") + f;
         if (auto* ed = qobject_cast<wb::shell::TEditMDIForm*>(m)) {
             ed->setModified(false);
@@ -437,6 +437,7 @@ TEST(ControlsWalk, EveryButtonOfTheCatalogueWindowsShowsItsEffect)
             return false;
         };
         QStringList notReopened, rawHeads;
+        dialogFaults().clear();
         for (const QString& id : commands) {
             QStringList buttons;
             QString kind;
@@ -463,6 +464,8 @@ TEST(ControlsWalk, EveryButtonOfTheCatalogueWindowsShowsItsEffect)
         }
         EXPECT_TRUE(named.isEmpty()) << named.join(u',').toStdString();
         EXPECT_TRUE(rawHeads.isEmpty()) << rawHeads.join(u'\n').toStdString();
+        dialogFaults().removeDuplicates();
+        EXPECT_TRUE(dialogFaults().isEmpty()) << dialogFaults().join(u'\n').toStdString();
         EXPECT_TRUE(stayedOpen.isEmpty()) << stayedOpen.join(u',').toStdString() << "\n" << report.join('\n').toStdString();
         EXPECT_TRUE(crashed.isEmpty()) << crashed.join('\n').toStdString();
         EXPECT_TRUE(notReopened.isEmpty()) << notReopened.join(u',').toStdString();

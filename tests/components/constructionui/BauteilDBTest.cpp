@@ -9,6 +9,8 @@
 #include "shell/app/MessageBoxes.h"
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
+#include "shell/dataext/DataSource.h"
+#include "shell/dataui/TableModel.h"
 #include "support/RecordedBoxes.h"
 
 #include <QComboBox>
@@ -306,4 +308,41 @@ TEST(ConversionDialog, RegistryHasTheConversionHook)
     wb::shell::FormRegistry reg;
     registerConstructionForms(reg);
     EXPECT_TRUE(reg.hook<wb::shell::TakeProjectMaterialsHook>(QString::fromLatin1(wb::shell::forms::kTakeProjectMaterials)));
+}
+
+// A stored layout comes back as the user left it, but even one that showed every column (an
+// old file) shows none of the list's internal fields ("GUID", "BSTMemo", "Ai" …).
+TEST(BauteilDB, StoredGridLayoutRestoresWithoutInternalColumns)
+{
+    DBFixture f;
+    const auto heads = [](QTableView* grid) {
+        QStringList shown;
+        for (int v = 0; v < grid->model()->columnCount(); ++v) {
+            const int c = grid->horizontalHeader()->logicalIndex(v);
+            if (!grid->isColumnHidden(c))
+                shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+        }
+        return shown;
+    };
+    {
+        auto w = f.window();
+        QTableView* grid = w->gridBaustoffDBTableView1;
+        grid->setColumnHidden(grid->horizontalHeader()->logicalIndex(1), true); // "U [W/(m²/K)]"
+        w->close();
+    }
+    EXPECT_EQ(heads(f.window()->gridBaustoffDBTableView1),
+              (QStringList{QStringLiteral("Bauteil"), QStringLiteral("Bauteiltyp"), QStringLiteral("Kategorie")}));
+    {
+        wb::shell::DataSource src(f.database.get());
+        wb::shell::TableModel all(&src);
+        QTableView plain;
+        plain.setModel(&all);
+        QFile layout(QDir(f.config.path()).filePath(QStringLiteral("dbbauteil.dat")));
+        ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+        layout.write(wb::shell::saveColumnLayout(plain));
+    }
+    // in the old file's order
+    EXPECT_EQ(heads(f.window()->gridBaustoffDBTableView1),
+              (QStringList{QStringLiteral("Bauteil"), QStringLiteral("Bauteiltyp"), QStringLiteral("U [W/(m²/K)]"),
+                           QStringLiteral("Kategorie")}));
 }
