@@ -65,11 +65,12 @@ void fragment(TfrmAusgabe& frm, const char* name)
     InsertCachedFragment(frm, QString::fromLatin1(name));
 }
 
-// The tables of the fragment inserted last are in the frame tree already: no suspension.
+// A table of the fragment inserted last, found without the frame tree: inside the report's batch
+// the tree is brought up to date only with the room's block suspended.
 void select(TfrmAusgabe& frm, const char* stem, qint64 block, const Room& r)
 {
-    frm.SelectTable(QString::fromLatin1(stem) + QStringLiteral("xy"),
-                    QString::fromLatin1(stem) + u'_' + QString::number(block) + u'_' + r.id);
+    SelectSectionTable(frm, QString::fromLatin1(stem) + QStringLiteral("xy"),
+                       QString::fromLatin1(stem) + u'_' + QString::number(block) + u'_' + r.id, g_edit);
 }
 
 QString orientationName(const Room& r, int index)

@@ -3,6 +3,7 @@
 #include "report/sections/SummerProof.h"
 
 #include "PhysicsFixture.h"
+#include "shell/richtext/RtfWriter.h"
 
 #include <QDir>
 #include <QImage>
@@ -336,6 +337,8 @@ TEST(SummerProof, SimulationChartsOfTwoReportsAtOnceStayApart)
     EXPECT_FALSE(QDir(folder).exists());
 }
 
+// The proof of the current room, also as the output writes it, in one batch of the report: the
+// same document (its tables are found without the frame tree).
 TEST(SummerProof, RunOfTheCurrentRoom)
 {
     for (int kind : {1, 2}) {
@@ -344,7 +347,15 @@ TEST(SummerProof, RunOfTheCurrentRoom)
         addRow(*r.s.tables().RaumTabelle, {{"ID", 8}, {"Bauteilname", "Kind 2"}, {"Flaeche", 15.0}, {"FID1", 1}, {"Aw1", 2.0}});
         MemTable& rooms = *r.s.tables().RaumTabelle;
         rooms.locate("ID", 8);
+        SummerRoom batched(kind);
+        batched.windows({{1, 90, 5, 4, 0.6, 1, 1}}, {{"Flaeche", 20.0}});
+        addRow(*batched.s.tables().RaumTabelle, {{"ID", 8}, {"Bauteilname", "Kind 2"}, {"Flaeche", 15.0}, {"FID1", 1}, {"Aw1", 2.0}});
+        batched.s.tables().RaumTabelle->locate("ID", 8);
         RunSummerProof(*r.s.frm, 1);
+        batched.s.frm->BeginBatch();
+        EXPECT_NO_THROW(RunSummerProof(*batched.s.frm, 1));
+        batched.s.frm->EndBatch();
+        EXPECT_EQ(wb::shell::richtext::RtfWriter::write(batched.s.frm->TextMemo), wb::shell::richtext::RtfWriter::write(r.s.frm->TextMemo));
         const QString t = r.flat();
         SCOPED_TRACE(t.toStdString());
         EXPECT_TRUE(t.contains("Nachweis des sommerlichen Wärmeschutzes"));
