@@ -203,7 +203,11 @@ void TfrmAusgabe::RunOutput()
     case 0: OpenDocument(name); RunReport(); break;
     case 1: case 2:
         OpenDocument(name);
-        if (writer) writer(*this, FVariant);
+        if (writer) {
+            BeginBatch();
+            const auto endBatch = qScopeGuard([this] { EndBatch(); });
+            writer(*this, FVariant);
+        }
         break;
     case 3: OpenDocument(name); RunPreview(FBlockName, FVariant); break;
     case 5:
@@ -375,8 +379,11 @@ void TfrmAusgabe::RunPreview(const QString& blockName, int variant)
         SelectVariantTables(variant);
         FFirstBlock = true;
         recalc(variant);
-        if (const TReportDriver d = OutputRegistry::Driver(FProjekt->ProjectKind()))
+        if (const TReportDriver d = OutputRegistry::Driver(FProjekt->ProjectKind())) {
+            BeginBatch();
+            const auto endBatch = qScopeGuard([this] { EndBatch(); });
             d(*this, blockName, variant, FRefVariant, 0);
+        }
     } else if (m_env.MessageBox) {
         m_env.MessageBox(QStringLiteral("Fehler"), !FProjekt->VExists(variant)
                                                       ? QStringLiteral("Die zu diesem Baustein ausgewählte Variante ist nicht gültig.")
@@ -393,8 +400,11 @@ void TfrmAusgabe::RunSpecialProofs(int variant)
         SelectVariantTables(variant);
         FFirstBlock = true;
         recalc(variant);
-        if (const TReportDriver d = OutputRegistry::Driver(FProjekt->ProjectKind()))
+        if (const TReportDriver d = OutputRegistry::Driver(FProjekt->ProjectKind())) {
+            BeginBatch();
+            const auto endBatch = qScopeGuard([this] { EndBatch(); });
             d(*this, QStringLiteral("Sondernachweise"), variant, FRefVariant, 0);
+        }
     } else if (m_env.MessageBox) {
         m_env.MessageBox(QStringLiteral("Fehler"), !FProjekt->VExists(variant)
                                                       ? QStringLiteral("Die ausgewählte Variante ist nicht gültig.")
