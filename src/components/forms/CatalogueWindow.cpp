@@ -265,6 +265,7 @@ void TCatalogueWindow::buildFrame()
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new DecimalCommaDelegate(m_grid));
     main->addWidget(m_grid, 1);
+    shell::keepRowsInSight(*m_grid, 6); // above the inputs, which scroll with the window rather than squeeze it
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("lblCount"));
     main->addWidget(m_count);

@@ -592,6 +592,12 @@ TEST(CatalogueWindows, EveryWindowReadableAt1280)
             w->grab().save(QStringLiteral("%1/catalogue_%2.png").arg(grabDir, spec.className));
         for (const QString& f : wbtest::unreadableControls(w))
             faults << spec.className + QStringLiteral(": ") + f;
+        // the grid keeps rows in sight above a long list of inputs (the materials window had 1½)
+        if (auto* grid = w->findChild<QTableView*>(QStringLiteral("dbgGrid")); grid && grid->isVisible()) {
+            const int rows = (grid->viewport()->height()) / grid->verticalHeader()->defaultSectionSize();
+            if (rows < 6)
+                faults << spec.className + QStringLiteral(": grid shows %1 rows").arg(rows);
+        }
         w->close();
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
