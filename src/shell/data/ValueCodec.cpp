@@ -61,8 +61,8 @@ double asTypedDecimal(double d)
     // needs 15 or more digits as a double
     char buf[32];
     auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific).ptr;
-    const auto mantissa = std::find(buf, end, 'e') - buf - (d < 0 ? 1 : 0) - (buf[1 + (d < 0)] == '.' ? 1 : 0);
-    if (mantissa < 15)
+    const auto digits = std::count_if(buf, std::find(buf, end, 'e'), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits < 15)
         return d;
     end = std::to_chars(buf, buf + sizeof buf, f).ptr;
     std::from_chars(buf, end, d);

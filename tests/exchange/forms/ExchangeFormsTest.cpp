@@ -5,6 +5,7 @@
 #include "exchange/forms/EAW14.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "exchange/forms/RegisterEAW.h"
+#include "project/composition/CertificateFixture.h"
 #include "project/compositionui/CertificateUi.h"
 #include "project/compositionui/PrepareOutput.h"
 #include "report/engineui/AusgabeDialog.h"
@@ -194,19 +195,7 @@ TEST(EAW14, DraftThenLoopbackRegistrationGivesTheRegisteredCertificateWithArchiv
     ch.Model = &c.m;
     ch.TempDir = c.dir.path() + QStringLiteral("/");
     ch.Message = [](const QString&, const QString&) {};
-    wb::project::TCertificateInput in;
-    in.Strasse = QStringLiteral("Gartenweg 3");
-    in.PLZ = QStringLiteral("14467");
-    in.Ort = QStringLiteral("Potsdam");
-    in.Baujahr = 1996;
-    in.BjAnlage = 2010;
-    in.Anlass = 1;
-    in.Modus = 1;
-    in.ProjectKind = 1;
-    in.Qe = 50;
-    in.EnEVErfuellt = true;
-    in.EEWaermeGErfuellung = 1.0;
-    in.PostcodeKnown = [](int) { return true; };
+    wb::project::TCertificateInput in = wbtest::passingCertificate();
     QString pdf = c.dir.file(QStringLiteral("vorab.pdf"));
     ch.ExecCertificate = [&](QDialog& d) {
         auto& w = dynamic_cast<TfrmEAW14&>(d);
