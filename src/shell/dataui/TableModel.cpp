@@ -642,24 +642,34 @@ constexpr quint32 kLayoutMagic = 0x57424C59; // "WBLY"
 constexpr quint16 kLayoutVersion = 1;
 }
 
-QByteArray saveColumnLayout(const QTableView& view)
+namespace {
+
+// A column's name in a stored layout: its field, or its head text where the model has no fields
+// (a tree's head).
+QString layoutName(const QAbstractItemModel& m, int logical)
+{
+    const QString field = m.headerData(logical, Qt::Horizontal, Qt::UserRole).toString();
+    return field.isEmpty() ? m.headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString() : field;
+}
+
+} // namespace
+
+QByteArray saveHeaderLayout(const QHeaderView& h)
 {
     QByteArray out;
     QDataStream s(&out, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_6_0);
-    const QHeaderView* h = view.horizontalHeader();
-    const QAbstractItemModel* m = view.model();
+    const QAbstractItemModel* m = h.model();
     const int n = m ? m->columnCount() : 0;
     s << kLayoutMagic << kLayoutVersion << qint32(n);
     for (int visual = 0; visual < n; ++visual) {
-        const int logical = h->logicalIndex(visual);
-        s << m->headerData(logical, Qt::Horizontal, Qt::UserRole).toString() << qint32(h->sectionSize(logical))
-          << h->isSectionHidden(logical);
+        const int logical = h.logicalIndex(visual);
+        s << layoutName(*m, logical) << qint32(h.sectionSize(logical)) << h.isSectionHidden(logical);
     }
     return out;
 }
 
-bool restoreColumnLayout(QTableView& view, const QByteArray& layout)
+bool restoreHeaderLayout(QHeaderView& h, const QByteArray& layout)
 {
     QDataStream s(layout);
     s.setVersion(QDataStream::Qt_6_0);
@@ -684,22 +694,33 @@ bool restoreColumnLayout(QTableView& view, const QByteArray& layout)
     }
     if (!s.atEnd())
         return false;
-    QHeaderView* h = view.horizontalHeader();
-    const QAbstractItemModel* m = view.model();
+    const QAbstractItemModel* m = h.model();
     if (!m)
         return false;
-    QHash<QString, int> byName; // the first column of each field name, any case
+    QHash<QString, int> byName; // the first column of each name, any case
     for (int k = m->columnCount() - 1; k >= 0; --k)
-        byName.insert(m->headerData(k, Qt::Horizontal, Qt::UserRole).toString().toCaseFolded(), k);
+        byName.insert(layoutName(*m, k).toCaseFolded(), k);
     int visual = 0;
     for (const Col& c : cols) {
         const int logical = byName.value(c.name.toCaseFolded(), -1);
         if (logical < 0)
-            continue; // a field this grid no longer has
-        h->moveSection(h->visualIndex(logical), visual++);
-        h->resizeSection(logical, c.width);
-        h->setSectionHidden(logical, c.hidden);
+            continue; // a column this view no longer has
+        h.moveSection(h.visualIndex(logical), visual++);
+        h.resizeSection(logical, c.width);
+        h.setSectionHidden(logical, c.hidden);
     }
+    return true;
+}
+
+QByteArray saveColumnLayout(const QTableView& view)
+{
+    return saveHeaderLayout(*view.horizontalHeader());
+}
+
+bool restoreColumnLayout(QTableView& view, const QByteArray& layout)
+{
+    if (!restoreHeaderLayout(*view.horizontalHeader(), layout))
+        return false;
     if (ColumnRules* r = ColumnRules::of(view, false))
         r->enforce();
     return true;

@@ -34,6 +34,8 @@
 
 class QTableView;
 
+class QHeaderView;
+
 namespace wb::shell {
 
 class TableModel : public QAbstractTableModel {
@@ -136,6 +138,11 @@ void showColumns(QTableView& view, const QList<std::pair<QString, QString>>& col
 // with a large editor below it scrolls rather than squeeze the grid to a row or two).
 void keepRowsInSight(QTableView& view, int rows);
 
+// A view's column layout (order, widths, hidden columns; columns by field, else by head text) in
+// our own bounded format; restoring bytes that are not such a layout whole changes nothing and
+// gives false. Trees store their heads this way too: Qt's own header state trusts its counts.
+QByteArray saveHeaderLayout(const QHeaderView& head);
+bool restoreHeaderLayout(QHeaderView& head, const QByteArray& layout);
 QByteArray saveColumnLayout(const QTableView& view);
 bool restoreColumnLayout(QTableView& view, const QByteArray& layout);
 

@@ -1444,7 +1444,7 @@ void TfrmProjekt18599::storeLayouts()
     for (const QString& stream : layoutStreams18599(m_kind)) {
         QWidget* w = m_pages ? m_pages->findChild<QWidget*>(QString::fromLatin1(layoutView18599(stream))) : nullptr;
         if (auto* tree = qobject_cast<QTreeWidget*>(w))
-            FileState.Layouts[stream] = tree->header()->saveState();
+            FileState.Layouts[stream] = wb::shell::saveHeaderLayout(*tree->header());
         else if (auto* view = qobject_cast<QTableView*>(w); view && view->model() && view->model()->columnCount() > 0)
             FileState.Layouts[stream] = wb::shell::saveColumnLayout(*view);
     }
@@ -1456,7 +1456,7 @@ void TfrmProjekt18599::restoreLayouts()
         QWidget* w = m_pages && !it.value().isEmpty() ? m_pages->findChild<QWidget*>(QString::fromLatin1(layoutView18599(it.key())))
                                                       : nullptr;
         if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
-            tree->header()->restoreState(it.value()); // a state it cannot read leaves the tree as it is
+            wb::shell::restoreHeaderLayout(*tree->header(), it.value()); // one it cannot read leaves the tree as it is
         } else if (auto* view = qobject_cast<QTableView*>(w); view && view->model()) {
             if (view->model()->columnCount() > 0) {
                 wb::shell::restoreColumnLayout(*view, it.value()); // one it cannot read leaves the grid as it is

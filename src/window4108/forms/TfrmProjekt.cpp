@@ -485,7 +485,7 @@ void TfrmProjekt::storeLayouts()
     for (int i = 0; i < names.size(); ++i) {
         QWidget* w = control(QString::fromLatin1(kLayoutViews[i]));
         if (auto* tree = qobject_cast<QTreeWidget*>(w))
-            State.Layouts[names[i]] = tree->header()->saveState();
+            State.Layouts[names[i]] = wb::shell::saveHeaderLayout(*tree->header());
         else if (auto* view = qobject_cast<QTableView*>(w))
             State.Layouts[names[i]] = wb::shell::saveColumnLayout(*view);
     }
@@ -505,7 +505,7 @@ void TfrmProjekt::restoreLayouts()
             continue;
         QWidget* w = control(QString::fromLatin1(kLayoutViews[i]));
         if (auto* tree = qobject_cast<QTreeWidget*>(w))
-            tree->header()->restoreState(layout); // an unreadable state leaves the tree as it is
+            wb::shell::restoreHeaderLayout(*tree->header(), layout); // an unreadable one leaves the tree as it is
         else if (auto* view = qobject_cast<QTableView*>(w))
             wb::shell::restoreColumnLayout(*view, layout);
     }

@@ -1,6 +1,7 @@
 // Fuzz target: a saved grid column layout (order, widths, hidden columns) is applied to a grid
 // or refused; any bytes leave a usable grid, never a crash, and a grid over a table with a column
-// list never shows a column the list leaves out.
+// list never shows a column the list leaves out. The same bytes as a tree's stored head (the zone
+// trees restore theirs from the project file) leave the tree whole.
 #include "shell/dataui/TableModel.h"
 #include "support/FuzzApp.h"
 
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTreeWidget>
 #include <cstddef>
 #include <cstdint>
 
@@ -60,5 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* never : {"ID", "U-Wert", "Ausrichtung"})
         if (!grid.isColumnHidden(tm.columnOfField(QString::fromUtf8(never))))
             __builtin_trap();
+
+    QTreeWidget tree;
+    tree.setColumnCount(6);
+    restoreHeaderLayout(*tree.header(), bytes);
+    if (tree.header()->count() != 6)
+        __builtin_trap();
+    (void)saveHeaderLayout(*tree.header());
     return 0;
 }

@@ -291,6 +291,10 @@ TEST(Window18599, GridLayoutsAreKeptInTheProject)
             r->FileState.Layouts[QString::fromLatin1(stream)] = QByteArray("<?xml version=\"1.0\"?><Layout/>");
         r->restoreLayouts();
         EXPECT_EQ(v->horizontalHeader()->sectionSize(column(*v, "Bauteilname")), 233) << "the grid stays as it was";
+        // a head state in Qt's own format with a count it cannot hold (Qt reserved 7.7 GB for it)
+        r->FileState.Layouts[QStringLiteral("ZONETREE")] = QByteArray::fromHex("000000ff000000000000000300000016004100750073007220690063006800742a75006e00670000005a0000000000120055006e00620065006b0061006e006e00740000000a04");
+        r->restoreLayouts();
+        EXPECT_EQ(r->findChild<QTreeWidget*>(QStringLiteral("cxTreeListZonen"))->header()->sectionSize(0), 177) << "the tree stays as it was";
     }
 }
 
