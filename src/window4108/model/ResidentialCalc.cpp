@@ -31,6 +31,17 @@ TResidentialCalc::TResidentialCalc(wb::project::TProjectModel& model, wb::projec
     : m_model(model), m_services(services), m_economy(economy), m_chain(std::make_unique<TCalcChain>(*this, log))
 {
     m_chain->CalcVerbrauchswerte = [this](int v) {
+        checkVariant(v);
+        // the plant's final energy per carrier and the saving against the reference variant, which
+        // the evaluation prices and turns into emissions
+        const plant::PlantResult& r = m_chain->Plant(v);
+        wb::project::TVarOeko& o = m_economy.VarOeko[std::size_t(v)];
+        for (std::size_t c = 0; c < o.Menge.size() && c < r.carrier.QEndTraeger.size(); ++c) {
+            o.Menge[c] = float(r.carrier.QEndTraeger[c]);
+            o.MengeHeizung[c] = float(r.carrier.QEndTraegerH[c]);
+            o.MengeWarmwasser[c] = float(r.carrier.QEndTraegerTW[c]);
+        }
+        o.Endenergieeinsparung = float(r.carrier.EinsparungQE);
         m_economy.VerbrauchsDaten = {};
         m_economy.StromVerbrauchsDaten = {};
         m_economy.CalcVerbrauchswerte(v);

@@ -512,6 +512,13 @@ TEST(OutputProgram, CertificateTypedInTheWindowEndsInATextPdf)
         for (const QString& want : {QStringLiteral("ENERGIEAUSWEIS"), QStringLiteral("Am Mühlbach 12"), QStringLiteral("79098 Freiburg"),
                                     QStringLiteral("1978"), QStringLiteral("1998, 2012")})
             EXPECT_TRUE(text.contains(want, Qt::CaseInsensitive)) << want.toStdString() << "\n" << text.left(3000).toStdString();
+        // page 2 carries the house's CO2 emission per m² (the chain's sum of the carriers' final
+        // energy times their factors), as the report prints it
+        const wb::calc4108::TVariantCalcData& d = w.Calculation().Calc().VariantData(0);
+        ASSERT_GT(d.AN, 0);
+        ASSERT_GT(d.EmCO, 1000.0);
+        const QString co2 = wb::report::certificate::fmt("%.1n kg/(m²a)", d.EmCO / d.AN);
+        EXPECT_TRUE(text.contains(co2)) << co2.toStdString() << "\n" << text.left(3000).toStdString();
         // its pages are text in fonts, not pictures
         EXPECT_TRUE(run(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("Liberation"))) << run(QStringLiteral("pdffonts"), {pdf}).toStdString();
         EXPECT_LT(QFileInfo(pdf).size(), 1500 * 1024);
