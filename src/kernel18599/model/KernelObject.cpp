@@ -202,8 +202,13 @@ QVariant KernelObject::effective(int i) const
             // what the calculation derived in place of the standard, else the standard
             return a.derived || m_derived.at(i).isValid() ? m_derived.at(i) : a.standard;
     }
-    if (a.derived && !m_values.at(i).isValid() && !m_derived.at(i).isValid() && !type())
-        return {}; // nothing yet: no value
+    if (a.derived && !m_values.at(i).isValid() && !m_derived.at(i).isValid()) {
+        // nothing yet, neither here nor on the type: no value
+        const KernelObject* t = type();
+        const AttrDef* ta = t ? t->m_kind->attribute(a.name) : nullptr;
+        if (!ta || !t->isSet(ta->name))
+            return {};
+    }
     return valueAt(a, i);
 }
 

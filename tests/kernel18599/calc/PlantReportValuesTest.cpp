@@ -297,14 +297,20 @@ TEST(PlantReportValues, DistrictHeatingGasStoreAndVentilationUnit)
 
 // Pumps: the plant counts the entered power over the hours (none entered: 0, its warning); the
 // design pressure difference, the longest pipe run and the heater's pressure drop have no standard
-// (0, warned; entered ones kept), no expenditure factor is applied (1).
+// (0, warned; entered ones kept), no expenditure factor is applied (1). A circulation pump of a type
+// that gives no power either (as the transfer builds every pump) passes the same way.
 TEST(PlantReportValues, PumpDesignValues)
 {
-    for (bool entered : {true, false}) {
+    for (const auto& [entered, typed] : {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
         SCOPED_TRACE(entered);
+        SCOPED_TRACE(typed);
         House h(0, 16, 0);
         KernelObject& hp = h.o("circH_10").create(QStringLiteral("HeatingDistribution"), QStringLiteral("distH_12")).create(QStringLiteral("HeatingPump"), QStringLiteral("pumpH_13"));
         KernelObject& cp = h.o("distDHW_30").create(QStringLiteral("DHWPump"), QStringLiteral("pumpDHW_35"));
+        if (typed) {
+            h.b->create(QStringLiteral("DHWPumpType"), QStringLiteral("pumpDHWType_35"));
+            cp.assignType(QStringLiteral("pumpDHWType_35"));
+        }
         if (entered) {
             hp.set(QStringLiteral("Power"), 25.0F);
             cp.set(QStringLiteral("Power"), 8.0F);

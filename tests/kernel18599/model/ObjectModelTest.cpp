@@ -145,6 +145,11 @@ TEST_F(KernelObjects, HasValueTellsAFigureFromTheSwitchedPlaceholder)
     KernelObject& boiler = building.create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_5"))
                                .create(QStringLiteral("HeatGenerator3"), QStringLiteral("hgen3_6"));
     const QString power = QStringLiteral("NominalPower"), aux = QStringLiteral("AuxiliaryPower");
+    // a pump of a type: a derived power that neither gives is no value (it is not an error)
+    KernelObject& pumpType = building.create(QStringLiteral("DHWPumpType"), QStringLiteral("pumpDHWType_7"));
+    KernelObject& pump = d.create(QStringLiteral("DHWPump"), QStringLiteral("pumpDHW_7"));
+    pump.assignType(QStringLiteral("pumpDHWType_7"));
+    const QString pumpPower = QStringLiteral("Power");
     const struct {
         const char* what;
         std::function<void()> step;
@@ -161,6 +166,8 @@ TEST_F(KernelObjects, HasValueTellsAFigureFromTheSwitchedPlaceholder)
         {"entered without switch", [&] { boiler.set(aux, 40.0F); }, boiler, aux, true, 40},
         {"derived kind, not derived", [] {}, d, QStringLiteral("RunningTime"), false, 0},
         {"standard of the schema", [] {}, d, QStringLiteral("CirculationKind"), true, 1},
+        {"typed, neither gives it", [] {}, pump, pumpPower, false, 0},
+        {"the type's value", [&] { pumpType.set(pumpPower, 30.0F); pumpType.set(pumpPower + "Standard", false); }, pump, pumpPower, true, 30},
     };
     for (const auto& c : cases) {
         c.step();
