@@ -73,7 +73,7 @@ void BM_WizardHeatingArea(benchmark::State& state)
         wb::shell::MemTable& e = *m.VariantTables(0)->EnergieTabelle;
         int next = 100;
         state.ResumeTiming();
-        rows = std::size_t(wb::window18599::BuildTechnikWizardRows(3, a, e, [&] { return next++; }).added.size());
+        rows = std::size_t(wb::window18599::BuildTechnikWizardRows(3, a, e, [&] { return next++; }, a.zonesH).added.size());
     }
     state.counters["rows"] = double(rows);
 }

@@ -380,7 +380,7 @@ QString TechnikWizardRefusal(int kind, const WizardAnswers& a, MemTable& energie
 }
 
 TTechnikWizardResult BuildTechnikWizardRows(int kind, const WizardAnswers& a, MemTable& energie,
-                                            const std::function<int()>& nextId)
+                                            const std::function<int()>& nextId, const std::vector<ZoneItem>& buildingZones)
 {
     const QString refusal = TechnikWizardRefusal(kind, a, energie);
     if (!refusal.isEmpty())
@@ -390,10 +390,7 @@ TTechnikWizardResult BuildTechnikWizardRows(int kind, const WizardAnswers& a, Me
     const WizardArea area = areaOf(a);
     TBuilder b;
     if (a.modeReferenz) {
-        std::vector<ZoneItem> zones = a.zonesH;
-        if (zones.empty())
-            zones = a.zonesTW;
-        reference(b, kind, zones);
+        reference(b, kind, buildingZones);
     } else {
         const QString unitName = wb::w18599::defaultName(true, area, a.unitName);
         const QString circuitName = wb::w18599::defaultName(false, area, a.circuitName);

@@ -36,8 +36,10 @@ struct TTechnikWizardResult {
     QString undoText;   // "Technik: Anlagenassistent;" + the first new ID
 };
 // Builds the rows of the answers (refused answers throw EGUIException before anything changes).
+// The reference technology serves every zone of `buildingZones` (the real zones of the building).
 // The caller brackets the call in one bulk update and records the undo entry.
 TTechnikWizardResult BuildTechnikWizardRows(int kind, const wb::w18599::WizardAnswers& a, wb::shell::MemTable& energie,
-                                            const std::function<int()>& nextId);
+                                            const std::function<int()>& nextId,
+                                            const std::vector<wb::w18599::ZoneItem>& buildingZones);
 
 } // namespace wb::window18599

@@ -801,7 +801,7 @@ void TTechnikPage18599::btnTechAssClick()
         next = std::max(next, calc.fieldByName(QStringLiteral("ID")).asInteger());
     const std::function<int()> nextId = m_src.NextId ? m_src.NextId : std::function<int()>([next]() mutable { return ++next; });
     TTechnikWizardResult r;
-    const auto build = [&] { r = BuildTechnikWizardRows(m_kind, a, *m_set->EnergieTabelle, nextId); };
+    const auto build = [&] { r = BuildTechnikWizardRows(m_kind, a, *m_set->EnergieTabelle, nextId, prep.zones); };
     try {
         if (m_src.Bulk)
             m_src.Bulk(build);

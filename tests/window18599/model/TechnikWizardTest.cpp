@@ -86,7 +86,7 @@ TEST(TechnikWizard18599, DefaultHeatingAnswersGiveTheHandWrittenRows)
     for (int kind : {3, 2}) {
         Variant built(kind);
         Ids ids;
-        const TTechnikWizardResult r = BuildTechnikWizardRows(kind, heatingDefaults(), energie(built), ids.f);
+        const TTechnikWizardResult r = BuildTechnikWizardRows(kind, heatingDefaults(), energie(built), ids.f, {});
         EXPECT_EQ(r.added, (QList<int>{100, 101, 102, 103, 104, 105}));
         EXPECT_EQ(r.undoText, QStringLiteral("Technik: Anlagenassistent;100"));
 
@@ -189,7 +189,7 @@ TEST(TechnikWizard18599, EveryAnswerPathHandsOverWithoutAMessage)
         p.set(a);
         a.IDErzeugerTW = a.hotWaterType == 6 ? 12 : 11;
         Ids ids;
-        ASSERT_NO_THROW(BuildTechnikWizardRows(p.kind, a, energie(v), ids.f)) << p.what;
+        ASSERT_NO_THROW(BuildTechnikWizardRows(p.kind, a, energie(v), ids.f, zones)) << p.what;
         // what the user completes on the page: a heat pump's water content or pipe spacing (no
         // standard value exists for them)
         MemTable& e = energie(v);
@@ -229,7 +229,7 @@ TEST(TechnikWizard18599, RefusalsChangeNothingAndRemovalsComeFirst)
     unchosen.IDErzeugerTW.reset();
     for (const WizardAnswers* a : {&noZone, &missing, &nothing, &unchosen}) {
         EXPECT_FALSE(TechnikWizardRefusal(3, *a, energie(v)).isEmpty());
-        EXPECT_THROW(BuildTechnikWizardRows(3, *a, energie(v), ids.f), wb::EGUIException);
+        EXPECT_THROW(BuildTechnikWizardRows(3, *a, energie(v), ids.f, {}), wb::EGUIException);
         EXPECT_EQ(rowsOf(energie(v)), before);
     }
     EXPECT_EQ(ids.next, 100);
@@ -237,13 +237,13 @@ TEST(TechnikWizard18599, RefusalsChangeNothingAndRemovalsComeFirst)
     Variant bare;
     WizardAnswers solar = heatingDefaults();
     solar.heatingSolar = true;
-    EXPECT_THROW(BuildTechnikWizardRows(3, solar, energie(bare), ids.f), wb::EGUIException);
+    EXPECT_THROW(BuildTechnikWizardRows(3, solar, energie(bare), ids.f, {}), wb::EGUIException);
     EXPECT_TRUE(energie(bare).isEmpty());
 
     // "neu": the area's rows go first, other areas stay
     WizardAnswers fresh = heatingDefaults();
     fresh.deleteExisting = true;
-    TTechnikWizardResult r = BuildTechnikWizardRows(3, fresh, energie(v), ids.f);
+    TTechnikWizardResult r = BuildTechnikWizardRows(3, fresh, energie(v), ids.f, {});
     EXPECT_EQ(r.removed, QList<int>{10});
     EXPECT_FALSE(energie(v).lookup(QStringLiteral("ID"), {10}, QStringLiteral("ID")).isValid());
     EXPECT_TRUE(energie(v).lookup(QStringLiteral("ID"), {20}, QStringLiteral("ID")).isValid());
@@ -251,11 +251,37 @@ TEST(TechnikWizard18599, RefusalsChangeNothingAndRemovalsComeFirst)
     // the reference technology replaces heating, hot water and (residential) ventilation
     WizardAnswers ref;
     ref.modeReferenz = true;
-    ref.zonesH = {{QStringLiteral("Wohnen"), 4}};
-    r = BuildTechnikWizardRows(3, ref, energie(v), ids.f);
+    r = BuildTechnikWizardRows(3, ref, energie(v), ids.f, {{QStringLiteral("Wohnen"), 4}});
     EXPECT_TRUE(r.removed.contains(20));
     MemTable& e = energie(v);
     for (e.first(); !e.eof(); e.next())
         EXPECT_TRUE(r.added.contains(e.fieldByName(QStringLiteral("ID")).asInteger()));
     EXPECT_EQ(v.failure(), QString());
+}
+
+// The reference technology has no zone page: it serves every zone of the building, whatever the
+// (hidden, unticked) zone lists hold, and both kinds then hand over without a message.
+TEST(TechnikWizard18599, ReferenceTechnologyServesEveryZone)
+{
+    for (int kind : {3, 2}) {
+        Variant v(kind);
+        const TTechnikWizardPrep prep = PrepareTechnikWizard(kind, energie(v), *v.model.VariantTables(0)->ZonenTabelle, 1, false);
+        ASSERT_GE(prep.zones.size(), 2u);
+        WizardAnswers ref;
+        ref.modeReferenz = true; // zonesH and zonesTW empty as the dialog leaves them
+        Ids ids;
+        BuildTechnikWizardRows(kind, ref, energie(v), ids.f, prep.zones);
+        MemTable& e = energie(v);
+        for (const int typ : {1, 3}) {
+            QList<int> served;
+            for (e.first(); !e.eof(); e.next())
+                if (e.fieldByName(QStringLiteral("Typ")).asInteger() == typ && e.fieldByName(QStringLiteral("Funktion")).asInteger() == 3)
+                    served << e.fieldByName(QStringLiteral("Zone")).asInteger();
+            QList<int> zones;
+            for (const ZoneItem& z : prep.zones)
+                zones << z.id;
+            EXPECT_EQ(served, zones) << "kind " << kind << " Typ " << typ;
+        }
+        EXPECT_EQ(v.failure(), QString()) << kind;
+    }
 }
