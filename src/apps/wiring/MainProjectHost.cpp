@@ -206,6 +206,8 @@ void TMainProjectHost::ShowLiveValues(const wb::project::TLiveValues& v)
         m_fallback.ShowLiveValues(v);
         return;
     }
+    // the values of one result: nothing of another project or an earlier run stays
+    p->ClearResults();
     for (auto it = v.Text.begin(); it != v.Text.end(); ++it)
         if (QLineEdit* f = p->field(it.key()))
             f->setText(it.value());

@@ -13,6 +13,7 @@
 #include "shell/datamodule/TData.h"
 #endif
 #include "shell/editor/EditMDIForm.h"
+#include "shell/mainwin/LivePanels.h"
 #include "shell/mainwin/MainCommands.h"
 #include "project/compositionui/LiveChartUi.h"
 #include "project/compositionui/PrepareOutput.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -422,3 +424,32 @@ TEST(Wiring, LiveTableShowsTheReportTableOfTheActiveProject)
     delete w;
 }
 #endif
+
+// The docks show one result: what another project or an earlier run wrote goes when a result
+// without those keys is shown (a failed run's empty record shows nothing).
+TEST(Wiring, LiveValuesOfOneResultReplaceEveryEarlierValue)
+{
+    Program p;
+    TLivePanels* panels = p.main->livePanels();
+    ASSERT_TRUE(panels);
+    wb::project::TLiveValues other;
+    other.Text.insert(QStringLiteral("tooledtAn"), QStringLiteral("153,8"));
+    other.Text.insert(QStringLiteral("tooledtQh"), QStringLiteral("9614"));
+    programProjectHost().ShowLiveValues(other);
+    ASSERT_EQ(panels->field(QStringLiteral("tooledtAn"))->text(), QStringLiteral("153,8"));
+    const struct {
+        const char* what;
+        wb::project::TLiveValues values;
+    } cases[] = {{"empty result", {}}, {"result with other keys", [] {
+                      wb::project::TLiveValues v;
+                      v.Text.insert(QStringLiteral("tooledtQp"), QStringLiteral("12"));
+                      return v;
+                  }()}};
+    for (const auto& c : cases) {
+        programProjectHost().ShowLiveValues(other);
+        programProjectHost().ShowLiveValues(c.values);
+        EXPECT_EQ(panels->field(QStringLiteral("tooledtAn"))->text(), QString()) << c.what;
+        EXPECT_EQ(panels->field(QStringLiteral("tooledtQh"))->text(), QString()) << c.what;
+        EXPECT_EQ(panels->field(QStringLiteral("tooledtQp"))->text(), c.values.Text.value(QStringLiteral("tooledtQp"))) << c.what;
+    }
+}
