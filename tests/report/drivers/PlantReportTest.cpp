@@ -182,7 +182,8 @@ TEST(PlantReport, EvaluationEdgeCases)
 // The RTF of forms 15, 16 and 40 for 3 areas of 3 hot-water and 3 heating strands (27 sheets,
 // without the page-break measure, which follows the fonts' metrics) stays byte for byte what it
 // was: the speed work on the sheets changes no output. A change that is meant updates the digest
-// (the last: "Strang-Leitungen" of the circulation protocol with one hyphen, 9 bytes less).
+// (the last: the sheets' values with units and their texts in cells merged over their empty
+// neighbours, so a number keeps its unit on its line).
 TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
 {
     House h;
@@ -195,9 +196,9 @@ TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
     QFile rtf(f->FSavedFile);
     ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
     const QByteArray bytes = rtf.readAll();
-    EXPECT_EQ(bytes.size(), 522545);
+    EXPECT_EQ(bytes.size(), 481402);
     EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(),
-              "1d355b067570ffbed398f48a6a1acbc003f9993eefcbd49bc4067d2d6da0709a");
+              "d0855649ee3e02af18719de869d3aae0b2eb41ea070848196ef42e5d66a29946");
     EXPECT_EQ(PageBreaks(f->TextMemo), 17);
 }
 

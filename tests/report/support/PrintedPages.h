@@ -120,6 +120,50 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
                                       << token.toStdString() << "\" is not printed whole";
             }
     EXPECT_EQ(split, 0);
+    // a number keeps its unit on its line, and words of a cell do not stand one a line: the pairs
+    // of words printed next to each other on a line, each as often as printed
+    QHash<QString, int> printedPairs;
+    for (const auto& words : pages)
+        for (const PdfWord& w : words) {
+            const PdfWord* next = nullptr;
+            for (const PdfWord& o : words)
+                if (&o != &w && std::abs(o.y1 - w.y1) < 2 && o.x0 >= w.x1 - 0.5 && o.x0 - w.x1 < 10 && (!next || o.x0 < next->x0))
+                    next = &o;
+            if (next)
+                ++printedPairs[w.text + QLatin1Char(' ') + next->text];
+        }
+    static const QRegularExpression unit(QStringLiteral("^(\\[-\\]|%|€|m|W|K|kW|kWh|MWh|h|d|a|kg|t|mm|cm|Pa|l|°C|\\S*[/²³]\\S*)$"));
+    static const QRegularExpression plainWord(QStringLiteral("^\\p{L}[\\p{L}.\\-]*$"));
+    QHash<QString, int> cellPairs;
+    int stacked = 0;
+    for (const auto& [name, t] : Tables(doc))
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c)
+                    continue;
+                for (const QString& line : Cell(t, c, r).split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts)) {
+                    const QStringList tokens = line.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
+                    for (qsizetype i = 0; i + 1 < tokens.size(); ++i)
+                        if (number.match(tokens[i]).hasMatch() && unit.match(tokens[i + 1]).hasMatch())
+                            ++cellPairs[tokens[i] + QLatin1Char(' ') + tokens[i + 1]];
+                    if (tokens.size() < 3 || !std::all_of(tokens.begin(), tokens.end(), [](const QString& x) { return plainWord.match(x).hasMatch(); }))
+                        continue;
+                    bool together = false;
+                    for (qsizetype i = 0; i + 1 < tokens.size() && !together; ++i)
+                        together = printedPairs.contains(tokens[i] + QLatin1Char(' ') + tokens[i + 1]);
+                    if (!together && ++stacked <= 5)
+                        ADD_FAILURE() << "table " << name.toStdString() << " cell (" << c << ", " << r << "): \""
+                                      << line.toStdString() << "\" prints one word a line";
+                }
+            }
+    EXPECT_EQ(stacked, 0);
+    int unitsApart = 0;
+    for (auto it = cellPairs.cbegin(); it != cellPairs.cend(); ++it)
+        if (printedPairs.value(it.key()) < it.value() && ++unitsApart <= 5)
+            ADD_FAILURE() << "\"" << it.key().toStdString() << "\" of " << it.value() << " table cells is printed on one line "
+                          << printedPairs.value(it.key()) << " times: its unit went onto another line";
+    EXPECT_EQ(unitsApart, 0);
     // every month of a table row has a value on its line
     static const QStringList months = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
                                        "September", "Oktober", "November", "Dezember"};
