@@ -2,7 +2,9 @@
 // its exit code and log line, never a box.
 #include "roadmap/app/BatchPrint.h"
 #include "roadmap/model/ProjektFile.h"
+#include "roadmap/print/PageLists.h"
 #include "roadmap/web/WebChannelController.h"
+#include "roadmap/web/WebResources.h"
 #include "support/TempDir.h"
 #include "roadmap/model/Fixture.h"
 #include "roadmap/validator/ValidFixture.h"
@@ -382,4 +384,96 @@ TEST(Batch, ValidProjectPrintsAsTheOwnerReadsIt)
     EXPECT_FALSE(brief.contains(QStringLiteral("Schritt 80."))) << brief.toStdString();
     static const QRegularExpression cutLetter(QStringLiteral("Er zeigt Ihnen Schritt \\d+…\\n"));
     EXPECT_TRUE(cutLetter.match(brief).hasMatch()) << brief.toStdString();
+}
+
+namespace {
+
+// The texts of a template's cells, markup removed: the first cell of every row of its key-figure
+// tables, as the owner reads them down the first column.
+QStringList keyFigureLabels(const QString& templateName)
+{
+    stufenweg::initWebResources();
+    QFile f(QStringLiteral(":/templates/") + templateName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<%1 fehlt>").arg(templateName)};
+    const QString html = QString::fromUtf8(f.readAll());
+    QStringList labels;
+    static const QRegularExpression table(QStringLiteral("<table class=\"kennwerttabelle\"[^>]*>(.*?)</table>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression firstCell(QStringLiteral("<tr[^>]*><td[^>]*>(.*?)</td>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    for (auto t = table.globalMatch(html); t.hasNext();)
+        for (auto c = firstCell.globalMatch(t.next().captured(1)); c.hasNext();)
+            labels << c.next().captured(1).remove(tag);
+    return labels;
+}
+
+QString squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// Text in drawing order, so that a label wrapped in its cell reads on, line after line.
+QString rawText(const QString& file, int page)
+{
+    const QString n = QString::number(page);
+    return tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")});
+}
+
+} // namespace
+
+// Three and five packages as printed: every key-figure label and the target's column head whole.
+TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
+{
+    using namespace iSFP;
+    wbtest::TempDir dir;
+    const QString names[] = {QStringLiteral("Luft-Wasser-Wärmepumpe"), QStringLiteral("Hydraulischer Abgleich"),
+                             QStringLiteral("Dachfenster erneuern"), QStringLiteral("Außenwand mit Wärmedämmverbundsystem"),
+                             QStringLiteral("Kellerdecke dämmen"), QStringLiteral("Fenster mit Dreifachverglasung"),
+                             QStringLiteral("Lüftungsanlage mit Wärmerückgewinnung")};
+    struct Shape {
+        int packages;
+        int components;
+        double presentQp; // the present colour: class 7 is farbe9, class 5 farbe5
+        QRgb present;
+    } shapes[] = {{3, 4, 300.0, qRgb(0xb2, 0x00, 0x00)}, {5, 4, 150.0, qRgb(0xff, 0xb2, 0x00)}};
+    for (const Shape& s : shapes) {
+        const QString tag = QStringLiteral("%1x%2").arg(s.packages).arg(s.components);
+        SCOPED_TRACE(tag.toStdString());
+        std::unique_ptr<TiSFPProjekt> p(wbtest::makeValidProjekt(s.packages, s.components));
+        const QString in = dir.file(tag + QStringLiteral(".zTWGprojekt"));
+        p->setfilename(in);
+        p->bilanz()->energie()->setQp_spez(s.presentQp);
+        TMassnahmenpaket* last = p->massnahmenpakete()->at(s.packages - 1);
+        last->setheizung_optimierung_verwenden(false);
+        for (int j = 0; j < s.components; ++j)
+            last->sanierungskomponenten()->at(j)->setname(names[j]);
+        wbtest::fillPictures(p.get(), wbtest::jpegBase64(120, 90));
+        QString error;
+        ASSERT_TRUE(iSFP::saveProjekt(p.get(), &error)) << error.toStdString();
+        const QString sfp = dir.file(tag + QStringLiteral("-sfp.pdf"));
+        const QString uh = dir.file(tag + QStringLiteral("-uh.pdf"));
+        const ProgramRun r = runProgram(dir.file(QStringLiteral("home")), {QStringLiteral("--create-pdf"), QStringLiteral("--infile"), in,
+                                                                          QStringLiteral("--outfile-sfp"), sfp, QStringLiteral("--outfile-uh"), uh});
+        ASSERT_EQ(r.rc, 0) << r.err.toStdString();
+
+        // the key-figure pages: each label of the first column whole, no cut anywhere
+        const auto pages = stufenweg::uhPageList(p.get());
+        int keyPages = 0;
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString name = pages[i].templateName;
+            if (!name.startsWith(QStringLiteral("umsetzungshilfe_kennwerte")))
+                continue;
+            ++keyPages;
+            const QString text = rawText(uh, i + 1);
+            EXPECT_FALSE(text.contains(QChar(0x2026))) << name.toStdString() << "\n" << text.toStdString();
+            const QStringList labels = keyFigureLabels(name);
+            EXPECT_FALSE(labels.isEmpty()) << name.toStdString();
+            for (const QString& label : labels)
+                EXPECT_TRUE(squeezed(text).contains(squeezed(label))) << name.toStdString() << ": " << label.toStdString();
+            if (name == QStringLiteral("umsetzungshilfe_kennwerte1.html"))
+                EXPECT_TRUE(squeezed(text).contains(QStringLiteral("(AbschlussMaßnahmenpaket%1)").arg(s.packages))) << text.toStdString();
+        }
+        EXPECT_EQ(keyPages, 3);
+    }
 }
