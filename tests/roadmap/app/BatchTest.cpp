@@ -422,7 +422,8 @@ QString rawText(const QString& file, int page)
 
 } // namespace
 
-// Three and five packages as printed: every key-figure label and the target's column head whole.
+// Three and five packages as printed: every key-figure label and the target's column head whole,
+// and each name of the fold-out's target column whole.
 TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
 {
     using namespace iSFP;
@@ -475,5 +476,10 @@ TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
                 EXPECT_TRUE(squeezed(text).contains(QStringLiteral("(AbschlussMaßnahmenpaket%1)").arg(s.packages))) << text.toStdString();
         }
         EXPECT_EQ(keyPages, 3);
+
+        // the fold-out's target column: one list over the column's width, each name whole
+        const QString foldOut = rawText(sfp, 7);
+        for (int j = 0; j < s.components; ++j)
+            EXPECT_TRUE(squeezed(foldOut).contains(squeezed(names[j]))) << names[j].toStdString() << "\n" << foldOut.toStdString();
     }
 }
