@@ -423,7 +423,7 @@ QString rawText(const QString& file, int page)
 } // namespace
 
 // Three and five packages as printed: every key-figure label and the target's column head whole,
-// and each name of the fold-out's target column whole.
+// each name of the fold-out's target column whole, and the house button in the present colour.
 TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
 {
     using namespace iSFP;
@@ -481,5 +481,13 @@ TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
         const QString foldOut = rawText(sfp, 7);
         for (int j = 0; j < s.components; ++j)
             EXPECT_TRUE(squeezed(foldOut).contains(squeezed(names[j]))) << names[j].toStdString() << "\n" << foldOut.toStdString();
+
+        // the house button at the top of the present state's column, in the present colour
+        const QImage fold = pagePixels(sfp, 7, dir.file(tag + QStringLiteral("-fahrplan")));
+        ASSERT_FALSE(fold.isNull());
+        const double px = 36 / 25.4; // pixels per millimetre
+        const QImage house = fold.copy(QRect(int(14 * px), int(36 * px), int(50 * px), int(20 * px)));
+        EXPECT_GT(pixelsOf(house, s.present), 150) << "house button";
+        EXPECT_EQ(pixelsOf(house, qRgb(0x00, 0x96, 0x40)), 0) << "the fixed green of the picture";
     }
 }
