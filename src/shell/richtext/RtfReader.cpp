@@ -1178,6 +1178,20 @@ void Parser::controlWord(const QByteArray& w, bool hasParam, int param)
     if (w == "ldblquote") { appendChar(QChar(0x201C)); return; }
     if (w == "rdblquote") { appendChar(QChar(0x201D)); return; }
     if (w == "u" && hasParam) { appendChar(QChar(ushort(param < 0 ? param + 65536 : param))); m_skipChars = s.uc; return; }
+    // page fields written as control words (a footer's \chpgn) are fields as PAGE, DATE and TIME
+    if (w == "chpgn" || w == "chdate" || w == "chdpl" || w == "chdpa" || w == "chtime") {
+        if (s.dest != Dest::Normal)
+            return;
+        if (c.field != FieldKind::None) {  // the shown result of a field
+            appendChar(QLatin1Char('1'));
+            return;
+        }
+        flushText();
+        FieldRec rec;
+        rec.kind = w == "chpgn" ? FieldKind::Page : w == "chtime" ? FieldKind::Time : FieldKind::Date;
+        insertFieldPlaceholder(rec);
+        return;
+    }
     if (w == "field") {
         flushText();
         s.fieldGroup = true;

@@ -224,6 +224,45 @@ TEST(RtfRead, ListsHeadersFooterFieldsVariablesBookmarksBreaks)
     EXPECT_EQ(again.body()->toPlainText(), doc->toPlainText());
 }
 
+// Page fields written as control words, as the shipped layout template's footer has its page
+// number: fields as PAGE, DATE and TIME, also when they stand as a field's shown result, and
+// written back as fields.
+TEST(RtfRead, PageFieldsWrittenAsControlWords)
+{
+    const struct {
+        const char* rtf;
+        const char* footer;  // its text as read
+        FieldKind kind;
+    } cases[] = {
+        {R"({\rtf1{\footer\pard\qc\chpgn\par}x})", "1", FieldKind::Page},
+        {R"({\rtf1{\footer\pard Seite \chpgn  von 9\par}x})", "Seite 1 von 9", FieldKind::Page},
+        {R"({\rtf1{\footer\pard\chdate\par}x})", "01.01.2000", FieldKind::Date},
+        {R"({\rtf1{\footer\pard\chdpl\par}x})", "01.01.2000", FieldKind::Date},
+        {R"({\rtf1{\footer\pard\chtime\par}x})", "00:00", FieldKind::Time},
+        {R"({\rtf1{\footer\pard{\field{\*\fldinst PAGE}{\fldrslt \chpgn}}\par}x})", "1", FieldKind::Page},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        RichDocument d;
+        load(c.rtf, d);
+        const QTextDocument* footer = d.part(RichDocument::Part::Footer);
+        EXPECT_EQ(footer->toPlainText(), QString::fromUtf8(c.footer));
+        EXPECT_TRUE(d.hasHeaderFooter());
+        const QString value = c.kind == FieldKind::Date ? "01.01.2000" : c.kind == FieldKind::Time ? "00:00" : "1";
+        EXPECT_EQ(fragment(footer, value).charFormat().property(prop::Field).toInt(), int(c.kind));
+        EXPECT_EQ(d.body()->toPlainText(), "x");
+        const QByteArray written = RtfWriter::write(d);
+        EXPECT_TRUE(written.contains("{\\footer")) << written.toStdString();
+        EXPECT_TRUE(written.contains(c.kind == FieldKind::Page ? "\\fldinst PAGE}" : c.kind == FieldKind::Date ? "\\fldinst DATE" : "\\fldinst TIME"));
+    }
+    // the shipped layout template: its footer is the page number
+    QFile shipped(qEnvironmentVariable("WARMBAU_RESOURCE_DIR") + "/template.adb");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << shipped.fileName().toStdString();
+    RichDocument t;
+    load(shipped.readAll(), t);
+    EXPECT_EQ(fragment(t.part(RichDocument::Part::Footer), "1").charFormat().property(prop::Field).toInt(), int(FieldKind::Page));
+}
+
 TEST(RtfRead, PicturesKeepTheirBytes)
 {
     RichDocument d;
