@@ -1521,14 +1521,12 @@ void ReportDocument::SetFontName(const QString& family) { setChanged(m_format, Q
 
 int ReportDocument::bodyWidthTwips() const
 {
-    const PageSetup& p = m_doc->page;
-    return std::max(1, p.paperWidth - p.marginLeft - p.marginRight);
+    return m_doc->page.bodyWidth();
 }
 
 int ReportDocument::bodyHeightTwips() const
 {
-    const PageSetup& p = m_doc->page;
-    return std::max(1, p.paperHeight - p.marginTop - p.marginBottom);
+    return m_doc->page.bodyHeight();
 }
 
 // ---------------------------------------------------------------- text

@@ -348,8 +348,7 @@ void TfrmAusgabe::RunReport()
         // value stays on its row in every reader
         wb::shell::richtext::rightTabsForLeadingTabs(TextMemo.body());
         // tables and pictures wider than the text area are scaled into it
-        const wb::shell::richtext::PageSetup& pg = TextMemo.page;
-        wb::shell::richtext::fitToWidth(TextMemo.body(), wb::shell::richtext::twipsToPx(pg.paperWidth - pg.marginLeft - pg.marginRight));
+        wb::shell::richtext::fitToWidth(TextMemo.body(), wb::shell::richtext::twipsToPx(TextMemo.page.bodyWidth()));
     }
 }
 

@@ -1108,7 +1108,7 @@ bool TEditMDIForm::insertPictureFile(const QString& path)
     QTextCursor c = WPRichText->textCursor();
     // at most the body width
     QSizeF size(twipsToPx(pic.goalTwips.width()), twipsToPx(pic.goalTwips.height()));
-    const double maxW = twipsToPx(m_doc.page.paperWidth - m_doc.page.marginLeft - m_doc.page.marginRight);
+    const double maxW = twipsToPx(m_doc.page.bodyWidth());
     if (size.width() > maxW)
         size = QSizeF(maxW, size.height() * maxW / size.width());
     m_doc.insertPicture(c, pic, size);
@@ -1258,7 +1258,7 @@ void TEditMDIForm::standardFormat()
 
 void TEditMDIForm::applyLayoutMode()
 {
-    const double bodyPx = twipsToPx(m_doc.page.paperWidth - m_doc.page.marginLeft - m_doc.page.marginRight);
+    const double bodyPx = twipsToPx(m_doc.page.bodyWidth());
     if (m_layoutMode == Normal || m_layoutMode == NormalPageBreaks) {
         WPRichText->setLineWrapMode(QTextEdit::WidgetWidth);
     } else {

@@ -173,13 +173,12 @@ private:
 Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintSettings& settings)
     : m_source(doc), m_device(device), m_settings(settings), m_doc(copyOf(doc.body()))
 {
-    const PageSetup& pg = doc.page;
+    const PageSetup pg = doc.page.laidOut();
     m_scaleX = device->logicalDpiX() / 1440.0;
     m_scaleY = device->logicalDpiY() / 1440.0;
     m_paper = QSizeF(pg.paperWidth * m_scaleX, pg.paperHeight * m_scaleY);
     m_body = QRectF(pg.marginLeft * m_scaleX, pg.marginTop * m_scaleY,
-                    std::max(1, pg.paperWidth - pg.marginLeft - pg.marginRight) * m_scaleX,
-                    std::max(1, pg.paperHeight - pg.marginTop - pg.marginBottom) * m_scaleY);
+                    pg.bodyWidth() * m_scaleX, pg.bodyHeight() * m_scaleY);
     m_firstNumber = doc.firstPageNumber();
     m_doc->setUndoRedoEnabled(false);
     // edits before the layout exists: afterwards each would lay out the rest of the document
@@ -190,7 +189,7 @@ Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintS
     markObjects();
     widenColumnsToObjects();
     // nothing wider than the body: it would be cut at its edge
-    fitToWidth(m_doc.get(), twipsToPx(std::max(1, pg.paperWidth - pg.marginLeft - pg.marginRight)));
+    fitToWidth(m_doc.get(), twipsToPx(pg.bodyWidth()));
     auto* handler = new PictureHandler(doc, device, settings.graphicsAsBitmap, m_doc.get());
     prepare(m_doc.get(), device, handler);
     m_doc->documentLayout()->registerHandler(kTextObject, m_objects);
@@ -858,7 +857,7 @@ bool printDocument(const RichDocument& doc, QPagedPaintDevice* device, const Pri
 
 QImage renderPage(const RichDocument& doc, int page, int widthPx, const PrintSettings& settings)
 {
-    const double inches = doc.page.paperWidth / 1440.0;
+    const double inches = doc.page.laidOut().paperWidth / 1440.0;
     const double dpi = std::max(10.0, widthPx / inches);
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(int(dpi / 0.0254));

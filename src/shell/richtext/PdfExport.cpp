@@ -44,6 +44,16 @@ QByteArray xmpMetadata(const QString& title, const PdfExportSettings& pdf)
     return x;
 }
 
+// The PDF's paper and resolution: the pages are laid out for it.
+void setUp(QPdfWriter& w, const RichDocument& doc)
+{
+    w.setResolution(600);
+    const PageSetup paper = doc.page.laidOut();
+    w.setPageSize(QPageSize(QSizeF(paper.paperWidth / 20.0, paper.paperHeight / 20.0), QPageSize::Point, QString(),
+                            QPageSize::ExactMatch));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
 } // namespace
 
 bool exportPdf(const RichDocument& doc, const QString& path, const PdfExportSettings& pdf, const PrintSettings& print,
@@ -61,10 +71,7 @@ bool exportPdf(const RichDocument& doc, const QString& path, const PdfExportSett
         buf.open(QIODevice::WriteOnly);
         QPdfWriter w(&buf);
         w.setPdfVersion(pdf.secure ? QPagedPaintDevice::PdfVersion_1_6 : QPagedPaintDevice::PdfVersion_A1b);
-        w.setResolution(600);
-        w.setPageSize(QPageSize(QSizeF(doc.page.paperWidth / 20.0, doc.page.paperHeight / 20.0), QPageSize::Point,
-                                QString(), QPageSize::ExactMatch));
-        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        setUp(w, doc);
         w.setTitle(title);
         w.setCreator(pdf.product);
         w.setDocumentXmpMetadata(xmpMetadata(title, pdf));

@@ -21,6 +21,36 @@
 
 namespace wb::shell::richtext {
 
+PageSetup PageSetup::laidOut() const
+{
+    PageSetup p = *this;
+    const auto fit = [](int& paper, int& a, int& b) {
+        paper = std::clamp(paper, kMinPaperTwips, kMaxTwips);
+        a = std::clamp(a, 0, kMaxTwips);
+        b = std::clamp(b, 0, kMaxTwips);
+        const qint64 margins = qint64(a) + b, most = paper / 2;
+        if (margins <= most)
+            return;
+        a = int(qint64(a) * most / margins);
+        b = int(qint64(b) * most / margins);
+    };
+    fit(p.paperWidth, p.marginLeft, p.marginRight);
+    fit(p.paperHeight, p.marginTop, p.marginBottom);
+    return p;
+}
+
+int PageSetup::bodyWidth() const
+{
+    const PageSetup p = laidOut();
+    return p.paperWidth - p.marginLeft - p.marginRight;
+}
+
+int PageSetup::bodyHeight() const
+{
+    const PageSetup p = laidOut();
+    return p.paperHeight - p.marginTop - p.marginBottom;
+}
+
 QTextCharFormat defaultCharFormat()
 {
     QTextCharFormat f;

@@ -53,7 +53,14 @@ struct PageSetup {
     int headerY = 720;        // top of the header from the paper's top edge
     int footerY = 720;        // bottom of the footer from the paper's bottom edge
     bool titlePage = false;   // first page has its own header and footer
+    // The page as laid out and printed: margins that leave the body less than half the paper
+    // across or down shrink in proportion until it has that half (a paper shorter than its
+    // margins would leave no room at all), on a paper of at least kMinPaperTwips.
+    PageSetup laidOut() const;
+    int bodyWidth() const;    // of the page as laid out
+    int bodyHeight() const;
 };
+constexpr int kMinPaperTwips = 1000;
 
 struct Picture {
     enum class Kind { Png, Jpeg, Wmf, Emf, Other };

@@ -6,12 +6,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -745,3 +747,49 @@ TEST(Paginator, TwoRowTableTallerThanThePage)
     EXPECT_GE(p.pageCount(), 2);
     EXPECT_FALSE(renderPage(d, 0, 200).isNull());
 }
+
+// A paper shorter or narrower than its margins leaves no room for the body: the margins shrink
+// until the body has half the paper, and the pages are laid out and painted (a body of one twip
+// kept the layout of a table cell going for minutes). The page as stored is kept.
+TEST(Paginator, PaperSmallerThanItsMarginsGetsHalfOfItAsBody)
+{
+    QFile shortCell(QStringLiteral(WB_TEST_DATA_DIR "/../corpus/fuzz_paginator/short-page-in-cell.rtf"));
+    ASSERT_TRUE(shortCell.open(QIODevice::ReadOnly));
+    const QByteArray cell = shortCell.readAll();
+    const struct {
+        QByteArray rtf;
+        int bodyWidth, bodyHeight;  // twips
+    } cases[] = {
+        {cell, 11906 - 1418 - 1134, 1001 - 500},
+        {"{\\rtf1\\paperw1200\\paperh1200\\margl900\\margr900\\margt100\\margb100 Text\\par}", 600, 1000},
+        {"{\\rtf1\\paperh2000\\margt1000\\margb1000 Text\\par}", 11906 - 1440, 1000},
+        {"{\\rtf1\\paperh2000\\margt300\\margb700 Text\\par}", 11906 - 1440, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf.left(80).toStdString());
+        RichDocument d;
+        load(c.rtf, d);
+        const PageSetup stored = d.page;
+        EXPECT_EQ(d.page.bodyWidth(), c.bodyWidth);
+        EXPECT_EQ(d.page.bodyHeight(), c.bodyHeight);
+        QImage dev(1, 1, QImage::Format_RGB32);
+        dev.setDotsPerMeterX(int(1440 / 0.0254));  // one pixel per twip
+        dev.setDotsPerMeterY(int(1440 / 0.0254));
+        const Paginator p(d, &dev);
+        EXPECT_NEAR(p.bodyRect().width(), c.bodyWidth, 1);
+        EXPECT_NEAR(p.bodyRect().height(), c.bodyHeight, 1);
+        EXPECT_LE(p.bodyRect().bottom(), p.paperSize().height() + 1);
+        // every page holds text: no more pages than lines
+        int lines = 0;
+        for (QTextBlock b = p.layoutDocument()->begin(); b.isValid(); b = b.next())
+            lines += b.layout() ? b.layout()->lineCount() : 0;
+        EXPECT_LE(p.pageCount(), lines);
+        QImage page(p.paperSize().toSize(), QImage::Format_RGB32);
+        QPainter painter(&page);
+        for (int i = 0; i < p.pageCount(); ++i)
+            p.paintPage(painter, i);
+        EXPECT_EQ(d.page.marginTop, stored.marginTop);
+        EXPECT_EQ(d.page.paperHeight, stored.paperHeight);
+    }
+}
+
