@@ -938,7 +938,9 @@ void MainWindow::printDocuments(Document document, bool preview)
     setEnabled(false);
     m_controller.setPageCount(0);
     m_printer = new PrintProjekt(m_projekt, centralWidget(), m_logger);
-    m_printer->setReporter([this](const QString& title, const QString& text) {
+    // The progress stays on top of every window: it goes before any box is shown.
+    m_printer->setReporter([this, &progress](const QString& title, const QString& text) {
+        progress.hide();
         wb::shell::messageBox(this, QMessageBox::Critical, title, text);
     });
     connect(m_printer, &PrintProjekt::pagePrinted, &progress, &PrintProgress::pagePrinted);
@@ -958,6 +960,7 @@ void MainWindow::printDocuments(Document document, bool preview)
     }
     delete m_printer;
     m_printer = nullptr;
+    progress.hide();
     // Each document that was made is opened, the roadmap first; a failed one was reported.
     QStringList unopened;
     for (const QString& file : std::as_const(made))

@@ -11,6 +11,7 @@
 #include "roadmap/pages/DataFormDialog.h"
 #include "roadmap/print/LivePage.h"
 #include "roadmap/print/PrintProjekt.h"
+#include "roadmap/printui/PrintProgress.h"
 #include "roadmap/validator/ValidFixture.h"
 #include "roadmap/web/Shapes.h"
 #include "roadmap/widgets/AboutDialog.h"
@@ -59,8 +60,18 @@ public Q_SLOTS:
     void open(const QUrl& url) { files << url.toLocalFile(); }
 };
 
+// Whether the print progress, which stays on top of every window, is showing.
+bool progressShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<stufenweg::PrintProgress*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
 struct Boxes {
-    QStringList seen; // "title: text"
+    QStringList seen;          // "title: text"
+    QStringList underProgress; // those shown while the progress covered them
 };
 
 class StufenwegWindow : public ::testing::Test {
@@ -86,6 +97,8 @@ protected:
         wb::shell::setInteractive(false);
         wb::shell::setBoxRecorder([this](const QString& title, const QString& text) {
             boxes.seen << title + QStringLiteral(": ") + text;
+            if (progressShown())
+                boxes.underProgress << title;
         });
         saved = MainWindow::dialogs();
         MainWindow::dialogs().question = [this](QWidget*, const QString& title, const QString&,
@@ -570,14 +583,18 @@ TEST_F(StufenwegWindow, PreviewAndPrintBothDocumentsIntoCaughtPdfs)
     // No viewer takes the documents: a box tells where both lie, and they are kept there.
     w.projekt()->setbafa_vorgangs_nr(QStringLiteral("778899"));
     QStringList offered;
+    bool openedUnderProgress = false;
     MainWindow::dialogs().openDocument = [&](const QString& file) {
         offered << file;
+        openedUnderProgress |= progressShown();
         return false;
     };
     boxes.seen.clear();
     w.printBoth(true);
     ASSERT_EQ(offered.size(), 2);
     ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_FALSE(openedUnderProgress);
+    EXPECT_EQ(boxes.underProgress, QStringList()); // the progress has gone before the box
     for (const QString& file : std::as_const(offered)) {
         EXPECT_EQ(QFileInfo(file).absolutePath(), QDir::tempPath());
         EXPECT_TRUE(file.endsWith(QStringLiteral(".pdf")));
@@ -586,6 +603,23 @@ TEST_F(StufenwegWindow, PreviewAndPrintBothDocumentsIntoCaughtPdfs)
     }
     EXPECT_TRUE(boxes.seen.at(0).startsWith(QStringLiteral("PDF erstellt: Die PDF-Dateien konnten nicht"))) << boxes.seen.at(0).toStdString();
     MainWindow::dialogs().openDocument = saved.openDocument;
+
+    // A page that cannot be made: its box, not covered by the progress, and nothing opened.
+    boxes = {};
+    QTimer breaker;
+    QObject::connect(&breaker, &QTimer::timeout, [&] {
+        if (auto* printer = w.centralWidget()->findChild<stufenweg::PrintProjekt*>())
+            printer->setTemplateFolder(dir.file(QStringLiteral("keine-vorlagen/")));
+    });
+    breaker.start(0);
+    w.printBoth(false);
+    breaker.stop();
+    EXPECT_TRUE(viewer.files.isEmpty());
+    ASSERT_FALSE(boxes.seen.isEmpty());
+    for (const QString& box : std::as_const(boxes.seen))
+        EXPECT_TRUE(box.startsWith(QStringLiteral("Fehler beim Erstellen der PDF: Beim Erstellen von Seite "))) << box.toStdString();
+    EXPECT_EQ(boxes.underProgress, QStringList());
+    EXPECT_TRUE(w.isEnabled());
 
     // No folder for the documents: nothing made, nothing opened, the window usable again.
     QFile blocker(dir.file(QStringLiteral("kein-ordner")));
