@@ -3,6 +3,7 @@
 #include "roadmap/app/BatchPrint.h"
 #include "roadmap/app/MainWindow.h"
 #include "roadmap/model/MetaTypes.h"
+#include "shell/dataui/WheelRule.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -103,6 +104,7 @@ int stufenwegMain(int argc, char** argv)
     int appArgc = 0;
     char** appArgv = appendDisableGpuArgument(argc, argv, appArgc);
     QApplication app(appArgc, appArgv);
+    wb::shell::installWheelRule();
     installQtTranslator();
     parser.process(app);
 

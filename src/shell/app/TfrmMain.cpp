@@ -5,6 +5,7 @@
 #include "shell/app/TfrmEinstellungen.h"
 #include "shell/base/Exceptions.h"
 #include "shell/base/ResourcePaths.h"
+#include "shell/dataui/WheelRule.h"
 #include "shell/base/SafeFile.h"
 #include "shell/base/StateSeal.h"
 #include "shell/core/ProcessFormats.h"
@@ -189,6 +190,7 @@ void TfrmMain::waitCursor(bool on)
 
 void TfrmMain::InitMainWindow(const StartOptions& o)
 {
+    installWheelRule();
     waitCursor(true);
     setWindowTitle(QStringLiteral("ZAM Warmbau 18"));
     UpdateRequested = StartCadImport = KernelBusy = false;
