@@ -259,10 +259,10 @@ void TCalc18599WG::setEnEVInput(KernelBuilding& b, int mode) const
     b.set(QStringLiteral("ExistingBuilding"), mode == 4 || Settings.Sanierung);
     b.set(QStringLiteral("BuildingType"), Settings.Erweiterung ? 3 : Settings.GebaeudeTyp);
     b.set(QStringLiteral("PublicBuilding"), projectField(*m_env.model, "PublicBuilding").toBool());
+    // every geometry value is handed over, an empty field as 0 (the proof forms read all four)
     const auto geometry = [&](const char* field, const char* attr, bool integer) {
         const QVariant value = projectField(*m_env.model, field);
-        if (value.isValid() && value.toDouble() > 0)
-            b.set(QString::fromLatin1(attr), integer ? QVariant(value.toInt()) : QVariant(value.toFloat()));
+        b.set(QString::fromLatin1(attr), integer ? QVariant(value.toInt()) : QVariant(value.toFloat()));
     };
     geometry("hg", "StoreyHeight", false);
     geometry("LK", "BuildingLength", false);

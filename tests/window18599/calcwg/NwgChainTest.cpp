@@ -105,6 +105,11 @@ TEST(NwgChain, EveryBranchCallsTheKernelAsItsTableSays)
             EXPECT_EQ(b.getBool(QStringLiteral("ExistingBuilding")), c.modernised || c.modus == 4) << what;
             EXPECT_EQ(b.getBool(QStringLiteral("SimplifiedProcedure")), c.modus == 2 || (c.modus == 4 && c.simplified)) << what;
             EXPECT_EQ(b.getFloat(QStringLiteral("GeometryConstant")) == 1000.0F, c.modus == 1) << what;
+            // the office has no geometry entered: the proof forms read every value as 0
+            for (const char* g : {"StoreyHeight", "BuildingLength", "BuildingWidth", "StoreyCount"}) {
+                const QVariant v = b.get(QString::fromLatin1(g));
+                EXPECT_TRUE(v.isValid() && v.toDouble() == 0.0) << what << " " << g;
+            }
             const bool switches = c.modus != 4;
             EXPECT_EQ(b.getBool(QStringLiteral("RequirementSwitch1")), switches) << what;
             EXPECT_EQ(b.getBool(QStringLiteral("RequirementSwitch5")), switches && c.isPublic && !c.modernised) << what;
