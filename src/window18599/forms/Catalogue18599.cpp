@@ -173,6 +173,21 @@ FieldDescriptor row(DescriptorKind kind, const QString& name, const QString& fie
     return d;
 }
 
+// The profile lists of the non-residential zones (the residential profiles are not in them).
+struct TProfileList {
+    const char* Control;
+    const char* Source;
+};
+const TProfileList kProfileLists[] = {{"dblcbNutzung", "UserProfilesDataSource"}, {"dblcbNutzungWW", "DHWProfilesDataSource"}};
+
+const TProfileList* profileListOf(const QString& name)
+{
+    for (const TProfileList& p : kProfileLists)
+        if (name == QLatin1String(p.Control))
+            return &p;
+    return nullptr;
+}
+
 // A compared control as the page shows it: by its rule and the kind its name tells.
 FieldDescriptor comparedRow(int tag, const QString& name, const QString& field, TCompareRule rule, int bit)
 {
@@ -184,9 +199,9 @@ FieldDescriptor comparedRow(int tag, const QString& name, const QString& field, 
     case TCompareRule::Flag:
     case TCompareRule::UwFlag: kind = DescriptorKind::Check; break;
     case TCompareRule::Text:
-        kind = name == QLatin1String("dblcbBauteiltyp") ? DescriptorKind::Lookup
-            : name == QLatin1String("rxdbcbBauart")    ? DescriptorKind::Choice
-                                                       : DescriptorKind::Text;
+        kind = name == QLatin1String("dblcbBauteiltyp") || (bit == K2 && profileListOf(name)) ? DescriptorKind::Lookup
+            : name == QLatin1String("rxdbcbBauart")                                        ? DescriptorKind::Choice
+                                                                                            : DescriptorKind::Text;
         break;
     case TCompareRule::Integer:
         kind = lookup && lookupOf(tag, field) ? DescriptorKind::Lookup
@@ -204,6 +219,11 @@ FieldDescriptor comparedRow(int tag, const QString& name, const QString& field, 
         d.listSource = QStringLiteral("BauteilTypDataSource");
         d.keyField = QStringLiteral("Nr.");
         d.listField = QStringLiteral("Bauteiltyp");
+    } else if (const TProfileList* p = kind == DescriptorKind::Lookup ? profileListOf(name) : nullptr) {
+        // a zone's profile: by name from the data module's profiles, stored by the kernel's id
+        d.listSource = u(p->Source);
+        d.keyField = QStringLiteral("strObjectID");
+        d.listField = QStringLiteral("strName");
     } else if (kind == DescriptorKind::Lookup) {
         const TLookupOf* l = lookupOf(tag, field);
         d.listSource = u(l->Source);

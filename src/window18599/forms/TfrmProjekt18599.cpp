@@ -447,6 +447,17 @@ TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, cons
     // the component types the constructions' type is chosen from (none: a number box)
     auto* types = new wb::shell::DataSource(env.bauteilTypen, this);
     types->setObjectName(QStringLiteral("BauteilTypDataSource"));
+    // the usage and hot-water profiles the zones choose from (none: the ids are typed)
+    MemTable* profiles[2] = {nullptr, nullptr};
+#ifdef WB_HAVE_DATAMODULE
+    if (wb::shell::TData* d = wb::shell::dataModuleInstance()) {
+        profiles[0] = &d->ADOTableUserProfiles2011();
+        profiles[1] = &d->ADOTableDHWProfiles2011();
+    }
+#endif
+    for (int i = 0; i < 2; ++i)
+        (new wb::shell::DataSource(profiles[i], this))
+            ->setObjectName(i == 0 ? QStringLiteral("UserProfilesDataSource") : QStringLiteral("DHWProfilesDataSource"));
     m_calc = std::make_unique<TCalc18599WG>(env);
     m_rules = std::make_unique<TTableRules18599>(model(), static_cast<IRulesWindow&>(*this), &Services());
     m_stateHost = std::make_unique<StateHost>(*this);
@@ -940,6 +951,11 @@ void TfrmProjekt18599::buildForms()
                 DataSource* list = dataSource(d.listSource);
                 MemTable* lt = list ? list->dataSet() : nullptr;
                 if (!lt || lt->fieldIndex(d.keyField) < 0 || lt->fieldIndex(d.listField) < 0 || d.field.isEmpty()) {
+                    const wb::shell::Field key = d.field.isEmpty() ? wb::shell::Field() : ds->dataSet()->findField(d.field);
+                    if (key.isValid() && ds->dataSet()->fieldDef(key.index()).type == wb::shell::FieldType::String) {
+                        d.kind = wb::shell::DescriptorKind::Text; // a text key is typed
+                        continue;
+                    }
                     d.kind = wb::shell::DescriptorKind::Spin;
                     d.minimum = -1000000;
                     d.maximum = 1000000000;
