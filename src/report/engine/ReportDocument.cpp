@@ -1999,6 +1999,23 @@ void ReportDocument::EndSideDocument()
     m_insertDoc = nullptr;
 }
 
+namespace {
+
+// Inserts a fragment at the cursor; the paragraph it goes into keeps its tab stops after it, as a
+// paragraph mark that stays where it was (the fragment's own last paragraph has none).
+void insertFragmentAt(QTextCursor& cursor, const QTextDocumentFragment& fragment)
+{
+    const QList<QTextOption::Tab> tabs = cursor.blockFormat().tabPositions();
+    cursor.insertFragment(fragment);
+    if (tabs.isEmpty() || !cursor.blockFormat().tabPositions().isEmpty())
+        return;
+    QTextBlockFormat bf = cursor.blockFormat();
+    bf.setTabPositions(tabs);
+    cursor.setBlockFormat(bf);
+}
+
+} // namespace
+
 void ReportDocument::InsertTextFragment(const QTextDocumentFragment& fragment)
 {
     if (!active())
@@ -2007,7 +2024,7 @@ void ReportDocument::InsertTextFragment(const QTextDocumentFragment& fragment)
     SetFontSize(9);
     SetBold(false);
     const int start = m_cursor.position();
-    m_cursor.insertFragment(fragment);
+    insertFragmentAt(m_cursor, fragment);
     noteInsertion(start);
 }
 
@@ -2030,7 +2047,7 @@ void ReportDocument::InsertFragmentDocument(const RichDocument& fragment)
     SetBold(false);
     const int start = m_cursor.position();
     if (fragment.pictures.isEmpty()) { // nothing to renumber: no copy
-        m_cursor.insertFragment(QTextDocumentFragment(fragment.body()));
+        insertFragmentAt(m_cursor, QTextDocumentFragment(fragment.body()));
         noteInsertion(start);
         return;
     }
@@ -2093,7 +2110,7 @@ void ReportDocument::InsertFragmentDocument(const RichDocument& fragment)
                 }
         }
     }
-    m_cursor.insertFragment(QTextDocumentFragment(copy.body()));
+    insertFragmentAt(m_cursor, QTextDocumentFragment(copy.body()));
     noteInsertion(start);
 }
 

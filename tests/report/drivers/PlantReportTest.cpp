@@ -10,6 +10,7 @@
 #include "project/composition/Composition.h"
 #include "report/engine/ReportDocument.h"
 #include "report/support/HouseProject.h"
+#include "report/support/PrintedPages.h"
 #include "report/support/ReportReader.h"
 #include "shell/richtext/PdfExport.h"
 #include "shell/richtext/RtfReader.h"
@@ -182,8 +183,8 @@ TEST(PlantReport, EvaluationEdgeCases)
 // The RTF of forms 15, 16 and 40 for 3 areas of 3 hot-water and 3 heating strands (27 sheets,
 // without the page-break measure, which follows the fonts' metrics) stays byte for byte what it
 // was: the speed work on the sheets changes no output. A change that is meant updates the digest
-// (the last: the sheets' values with units and their texts in cells merged over their empty
-// neighbours, so a number keeps its unit on its line).
+// (the last: the paragraph after each sheet keeps the tab stops of the paragraph the sheet went
+// into; the template's page number in the footer).
 TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
 {
     House h;
@@ -196,9 +197,9 @@ TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
     QFile rtf(f->FSavedFile);
     ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
     const QByteArray bytes = rtf.readAll();
-    EXPECT_EQ(bytes.size(), 481402);
+    EXPECT_EQ(bytes.size(), 482091);
     EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(),
-              "d0855649ee3e02af18719de869d3aae0b2eb41ea070848196ef42e5d66a29946");
+              "753eefc15f1c0890bdeb44300c250b04a88b56ae9340ca4b9cd43d75b3ce08ed");
     EXPECT_EQ(PageBreaks(f->TextMemo), 17);
 }
 
@@ -453,6 +454,35 @@ TEST(ReferenceBuildingReport, BalanceOfTheReferenceBuilding)
     ASSERT_TRUE(t2);
     EXPECT_EQ(Cell(t2, 4, 2), "0,60");
     EXPECT_FALSE(Table(doc, "ZBBT2b_41_Ref"));
+
+    // as printed: the value of every value line stands at the form's one tab stop, 14 cm into
+    // the body, before the tables and after them
+    if (HavePoppler()) {
+        const QString pdf = h.env.dir.file("referenzgebaeude.pdf");
+        QString error;
+        ASSERT_TRUE(wb::shell::richtext::exportPdf(doc, pdf, {}, {}, &error)) << error.toStdString();
+        const auto pages = PdfWords(pdf);
+        const double left = doc.page.marginLeft / 20.0, tab = left + 14.0 / 2.54 * 72.0;
+        static const QRegularExpression value(QStringLiteral("^-?\\d[\\d.]*(,\\d+)?$"));
+        QSet<QString> seen;
+        for (const auto& words : pages)
+            for (const PdfWord& w : words) {
+                static const QStringList labels = {"beheiztes", "Verhältnis", "wirksame", "Nutzwärmebedarf", "Transmissionswärmeverluste",
+                                                   "Lüftungswärmeverluste", "solare", "interne", "Warmwasserwärmebedarf",
+                                                   "Anlagenverluste", "Anlagenaufwandszahl"};
+                if (!labels.contains(w.text) || std::abs(w.x0 - left) > 1)
+                    continue;
+                const PdfWord* v = nullptr;
+                for (const PdfWord& o : words)
+                    if (std::abs(o.y1 - w.y1) < 2 && o.x0 > w.x1 && value.match(o.text).hasMatch() && (!v || o.x0 < v->x0))
+                        v = &o;
+                if (!v)
+                    continue; // a caption of a table
+                seen.insert(w.text);
+                EXPECT_NEAR(v->x0, tab, 1.0) << w.text.toStdString() << " " << v->text.toStdString();
+            }
+        EXPECT_EQ(seen.size(), 11) << QStringList(seen.values()).join(u' ').toStdString();
+    }
 
     // another mode: only the surcharge line and the total; mode 6 the KfW introduction
     h.setMode(5);
