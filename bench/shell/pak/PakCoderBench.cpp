@@ -1,5 +1,6 @@
 // Container coder against zlib (level 6) on 8 MB of table-stream text and 8 MB of random bytes.
 // Throughput is in MB of uncoded data; "coded" is the compressed size in bytes.
+// BM_PakDecodeAgainstInflate gives the decoders' speed ratio from one run.
 #include "shell/pak/PakCoder.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <random>
 #include <vector>
 #include <stdexcept>
@@ -149,11 +151,39 @@ void BM_ZlibInflate(benchmark::State& state)
     label(state, coded.size());
 }
 
+// Both decoders in turn on the same input within each iteration, so a busy machine slows both
+// alike; "speed" is the stream decoder's speed as a share of zlib's (inflate time / decode time).
+void BM_PakDecodeAgainstInflate(benchmark::State& state)
+{
+    const QByteArray& in = input(int(state.range(0)));
+    const QByteArray pak = wb::shell::PakCompress(in);
+    const QByteArray zlib = deflate6(in);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration pakTime{}, zlibTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const QByteArray a = wb::shell::PakDecompress(pak);
+        const auto t1 = Clock::now();
+        const QByteArray b = inflateAll(zlib, in.size());
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(a.constData());
+        benchmark::DoNotOptimize(b.constData());
+        pakTime += t1 - t0;
+        zlibTime += t2 - t1;
+    }
+    if (wb::shell::PakDecompress(pak) != in)
+        state.SkipWithError("round trip differs");
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * 2);
+    state.counters["speed"] = pakTime.count() ? double(zlibTime.count()) / double(pakTime.count()) : 0.0;
+    state.SetLabel(state.range(0) == 0 ? "8 MB text, each way" : "8 MB random, each way");
+}
+
 // range(0): 0 = text, 1 = random
 BENCHMARK(BM_PakEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflate6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PakDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibInflate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PakDecodeAgainstInflate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

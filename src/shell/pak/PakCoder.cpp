@@ -407,16 +407,30 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Decoder
 
+// Bits are taken from the most significant end of a 64-bit buffer; past the end of the coded
+// bytes zero bits follow, and overrun() tells afterwards whether any of them were consumed.
 class BitReader {
 public:
     BitReader(const std::uint8_t* data, qint64 size) : m_data(data), m_size(size) { refill(); }
 
     std::uint32_t peek16() const { return std::uint32_t(m_buf >> 48); }
 
-    void skip(int n)
+    // Consumes n bits without refilling; the caller keeps n within what the last refill() left.
+    void drop(int n)
     {
         m_buf <<= n;
         m_count -= n;
+    }
+
+    void skip(int n)
+    {
+        drop(n);
+        keep16();
+    }
+
+    // Refills once fewer than 16 bits are left.
+    void keep16()
+    {
         if (m_count < 16)
             refill();
     }
@@ -430,20 +444,24 @@ public:
         return v;
     }
 
-    // True once more bits were consumed than the coded bytes hold.
-    bool overrun() const { return m_pos * 8 - m_count > m_size * 8; }
+    // Takes n (1 to 16) bits without refilling.
+    std::uint32_t take(int n)
+    {
+        const auto v = std::uint32_t(m_buf >> (64 - n));
+        drop(n);
+        return v;
+    }
 
-private:
+    // Leaves at least 56 bits in the buffer.
     void refill()
     {
-        if (m_pos + 8 <= m_size) {
-            std::uint64_t v = 0;
-            for (int i = 0; i < 8; ++i)
-                v = (v << 8) | m_data[m_pos + i];
-            m_buf |= v >> m_count;
-            const int take = (63 - m_count) >> 3;
-            m_pos += take;
-            m_count += take * 8;
+        if (m_pos + 8 <= m_size) [[likely]] {
+            std::uint64_t v;
+            std::memcpy(&v, m_data + m_pos, 8);
+            m_buf |= __builtin_bswap64(v) >> m_count;
+            const int taken = (63 - m_count) >> 3;
+            m_pos += taken;
+            m_count += taken * 8;
             return;
         }
         while (m_count <= 56) {
@@ -454,6 +472,10 @@ private:
         }
     }
 
+    // True once more bits were consumed than the coded bytes hold.
+    bool overrun() const { return m_pos * 8 - m_count > m_size * 8; }
+
+private:
     const std::uint8_t* m_data;
     qint64 m_size;
     qint64 m_pos = 0;
@@ -461,9 +483,14 @@ private:
     int m_count = 0;
 };
 
-// A canonical code with a direct table for short codes and a tree for the longer ones.
+// A canonical code with a direct table for short codes and a tree for the longer ones. A table
+// entry holds a symbol and its code length (kLenShift up), or a tree node (>= N) with length 0.
 template<int N, int TableBits>
 struct DecodeTable {
+    static constexpr int kLenShift = 10;
+    static constexpr unsigned kSymMask = (1u << kLenShift) - 1;
+    static_assert(2 * N <= (1 << kLenShift));
+
     std::array<std::uint16_t, 1 << TableBits> table{};
     std::array<std::uint8_t, N> len{};
     std::array<std::uint16_t, 2 * N> left{};
@@ -506,8 +533,9 @@ struct DecodeTable {
                 continue;
             const std::uint32_t next = start[l] + weight[l];
             if (l <= TableBits) {
+                const auto entry = std::uint16_t(ch | (l << kLenShift));
                 for (std::uint32_t i = start[l]; i < next; ++i)
-                    table[i] = std::uint16_t(ch);
+                    table[i] = entry;
             } else {
                 std::uint32_t k = start[l];
                 std::uint16_t* p = &table[k >> jut];
@@ -527,20 +555,30 @@ struct DecodeTable {
         }
     }
 
+    // Needs 16 bits in the buffer; does not refill.
     unsigned decode(BitReader& in) const
     {
         const std::uint32_t bits = in.peek16();
-        unsigned j = table[bits >> (16 - TableBits)];
-        if (j >= unsigned(N)) {
-            std::uint32_t mask = 1u << (15 - TableBits);
-            do {
-                if (mask == 0)
-                    corrupt();
-                j = (bits & mask) ? right[j] : left[j];
-                mask >>= 1;
-            } while (j >= unsigned(N));
+        const unsigned e = table[bits >> (16 - TableBits)];
+        if (e >> kLenShift) [[likely]] {
+            in.drop(int(e >> kLenShift));
+            return e & kSymMask;
         }
-        in.skip(len[j]);
+        return decodeLong(in, bits, e);
+    }
+
+private:
+    // A code longer than the table (tree walk) or the one-symbol form (length 0).
+    unsigned decodeLong(BitReader& in, std::uint32_t bits, unsigned j) const
+    {
+        std::uint32_t mask = 1u << (15 - TableBits);
+        while (j >= unsigned(N)) {
+            if (mask == 0)
+                corrupt();
+            j = (bits & mask) ? right[j] : left[j];
+            mask >>= 1;
+        }
+        in.drop(len[j]);
         return j;
     }
 };
@@ -549,35 +587,24 @@ class Decoder {
 public:
     Decoder(const std::uint8_t* data, qint64 size) : m_in(data, size) {}
 
+    // Decodes length bytes into out, which holds cap bytes so far and grows as needed.
+    void run(QByteArray& out, qint64 cap, qint64 length);
+
+private:
     void readBlockHeader()
     {
+        m_in.refill();
         m_blockSize = m_in.get(16);
         if (m_blockSize == 0)
             corrupt();
         readPtLen(m_t, TBIT, 3);
         readCLen();
         readPtLen(m_p, PBIT, -1);
+        m_in.refill();
         if (m_in.overrun())
             corrupt();
     }
 
-    unsigned decodeC()
-    {
-        if (m_blockSize == 0)
-            readBlockHeader();
-        --m_blockSize;
-        return m_c.decode(m_in);
-    }
-
-    unsigned decodeP()
-    {
-        const unsigned j = m_p.decode(m_in);
-        return j == 0 ? 0 : (1u << (j - 1)) + m_in.get(int(j) - 1);
-    }
-
-    bool overrun() const { return m_in.overrun(); }
-
-private:
     template<int N, int Bits>
     void readPtLen(DecodeTable<N, Bits>& t, int nbit, int special)
     {
@@ -627,6 +654,7 @@ private:
         int i = 0;
         while (i < n) {
             const int c = int(m_t.decode(m_in));
+            m_in.keep16();
             if (c <= 2) {
                 const int zeros = c == 0 ? 1 : c == 1 ? int(m_in.get(4)) + 3 : int(m_in.get(CBIT)) + 20;
                 if (i + zeros > NC)
@@ -645,6 +673,60 @@ private:
     DecodeTable<NT, 8> m_t;
     DecodeTable<NP, 8> m_p;
 };
+
+// Room kept behind the output position for copies done eight bytes at a time.
+constexpr qint64 kSlack = 16;
+
+void Decoder::run(QByteArray& out, qint64 cap, qint64 length)
+{
+    char* o = out.data();
+    qint64 at = 0;
+    // The bit state lives in a local while symbols are decoded: stores into the output cannot
+    // alias it. One refill per symbol covers its longest form (16 + 16 + 12 bits).
+    BitReader in = m_in;
+    unsigned blockSize = m_blockSize;
+    while (at < length) {
+        if (cap - at < kMaxMatch + kSlack && cap < length) {
+            if (in.overrun())
+                corrupt();
+            cap = std::min<qint64>(length, cap * 2);
+            out.resize(qsizetype(cap));
+            o = out.data();
+        }
+        if (blockSize == 0) {
+            m_in = in;
+            readBlockHeader();
+            in = m_in;
+            blockSize = m_blockSize;
+        }
+        --blockSize;
+        in.refill();
+        const unsigned c = m_c.decode(in);
+        if (c < 256) {
+            o[at++] = char(c);
+            continue;
+        }
+        const unsigned j = m_p.decode(in);
+        const qint64 dist = qint64(j == 0 ? 0 : (1u << (j - 1)) + (j > 1 ? in.take(int(j) - 1) : 0)) + 1;
+        if (dist > at)
+            corrupt();
+        const qint64 n = std::min<qint64>(c - (256 - kThreshold), length - at);
+        char* dst = o + at;
+        const char* src = dst - dist;
+        if (dist >= 8 && cap - at >= kMaxMatch + kSlack) {
+            // each eight-byte step reads bytes written before it; up to 7 bytes past n are scratch
+            for (qint64 i = 0; i < n; i += 8)
+                std::memcpy(dst + i, src + i, 8);
+        } else {
+            for (qint64 i = 0; i < n; ++i)
+                dst[i] = src[i];
+        }
+        at += n;
+    }
+    m_in = in;
+    if (m_in.overrun())
+        corrupt();
+}
 
 QByteArray readRest(QIODevice& source)
 {
@@ -727,37 +809,9 @@ QByteArray PakDecompress(QByteArrayView coded, qint64 maxLength)
     auto dec = std::make_unique<Decoder>(bytes + 4, qint64(coded.size()) - 4);
 
     // The output grows with the decoded bytes; the claimed length is never allocated up front.
-    qint64 cap = std::min<qint64>(length, std::max<qint64>(65536, qint64(coded.size()) * 4));
+    const qint64 cap = std::min<qint64>(length, std::max<qint64>(65536, qint64(coded.size()) * 4));
     out.resize(qsizetype(cap));
-    char* o = out.data();
-    qint64 at = 0;
-    while (at < length) {
-        if (cap - at < kMaxMatch && cap < length) {
-            cap = std::min<qint64>(length, cap * 2);
-            out.resize(qsizetype(cap));
-            o = out.data();
-        }
-        const unsigned c = dec->decodeC();
-        if (c < 256) {
-            o[at++] = char(c);
-        } else {
-            const qint64 dist = qint64(dec->decodeP()) + 1;
-            if (dist > at)
-                corrupt();
-            const qint64 n = std::min<qint64>(c - (256 - kThreshold), length - at);
-            char* dst = o + at;
-            const char* src = dst - dist;
-            if (dist >= n) {
-                std::memcpy(dst, src, size_t(n));
-            } else {
-                for (qint64 i = 0; i < n; ++i)
-                    dst[i] = src[i];
-            }
-            at += n;
-        }
-        if (dec->overrun())
-            corrupt();
-    }
+    dec->run(out, cap, length);
     return out;
 }
 
