@@ -88,13 +88,6 @@ double SaturationPressure(double theta, double phi)
     return phi * 610.5 * std::exp(21.875 * theta / (265.5 + theta));
 }
 
-std::vector<TLayerData> BuildLayerList(const TConstructionRow& row, const std::vector<TLayerData>* layers)
-{
-    if (layers)
-        return *layers;
-    return ReadLayerMemo(row.BSTMemo);
-}
-
 namespace {
 
 constexpr int kMaxParallelSpacing = 1000000; // mm
@@ -115,20 +108,28 @@ void notComputed(const TPhysicsContext& ctx, const QString& name, const QString&
     log(ctx, 2, QStringLiteral("Bauteil %1: %2 konnte nicht berechnet werden.").arg(quoted(name), what));
 }
 
-// Effective heat capacity from one side up to the depth limit.
-double heatCapacity(const TBTDaten& d, int c, double limit, bool fromInside)
+// Effective heat capacity from one side up to a depth limit, for two limits in one walk; each
+// limit takes the layers until its depth is reached.
+std::array<double, 2> heatCapacity(const TBTDaten& d, int c, const std::array<double, 2>& limit, bool fromInside)
 {
     const int n = d.Schichtanzahl[c];
-    double depth = 0, cw = 0;
-    for (int i = 0; i < n && depth < limit; ++i) {
+    std::array<double, 2> depth{}, cw{};
+    for (int i = 0; i < n && (depth[0] < limit[0] || depth[1] < limit[1]); ++i) {
         const int k = fromInside ? i + 1 : n - i;
-        double dd = d.SDicke[c][k];
-        if (depth + dd > limit)
-            dd = limit - depth;
-        depth += dd;
-        if (d.SLambda[c][k] < 0.09999)
-            depth = limit;
-        cw += static_cast<double>(d.SC[c][k]) * d.SRho[c][k] * dd / 3.6;
+        const double thickness = d.SDicke[c][k];
+        const bool insulating = d.SLambda[c][k] < 0.09999;
+        const double capacity = static_cast<double>(d.SC[c][k]) * d.SRho[c][k];
+        for (int j = 0; j < 2; ++j) {
+            if (!(depth[j] < limit[j]))
+                continue;
+            double dd = thickness;
+            if (depth[j] + dd > limit[j])
+                dd = limit[j] - depth[j];
+            depth[j] += dd;
+            if (insulating)
+                depth[j] = limit[j];
+            cw[j] += capacity * dd / 3.6;
+        }
     }
     return cw;
 }
@@ -214,6 +215,23 @@ QString refuseText(const QString& name, const QString& what)
     return QStringLiteral("Bauteil %1: %2").arg(quoted(name), what);
 }
 
+// Assigns unless both already share their text: a repeated calculation into the same record
+// then leaves the names' reference counts alone.
+void assignText(QString& to, const QString& from)
+{
+    if (!to.isSharedWith(from))
+        to = from;
+}
+
+// What the calculation learns about a layer: its area, the hatches and colours of its
+// materials, and where its materials are once read (the cases share them; -1: not yet).
+struct LayerWork {
+    int Bereich;
+    int Schraffur1, Schraffur2;
+    int Farbe1, Farbe2;
+    int Field, Rib;
+};
+
 double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d, const TGlaserKlima& gk,
             const TMonatsKlima& mk, bool feuchte, bool feuchte13788, bool halbeDicke, const TPicture& picture,
             QStringList* materialList, const std::vector<TLayerData>* givenLayers)
@@ -226,10 +244,26 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
         return row.UWert;
     }
 
-    std::vector<TLayerData> layers = BuildLayerList(row, givenLayers);
+    // Layers from the caller or, when none are given, from the row's memo.
+    std::vector<TLayerData> memoLayers;
+    if (!givenLayers)
+        memoLayers = ReadLayerMemo(row.BSTMemo);
+    const std::vector<TLayerData>& layers = givenLayers ? *givenLayers : memoLayers;
+    std::vector<LayerWork> work;
+    work.reserve(layers.size());
+    for (const TLayerData& l : layers)
+        work.push_back({l.Bereich, l.Schraffur1, l.Schraffur2, l.Farbe1, l.Farbe2, -1, -1});
+    // Materials as read, each with its catalogue row (Baustoff left empty: the name goes
+    // straight from the row into the record).
+    struct ReadMaterialEntry {
+        const TMaterialRow* Row;
+        TMaterialData Values;
+    };
+    std::vector<ReadMaterialEntry> materials;
+    materials.reserve(2 * layers.size());
     if (!row.CatalogueTable && d.Bauteilname.isEmpty())
         d.Bauteilname = row.Bauteilname.left(80);
-    const QString name = d.Bauteilname.isEmpty() ? row.Bauteilname : d.Bauteilname;
+    const QString& name = d.Bauteilname.isEmpty() ? row.Bauteilname : d.Bauteilname;
     d.Rsi = static_cast<float>(row.Ai);
     d.Rse = static_cast<float>(row.Aa);
     d.kkorr = static_cast<float>(row.kkorr);
@@ -244,7 +278,9 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
     int areaCount = 0;
     int cases = 1;
     d.Anteil = {1, 0, 0, 0};
-    for (TLayerData& l : layers) {
+    for (size_t j = 0; j < layers.size(); ++j) {
+        const TLayerData& l = layers[j];
+        int& bereich = work[j].Bereich;
         if (l.Typ != ltInhomogenSenkrecht && l.Typ != ltInhomogenWaagrecht)
             continue;
         if (l.Abstand <= 0)
@@ -256,7 +292,7 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
         if (areaCount == 0) {
             areas[0] = {l.Breite, l.Abstand, l.Typ, l.Versatz};
             areaCount = 1;
-            l.Bereich = 1;
+            bereich = 1;
             cases = 2;
             const double a = l.Abstand, b = l.Breite;
             d.Anteil = {(a - b) / a, b / a, 0, 0};
@@ -264,7 +300,7 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
         }
         const Area& cur = areas[areaCount - 1];
         if (l.Breite == cur.b && l.Abstand == cur.a && l.Typ == cur.typ) {
-            l.Bereich = areaCount;
+            bereich = areaCount;
             continue;
         }
         if (areaCount == 2)
@@ -272,7 +308,7 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
                           QStringLiteral("Es sind mehr als zwei inhomogene Bereiche definiert: ") + name};
         areas[1] = {l.Breite, l.Abstand, l.Typ, l.Versatz};
         areaCount = 2;
-        l.Bereich = 2;
+        bereich = 2;
         cases = 4;
         const Area& a1 = areas[0];
         const Area& a2 = areas[1];
@@ -302,13 +338,14 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
     double upperSum = 0;
     QString wedgeText;
     double wedgeLambda = 0;
+    const auto psInside = static_cast<float>(SaturationPressure(gk.ThetaI, 1));
     for (int c = 0; c < cases; ++c) {
         d.RTFall[c] = d.Rsi + d.Rse;
         int count = 0;
         d.DickeFall[c] = 0;
         d.SdFall[c] = 0;
         d.ProfilTheta[c][0] = gk.ThetaI;
-        d.ProfilPs[c][0] = static_cast<float>(SaturationPressure(gk.ThetaI, 1));
+        d.ProfilPs[c][0] = psInside;
         wedgeText.clear();
         wedgeLambda = 0;
         int counter = 0;
@@ -326,7 +363,8 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
             counter = 1;
         }
         for (size_t j = 0; j < layers.size(); ++j) {
-            TLayerData& l = layers[j];
+            const TLayerData& l = layers[j];
+            LayerWork& w = work[j];
             if (!(l.Dicke > 0.099f))
                 continue;
             const double dm = static_cast<double>(l.Dicke) / 1000.0;
@@ -334,27 +372,33 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
             if (++count > kMaxLayers)
                 throw Refusal{TCalcError::Input,
                               refuseText(name, QStringLiteral("Es können höchstens 20 Schichten berechnet werden."))};
-            const bool inhom = l.Bereich > 0;
+            const bool inhom = w.Bereich > 0;
             bool rib = false;
-            if (l.Bereich == 1)
+            if (w.Bereich == 1)
                 rib = c == 1 || c == 3;
-            else if (l.Bereich == 2)
+            else if (w.Bereich == 2)
                 rib = c == 2 || c == 3;
             const QString& guid = rib ? l.RippeGUID : l.GUID;
-            TMaterialData m;
-            static const TMemoryMaterialSource noMaterials;
-            if (!ReadMaterial(ctx.Materials ? *ctx.Materials : noMaterials, guid, m).isEmpty()) {
-                const QString msg = QStringLiteral("Im Bauteil %1 ist ein unbekannter Baustoff eingetragen. Der Baustoff muss angepasst werden.")
-                                        .arg(quoted(name));
-                log(ctx, 2, msg);
-                throw Refusal{TCalcError::Calc, QStringLiteral("Warnung! ") + msg};
+            int& read = rib ? w.Rib : w.Field;
+            if (read < 0) {
+                ReadMaterialEntry& entry = materials.emplace_back();
+                entry.Row = ctx.Materials ? LocateMaterialByGuid(*ctx.Materials, guid) : nullptr;
+                if (!entry.Row || !ReadMaterialValues(*entry.Row, entry.Values).isEmpty()) {
+                    const QString msg = QStringLiteral("Im Bauteil %1 ist ein unbekannter Baustoff eingetragen. Der Baustoff muss angepasst werden.")
+                                            .arg(quoted(name));
+                    log(ctx, 2, msg);
+                    throw Refusal{TCalcError::Calc, QStringLiteral("Warnung! ") + msg};
+                }
+                read = static_cast<int>(materials.size()) - 1;
             }
+            const TMaterialRow& materialRow = *materials[static_cast<size_t>(read)].Row;
+            const TMaterialData& m = materials[static_cast<size_t>(read)].Values;
             if (rib) {
-                l.Schraffur2 = m.Schraffur;
-                l.Farbe2 = m.Color;
+                w.Schraffur2 = m.Schraffur;
+                w.Farbe2 = m.Color;
             } else {
-                l.Schraffur1 = m.Schraffur;
-                l.Farbe1 = m.Color;
+                w.Schraffur1 = m.Schraffur;
+                w.Farbe1 = m.Color;
             }
             const int pos = static_cast<int>(j) + 1;
             if (inhom && !rib) {
@@ -371,7 +415,10 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
             double lambda = m.Waermeleitfaehigkeit;
             if (m.LAMverwenden && m.Waermewiderstand > 0)
                 lambda = dm / m.Waermewiderstand;
-            d.SName[c][count] = m.Baustoff;
+            // a name of up to 80 characters is shared with the row, so a repeated calculation
+            // leaves it alone
+            if (!d.SName[c][count].isSharedWith(materialRow.Baustoff))
+                d.SName[c][count] = MaterialName(materialRow);
             d.SDicke[c][count] = static_cast<float>(dm);
             d.SBreite[c][count] = static_cast<float>(l.Breite / 1000.0);
             d.SRho[c][count] = static_cast<float>(m.Dichte);
@@ -401,7 +448,7 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
             if (lambda <= 0.0001)
                 throw Refusal{TCalcError::Input,
                               QStringLiteral("Baustoff %1: Es wurde kein Wert für lamda oder R definiert, bitte den Baustoff korrigieren.")
-                                  .arg(quoted(m.Baustoff))};
+                                  .arg(quoted(d.SName[c][count]))};
             d.SR[c][count] = static_cast<float>(dm / lambda);
             d.RTFall[c] = static_cast<float>(d.RTFall[c] + dm / lambda);
             if (m.gTWD > 0) {
@@ -417,10 +464,12 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
         const double w = withAreas ? d.Anteil[c] : 1.0;
         const double lim10 = halbeDicke && d.DickeFall[c] < 0.2f ? d.DickeFall[c] / 2.0 : 0.1;
         const double lim3 = halbeDicke && d.DickeFall[c] < 0.06f ? d.DickeFall[c] / 2.0 : 0.03;
-        d.CwInnen10 = static_cast<float>(d.CwInnen10 + w * heatCapacity(d, c, lim10, true));
-        d.CwAussen10 = static_cast<float>(d.CwAussen10 + w * heatCapacity(d, c, lim10, false));
-        d.CwInnen3 = static_cast<float>(d.CwInnen3 + w * heatCapacity(d, c, lim3, true));
-        d.CwAussen3 = static_cast<float>(d.CwAussen3 + w * heatCapacity(d, c, lim3, false));
+        const auto inside = heatCapacity(d, c, {lim10, lim3}, true);
+        const auto outside = heatCapacity(d, c, {lim10, lim3}, false);
+        d.CwInnen10 = static_cast<float>(d.CwInnen10 + w * inside[0]);
+        d.CwAussen10 = static_cast<float>(d.CwAussen10 + w * outside[0]);
+        d.CwInnen3 = static_cast<float>(d.CwInnen3 + w * inside[1]);
+        d.CwAussen3 = static_cast<float>(d.CwAussen3 + w * outside[1]);
 
         if (feuchte || d.DruckTAV) {
             if (row.RWertPauschal < 0.0001)
@@ -460,7 +509,7 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
                 const int k = cur[c];
                 d.ScheibeLambda[c][slices] = d.SLambda[c][k];
                 d.ScheibeDicke[c][slices] = static_cast<float>(t);
-                d.ScheibeName[c][slices] = d.SName[c][k];
+                assignText(d.ScheibeName[c][slices], d.SName[c][k]);
                 leit += d.Anteil[c] * Div(d.SLambda[c][k], t);
                 rest[c] -= t;
                 if (std::fabs(rest[c]) < 0.0001 && k < d.Schichtanzahl[c]) {
@@ -563,16 +612,17 @@ double calc(const TPhysicsContext& ctx, const TConstructionRow& row, TBTDaten& d
         };
         for (size_t j = 0; j < layers.size(); ++j) {
             const TLayerData& l = layers[j];
+            const LayerWork& w = work[j];
             const double dm = l.Dicke / 1000.0;
             const int nr = static_cast<int>(j) + 1;
             if (l.Typ == ltInhomogenSenkrecht) {
-                const double f1 = factor(l.Schraffur1, dm);
-                dr.AddSchicht({element++, nr, f1, f1, l.Schraffur1, l.Farbe1, l.Abstand - l.Breite, l.Dicke});
-                const double f2 = factor(l.Schraffur2, dm);
-                dr.AddSchicht({element++, nr, f2, f2, l.Schraffur2, l.Farbe2, l.Breite, l.Dicke});
+                const double f1 = factor(w.Schraffur1, dm);
+                dr.AddSchicht({element++, nr, f1, f1, w.Schraffur1, w.Farbe1, l.Abstand - l.Breite, l.Dicke});
+                const double f2 = factor(w.Schraffur2, dm);
+                dr.AddSchicht({element++, nr, f2, f2, w.Schraffur2, w.Farbe2, l.Breite, l.Dicke});
             } else {
-                const double f = factor(l.Schraffur1, dm);
-                dr.AddSchicht({element++, nr, f, f, l.Schraffur1, l.Farbe1, 0, l.Dicke});
+                const double f = factor(w.Schraffur1, dm);
+                dr.AddSchicht({element++, nr, f, f, w.Schraffur1, w.Farbe1, 0, l.Dicke});
             }
         }
         const QString refusal = dr.Finish();

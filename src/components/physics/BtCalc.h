@@ -75,8 +75,6 @@ bool InRib(qint64 offset, qint64 width, qint64 period, qint64 x);
 // rib/rib), computed per residue class instead of walking every millimetre. Periods > 0.
 std::array<qint64, 4> RibCombinationCounts(qint64 o1, qint64 b1, qint64 a1, qint64 o2, qint64 b2, qint64 a2);
 double SaturationPressure(double theta, double phi);
-// Layers from the caller or, when none are given, from the row's "BSTMemo".
-std::vector<TLayerData> BuildLayerList(const TConstructionRow& row, const std::vector<TLayerData>* layers);
 
 // The calculation of one construction. layers == nullptr reads the row's "BSTMemo"; an empty
 // vector is a construction without layers. Fills d and returns the U-value in the status.

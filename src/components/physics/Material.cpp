@@ -50,6 +50,20 @@ QString ReadMaterial(const IMaterialSource& source, const QString& guid, TMateri
     const TMaterialRow* r = LocateMaterialByGuid(source, guid);
     if (!r)
         return QStringLiteral("Baustoff nicht gefunden!");
+    QString refusal = ReadMaterialValues(*r, m);
+    if (refusal.isEmpty())
+        m.Baustoff = MaterialName(*r);
+    return refusal;
+}
+
+QString MaterialName(const TMaterialRow& row)
+{
+    return row.Baustoff.left(80);
+}
+
+QString ReadMaterialValues(const TMaterialRow& row, TMaterialData& m)
+{
+    const TMaterialRow* r = &row;
     int hatch = 0;
     if (r->Schraffur) {
         hatch = *r->Schraffur;
@@ -59,7 +73,6 @@ QString ReadMaterial(const IMaterialSource& source, const QString& guid, TMateri
                 .arg(r->Baustoff).arg(r->Kategorie);
         hatch = kHatchByCategory[r->Kategorie];
     }
-    m.Baustoff = r->Baustoff.left(80);
     m.Dichte = r->Dichte;
     m.Waermekapazitaet = r->Waermekapazitaet;
     if (m.Waermekapazitaet == 0 || m.Waermekapazitaet > 5.0)

@@ -59,6 +59,10 @@ const TMaterialRow* LocateMaterialByGuid(const IMaterialSource& source, const QS
 // Reads the material by the catalogue rules. Returns an empty text on success, else the
 // reason ("Baustoff nicht gefunden!", or the range error of an unknown category).
 QString ReadMaterial(const IMaterialSource& source, const QString& guid, TMaterialData& material);
+// The two halves of ReadMaterial for a located row: the name, and everything else (leaves
+// material.Baustoff alone; returns the range error of an unknown category).
+QString MaterialName(const TMaterialRow& row);
+QString ReadMaterialValues(const TMaterialRow& row, TMaterialData& material);
 
 // Receives the message-log lines of the calculation (level 1 hint, 2 warning, 3 error).
 class IMessageLog {
