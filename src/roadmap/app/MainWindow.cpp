@@ -470,7 +470,9 @@ void MainWindow::loadIndexPage()
     if (setupWebChannel() < 0)
         return;
     m_controller.registerChannelObjects(m_projekt);
-    ui.pnPreView->load(QUrl(QStringLiteral("qrc:///templates/index.html?screenmode=1&withanimation=1")));
+    QUrl url = hostPageUrl();
+    url.setQuery(QStringLiteral("screenmode=1&withanimation=1"));
+    ui.pnPreView->load(url);
     if (!waitFor([this] { return m_controller.filled(); })) {
         wb::shell::messageBox(this, QMessageBox::Warning, QStringLiteral("Vorschau"),
                               QStringLiteral("Die Vorschau hat sich nicht innerhalb von %1 Sekunden gemeldet. Das Projekt "

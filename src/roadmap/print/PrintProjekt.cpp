@@ -118,7 +118,7 @@ bool PrintProjekt::setupPage(bool preview)
     m_pageLoaded = false;
     clearFilled();
     setPageFilled(false);
-    QUrl url(QStringLiteral("qrc:///templates/index.html"));
+    QUrl url = hostPageUrl();
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("preview"), preview ? QStringLiteral("1") : QStringLiteral("0"));
     url.setQuery(q);

@@ -21,4 +21,9 @@ void initWebResources()
     initWebResourcesOnce();
 }
 
+QUrl hostPageUrl()
+{
+    return QUrl(QStringLiteral("qrc:/templates/index.html"));
+}
+
 } // namespace stufenweg

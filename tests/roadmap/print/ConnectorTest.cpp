@@ -3,6 +3,10 @@
 #include "roadmap/print/PageLists.h"
 #include "roadmap/web/Shapes.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QMutex>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -207,3 +211,67 @@ TEST(Connector, PreviewMarkAndPageArithmeticAgreeWithThePrinter)
         }
     }
 }
+
+namespace {
+
+QStringList g_qtMessages;
+QMutex g_qtMessagesMutex;
+
+void keepQtMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    QMutexLocker lock(&g_qtMessagesMutex);
+    g_qtMessages << text;
+}
+
+} // namespace
+
+// The host page links its style sheet and loads its connector twice, by an absolute and by a
+// relative link: at the page's address both reach the shipped files, nothing is missing, and
+// the page holds what they give.
+TEST(Connector, HostPageReachesStyleSheetAndConnectorByBothLinks)
+{
+    LivePage live;
+    auto p = projectWith({1});
+    g_qtMessages.clear();
+    const QtMessageHandler old = qInstallMessageHandler(keepQtMessage);
+    const bool loaded = live.load(p.get(), false);
+    qInstallMessageHandler(old);
+    ASSERT_TRUE(loaded);
+    for (const QString& m : std::as_const(g_qtMessages))
+        EXPECT_FALSE(m.contains(QStringLiteral("not found"))) << m.toStdString();
+
+    // each link as the engine resolved it, and the resource that address serves
+    const QStringList links = live.text(
+        "Array.prototype.map.call(document.querySelectorAll('link[rel=stylesheet], script[src]'),"
+        "function(e){return e.href || e.src;}).join('\\n')").split(QLatin1Char('\n'));
+    struct Linked {
+        const char* resource;
+        int links;
+    } files[] = {{":/res/layout.css", 2}, {":/res/konnektor.js", 2}};
+    for (const Linked& f : files) {
+        QFile shipped(QString::fromLatin1(f.resource));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << f.resource;
+        const QByteArray bytes = shipped.readAll();
+        int reaching = 0;
+        for (const QString& link : links) {
+            if (!link.endsWith(QFileInfo(shipped.fileName()).fileName()))
+                continue;
+            QFile served(QLatin1Char(':') + QUrl(link).path());
+            EXPECT_TRUE(served.open(QIODevice::ReadOnly) && served.readAll() == bytes) << link.toStdString();
+            ++reaching;
+        }
+        EXPECT_EQ(reaching, f.links) << f.resource;
+    }
+
+    // both style sheets hold the shipped rules, and the page follows them and the connector
+    const QString sheets = live.text(
+        "Array.prototype.map.call(document.styleSheets, function(s){try{return s.cssRules.length;}catch(e){return -1;}}).join(',')");
+    const QStringList counts = sheets.split(QLatin1Char(','));
+    ASSERT_EQ(counts.size(), 2) << sheets.toStdString();
+    EXPECT_GT(counts[0].toInt(), 100) << sheets.toStdString();
+    EXPECT_EQ(counts[0], counts[1]) << sheets.toStdString();
+    EXPECT_NEAR(live.eval("parseFloat(getComputedStyle(document.body).width)").toDouble(), 210 / 25.4 * 96, 0.1); // body.a4
+    EXPECT_EQ(live.text("typeof setHTMLContent + ' ' + typeof setFoerderfussValue + ' ' + window.konnektorGestartet"),
+              QStringLiteral("function function true"));
+}
+

@@ -59,7 +59,7 @@ public:
         m_ctl.registerChannelObjects(p);
         m_page.setWebChannel(m_channel.get());
         m_ctl.clearFilled();
-        QUrl url(QStringLiteral("qrc:///templates/index.html"));
+        QUrl url = stufenweg::hostPageUrl();
         QUrlQuery q;
         q.addQueryItem(QStringLiteral("preview"), preview ? QStringLiteral("1") : QStringLiteral("0"));
         url.setQuery(q);

@@ -17,6 +17,7 @@ TEST(WebGuard, OnlyOwnPagesAndResources)
         bool main, allowed;
     } navs[] = {
         {"qrc:///templates/index.html?preview=1", P::NavigationTypeTyped, true, true},
+        {"qrc:/templates/index.html?screenmode=1", P::NavigationTypeTyped, true, true}, // the host page's own address
         {"qrc:///templates/index.html", P::NavigationTypeReload, true, true},
         {"qrc:///templates/index.html", P::NavigationTypeLinkClicked, true, false}, // no link opens in the view
         {"about:blank", P::NavigationTypeOther, false, true},
