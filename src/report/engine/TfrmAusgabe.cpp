@@ -5,6 +5,7 @@
 #include "report/engine/Fragment.h"
 
 #include "shell/base/Exceptions.h"
+#include "shell/richtext/PdfExport.h"
 #include "shell/richtext/RtfReader.h"
 #include "shell/richtext/RtfWriter.h"
 #include "shell/util/Helpers.h"
@@ -340,6 +341,8 @@ void TfrmAusgabe::RunReport()
         const auto endBatch = qScopeGuard([this] { EndBatch(); });
         walkComposition([this](const QString& name, int v, qint64 id) { RunBlock(name, v, id); });
     }
+    // each contents bookmark on its heading, not on the blank paragraph before its page break
+    wb::shell::richtext::bookmarksOntoText(TextMemo.body());
     if (FTocRequested)
         InsertTableOfContents();
     if (flavour() == Flavour::RichText) {
@@ -668,6 +671,8 @@ void TfrmAusgabe::SaveDocument(const QString& name)
     const QString ext = OutputExtension();
     const QString target = name + ext;
     QString error;
+    // the contents' page numbers as the pages show them, for readers that show a field's last result
+    wb::shell::richtext::cachePageReferences(TextMemo);
     if (flavour() == Flavour::RichText) {
         if (!RtfWriter::writeFile(TextMemo, target, &error))
             throw EGUIException(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(target) + (error.isEmpty() ? QString() : QStringLiteral(": ") + error));

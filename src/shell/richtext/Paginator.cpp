@@ -711,20 +711,14 @@ void Paginator::resolveBodyFields()
         if (spots.empty())
             return;
         // page references: the printed number of the page where their bookmark begins
-        QHash<QString, int> bookmarkPages;
-        for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                const QString bm = it.fragment().charFormat().property(prop::Bookmark).toString();
-                if (!bm.isEmpty() && !bookmarkPages.contains(bm))
-                    bookmarkPages.insert(bm, pageOfPosition(markedPosition(b, it.fragment().position())));
-            }
+        const QHash<QString, int> pages = bookmarkPages();
         QHash<int, TextObjects::Value> values;
         std::vector<const Spot*> exact;  // values that need their own width in the line
         for (Spot& s : spots) {
             const auto kind = FieldKind(s.format.intProperty(prop::Field));
             if (kind == FieldKind::PageRef) {
-                const auto bm = bookmarkPages.constFind(s.format.stringProperty(prop::FieldArg));
-                s.text = bm == bookmarkPages.cend() ? QStringLiteral("?") : QString::number(printedNumber(*bm));
+                const auto bm = pages.constFind(s.format.stringProperty(prop::FieldArg));
+                s.text = bm == pages.cend() ? QStringLiteral("?") : QString::number(*bm);
             } else {
                 s.text = fieldText(kind, pageOfPosition(s.position));
             }
@@ -755,6 +749,18 @@ void Paginator::resolveBodyFields()
         m_doc->documentLayout()->frameBoundingRect(m_doc->rootFrame());  // laid out to the end
         m_pageCount = std::max(1, m_doc->pageCount());
     }
+}
+
+QHash<QString, int> Paginator::bookmarkPages() const
+{
+    QHash<QString, int> pages;
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QString bm = it.fragment().charFormat().property(prop::Bookmark).toString();
+            if (!bm.isEmpty() && !pages.contains(bm))
+                pages.insert(bm, printedNumber(pageOfPosition(markedPosition(b, it.fragment().position()))));
+        }
+    return pages;
 }
 
 int Paginator::pageOfPosition(int position) const

@@ -5,6 +5,7 @@
 #include "shell/richtext/RichDocument.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRectF>
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // first position of the source body on that page
     int firstPositionOfPage(int page) const;
     bool headerFooterOnPage(int page) const;
+    // the printed page number of each bookmark's page (the page of what it marks)
+    QHash<QString, int> bookmarkPages() const;
     int printedNumber(int page) const { return m_firstNumber + page; }
     // Paints page index (0-based) with the painter's origin at the paper's top-left corner.
     void paintPage(QPainter& painter, int page) const;

@@ -6,6 +6,9 @@
 #include <QPdfWriter>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -13,6 +16,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <exception>
+#include <vector>
 
 namespace wb::shell::richtext {
 namespace {
@@ -55,6 +59,52 @@ void setUp(QPdfWriter& w, const RichDocument& doc)
 }
 
 } // namespace
+
+int cachePageReferences(RichDocument& doc)
+{
+    struct Ref {
+        int position, length;
+        QTextCharFormat format;
+    };
+    std::vector<Ref> refs;
+    QTextDocument* body = doc.body();
+    for (QTextBlock b = body->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.intProperty(prop::Field) != int(FieldKind::PageRef))
+                continue;
+            if (!refs.empty() && refs.back().position + refs.back().length == f.position()
+                && refs.back().format.stringProperty(prop::FieldArg) == cf.stringProperty(prop::FieldArg))
+                refs.back().length += f.length();
+            else
+                refs.push_back({f.position(), f.length(), cf});
+        }
+    if (refs.empty())
+        return 0;
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter w(&nowhere);
+    setUp(w, doc);
+    const QHash<QString, int> pages = Paginator(doc, &w).bookmarkPages();
+    int changed = 0;
+    QTextCursor c(body);
+    c.beginEditBlock();
+    for (auto r = refs.rbegin(); r != refs.rend(); ++r) {
+        const auto page = pages.constFind(r->format.stringProperty(prop::FieldArg));
+        if (page == pages.cend())
+            continue;
+        const QString number = QString::number(*page);
+        c.setPosition(r->position);
+        c.setPosition(r->position + r->length, QTextCursor::KeepAnchor);
+        if (c.selectedText() == number)
+            continue;
+        c.insertText(number, r->format);
+        ++changed;
+    }
+    c.endEditBlock();
+    return changed;
+}
 
 bool exportPdf(const RichDocument& doc, const QString& path, const PdfExportSettings& pdf, const PrintSettings& print,
                QString* error)

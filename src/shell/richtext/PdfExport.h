@@ -17,6 +17,11 @@ struct PdfExportSettings {
     QString title;                    // empty: the PDF's file name without folder
 };
 
+// Writes into each page reference of the body the printed number of its bookmark's page in the
+// PDF's layout, so readers that show a field's last result show the right page. Returns the
+// number of references changed.
+int cachePageReferences(RichDocument& doc);
+
 bool exportPdf(const RichDocument& doc, const QString& path, const PdfExportSettings& pdf,
                const PrintSettings& print, QString* error);
 

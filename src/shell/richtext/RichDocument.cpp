@@ -414,6 +414,63 @@ void scaleTable(QTextTable* t, double k)
     batch.endEditBlock();
 }
 
+int bookmarksOntoText(QTextDocument* doc)
+{
+    const auto bookmarked = [](const QTextBlock& b) {
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (!it.fragment().charFormat().stringProperty(prop::Bookmark).isEmpty())
+                return true;
+        return false;
+    };
+    struct Move {
+        QTextFragment from;
+        QTextBlock to;
+    };
+    std::vector<Move> moves;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().trimmed().isEmpty() || !bookmarked(b))
+            continue;
+        QTextBlock to = b.next();
+        while (to.isValid() && to.text().trimmed().isEmpty())
+            to = to.next();
+        if (!to.isValid() || bookmarked(to))
+            continue;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (!it.fragment().charFormat().stringProperty(prop::Bookmark).isEmpty()) {
+                moves.push_back({it.fragment(), to});
+                break;
+            }
+    }
+    if (moves.empty())
+        return 0;
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    // from the end: the bookmark nearest a text takes it
+    int moved = 0;
+    for (auto m = moves.rbegin(); m != moves.rend(); ++m) {
+        if (bookmarked(m->to))
+            continue;
+        const QString name = m->from.charFormat().stringProperty(prop::Bookmark);
+        QTextCharFormat plain = m->from.charFormat();
+        plain.clearProperty(prop::Bookmark);
+        c.setPosition(m->from.position());
+        c.setPosition(m->from.position() + m->from.length(), QTextCursor::KeepAnchor);
+        c.setCharFormat(plain);
+        const QString text = m->to.text();
+        int first = 0;
+        while (first < text.size() && text.at(first).isSpace())
+            ++first;
+        QTextCharFormat mark;
+        mark.setProperty(prop::Bookmark, name);
+        c.setPosition(m->to.position() + first);
+        c.setPosition(m->to.position() + int(text.size()), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(mark);
+        ++moved;
+    }
+    c.endEditBlock();
+    return moved;
+}
+
 int fitToWidth(QTextDocument* doc, double width)
 {
     if (!doc || !(width > 0))

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -194,6 +195,24 @@ TEST(RunOutput, ContentsPagesResolvedByThePaginatorWithPageOffset)
     r.standardComposition();
     auto f = r.form(0, 0);
     f->RunOutput();
+    // in the saved file each bookmark starts on its heading's text, and each page reference holds
+    // the page of its heading as its shown result (readers that do not lay the fields out show it)
+    QFile saved(f->FSavedFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString rtf = QString::fromLatin1(saved.readAll());
+    QHash<QString, QString> marked;  // bookmark → the text it starts on
+    static const QRegularExpression start(R"(\{\\\*\\bkmkstart ([^}]+)\}((?:\{\\[a-z0-9\\]+ )?)([^\\{}]*))");
+    for (auto it = start.globalMatch(rtf); it.hasNext();) {
+        const auto m = it.next();
+        marked.insert(m.captured(1), m.captured(3).trimmed());
+    }
+    static const QRegularExpression ref(R"(PAGEREF ([^ ]+) \\\\h\}\{\\fldrslt\{[^ ]* (\d+)\})");
+    QStringList refs;
+    for (auto it = ref.globalMatch(rtf); it.hasNext();) {
+        const auto m = it.next();
+        refs << marked.value(m.captured(1)) + " " + m.captured(2);
+    }
+    EXPECT_EQ(refs.join(", ").toStdString(), "Vorwort 1, Tabelle 2, Text1 3, Tabelle1 4, Bild 5") << rtf.left(4000).toStdString();
     RichDocument back;
     ASSERT_TRUE(RtfReader().readFile(f->FSavedFile, back));
     back.setVariable("PageOffset", "3");

@@ -1,5 +1,6 @@
 #include "shell/richtext/PdfExport.h"
 #include "shell/richtext/RtfReader.h"
+#include "shell/richtext/RtfWriter.h"
 
 #include "support/TempDir.h"
 
@@ -793,3 +794,61 @@ TEST(Paginator, PaperSmallerThanItsMarginsGetsHalfOfItAsBody)
     }
 }
 
+// A contents bookmark written before its block (on a blank paragraph) moves onto the heading that
+// follows, past the heading's page break, so readers that resolve page references themselves
+// name the heading's page; the references' shown results are the pages of the PDF's layout.
+TEST(PdfExport, BookmarksOnTheirHeadingsAndPageReferencesHoldTheirPages)
+{
+    RichDocument d;
+    QTextCursor c(d.body());
+    const auto ref = [&](const QString& bookmark) {
+        QTextCharFormat f;
+        f.setProperty(prop::Field, int(FieldKind::PageRef));
+        f.setProperty(prop::FieldArg, bookmark);
+        c.insertText("Eintrag " + bookmark + "\t", QTextCharFormat());
+        c.insertText("1", f);
+        c.insertBlock();
+    };
+    ref("_Toc0");
+    ref("_Toc1");
+    ref("_Toc2");
+    const auto heading = [&](const QString& bookmark, const QString& text, bool newPage) {
+        QTextCharFormat mark;
+        mark.setProperty(prop::Bookmark, bookmark);
+        c.insertText(" ", mark);
+        QTextBlockFormat bf;
+        if (newPage)
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.insertBlock(bf, QTextCharFormat());
+        c.insertText(text);
+        c.insertBlock(QTextBlockFormat());
+        c.insertText("Text zu " + text);
+        c.insertBlock();
+    };
+    heading("_Toc0", "Erste", false);
+    heading("_Toc1", "Zweite", true);
+    // a bookmark on its own text stays where it is
+    QTextCharFormat mark;
+    mark.setProperty(prop::Bookmark, "_Toc2");
+    QTextBlockFormat bf;
+    bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.setBlockFormat(bf);
+    c.insertText("Dritte", mark);
+    EXPECT_EQ(bookmarksOntoText(d.body()), 2);
+    EXPECT_EQ(bookmarksOntoText(d.body()), 0);
+    const QByteArray rtf = RtfWriter::write(d);
+    for (const char* marked : {"{\\*\\bkmkstart _Toc0}{\\f0\\fs", "{\\*\\bkmkstart _Toc1}{\\f0\\fs", "{\\*\\bkmkstart _Toc2}{\\f0\\fs"})
+        EXPECT_TRUE(rtf.contains(marked)) << marked;
+    for (const char* text : {"Erste}", "Zweite}", "Dritte}"}) {
+        const qsizetype at = rtf.indexOf(text), bookmark = rtf.lastIndexOf("bkmkstart", at), par = rtf.lastIndexOf("\\par", at);
+        EXPECT_GT(bookmark, par) << text << ": the bookmark is in the heading's paragraph";
+    }
+    EXPECT_EQ(cachePageReferences(d), 2);
+    EXPECT_EQ(cachePageReferences(d), 0);
+    QStringList shown;
+    for (QTextBlock b = d.body()->begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith("Eintrag "))
+            shown << b.text().simplified();
+    EXPECT_EQ(shown.join(", ").toStdString(), "Eintrag _Toc0 1, Eintrag _Toc1 2, Eintrag _Toc2 3");
+    EXPECT_TRUE(RtfWriter::write(d).contains("PAGEREF _Toc1 \\\\h}{\\fldrslt{\\f0\\fs20 2}}"));
+}
