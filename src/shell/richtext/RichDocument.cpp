@@ -428,18 +428,18 @@ int bookmarksOntoText(QTextDocument* doc)
     };
     std::vector<Move> moves;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        if (!b.text().trimmed().isEmpty() || !bookmarked(b))
+        // the last bookmark of the paragraph, on a blank rest of it (after a picture, say)
+        QTextFragment last;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (!it.fragment().charFormat().stringProperty(prop::Bookmark).isEmpty())
+                last = it.fragment();
+        if (!last.isValid() || !b.text().mid(last.position() - b.position()).trimmed().isEmpty())
             continue;
         QTextBlock to = b.next();
         while (to.isValid() && to.text().trimmed().isEmpty())
             to = to.next();
-        if (!to.isValid() || bookmarked(to))
-            continue;
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (!it.fragment().charFormat().stringProperty(prop::Bookmark).isEmpty()) {
-                moves.push_back({it.fragment(), to});
-                break;
-            }
+        if (to.isValid() && !bookmarked(to))
+            moves.push_back({last, to});
     }
     if (moves.empty())
         return 0;

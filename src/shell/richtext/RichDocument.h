@@ -159,9 +159,10 @@ int dropLeadingTabs(QTextDocument* doc);
 // stays as written. One edit block. Returns the number of paragraphs changed.
 int rightTabsForLeadingTabs(QTextDocument* doc);
 
-// A bookmark on a paragraph of nothing but blanks marks what follows: it moves onto the text of
-// the next paragraph that has some (a heading a page break may put on the next page) unless that
-// one has a bookmark of its own. One edit block. Returns the number of bookmarks moved.
+// A bookmark on the blank end of a paragraph (nothing but blanks after it) marks what follows:
+// it moves onto the text of the next paragraph that has some (a heading a page break may put on
+// the next page) unless that one has a bookmark of its own. One edit block. Returns the number
+// of bookmarks moved.
 int bookmarksOntoText(QTextDocument* doc);
 
 // Default character format of new documents (Arial 10 pt).

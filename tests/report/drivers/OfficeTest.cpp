@@ -7,6 +7,8 @@
 #include "report/support/House18599.h"
 #include "report/support/HouseProject.h"
 #include "report/support/OfficeReport.h"
+#include "report/support/PrintedPages.h"
+#include "project/composition/Composition.h"
 #include "report/support/ReportReader.h"
 #include "shell/richtext/PdfExport.h"
 #include "shell/richtext/RtfReader.h"
@@ -123,4 +125,27 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
             EXPECT_TRUE(pdfText.contains(total)) << total.toStdString();
         }
     }
+    // the house's whole report with its contents, as the office suite prints the saved file: each
+    // entry names the page its heading is on
+    if (!wbtest::report::HavePoppler())
+        return;
+    wb::project::LoadReportComposition(h.w->model(), wb::resourceDir() + "bervor1.sel", 0);
+    const auto all = h.run();
+    ASSERT_FALSE(all->FFailed);
+    ASSERT_GE(all->FTocEntries.size(), 15);
+    qputenv("WB_SOFFICE_PROFILE", (h.env.dir.path() + "/soffice-profile").toLocal8Bit());
+    const bool printed = OfficeConverter::ConvertAll({all->FSavedFile}, "pdf", h.env.dir.path(), &error, 120000);
+    if (profile.isEmpty())
+        qunsetenv("WB_SOFFICE_PROFILE");
+    else
+        qputenv("WB_SOFFICE_PROFILE", profile);
+    ASSERT_TRUE(printed) << error.toStdString();
+    const QString lo = h.env.dir.path() + "/" + QFileInfo(all->FSavedFile).completeBaseName() + ".pdf";
+    const QString keep = qEnvironmentVariable("WB_PRINTED_PAGES_DIR");  // a folder for looking at the pages
+    if (!keep.isEmpty())
+        for (const QString& file : {lo, all->FSavedFile})
+            QFile::copy(file, keep + "/office-" + QFileInfo(file).fileName());
+    const auto pages = wbtest::report::PdfWords(lo);
+    ASSERT_GE(pages.size(), 20u);
+    wbtest::report::CheckContents(pages, all->FTocEntries, 1);
 }

@@ -55,6 +55,60 @@ inline std::vector<std::vector<PdfWord>> PdfWords(const QString& pdf)
     return pages;
 }
 
+// Each contents entry ("heading=bookmark") names the page its heading begins on (printed
+// numbers from firstPageNumber on); printedHeadings: the heading a form prints where its
+// contents entry reads otherwise.
+inline void CheckContents(const std::vector<std::vector<PdfWord>>& pages, const QStringList& toc, int firstPageNumber,
+                          const QHash<QString, QString>& printedHeadings = {})
+{
+    int tocPage = -1;
+    for (std::size_t p = 0; p < pages.size() && tocPage < 0; ++p)
+        for (const PdfWord& w : pages[p])
+            if (w.text == QLatin1String("Inhaltsverzeichnis"))
+                tocPage = int(p);
+    ASSERT_GE(tocPage, 0);
+    const auto line = [&](const std::vector<PdfWord>& ws, const PdfWord& first) {
+        QStringList out;
+        for (const PdfWord& o : ws)
+            if (std::abs(o.y1 - first.y1) < 2 && o.x0 >= first.x0 - 0.5)
+                out << o.text;
+        return out.join(QLatin1Char(' '));
+    };
+    // contents: the page number of the heading's contents line; else the page of the first
+    // line outside the contents that the heading begins
+    const auto pageOf = [&](const QString& heading, bool contents) {
+        const QStringList first = heading.split(QLatin1Char(' '));
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (contents && int(p) != tocPage)
+                continue;
+            for (const PdfWord& w : pages[p]) {
+                if (w.text != first.first() || std::any_of(pages[p].begin(), pages[p].end(), [&](const PdfWord& o) {
+                        return std::abs(o.y1 - w.y1) < 2 && o.x1 < w.x0;
+                    }))
+                    continue;
+                const QString l = line(pages[p], w);
+                if (l != heading && !l.startsWith(heading + QLatin1Char(' ')))
+                    continue;
+                // a contents line: the heading and its page number at the end
+                bool ok = false;
+                const int n = l.section(QLatin1Char(' '), -1).toInt(&ok);
+                const bool entry = int(p) == tocPage && ok && l.size() > heading.size();
+                if (contents && entry)
+                    return n;
+                if (!contents && !entry)
+                    return int(p) + firstPageNumber;
+            }
+        }
+        return -1;
+    };
+    for (const QString& entry : toc) {
+        const QString heading = entry.left(entry.lastIndexOf(QLatin1Char('='))).simplified();
+        const int listed = pageOf(heading, true), found = pageOf(printedHeadings.value(heading, heading), false);
+        EXPECT_GT(listed, 0) << heading.toStdString();
+        EXPECT_EQ(listed, found) << heading.toStdString();
+    }
+}
+
 // Exports doc to pdf and checks the printed pages; toc: the contents entries ("heading=bookmark");
 // printedHeadings: the heading a form prints where its contents entry reads otherwise.
 inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QString& folder, const QStringList& toc = {},
@@ -182,54 +236,8 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
             EXPECT_TRUE(valued || !alone) << "page " << p + 1 << ": " << w.text.toStdString() << " without its values";
         }
     // the contents: each entry's page number is the page its heading begins on
-    if (!toc.isEmpty()) {
-        int tocPage = -1;
-        for (std::size_t p = 0; p < pages.size() && tocPage < 0; ++p)
-            for (const PdfWord& w : pages[p])
-                if (w.text == QLatin1String("Inhaltsverzeichnis"))
-                    tocPage = int(p);
-        ASSERT_GE(tocPage, 0);
-        const auto line = [&](const std::vector<PdfWord>& ws, const PdfWord& first) {
-            QStringList out;
-            for (const PdfWord& o : ws)
-                if (std::abs(o.y1 - first.y1) < 2 && o.x0 >= first.x0 - 0.5)
-                    out << o.text;
-            return out.join(QLatin1Char(' '));
-        };
-        // contents: the page number of the heading's contents line; else the page of the first
-        // line outside the contents that the heading begins
-        const auto pageOf = [&](const QString& heading, bool contents) {
-            const QStringList first = heading.split(QLatin1Char(' '));
-            for (std::size_t p = 0; p < pages.size(); ++p) {
-                if (contents && int(p) != tocPage)
-                    continue;
-                for (const PdfWord& w : pages[p]) {
-                    if (w.text != first.first() || std::any_of(pages[p].begin(), pages[p].end(), [&](const PdfWord& o) {
-                            return std::abs(o.y1 - w.y1) < 2 && o.x1 < w.x0;
-                        }))
-                        continue;
-                    const QString l = line(pages[p], w);
-                    if (l != heading && !l.startsWith(heading + QLatin1Char(' ')))
-                        continue;
-                    // a contents line: the heading and its page number at the end
-                    bool ok = false;
-                    const int n = l.section(QLatin1Char(' '), -1).toInt(&ok);
-                    const bool entry = int(p) == tocPage && ok && l.size() > heading.size();
-                    if (contents && entry)
-                        return n;
-                    if (!contents && !entry)
-                        return int(p) + doc.firstPageNumber();
-                }
-            }
-            return -1;
-        };
-        for (const QString& entry : toc) {
-            const QString heading = entry.left(entry.lastIndexOf(QLatin1Char('='))).simplified();
-            const int listed = pageOf(heading, true), found = pageOf(printedHeadings.value(heading, heading), false);
-            EXPECT_GT(listed, 0) << heading.toStdString();
-            EXPECT_EQ(listed, found) << heading.toStdString();
-        }
-    }
+    if (!toc.isEmpty())
+        CheckContents(pages, toc, doc.firstPageNumber(), printedHeadings);
     // no page is mostly black
     const std::vector<double> dark = DarkShares(pdf, folder);
     EXPECT_EQ(dark.size(), pages.size());

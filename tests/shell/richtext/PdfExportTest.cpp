@@ -812,9 +812,10 @@ TEST(PdfExport, BookmarksOnTheirHeadingsAndPageReferencesHoldTheirPages)
     ref("_Toc0");
     ref("_Toc1");
     ref("_Toc2");
-    const auto heading = [&](const QString& bookmark, const QString& text, bool newPage) {
+    const auto heading = [&](const QString& bookmark, const QString& text, bool newPage, const QString& before = {}) {
         QTextCharFormat mark;
         mark.setProperty(prop::Bookmark, bookmark);
+        c.insertText(before, QTextCharFormat());
         c.insertText(" ", mark);
         QTextBlockFormat bf;
         if (newPage)
@@ -826,7 +827,8 @@ TEST(PdfExport, BookmarksOnTheirHeadingsAndPageReferencesHoldTheirPages)
         c.insertBlock();
     };
     heading("_Toc0", "Erste", false);
-    heading("_Toc1", "Zweite", true);
+    // after the end of a paragraph's text (a picture's, say)
+    heading("_Toc1", "Zweite", true, QString(QChar::LineSeparator) + "Ende");
     // a bookmark on its own text stays where it is
     QTextCharFormat mark;
     mark.setProperty(prop::Bookmark, "_Toc2");
