@@ -6,7 +6,9 @@
 #include "report/drivers/Dispatch.h"
 #include "report/drivers/FormSupport.h"
 
+#include "kernel18599/calc/KernelEnEV.h"
 #include "kernel18599/coupling/KernelVariants.h"
+#include "project/economy/TProjectEconomy.h"
 #include "project/composition/Composition.h"
 #include "report/engine/FakeProject.h"
 #include "report/support/FormsProject.h"
@@ -19,6 +21,7 @@
 #include "shell/richtext/RtfWriter.h"
 #include "support/ShippedTable.h"
 #include "support/TempDir.h"
+#include "window18599/calcnwg/NwgTakeBack.h"
 
 #include <QDir>
 #include <QTextDocument>
@@ -37,9 +40,11 @@ class OfficeProject : public wbtest::FakeProject {
 public:
     wbtest::report::KernelPart part;
     wb::project::TVarErgebnis results;
+    wb::project::TVarOeko economy;
     int ProjectKind() const override { return 2; }
     const wb::project::IReportPart18599* PartNWG() const override { return &part; }
     const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
+    const wb::project::TVarOeko* Economics(int) const override { return &economy; }
     wb::shell::MemTable* ProjektTabelle() override { return p.m.Tables().ProjektTabelle; }
     // a block is a form by its number, or by its name in the shipped form table with its format
     // word (contents entry, page breaks)
@@ -113,6 +118,18 @@ struct Office {
             prj.results.AN = 250;
             prj.results.A = 640;
         }
+        // the reference building's H_T and CO2, which the window's calculation takes from the
+        // kernel into the variant's records
+        prj.results.HtRef = float(wb::kernel::calc::envelopeFigures(*kernel.reference).HT);
+        wb::project::TProjectEconomy economy(prj.p.m);
+        wb::window18599::nwg::TCarrierEnv carriers;
+        carriers.carrierOf = [&](const QString& id) { return economy.EnergieTraegerFromKernelId(id, 0); };
+        carriers.emission = [p](int n) -> std::optional<double> {
+            const QVariant x = p->fieldByName(QStringLiteral("EmCO%1").arg(n)).value();
+            return x.isValid() ? std::optional<double>(x.toDouble()) : std::nullopt;
+        };
+        carriers.factor = [](int) { return 1.0; };
+        prj.economy.CO2Ref = wb::window18599::nwg::ReferenceCO2(*kernel.reference, carriers, {});
         prj.part.kernel[0].Building = std::move(kernel.building);
         prj.part.kernel[0].ReferenceBuilding = std::move(kernel.reference);
     }
@@ -272,6 +289,11 @@ TEST(OfficeFormsNWG, ShippedCompositionRunsWithoutAFailingBlock)
         if (sixZones)
             for (const auto& z : wbtest::report::kSixZones)
                 EXPECT_TRUE(body.contains(QString::fromUtf8(z.name))) << z.name;
+        // the reference building's summary prints its H_T' and CO2 from the variant's records
+        ASSERT_GT(f.prj.results.HtRef, 0.0F);
+        ASSERT_GT(f.prj.economy.CO2Ref, 100.0F);
+        EXPECT_EQ(valueOf(body, "Ref. HT'"), fmt("%.3n W/(m²K)", {double(f.prj.results.HtRef / f.prj.results.A)}));
+        EXPECT_EQ(valueOf(body, "CO2-Emission Referenzgebäude"), fmt("%.0n kg/a", {double(f.prj.economy.CO2Ref)}));
         // the whole report as the output runs it, with its contents, as printed: nothing cut off,
         // numbers whole, contents entries on their headings' pages, monthly rows on their lines
         if (wbtest::report::HavePoppler()) {
