@@ -247,18 +247,12 @@ struct Plant {
     std::array<std::map<const KernelObject*, UnitLosses>, kServiceCount> unitLosses;
     std::array<std::map<const KernelObject*, std::map<QString, double>>, kServiceCount> unitZones;
 
-    // A fallback: the warning names the object, the input and what is counted instead; the
-    // building keeps it in its list of what was counted without losses or on a fallback value.
+    // A fallback, warned and listed; the iteration's scratch pass (no events, no kernel file) does
+    // neither: what it falls back on is not what the calculation counts.
     void warn(const KernelObject& o, const QString& attr, const QString& what) const
     {
-        const QString text = QStringLiteral("%1 (%2): %3").arg(o.name(), attr, what);
-        // the list names the object as the project does, with its kernel name
-        const QString who = o.description().isEmpty() || o.description() == o.name()
-                                ? o.name()
-                                : QStringLiteral("%1 [%2]").arg(o.description(), o.name());
-        b.setText(QStringLiteral("LossFree"), QStringLiteral("%1 (%2): %3").arg(who, attr, what), o.name() + QLatin1Char('/') + attr);
         if (events)
-            events->Warning(kWarning, 10, o.name(), text, attr);
+            warnFallback(b, events, o, attr, what);
     }
 
     // A share above 100 % is calculated as given; the warning names what it is of and the service.
@@ -2097,6 +2091,79 @@ void calculateBuilding(KernelBuilding& building, const KernelDatabase& db, Kerne
     }
     calculateBalance(building, db, events, climate);
     calculatePlant(building, db, events, climate);
+}
+
+namespace {
+
+// The inputs the fallbacks name, in the words of the plant's input pages.
+struct InputTerm {
+    const char* attr;
+    const char* german;
+};
+constexpr InputTerm kInputTerms[] = {
+    {"ApertureArea", "Aperturfläche"},
+    {"AuxFlag", "Hilfsenergie der Übergabe"},
+    {"AuxiliaryPower", "Hilfsleistung"},
+    {"BackupH", "Zusatzheizung Heizung"},
+    {"BackupW", "Zusatzheizung Trinkwarmwasser"},
+    {"Carrier", "Energieträger"},
+    {"CirculationSpread", "Temperaturspreizung der Zirkulation"},
+    {"CoefficientH", "Kennwerte der Übergabestation"},
+    {"ControllerPower", "Leistung der Regler"},
+    {"CoolingDownFactor", "Ankühlfaktor"},
+    {"CoolingDownFactorLimit", "Ankühlfaktoren"},
+    {"CoolingPower", "Auslegungswerte der Pumpe"},
+    {"Coverage", "Deckungsanteil"},
+    {"DailyLossHeatUp", "Tageswärmeverlust im Aufheizbetrieb"},
+    {"DesignPressureDifference", "Differenzdruck im Auslegungspunkt"},
+    {"EER", "Kältezahl"},
+    {"Efficiency", "Nutzungsgrad"},
+    {"EtaDehumidification", "Nutzungsgrad der Entfeuchtung"},
+    {"EtaL", "Teilnutzungsgrade"},
+    {"Generators", "Erzeuger"},
+    {"HeatGenerator", "Wärmeerzeuger"},
+    {"HeaterPressureDrop", "Druckverlust des Wärmeerzeugers"},
+    {"Humidification", "Befeuchtung"},
+    {"Length", "Leitungslänge"},
+    {"LineU", "Wärmedurchgangskoeffizient der Leitung"},
+    {"MaxPipeLength", "größte Leitungslänge"},
+    {"NetworkLosses", "Verluste des Verteilnetzes"},
+    {"Performance", "Leistungszahlen"},
+    {"Pipe", "Leitungen"},
+    {"Power", "Leistung"},
+    {"PowerControlFactor", "Korrekturfaktor der Leistungsregelung"},
+    {"PreHeating", "Luftvorwärmung"},
+    {"PumpPower", "Pumpenleistung"},
+    {"RadiationFactor", "Faktor für Strahlungseinfluss"},
+    {"SolarValue", "Kollektorertrag"},
+    {"SpecificFanPower", "spezifische Ventilatorleistung"},
+    {"StandbyLoss", "Bereitschaftsverlust"},
+    {"StandbyPower", "Leistungsaufnahme bei Stillstand"},
+    {"StorageKind", "Kältespeicher"},
+    {"ThermalEfficiency", "thermischer Wirkungsgrad"},
+};
+
+} // namespace
+
+QString fallbackInputName(const QString& attr)
+{
+    for (const InputTerm& t : kInputTerms)
+        if (attr == QLatin1String(t.attr))
+            return QString::fromUtf8(t.german);
+    return attr;
+}
+
+QString plantObjectName(const KernelObject& o)
+{
+    return o.description().isEmpty() ? o.name() : o.description();
+}
+
+void warnFallback(KernelBuilding& building, KernelEventSource* events, const KernelObject& o, const QString& attr, const QString& what)
+{
+    const QString text = QStringLiteral("%1 (%2): %3").arg(plantObjectName(o), fallbackInputName(attr), what);
+    building.setText(QStringLiteral("LossFree"), text, o.name() + QLatin1Char('/') + attr);
+    if (events)
+        events->Warning(kWarning, 10, o.name(), text, attr);
 }
 
 QStringList lossFreeItems(const KernelBuilding& building, const KernelObject* of)

@@ -40,9 +40,20 @@ QString carrierName(const KernelDatabase& db, const KernelBuilding& b, const QSt
 PlantHeat calculatePlant(KernelBuilding& building, const KernelDatabase& db, KernelEventSource& events,
                          const KernelClimate& climate);
 
+// A fallback of the plant: a value counted without losses or on a fallback in place of an input not
+// given. The warning ("P1_Calculator_Warning" 10, origin the object, detail the input) and the
+// building's list entry (its result `LossFree`, qualifier "object/input") read "name (input): what",
+// the object by its display name (plantObjectName), the input in German (fallbackInputName).
+void warnFallback(KernelBuilding& building, KernelEventSource* events, const KernelObject& o, const QString& attr,
+                  const QString& what);
+// The display name of a plant object: its description, its kernel name where it has none.
+QString plantObjectName(const KernelObject& o);
+// The German name of an input a fallback names ("AuxiliaryPower": "Hilfsleistung"); the attribute's
+// own name where the table has none.
+QString fallbackInputName(const QString& attr);
+
 // What the last plant calculation counted without losses or on a fallback value, one line per object
-// and input ("description [object] (input): what was counted", the object's name alone where it has no
-// description), sorted; of one object and the objects it holds when
+// and input (the text of warnFallback), sorted; of one object and the objects it holds when
 // given; empty when nothing fell back. Documents list them under "Ohne Verluste gerechnet:"
 // (kLossFreeHeading).
 QStringList lossFreeItems(const KernelBuilding& building, const KernelObject* of = nullptr);

@@ -13,20 +13,16 @@ namespace wb::kernel::calc {
 
 namespace {
 
-const QString kWarning = QStringLiteral("P1_Calculator_Warning");
 const QString kValue = QStringLiteral("Value");
 const QString kSeries = QStringLiteral("ComponentSeries");
 
 struct Values {
-    const KernelBuilding& building;
+    KernelBuilding& building;
     KernelEventSource* events;
     const KernelClimate& climate;
 
-    void warn(const KernelObject& o, const QString& attr, const QString& what) const
-    {
-        if (events)
-            events->Warning(kWarning, 10, o.name(), QStringLiteral("%1 (%2): %3").arg(o.name(), attr, what), attr);
-    }
+    // warned and listed as the plant's own fallbacks
+    void warn(const KernelObject& o, const QString& attr, const QString& what) const { warnFallback(building, events, o, attr, what); }
 
     static bool given(const KernelObject& o, const QString& a)
     {

@@ -102,7 +102,7 @@ TEST(KernelEnEV, ReferenceEnvelopeAndPrimaryEnergyAgainstTheHandFigures)
     const KernelObject& boiler = ref->object(QStringLiteral("hgen1_ref"));
     for (const char* a : {"NominalPower", "EfficiencyFull", "EfficiencyPart", "StandbyLoss70", "AuxiliaryPower"})
         EXPECT_FALSE(boiler.hasValue(QString::fromLatin1(a))) << a;
-    EXPECT_TRUE(calc::lossFreeItems(*ref, &boiler).join('\n').contains(QStringLiteral("(Efficiency): Nutzungsgrad fehlt, 1 angenommen")));
+    EXPECT_TRUE(calc::lossFreeItems(*ref, &boiler).join('\n').contains(QStringLiteral("(Nutzungsgrad): Nutzungsgrad fehlt, 1 angenommen")));
     const double qw = 40.0 * 150 / 1000 * 365;
     const double qpRef = 1.1 * (qhb(*ref) + qw);
     EXPECT_NEAR(ref->summary(QStringLiteral("PrimaryEnergy")).Total().Annual(), qpRef, 0.005 * qpRef);

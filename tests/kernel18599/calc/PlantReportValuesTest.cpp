@@ -12,16 +12,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 using namespace wb::kernel;
 
 namespace {
 
 struct SeenSink : IKernelEventSink {
-    QStringList seen; // origin|detail
+    QStringList seen;      // origin|detail
+    QStringList fallbacks; // origin/detail|text of the fallback warnings (code 10)
     SinkAnswer Invoke(int, const KernelEventArgument& a) override
     {
         seen << a.Origin + QLatin1Char('|') + a.Detail;
+        if (a.Code == QLatin1String("P1_Calculator_Warning_0010"))
+            fallbacks << a.Origin + QLatin1Char('/') + a.Detail + QLatin1Char('|') + a.Text;
         return SinkAnswer::Continue();
     }
 };
@@ -568,4 +572,79 @@ TEST(PlantReportValues, CoolingPumpsUnitsGroundCoolingAndTypes)
                         && warned("emistypeACH_21|ControllerPower"));
         }
     }
+}
+
+// Every fallback warned is listed, and nothing else: in a table of plants (each case adds objects to
+// the house and calculates again) the building's list holds one entry per object and input the
+// warnings name, with the warning's text (the object by its display name, the input in German).
+TEST(PlantReportValues, EveryFallbackWarnedIsListed)
+{
+    const struct {
+        const char* what;
+        std::function<void(House&)> add;
+    } cases[] = {
+        {"the house as it is", [](House&) {}},
+        {"typed pumps with every field empty, storage pump entered",
+         [](House& h) {
+             h.o("circH_10").create(QStringLiteral("HeatingDistribution"), QStringLiteral("distH_12")).create(QStringLiteral("HeatingPump"), QStringLiteral("pumpH_13"), QStringLiteral("Heizkreispumpe"));
+             h.b->create(QStringLiteral("DHWPumpType"), QStringLiteral("pumpDHWType_35"));
+             h.o("distDHW_30").create(QStringLiteral("DHWPump"), QStringLiteral("pumpDHW_35"), QStringLiteral("Zirkulationspumpe")).assignType(QStringLiteral("pumpDHWType_35"));
+             h.o("wstor_41").set(QStringLiteral("PumpPower"), 30.0F);
+             h.o("wstor_41").set(QStringLiteral("PumpPowerStandard"), false);
+         }},
+        {"district heating, gas store, ventilation unit",
+         [](House& h) {
+             KernelObject& hu = h.b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_70"));
+             KernelObject& dh = hu.create(QStringLiteral("HeatGenerator11"), QStringLiteral("hgen11_71"), QStringLiteral("Fernwärme"));
+             dh.set(QStringLiteral("Carrier"), QStringLiteral("id_HeatPlant_Fossil"));
+             h.b->create(QStringLiteral("DHWGeneratorType3"), QStringLiteral("wgen3Type_62"));
+             KernelObject& gs = h.o("unitDHW_40").create(QStringLiteral("DHWGenerator3"), QStringLiteral("wgen3_62"));
+             gs.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+             gs.assignType(QStringLiteral("wgen3Type_62"));
+             h.b->create(QStringLiteral("AirHandlingUnitRes"), QStringLiteral("unitAC_80")).set(QStringLiteral("PreHeating"), true);
+         }},
+        {"heat pump, solar fields, sorption heat pump, CHP with network losses",
+         [](House& h) {
+             KernelObject& u = h.o("unitH_20");
+             u.create(QStringLiteral("HeatGenerator8"), QStringLiteral("hgen8_23")).set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
+             KernelObject& combi = u.create(QStringLiteral("HeatGenerator5"), QStringLiteral("hgen5_24"));
+             combi.set(QStringLiteral("CollectorArea"), 10.0F);
+             combi.set(QStringLiteral("CollectorYield"), 350.0F);
+             h.o("unitDHW_40").create(QStringLiteral("DHWGenerator4"), QStringLiteral("wgen4_43"), QStringLiteral("Solaranlage"));
+             u.create(QStringLiteral("HeatGenerator23"), QStringLiteral("hgen23_25")).set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+             KernelObject& chp = u.create(QStringLiteral("HeatGenerator7"), QStringLiteral("hgen7_26"));
+             chp.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+             chp.set(QStringLiteral("NetworkLosses"), 5.0F);
+         }},
+        {"a hot-water boiler without standby loss",
+         [](House& h) { h.o("wgen5_42").set(QStringLiteral("StandbyLossStandard"), true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        House h(0, 16, 0);
+        c.add(h);
+        h.sink.seen.clear();
+        h.sink.fallbacks.clear();
+        h.nav.GetCalculationEngine().Calculate(*h.b);
+        QStringList listed;
+        for (auto it = h.b->results().cbegin(); it != h.b->results().cend(); ++it)
+            if (it.key().startsWith(QLatin1String("LossFree|")) && it.value().computed)
+                listed << it.key().section(QLatin1Char('|'), 1) + QLatin1Char('|') + it.value().text;
+        QStringList warned = h.sink.fallbacks;
+        warned.removeDuplicates();
+        warned.sort();
+        listed.sort();
+        ASSERT_FALSE(warned.isEmpty());
+        EXPECT_EQ(listed.join('\n').toStdString(), warned.join('\n').toStdString());
+        EXPECT_EQ(calc::lossFreeItems(*h.b).size(), warned.size());
+        for (const QString& line : calc::lossFreeItems(*h.b))
+            EXPECT_FALSE(line.contains(QLatin1Char('['))) << line.toStdString(); // no kernel names
+    }
+    // the hot-water boiler without standby loss is listed; a pump by its description, the input in German
+    House h(0, 16, 0);
+    h.o("wgen5_42").set(QStringLiteral("StandbyLossStandard"), true);
+    h.o("distDHW_30").create(QStringLiteral("DHWPump"), QStringLiteral("pumpDHW_35"), QStringLiteral("Zirkulationspumpe"));
+    h.nav.GetCalculationEngine().Calculate(*h.b);
+    EXPECT_TRUE(calc::lossFreeItems(*h.b, &h.o("wgen5_42")).join('\n').contains(QStringLiteral("(Bereitschaftsverlust): Bereitschaftsverlust fehlt, Kessel ohne Bereitschaftsverlust")));
+    EXPECT_TRUE(calc::lossFreeItems(*h.b, &h.o("pumpDHW_35")).contains(QStringLiteral("Zirkulationspumpe (Leistung): Pumpenleistung fehlt, Pumpe ohne Hilfsenergie")));
 }

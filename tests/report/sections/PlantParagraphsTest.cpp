@@ -549,7 +549,12 @@ TEST(PlantParagraphs, ParagraphsOfACalculatedHouse)
     call.variant = 1;
     WritePlantParagraph(QStringLiteral("WriteHeatingCircuit"), doc.d, call);
     QStringList l = doc.lines();
-    ASSERT_EQ(l.size(), 6);
+    // the circuit lists what its objects were counted without (its pump's design pressure)
+    const QStringList circuitFallbacks = wb::kernel::calc::lossFreeItems(*b, &c);
+    ASSERT_EQ(l.size(), 6 + 1 + circuitFallbacks.size());
+    EXPECT_EQ(l[6], QString::fromUtf8(wb::kernel::calc::kLossFreeHeading));
+    EXPECT_EQ(l.mid(7), circuitFallbacks);
+    EXPECT_TRUE(circuitFallbacks.join('\n').contains(QStringLiteral("(Differenzdruck im Auslegungspunkt): "))) << circuitFallbacks.join('\n').toStdString();
     EXPECT_EQ(valueOf(l[0]), QStringLiteral("55 °C"));
     EXPECT_EQ(valueOf(l[2]), QStringLiteral("50 °C"));
     EXPECT_EQ(valueOf(l[3]), QStringLiteral("30 °C"));
@@ -561,7 +566,9 @@ TEST(PlantParagraphs, ParagraphsOfACalculatedHouse)
     Doc pumpDoc;
     WritePlantParagraph(QStringLiteral("WriteHeatingPump"), pumpDoc.d, {b.get(), &pump});
     const QStringList pl = pumpDoc.lines();
-    ASSERT_EQ(pl.size(), 5);
+    // and lists its design pressure difference counted as 0
+    ASSERT_EQ(pl.size(), 5 + 1 + wb::kernel::calc::lossFreeItems(*b, &pump).size());
+    EXPECT_EQ(pl.mid(6), wb::kernel::calc::lossFreeItems(*b, &pump));
     EXPECT_EQ(valueOf(pl[0]), QStringLiteral("20 kPa"));
     EXPECT_EQ(valueOf(pl[1]), QStringLiteral("0 kPa"));
     EXPECT_EQ(valueOf(pl[2]), QStringLiteral("40 W"));

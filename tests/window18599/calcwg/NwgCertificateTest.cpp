@@ -259,17 +259,22 @@ TEST(NwgCertificate, TheCertificateWindowListsWhatWasCountedWithoutLosses)
     ASSERT_EQ(lines.size(), items.size() + 1);
     EXPECT_EQ(lines[0], QStringLiteral("Ohne Verluste gerechnet:"));
     EXPECT_EQ(lines.mid(1), items);
-    // each line names a plant object of the office by its kernel name
-    const QStringList names = [&] {
-        QStringList out;
-        for (const QString& line : lines.mid(1)) {
-            const qsizetype open = line.indexOf(QLatin1Char('[')), close = line.indexOf(QLatin1Char(']'));
-            out << (open >= 0 && close > open ? line.mid(open + 1, close - open - 1) : line.section(QLatin1Char(' '), 0, 0));
-        }
-        return out;
-    }();
-    for (const QString& name : names)
-        EXPECT_TRUE(b.tryObject(name)) << name.toStdString();
+    // each line names a plant object of the office by its display name and the input in German,
+    // no kernel name in brackets
+    int kept = 0;
+    for (auto it = b.results().cbegin(); it != b.results().cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("LossFree|")) || !it.value().computed)
+            continue;
+        ++kept;
+        const QString qualifier = it.key().section(QLatin1Char('|'), 1);
+        const wb::kernel::KernelObject* o = b.tryObject(qualifier.section(QLatin1Char('/'), 0, 0));
+        ASSERT_TRUE(o) << qualifier.toStdString();
+        const QString head = wb::kernel::calc::plantObjectName(*o) + QStringLiteral(" (") +
+                             wb::kernel::calc::fallbackInputName(qualifier.section(QLatin1Char('/'), 1)) + QStringLiteral("): ");
+        EXPECT_TRUE(it.value().text.startsWith(head)) << it.value().text.toStdString();
+        EXPECT_FALSE(it.value().text.contains(QLatin1Char('['))) << it.value().text.toStdString();
+    }
+    EXPECT_EQ(kept, items.size());
     if (qEnvironmentVariableIsSet("WB_GRAB_DIR"))
         w.grab().save(QDir(qEnvironmentVariable("WB_GRAB_DIR")).filePath(QStringLiteral("eaw_lossfree.png")));
 }
