@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMutexLocker>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -124,6 +125,35 @@ LogLevel levelOfQtMessage(QtMsgType type)
 
 namespace {
 
+QStringList& subjects()
+{
+    thread_local QStringList stack;
+    return stack;
+}
+
+} // namespace
+
+MessageSubject::MessageSubject(const QString& name) { subjects().append(name); }
+
+MessageSubject::~MessageSubject() { subjects().removeLast(); }
+
+QString MessageSubject::current()
+{
+    const QStringList& s = subjects();
+    return s.isEmpty() ? QString() : s.last();
+}
+
+QString germanQtMessage(const QString& text)
+{
+    if (!text.contains(QLatin1String("JPEG"), Qt::CaseInsensitive))
+        return text;
+    const QString subject = MessageSubject::current();
+    const QString picture = subject.isEmpty() ? QStringLiteral("Ein Bild") : QStringLiteral("Das Bild \"%1\"").arg(subject);
+    return picture + QStringLiteral(" ist keine fehlerfreie JPEG-Datei und wird nur so weit gezeigt, wie es sich lesen lässt.");
+}
+
+namespace {
+
 // Console and file of the program's log, shared by the logger and Qt's message handler.
 struct ProgramLog {
     QMutex mutex;
@@ -136,14 +166,6 @@ ProgramLog& programLog()
 {
     static ProgramLog* log = new ProgramLog; // lives until the program ends
     return *log;
-}
-
-// The picture decoder speaks English: its complaints reach the log as one German line.
-QString germanQtMessage(const QString& text)
-{
-    if (text.contains(QLatin1String("JPEG"), Qt::CaseInsensitive))
-        return QStringLiteral("Ein Bild ist keine lesbare JPEG-Datei und wird nicht gezeigt.");
-    return text;
 }
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& text)

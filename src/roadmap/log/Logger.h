@@ -94,4 +94,22 @@ Logger* standardLogger();
 // The Qt message type as a log level: warning -> WARN, critical -> ERROR.
 LogLevel levelOfQtMessage(QtMsgType type);
 
+// Names what this thread works on (a picture being decoded) for Qt's messages that come
+// meanwhile: the program's log line about a broken picture names it. Scopes nest; the
+// innermost holds.
+class MessageSubject {
+public:
+    explicit MessageSubject(const QString& name);
+    ~MessageSubject();
+    MessageSubject(const MessageSubject&) = delete;
+    MessageSubject& operator=(const MessageSubject&) = delete;
+
+    // The innermost subject of this thread; empty outside every scope.
+    static QString current();
+};
+
+// A Qt message as the program's log writes it: the picture decoder's English complaints as one
+// German line naming the current subject; other messages as they are.
+QString germanQtMessage(const QString& text);
+
 } // namespace stufenweg

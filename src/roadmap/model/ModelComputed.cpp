@@ -1,6 +1,9 @@
 // Computed properties, change connections and the other hand-written members of the model.
 #include "roadmap/model/ModelClasses.h"
 
+#include "roadmap/log/Logger.h"
+#include "roadmap/model/ProjektFile.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QImage>
@@ -82,6 +85,7 @@ QByteArray TSFPImage::streamRectedWC() const
     const QVariantList kept = property("streamRectedKept").toList();
     if (kept.size() == 3 && kept[0].toByteArray().isSharedWith(*m_stream) && kept[1].toRect() == m_visibleArea)
         return kept[2].toByteArray();
+    const stufenweg::MessageSubject subject(pictureName(this));
     const QByteArray cut = cutVisibleArea(*m_stream, m_visibleArea);
     const_cast<TSFPImage*>(this)->setProperty("streamRectedKept", QVariantList{*m_stream, m_visibleArea, cut});
     return cut;
@@ -103,6 +107,7 @@ void TSFPImage::fitVisibleArea(double ratio)
         return;
     setProperty("dummy", false);
     // the picture's size from its header, as reading the whole picture would give it
+    const stufenweg::MessageSubject subject(pictureName(this));
     QByteArray data = QByteArray::fromBase64(*m_stream);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

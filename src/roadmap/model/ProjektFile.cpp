@@ -1,5 +1,6 @@
 #include "roadmap/model/ProjektFile.h"
 
+#include "roadmap/log/Logger.h"
 #include "roadmap/model/MetaTypes.h"
 #include "roadmap/model/ProjektXml.h"
 
@@ -26,6 +27,7 @@ struct ImageSlot {
     std::function<TSFPImage*()> get;
     std::function<void(TSFPImageBeschreibung*)> set;
     double ratio;
+    const char* name; // page of the page tree, field
 };
 
 // The thirteen slots, in the order of the preparation steps.
@@ -35,26 +37,26 @@ std::vector<ImageSlot> imageSlots(TiSFPProjekt* p)
     TSfpFotosGrafiken* f = p->fotos();
     TEnergieberater* eb = p->energieberater();
     if (f)
-        s.push_back({[f] { return f->titel(); }, [f](TSFPImageBeschreibung* i) { f->settitel(i); }, 53.0 / 30.0});
+        s.push_back({[f] { return f->titel(); }, [f](TSFPImageBeschreibung* i) { f->settitel(i); }, 53.0 / 30.0, "Deckblatt, Titelbild"});
     if (eb) {
         s.push_back({[eb] { return eb->ausgeschriebene_unterschrift(); },
-                     [eb](TSFPImageBeschreibung* i) { eb->setausgeschriebene_unterschrift(i); }, 0.0});
+                     [eb](TSFPImageBeschreibung* i) { eb->setausgeschriebene_unterschrift(i); }, 0.0, "Anschreiben, Unterschrift"});
     }
     if (!f)
         return s;
-    s.push_back({[f] { return f->fotoHeute1(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute1(i); }, 1.0});
-    s.push_back({[f] { return f->fotoHeute2(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute2(i); }, 1.0});
-    s.push_back({[f] { return f->fotoHeute3(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute3(i); }, 1.0});
-    s.push_back({[f] { return f->fotoHeute4(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute4(i); }, 1.0});
-    s.push_back({[f] { return f->fotoHeute5(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute5(i); }, 1.0});
-    s.push_back({[f] { return f->ansichten1(); }, [f](TSFPImageBeschreibung* i) { f->setansichten1(i); }, 1.0});
-    s.push_back({[f] { return f->ansichten2(); }, [f](TSFPImageBeschreibung* i) { f->setansichten2(i); }, 1.0});
-    s.push_back({[f] { return f->ansichten3(); }, [f](TSFPImageBeschreibung* i) { f->setansichten3(i); }, 1.0});
-    s.push_back({[f] { return f->ansichten4(); }, [f](TSFPImageBeschreibung* i) { f->setansichten4(i); }, 1.0});
+    s.push_back({[f] { return f->fotoHeute1(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute1(i); }, 1.0, "Ihr Haus Heute, Foto 1"});
+    s.push_back({[f] { return f->fotoHeute2(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute2(i); }, 1.0, "Ihr Haus Heute, Foto 2"});
+    s.push_back({[f] { return f->fotoHeute3(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute3(i); }, 1.0, "Ihr Haus Heute, Foto 3"});
+    s.push_back({[f] { return f->fotoHeute4(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute4(i); }, 1.0, "Ihr Haus Heute, Foto 4"});
+    s.push_back({[f] { return f->fotoHeute5(); }, [f](TSFPImageBeschreibung* i) { f->setfotoHeute5(i); }, 1.0, "Ihr Haus Heute, Foto 5"});
+    s.push_back({[f] { return f->ansichten1(); }, [f](TSFPImageBeschreibung* i) { f->setansichten1(i); }, 1.0, "Gebäudeansichten, Ansicht 1"});
+    s.push_back({[f] { return f->ansichten2(); }, [f](TSFPImageBeschreibung* i) { f->setansichten2(i); }, 1.0, "Gebäudeansichten, Ansicht 2"});
+    s.push_back({[f] { return f->ansichten3(); }, [f](TSFPImageBeschreibung* i) { f->setansichten3(i); }, 1.0, "Gebäudeansichten, Ansicht 3"});
+    s.push_back({[f] { return f->ansichten4(); }, [f](TSFPImageBeschreibung* i) { f->setansichten4(i); }, 1.0, "Gebäudeansichten, Ansicht 4"});
     s.push_back({[f] { return f->gebaeudefoto_fahrplan(); },
-                 [f](TSFPImageBeschreibung* i) { f->setgebaeudefoto_fahrplan(i); }, 1.0});
+                 [f](TSFPImageBeschreibung* i) { f->setgebaeudefoto_fahrplan(i); }, 1.0, "Fahrplan, Gebäudefoto"});
     s.push_back({[f] { return f->gebaeudefoto_zustand(); },
-                 [f](TSFPImageBeschreibung* i) { f->setgebaeudefoto_zustand(i); }, 1.0});
+                 [f](TSFPImageBeschreibung* i) { f->setgebaeudefoto_zustand(i); }, 1.0, "energetischer Zustand, Gebäudefoto"});
     return s;
 }
 
@@ -134,8 +136,40 @@ void linkProjectReferences(TiSFPProjekt* p)
     }
 }
 
+void namePictures(TiSFPProjekt* p)
+{
+    for (const ImageSlot& s : imageSlots(p))
+        if (TSFPImage* img = s.get())
+            setPictureName(img, QString::fromUtf8(s.name));
+    TMassnahmenpaketListe5* mps = p->massnahmenpakete();
+    if (!mps)
+        return;
+    for (int i = 0; i < mps->size(); ++i) {
+        TSanierungskompListe7* ks = mps->at(i) ? mps->at(i)->sanierungskomponenten() : nullptr;
+        for (int j = 0; ks && j < ks->size(); ++j) {
+            TSFPImageBeschreibungList* sketches = ks->at(j) ? ks->at(j)->prinzipskizzen() : nullptr;
+            for (int k = 0; sketches && k < sketches->size(); ++k)
+                if (sketches->at(k))
+                    setPictureName(sketches->at(k), QStringLiteral("Maßnahmenpaket %1, Sanierungskomponente %2, Prinzipskizze %3")
+                                                        .arg(i + 1).arg(j + 1).arg(k + 1));
+        }
+    }
+}
+
+QString pictureName(const QObject* picture)
+{
+    return picture ? picture->property("bildname").toString() : QString();
+}
+
+void setPictureName(QObject* picture, const QString& name)
+{
+    if (picture)
+        picture->setProperty("bildname", name);
+}
+
 void prepareProjekt(TiSFPProjekt* p)
 {
+    namePictures(p);
     if (p->massnahmenpakete()) {
         const TMassnahmenpaketListe5& mps = *p->massnahmenpakete();
         for (int i = 0; i < mps.size(); ++i) {
@@ -174,6 +208,7 @@ void shrinkImage(TSFPImage* image, TiSFPProjekt* owner)
 {
     if (!image || !image->stream() || image->stream()->isEmpty())
         return; // an empty sketch is allowed: nothing to read
+    const stufenweg::MessageSubject subject(pictureName(image));
     QByteArray data = QByteArray::fromBase64(*image->stream());
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -234,6 +269,7 @@ void addDummyImages(TiSFPProjekt* p)
             continue;
         auto* img = new TSFPImageBeschreibung();
         img->setProperty("dummy", true);
+        setPictureName(img, QString::fromUtf8(s.name));
         QByteArray* fresh = img->stream();
         img->setstream(new QByteArray(dummy));
         delete fresh;

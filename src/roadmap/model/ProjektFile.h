@@ -18,7 +18,13 @@ TiSFPProjekt* loadProjektFile(const QString& path, QString* errorText = nullptr)
 QString projektFileName(const QString& path);
 
 void linkProjectReferences(TiSFPProjekt* projekt);
+// Names the pictures, removes empty ones, shrinks, fits and fills the empty slots.
 void prepareProjekt(TiSFPProjekt* projekt);
+// Gives every picture the name the user finds it by, page and field ("Ihr Haus Heute, Foto 3"):
+// a message about a picture that cannot be read names it.
+void namePictures(TiSFPProjekt* projekt);
+QString pictureName(const QObject* picture);
+void setPictureName(QObject* picture, const QString& name);
 void removeEmptyImages(TiSFPProjekt* projekt);
 void shrinkImages(TiSFPProjekt* projekt);
 // Re-encodes a picture larger than 1200 pixels to fit 1200 x 1200; others stay untouched.

@@ -1,7 +1,9 @@
 #include "roadmap/widgets/KivImage.h"
 
+#include "roadmap/log/Logger.h"
 #include "roadmap/model/MetaTypes.h"
 #include "roadmap/model/ModelClasses.h"
+#include "roadmap/model/ProjektFile.h"
 #include "roadmap/widgets/AspectRatioPixmapLabel.h"
 #include "shell/app/MessageBoxes.h"
 
@@ -159,6 +161,7 @@ void KivImage::showPicture(iSFP::TSFPImage* p)
     fillFields();
     if (p && !isDummy(p)) {
         QPixmap pixmap;
+        const stufenweg::MessageSubject subject(iSFP::pictureName(p));
         pixmap.loadFromData(QByteArray::fromBase64(p->streamWC()), "JPG");
         m_label->setFrameStyle(QFrame::NoFrame);
         m_label->setPixmap(pixmap);
@@ -266,6 +269,10 @@ void KivImage::onImgClicked()
         if (!check.open(QIODevice::ReadOnly))
             return;
     }
+    // a new picture is known by its file until the project names it
+    const QString name = m_picture && !iSFP::pictureName(m_picture).isEmpty() ? iSFP::pictureName(m_picture)
+                                                                             : QFileInfo(path).fileName();
+    const stufenweg::MessageSubject subject(name);
     QImageReader reader(path);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide))
@@ -286,6 +293,7 @@ void KivImage::onImgClicked()
     }
     if (!m_picture)
         m_picture = new iSFP::TSFPImageBeschreibung();
+    iSFP::setPictureName(m_picture, name);
     m_picture->setProperty("dummy", false);
     replaceStream(jpeg.toBase64());
     m_picture->setvisibleArea(QRect(0, 0, 0, 0));

@@ -1,9 +1,13 @@
 // The program's log: line format, levels, sinks, and Qt's messages kept out of the capture.
 
 #include "roadmap/log/Logger.h"
+#include "roadmap/model/Fixture.h"
+#include "roadmap/model/ProjektFile.h"
+#include "roadmap/validator/ValidFixture.h"
 #include "support/TempDir.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace stufenweg;
@@ -81,7 +85,7 @@ TEST(RoadmapLog, CaptureGetsTheLoggersLinesAndFileGetsQtMessagesToo)
     qWarning("Not a JPEG file: starts with 0x89 0x50"); // the picture decoder's English
     EXPECT_EQ(capture, QStringLiteral("ERROR - Befund\nWARN - Hinweis\n"));
     EXPECT_EQ(second, QStringLiteral("INFO - neu\n"));
-    EXPECT_EQ(readAll(other), QStringLiteral("INFO - neu\nWARN - auch neu\nWARN - Ein Bild ist keine lesbare JPEG-Datei und wird nicht gezeigt.\n"));
+    EXPECT_EQ(readAll(other), QStringLiteral("INFO - neu\nWARN - auch neu\nWARN - Ein Bild ist keine fehlerfreie JPEG-Datei und wird nur so weit gezeigt, wie es sich lesen lässt.\n"));
     EXPECT_FALSE(readAll(path).contains(QStringLiteral("neu")));
 
     // Without a path no file is written; an unwritable path loses only its lines.
@@ -89,8 +93,45 @@ TEST(RoadmapLog, CaptureGetsTheLoggersLinesAndFileGetsQtMessagesToo)
     log->error(QStringLiteral("ins Leere"));
     setupLogging(nullptr, QString());
     log->error(QStringLiteral("nur Konsole"));
-    EXPECT_EQ(readAll(other), QStringLiteral("INFO - neu\nWARN - auch neu\nWARN - Ein Bild ist keine lesbare JPEG-Datei und wird nicht gezeigt.\n"));
+    EXPECT_EQ(readAll(other), QStringLiteral("INFO - neu\nWARN - auch neu\nWARN - Ein Bild ist keine fehlerfreie JPEG-Datei und wird nur so weit gezeigt, wie es sich lesen lässt.\n"));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/kein/ordner/x.log")));
+}
+
+// A picture the decoder complains about is named in the log by its page and field, or by the
+// subject of the scope around the decoding; without one it is "Ein Bild".
+TEST(RoadmapLog, ABrokenPictureIsNamedByItsPageAndField)
+{
+    wbtest::TempDir dir;
+    const QString path = dir.path() + QStringLiteral("/bilder.log");
+    setupLogging(nullptr, path);
+    // JPEGs cut off before their end: readable in part, the decoder complains
+    auto cutOff = [](int w, int h) {
+        const QByteArray whole = QByteArray::fromBase64(wbtest::jpegBase64(w, h));
+        return whole.left(whole.size() * 2 / 3).toBase64();
+    };
+    std::unique_ptr<iSFP::TiSFPProjekt> p(wbtest::makeValidProjekt(2, 2));
+    p->fotos()->fotoHeute3()->setstream(new QByteArray(cutOff(1300, 90))); // shrunk when prepared
+    iSFP::TSFPImageBeschreibung* sketch = p->massnahmenpakete()->at(1)->sanierungskomponenten()->at(0)->prinzipskizzen()->at(0);
+    sketch->setstream(new QByteArray(cutOff(120, 90)));
+    iSFP::prepareProjekt(p.get());
+    sketch->setvisibleArea(QRect(10, 10, 60, 40));
+    EXPECT_FALSE(sketch->streamRectedWC().isEmpty()); // cut for the printed page
+    {
+        const MessageSubject outer(QStringLiteral("außen"));
+        const MessageSubject inner(QStringLiteral("foto.jpg"));
+        qWarning("Premature end of JPEG file");
+    }
+    qWarning("Not a JPEG file: starts with 0x89 0x50");
+
+    const QString text = readAll(path);
+    const QString tail = QStringLiteral(" ist keine fehlerfreie JPEG-Datei und wird nur so weit gezeigt, wie es sich lesen lässt.");
+    for (const char* name : {"Ihr Haus Heute, Foto 3", "Maßnahmenpaket 2, Sanierungskomponente 1, Prinzipskizze 1", "foto.jpg"})
+        EXPECT_TRUE(text.contains(QStringLiteral("WARN - Das Bild \"%1\"").arg(QString::fromUtf8(name)) + tail)) << name << "\n" << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("WARN - Ein Bild") + tail + QLatin1Char('\n'))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Ein Bild")), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("außen")));
+    EXPECT_EQ(MessageSubject::current(), QString());
+    setupLogging(nullptr, QString());
 }
 
 TEST(RoadmapLog, FileSinkCreatesItsFileAndAppends)

@@ -3,6 +3,7 @@
 #include "roadmap/model/Fixture.h"
 #include "roadmap/model/MetaTypes.h"
 #include "roadmap/model/ModelClasses.h"
+#include "roadmap/model/ProjektFile.h"
 #include "roadmap/widgets/AspectRatioPixmapLabel.h"
 #include "shell/app/MessageBoxes.h"
 #include "support/TempDir.h"
@@ -155,6 +156,7 @@ TEST_F(KivImageTest, LoadDecodesWithinTheLimitAndAnnouncesANewPicture)
         EXPECT_EQ(storedSize(announced), c.stored) << c.file.width();
         EXPECT_EQ(announced->visibleArea(), QRect(QPoint(0, 0), c.stored)); // ratio 0: the whole picture
         EXPECT_FALSE(announced->property("dummy").toBool());
+        EXPECT_EQ(iSFP::pictureName(announced), QStringLiteral("p.jpg")); // the log names a new picture by its file
         EXPECT_EQ(w.img().size(), c.stored);
         EXPECT_EQ(askedTitle, QStringLiteral("Bilddatei öffnen"));
         EXPECT_EQ(askedFilter, QStringLiteral("Jpg-Dateien (*.jpg);; Alle Dateien (*.*)"));
