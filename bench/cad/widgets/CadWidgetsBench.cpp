@@ -1,6 +1,8 @@
 // Timings of the CAD box on screen (offscreen platform): a full repaint of a 1920 x 1080 canvas with
-// a 200-wall room (0.3 m walls, 100 window marks, both outlines, grid, scale bar, rulers), and one
-// mouse-move step of a vertex drag including the partial repaint of the two rubber lines.
+// a 200-wall room (0.3 m walls, 100 window marks, both outlines, grid, scale bar, rulers), the
+// same canvas with 500 rooms of 4 walls (2.2 m x 1.5 m, 0.3 m walls, one window each, 25 columns,
+// the rooms of the drawing benchmark), and one mouse-move step of a vertex drag including the
+// partial repaint of the two rubber lines.
 #include "../CadBenchRooms.h"
 #include "cad/widgets/VekCadBox.h"
 
@@ -15,7 +17,7 @@ namespace {
 struct Fixture {
     TVekCadBox box;
     TVekPolygon* room = nullptr;
-    Fixture()
+    explicit Fixture(int rooms = 0)
     {
         TBCadSettings s = box.GetSettings();
         showEverything(s);
@@ -23,9 +25,18 @@ struct Fixture {
         box.resize(1920 + 46, 1080 + 46); // the canvas fills 1920 x 1080 inside rulers and frame
         box.show();
         QApplication::processEvents();
-        room = box.Surface().AddPolygonFromPoints(ring(200, 15000, 30700, 17300), false);
-        dressWalls(room, 2, windowMark(0.1, 0.4));
-        room->Recalculate();
+        if (rooms == 0) {
+            room = box.Surface().AddPolygonFromPoints(ring(200, 15000, 30700, 17300), false);
+            dressWalls(room, 2, windowMark(0.1, 0.4));
+            room->Recalculate();
+        }
+        for (int k = 0; k < rooms; ++k) {
+            const int x = 1500 + (k % 25) * 2450, y = 800 + (k / 25) * 1680;
+            TVekPolygon* p = box.Surface().NewPolygon();
+            p->SetPoints({{x, y}, {x + 2200, y}, {x + 2200, y + 1500}, {x, y + 1500}});
+            dressWalls(p, p->Count(), windowMark(0.3, 1.1));
+            p->Recalculate();
+        }
         QApplication::processEvents();
     }
 };
@@ -42,6 +53,24 @@ void BM_CanvasRepaint1920x1080(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CanvasRepaint1920x1080)->Unit(benchmark::kMillisecond);
+
+// The canvas's own full repaint (drawing anew, background, copy to the screen), rulers apart.
+void BM_CanvasRepaintRooms(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Fixture f(n);
+    if (f.box.Canvas()->size() != QSize(1920, 1080))
+        state.SkipWithError("canvas size");
+    if (const QString dir = qEnvironmentVariable("WB_BENCH_PICTURES"); !dir.isEmpty()) // for looking at it
+        f.box.grab().save(QStringLiteral("%1/box_rooms%2.png").arg(dir).arg(n));
+    for (auto _ : state) {
+        f.box.Canvas()->UpdateAll();
+        f.box.Canvas()->repaint();
+    }
+    state.counters["rooms"] = n;
+    state.counters["walls"] = 4 * n;
+}
+BENCHMARK(BM_CanvasRepaintRooms)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_VertexDragStepWithRepaint(benchmark::State& state)
 {

@@ -223,16 +223,27 @@ void TVekPolygon::Paint(QPainter& painter) const
     // much faster.
     const bool unscaled = painter.deviceTransform().type() <= QTransform::TxTranslate;
     const bool thinPens = unscaled && st.PenWidthPoly <= 1, thinWallPens = unscaled && st.PenWidthRectWall <= 1;
+    // the pens are made once; setting an equal pen again leaves the painter as it is
+    const auto wallPen = [&](TColor colour, Qt::PenStyle style) {
+        QPen pen(ToQColor(colour));
+        pen.setWidth(st.PenWidthRectWall);
+        pen.setCosmetic(thinWallPens);
+        pen.setStyle(style);
+        return pen;
+    };
+    const QPen bandPen = wallPen(st.PenColorRectWallNormal, Qt::SolidLine);
+    const QPen markPen = wallPen(st.PenColorRectWallNormal, Qt::DotLine);
+    QPolygon poly; // one buffer for every polygon painted
+    const auto toPixels = [&](const auto& points) {
+        poly.clear();
+        for (const QPoint& c : points)
+            poly << m_pb->MMToPixel(c);
+    };
     for (int i = 0; i < Count(); ++i) {
         const TVekGLine* l = m_lines[size_t(i)].get();
         if (const TVekWRectangle* band = l->GetBand()) {
-            QPen pen(ToQColor(i == SelectedWallIndex ? st.PenColorRectWallActive : st.PenColorRectWallNormal));
-            pen.setWidth(st.PenWidthRectWall);
-            pen.setCosmetic(thinWallPens);
-            painter.setPen(pen);
-            QPolygon poly;
-            for (const QPoint& c : band->Corners)
-                poly << m_pb->MMToPixel(c);
+            painter.setPen(i == SelectedWallIndex ? wallPen(st.PenColorRectWallActive, Qt::SolidLine) : bandPen);
+            toPixels(band->Corners);
             if (!l->IsOuterWall)
                 poly << poly.first();
             if (!outside(poly))
@@ -241,14 +252,8 @@ void TVekPolygon::Paint(QPainter& painter) const
         const TVekFRectangleArr& marks = l->GetWindowMarks();
         for (int j = 0; j < marks.size(); ++j) {
             const bool active = i == SelectedWallIndex && j == SelectedWindowIndex;
-            QPen pen(ToQColor(active ? st.PenColorRectWallActive : st.PenColorRectWallNormal));
-            pen.setWidth(st.PenWidthRectWall);
-            pen.setCosmetic(thinWallPens);
-            pen.setStyle(Qt::DotLine);
-            painter.setPen(pen);
-            QPolygon poly;
-            for (const QPoint& c : marks[j].Corners)
-                poly << m_pb->MMToPixel(c);
+            painter.setPen(active ? wallPen(st.PenColorRectWallActive, Qt::DotLine) : markPen);
+            toPixels(marks[j].Corners);
             if (!outside(poly))
                 painter.drawPolygon(poly);
         }
@@ -260,9 +265,7 @@ void TVekPolygon::Paint(QPainter& painter) const
         pen.setWidth(st.PenWidthPoly);
         pen.setCosmetic(thinPens);
         painter.setPen(pen);
-        QPolygon poly;
-        for (const QPoint& p : pts)
-            poly << m_pb->MMToPixel(p);
+        toPixels(pts);
         if (!outside(poly))
             painter.drawPolygon(poly);
     };

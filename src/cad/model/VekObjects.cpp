@@ -5,7 +5,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <map>
 
 namespace wb::cad {
@@ -421,7 +423,10 @@ QString LengthLabel(int lengthMM)
 void TVekBLine::paintLine(QPainter& painter) const
 {
     const TBCadSettings& s = m_pb->Settings();
-    painter.setBrush(ToQColor(s.BrushColor));
+    const QColor fill = ToQColor(s.BrushColor);
+    const QBrush& brush = painter.brush(); // a brush of its own only when the painter's differs
+    if (brush.style() != Qt::SolidPattern || brush.color() != fill || !brush.transform().isIdentity())
+        painter.setBrush(fill);
     QPen pen(ToQColor(m_penColor));
     pen.setWidth(s.PenWidth);
     // unscaled, a one-pixel pen draws the pixels of a cosmetic one, which is much faster
@@ -439,7 +444,20 @@ void TVekBLine::paintLabel(QPainter& painter, const QString& text, const QRect& 
     const QRect r(m.x() - shape.size.width() / 2, m.y() - shape.size.height() / 2, shape.size.width(), shape.size.height());
     if (!area.intersects(r))
         return;
-    painter.fillRect(r, ToQColor(m_pb->Settings().BrushColor));
+    const TColor fill = m_pb->Settings().BrushColor;
+    // Onto an image at whole pixels, unscaled and opaque, the label is copied from its picture:
+    // the same pixels, without laying out the glyphs and setting the font again for every label.
+    QPaintDevice* device = painter.device();
+    const QTransform& t = painter.deviceTransform();
+    if (device && device->devType() == QInternal::Image && t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx())
+        && t.dy() == std::trunc(t.dy()) && painter.opacity() == 1.0 && !shape.size.isEmpty()
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && (painter.renderHints() & QPainter::TextAntialiasing)) {
+        const QImage::Format format = static_cast<QImage*>(device)->format();
+        painter.drawImage(r.topLeft(), TVekPaintBox::LabelPicture(shape, font, m_penColor, fill, format));
+        return;
+    }
+    painter.fillRect(r, ToQColor(fill));
     painter.setFont(font);
     painter.setPen(ToQColor(m_penColor));
     painter.drawStaticText(r.topLeft(), shape.text);

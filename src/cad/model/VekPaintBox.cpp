@@ -40,6 +40,25 @@ const TLabelShape& TVekPaintBox::LabelShape(const QString& text, const QFont& fo
     return *it;
 }
 
+const QImage& TVekPaintBox::LabelPicture(const TLabelShape& shape, const QFont& font, TColor ink, TColor fill,
+                                         QImage::Format format)
+{
+    if (shape.picture.isNull() || shape.picture.format() != format || shape.pictureInk != ink
+        || shape.pictureFill != fill) {
+        QImage picture(shape.size, format);
+        picture.fill(ToQColor(fill));
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(ToQColor(ink));
+        painter.drawStaticText(QPoint(0, 0), shape.text);
+        painter.end();
+        shape.picture = picture;
+        shape.pictureInk = ink;
+        shape.pictureFill = fill;
+    }
+    return shape.picture;
+}
+
 QRect PaintedArea(const QPainter& painter)
 {
     const QPaintDevice* device = painter.device();

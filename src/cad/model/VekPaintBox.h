@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -26,6 +27,10 @@ class TVekPickPoint;
 struct TLabelShape {
     QStaticText text;
     QSize size; // advance width and line height, pixels
+    // The label painted on its filled box, for copying onto an image of the same format (see
+    // TVekPaintBox::LabelPicture); made for one ink and fill at a time.
+    mutable QImage picture;
+    mutable TColor pictureInk = 0, pictureFill = 0;
 };
 
 class TVekPaintBox {
@@ -70,6 +75,10 @@ public:
     // A label text shaped in a font, kept until the font changes; a few thousand texts at most
     // (a drag makes a new length at every step).
     const TLabelShape& LabelShape(const QString& text, const QFont& font) const;
+    // The shape's box filled and its text drawn, as an image of the format: copied onto an image
+    // of that format it gives the pixels that filling and drawing there give.
+    static const QImage& LabelPicture(const TLabelShape& shape, const QFont& font, TColor ink, TColor fill,
+                                      QImage::Format format);
 
 private:
     TBCadSettings m_settings;

@@ -24,6 +24,7 @@ TVekCanvas::TVekCanvas(TVekSurface* surface, QWidget* parent) : QWidget(parent),
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setObjectName(QStringLiteral("VekCanvas"));
+    setAttribute(Qt::WA_OpaquePaintEvent); // the drawing covers every pixel: nothing is painted beneath
 }
 
 namespace {
@@ -103,8 +104,9 @@ void paintAxes(QPainter& painter, const TVekSurface& surface)
 void TVekCanvas::paintEvent(QPaintEvent*)
 {
     const qreal dpr = devicePixelRatioF();
-    if (m_dirty || m_drawing.size() != size() * dpr) {
-        m_drawing = QPixmap(size() * dpr);
+    if (m_dirty || m_drawing.size() != size() * dpr || m_drawing.devicePixelRatio() != dpr) {
+        if (m_drawing.size() != size() * dpr) // else painted over: the background covers it all
+            m_drawing = QImage(size() * dpr, QImage::Format_RGB32);
         m_drawing.setDevicePixelRatio(dpr);
         QPainter painter(&m_drawing);
         m_background.Paint(painter, m_surface->PaintBox()->Settings(), size());
@@ -113,7 +115,7 @@ void TVekCanvas::paintEvent(QPaintEvent*)
         m_dirty = false;
     }
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), m_drawing);
+    painter.drawImage(QPoint(0, 0), m_drawing);
     m_surface->PaintRubbers(painter);
 }
 

@@ -6,7 +6,7 @@
 #include "cad/model/VekSurface.h"
 #include "cad/widgets/WidgetCadUi.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QScrollArea>
 #include <QWidget>
 #include <climits>
@@ -39,7 +39,7 @@ protected:
 private:
     TVekSurface* m_surface;
     std::map<TVekPickPoint*, QWidget*> m_panels;
-    QPixmap m_drawing; // background and drawing without the rubber feedback
+    QImage m_drawing; // background and drawing without the rubber feedback (the labels are copied onto an image)
     bool m_dirty = true;
     TBackgroundCache m_background;
 };

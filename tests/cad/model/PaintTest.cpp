@@ -1,11 +1,13 @@
 // Painting: what lies outside the painted area is left out without changing what is seen, wall
-// labels follow their texts and font, and the kept background follows its settings.
+// labels follow their texts and font, labels copied onto an image paint what drawing them paints,
+// and the kept background follows its settings.
 #include "CadFixture.h"
 
 #include "cad/model/VekSurface.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 using namespace wb::cad;
 
@@ -97,6 +99,33 @@ TEST_F(Paint, WallLabelsFollowTheirLengthNumberAndFont)
     EXPECT_GT(large.size.height(), small.size.height());
     EXPECT_GT(large.size.width(), small.size.width());
     EXPECT_EQ(pb.LabelShape(QStringLiteral(" 2,50 "), font).size, small.size); // back to the first font
+}
+
+TEST_F(Paint, CopiedLabelsPaintWhatDrawnLabelsPaint)
+{
+    rooms();
+    // onto a pixmap every label is filled and drawn; onto an image it is copied from its picture
+    const auto drawn = [&](QPoint offset) {
+        QPixmap pixmap(600, 400);
+        pixmap.fill(Qt::white);
+        QPainter painter(&pixmap);
+        painter.translate(-offset);
+        drawing.Paint(painter);
+        painter.end();
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto check = [&](const char* step) {
+        for (const QPoint offset : {QPoint(0, 0), QPoint(37, 11)})
+            EXPECT_EQ(painted(QSize(600, 400), offset), drawn(offset)) << step << " at " << offset.x();
+    };
+    check("labels");
+    check("again, from the kept pictures");
+    drawing.Polygons.front()->GetWall(1)->SetPenColor(0x000000FF); // one label in another ink
+    check("another ink");
+    TBCadSettings s = pb.GetSettings();
+    s.BrushColor = 0x00C0FFFF;
+    pb.SetSettings(s);
+    check("another fill");
 }
 
 TEST_F(Paint, KeptBackgroundFollowsItsSettingsAndSize)
