@@ -47,7 +47,12 @@ public:
         env.ResourceDir = wb::resourceDir();
         env.Log = [this](int level, const QString& t) { log.emplace_back(level, t); };
     }
-    bool calculate() { return p.calc->CalculateVariant(0, 0).Ok; }
+    // at the requirement level of a new project (from 01.01.2016), as the window passes it
+    bool calculate()
+    {
+        p.calc->Settings.AnforderungsStand = 1;
+        return p.calc->CalculateVariant(0, 0).Ok;
+    }
     // The forms, each as a block named by its number, into one document saved as RTF; a block's
     // error is logged (level 3) and ends that block, as in the output run.
     std::unique_ptr<wb::report::TfrmAusgabe> write(const std::vector<int>& forms)
