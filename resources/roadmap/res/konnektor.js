@@ -922,11 +922,21 @@ function setFoerderfussValue(mp) {
     if (!el)
         return;
     var w = mp ? mp.wirtschaftlichkeit : undefined;
-    if (w && w.foerderungMoeglich && mp.foerderbetrag_text !== "ggf. möglich" && w.foerderbetrag_text !== "ggf. möglich")
-        el.textContent = "Förderbetrag zum Zeitpunkt der Erstellung des Sanierungsfahrplans; Förderung für: "
-            + (prj && prj.texte ? String(prj.texte.foerdertaetigkeit) : "");
-    else
-        el.textContent = "Aktuelle Fördermöglichkeiten bitte zum Zeitpunkt der Umsetzung prüfen.";
+    var schreibe = function () {
+        if (w && w.foerderungMoeglich && mp.foerderbetrag_text !== "ggf. möglich" && w.foerderbetrag_text !== "ggf. möglich")
+            el.textContent = "Förderbetrag zum Zeitpunkt der Erstellung des Sanierungsfahrplans; Förderung für: "
+                + (prj && prj.texte ? String(prj.texte.foerdertaetigkeit) : "");
+        else
+            el.textContent = "Aktuelle Fördermöglichkeiten bitte zum Zeitpunkt der Umsetzung prüfen.";
+    };
+    schreibe();
+    // the footnote follows the subsidy's box, its text and the subsidised work as the field does
+    var signale = [w && w.foerderungMoeglichChanged, w && w.foerderbetrag_textChanged,
+                   prj && prj.texte && prj.texte.foerdertaetigkeitChanged];
+    signale.forEach(function (sig) {
+        if (sig && typeof sig.connect === "function")
+            sig.connect(schreibe);
+    });
 }
 
 // ---- cost diagram ----

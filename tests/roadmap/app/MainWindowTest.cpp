@@ -20,6 +20,7 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -349,6 +350,35 @@ TEST_F(StufenwegWindow, OpenWalkEditSaveSaveAsCloseReopen)
         doubleClick(w.preview());
         EXPECT_EQ(w.zoomFactor(), 1.0f);
         ASSERT_TRUE(waitFilled(w));
+
+        // The first package's subsidy box: ticked and unticked, the field and its footnote in the
+        // preview follow at once, without the page being shown again.
+        QTreeWidgetItem* paket = findItem(w, QStringLiteral("Maßnahmenpaket 1"), QStringLiteral("Umsetzungshilfe"));
+        ASSERT_NE(paket, nullptr);
+        w.itemClicked(paket, 0);
+        ASSERT_TRUE(waitFilled(w));
+        auto* subsidy = w.pageOf(paket)->findChild<QCheckBox*>(QStringLiteral("cbxFoerderungMoeglich"));
+        ASSERT_NE(subsidy, nullptr);
+        ASSERT_FALSE(subsidy->isChecked());
+        const QString later = QStringLiteral("Aktuelle Fördermöglichkeiten bitte zum Zeitpunkt der Umsetzung prüfen.");
+        EXPECT_EQ(dom(w, QStringLiteral("foerderfuss")), later);
+        const int shownBefore = w.shownPages();
+        struct Tick {
+            bool checked;
+            const char* field;
+            const char* footnote;
+        } ticks[] = {{true, "1\u00a0€", "Förderbetrag zum Zeitpunkt der Erstellung des Sanierungsfahrplans; Förderung für: Beispieltext"},
+                     {false, "---", "Aktuelle Fördermöglichkeiten bitte zum Zeitpunkt der Umsetzung prüfen."}};
+        for (const Tick& t : ticks) {
+            QTest::mouseClick(subsidy, Qt::LeftButton, {}, QPoint(5, subsidy->height() / 2));
+            ASSERT_EQ(subsidy->isChecked(), t.checked);
+            EXPECT_TRUE(wbtest::spinUntil([&] {
+                return dom(w, QStringLiteral("g_mp.wirtschaftlichkeit.foerderbetrag_text")) == QString::fromUtf8(t.field)
+                    && dom(w, QStringLiteral("foerderfuss")) == QString::fromUtf8(t.footnote);
+            })) << t.checked << " " << dom(w, QStringLiteral("g_mp.wirtschaftlichkeit.foerderbetrag_text")).toStdString() << " "
+                << dom(w, QStringLiteral("foerderfuss")).toStdString();
+        }
+        EXPECT_EQ(w.shownPages(), shownBefore);
 
         // Saving writes the edit and clears the mark.
         w.action(QStringLiteral("actionSpeichern"))->trigger();
