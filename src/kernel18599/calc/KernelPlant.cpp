@@ -2160,10 +2160,11 @@ QString plantObjectName(const KernelObject& o)
 
 void warnFallback(KernelBuilding& building, KernelEventSource* events, const KernelObject& o, const QString& attr, const QString& what)
 {
-    const QString text = QStringLiteral("%1 (%2): %3").arg(plantObjectName(o), fallbackInputName(attr), what);
-    building.setText(QStringLiteral("LossFree"), text, o.name() + QLatin1Char('/') + attr);
+    building.setText(QStringLiteral("LossFree"), QStringLiteral("%1 (%2): %3").arg(plantObjectName(o), fallbackInputName(attr), what),
+                     o.name() + QLatin1Char('/') + attr);
+    // the origin and the detail name object and input; the message translation puts the user's names
     if (events)
-        events->Warning(kWarning, 10, o.name(), text, attr);
+        events->Warning(kWarning, 10, o.name(), what, attr);
 }
 
 QStringList lossFreeItems(const KernelBuilding& building, const KernelObject* of)

@@ -41,9 +41,10 @@ PlantHeat calculatePlant(KernelBuilding& building, const KernelDatabase& db, Ker
                          const KernelClimate& climate);
 
 // A fallback of the plant: a value counted without losses or on a fallback in place of an input not
-// given. The warning ("P1_Calculator_Warning" 10, origin the object, detail the input) and the
-// building's list entry (its result `LossFree`, qualifier "object/input") read "name (input): what",
-// the object by its display name (plantObjectName), the input in German (fallbackInputName).
+// given. The warning ("P1_Calculator_Warning" 10, origin the object, detail the input, text what is
+// counted instead) and the building's list entry (its result `LossFree`, qualifier "object/input",
+// "name (input): what", the object by its display name (plantObjectName), the input in German
+// (fallbackInputName)).
 void warnFallback(KernelBuilding& building, KernelEventSource* events, const KernelObject& o, const QString& attr,
                   const QString& what);
 // The display name of a plant object: its description, its kernel name where it has none.

@@ -1,5 +1,6 @@
 #include "kernel18599/coupling/KernelMessages.h"
 
+#include "kernel18599/calc/KernelPlant.h"
 #include "shell/core/MessageLog.h"
 
 #include <array>
@@ -133,12 +134,56 @@ constexpr std::array kTerms = {
 
 constexpr std::array kResidentialTerms = {"A_NGF oder A_wfl", "A_NGF", "A_wfl"};
 
+// The kernel names of the building's other objects (plant, reference plant) with a description:
+// each becomes a mark (\x01 index \x02) that takes the quoted description after the identifier
+// stages, so a description is neither taken for an identifier nor translated again.
+QString markObjectNames(const QString& text, QStringList& names)
+{
+    const KernelBuilding* b = CurrentKernelBuilding();
+    if (!b)
+        return text;
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!word(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && word(text[end]))
+            ++end;
+        const QString token = text.mid(i, end - i);
+        const KernelObject* o = token.contains(QLatin1Char('_')) ? b->tryObject(token) : nullptr;
+        const QString& kind = o ? o->kind().kind : QString();
+        const bool own = kind == QLatin1String("Zone") || kind == QLatin1String("Component") || kind == QLatin1String("Window")
+                         || kind == QLatin1String("LightingDomain");
+        if (o && !own && !o->description().isEmpty() && o->description() != o->name()) {
+            out += QChar(1) + QString::number(names.size()) + QChar(2);
+            names << quoted(o->description());
+        } else {
+            out += token;
+        }
+        i = end;
+    }
+    return out;
+}
+
+QString unmark(QString t, const QStringList& names)
+{
+    for (qsizetype i = 0; i < names.size(); ++i)
+        t.replace(QChar(1) + QString::number(i) + QChar(2), names[i]);
+    return t;
+}
+
 } // namespace
 
 QString TranslateKernelText(const QString& text)
 {
-    QString t = text;
     const bool residential = residentialBuilding();
+    QStringList names;
+    QString t = markObjectNames(text, names);
     for (const PrefixRule& p : kPrefixes) {
         const QString prefix = QString::fromLatin1(p.prefix);
         qsizetype from = 0;
@@ -161,7 +206,7 @@ QString TranslateKernelText(const QString& text)
     if (residential)
         for (const char* term : kResidentialTerms)
             t.replace(QString::fromLatin1(term), QStringLiteral("Awohn"), Qt::CaseInsensitive);
-    return t;
+    return unmark(t, names);
 }
 
 // ---- event sink
@@ -232,9 +277,10 @@ const Rule* match(const std::array<Rule, N>& rules, const KernelEventArgument& a
     return nullptr;
 }
 
+// The detail is an input of the object: named in German where the plant's fallbacks name it so.
 QString logText(const KernelEventArgument& a)
 {
-    return a.Origin + QStringLiteral(": ") + a.Text + QStringLiteral(" (") + a.Detail + QLatin1Char(')');
+    return a.Origin + QStringLiteral(": ") + a.Text + QStringLiteral(" (") + calc::fallbackInputName(a.Detail) + QLatin1Char(')');
 }
 
 } // namespace

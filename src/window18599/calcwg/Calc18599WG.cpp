@@ -5,6 +5,7 @@
 #include "kernel18599/calc/KernelEnEV.h"
 #include "kernel18599/coupling/KernelComponentResults.h"
 #include "kernel18599/coupling/KernelMessages.h"
+#include "kernel18599/model/KernelStatus.h"
 #include "kernel18599/transfer/ServicesTransfer.h"
 #include "project/model/PrjTables.h"
 #include "window18599/calcnwg/NwgChecks.h"
@@ -28,6 +29,10 @@ namespace {
 
 QString exceptionText(const std::exception& e)
 {
+    // a kernel error names the kernel's objects: the user's names instead (an aborted operation
+    // carries the event's text, translated already)
+    if (const auto* k = dynamic_cast<const wb::kernel::KernelError*>(&e); k && k->status() != wb::kernel::KernelStatus::Aborted)
+        return wb::kernel::TranslateKernelText(k->message());
     if (const auto* w = dynamic_cast<const EWarmbauException*>(&e))
         return w->message();
     return QString::fromUtf8(e.what());

@@ -626,11 +626,19 @@ TEST(PlantReportValues, EveryFallbackWarnedIsListed)
         h.sink.seen.clear();
         h.sink.fallbacks.clear();
         h.nav.GetCalculationEngine().Calculate(*h.b);
+        // object/input|entry; the warning's entry is the object's display name, the input in German
+        // and the warning's text
         QStringList listed;
         for (auto it = h.b->results().cbegin(); it != h.b->results().cend(); ++it)
             if (it.key().startsWith(QLatin1String("LossFree|")) && it.value().computed)
                 listed << it.key().section(QLatin1Char('|'), 1) + QLatin1Char('|') + it.value().text;
-        QStringList warned = h.sink.fallbacks;
+        QStringList warned;
+        for (const QString& w : h.sink.fallbacks) {
+            const QString qualifier = w.section(QLatin1Char('|'), 0, 0);
+            const KernelObject& o = h.b->object(qualifier.section(QLatin1Char('/'), 0, 0));
+            warned << qualifier + QLatin1Char('|') + calc::plantObjectName(o) + QStringLiteral(" (") +
+                          calc::fallbackInputName(qualifier.section(QLatin1Char('/'), 1)) + QStringLiteral("): ") + w.section(QLatin1Char('|'), 1);
+        }
         warned.removeDuplicates();
         warned.sort();
         listed.sort();

@@ -8,7 +8,7 @@ using wb::kernel::testing::KernelBuilder;
 
 namespace {
 
-// A building with zones 1, 3 and 12, a component, a window and a lighting domain.
+// A building with zones 1, 3 and 12, a component, a window, a lighting domain and plant objects.
 struct Fixture {
     KernelBuilder b;
     explicit Fixture(const QString& usage = QStringLiteral("n01_SingleOffice"))
@@ -18,7 +18,10 @@ struct Fixture {
             .zone(12, QStringLiteral("Halle z_1"), usage)
             .object(QStringLiteral("Component"), QStringLiteral("b_7"), QStringLiteral("z_3"), QStringLiteral("Außenwand"))
             .object(QStringLiteral("Window"), QStringLiteral("f_9"), QStringLiteral("b_7"), QStringLiteral("Fenster Süd"))
-            .object(QStringLiteral("LightingDomain"), QStringLiteral("ld_4"), QStringLiteral("z_3"), QStringLiteral("Raum 1"));
+            .object(QStringLiteral("LightingDomain"), QStringLiteral("ld_4"), QStringLiteral("z_3"), QStringLiteral("Raum 1"))
+            .object(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_5"), QString(), QStringLiteral("Warmwasserbereitung"))
+            .object(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_6"), QString(), QStringLiteral("Kreis z_3 Bad"))
+            .object(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_ref_dec"), QString(), QStringLiteral("dezentrale Einheit"));
         CurrentKernelBuilding() = &b.building();
     }
     ~Fixture() { CurrentKernelBuilding() = nullptr; }
@@ -46,10 +49,23 @@ TEST(TranslateKernelText, IdentifiersAndTerms)
         {"01", "A_NGF zu klein", "A_NGF zu klein"},                          // not residential
         {"w01_ResidentialBuilding_EFH", "A_NGF oder A_wfl zu klein, a_wfl", "Awohn zu klein, Awohn"},
         {"w01_ResidentialBuilding_EFH", "A_NGF", "Awohn"},
+        // plant objects by their descriptions, which are not translated again; an unknown id stays
+        {"01", "unitDHW_5: Bereitschaftsverlust fehlt", "\"Warmwasserbereitung\": Bereitschaftsverlust fehlt"},
+        {"01", "circDHW_6 und unitDHW_ref_dec", "\"Kreis z_3 Bad\" und \"dezentrale Einheit\""},
+        {"01", "unitH_9 (z_3)", "unitH_9 (\"Büro\")"},
     };
     for (const auto& c : cases) {
         Fixture f(QString::fromUtf8(c.usage));
         EXPECT_EQ(TranslateKernelText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    }
+    {
+        // a plant fallback's warning as the user reads it: object by name, the input in German
+        Fixture f;
+        QStringList lines;
+        TEventHandler h([&lines](int, const QString& t) { lines << t; });
+        h.Invoke(1, {QStringLiteral("P1_Calculator_Warning_0010"), QStringLiteral("unitDHW_5"),
+                     QStringLiteral("Bereitschaftsverlust fehlt, Speicher ohne Verluste"), QStringLiteral("StandbyLoss")});
+        EXPECT_EQ(lines, QStringList{QStringLiteral("\"Warmwasserbereitung\": Bereitschaftsverlust fehlt, Speicher ohne Verluste (Bereitschaftsverlust)")});
     }
     CurrentKernelBuilding() = nullptr; // no building: every identifier is unknown
     EXPECT_EQ(TranslateKernelText(QStringLiteral("z_3")), QStringLiteral("\"unbekannte Zone\""));
