@@ -2076,17 +2076,23 @@ void calculateBuilding(KernelBuilding& building, const KernelDatabase& db, Kerne
         ~Restore() { hook = before; }
     } restore{hook, before};
     if (pipesInside && !before) {
-        // one plant pass per balance step: the cache is keyed by the zones' heat demand
-        auto cache = std::make_shared<std::pair<double, PlantHeat>>(-1.0, PlantHeat{});
+        // one plant pass per balance step: a step asks each zone and month once, so a zone and month
+        // asked again begin the next step (a key summed over the zones at every call made the
+        // iteration grow with the zones squared)
+        struct StepCache {
+            std::set<std::pair<const KernelObject*, int>> asked;
+            PlantHeat heat;
+            bool valid = false;
+        };
+        auto cache = std::make_shared<StepCache>();
         hook = [cache, &climate](const KernelBuilding& b, const KernelObject& zone, int month) {
-            double key = 0;
-            for (const auto& z : b.list(QStringLiteral("Zone")))
-                if (z->series(QStringLiteral("QhbTotal")).isComputed())
-                    key += z->series(QStringLiteral("QhbTotal")).Annual();
-            if (key != cache->first)
-                *cache = {key, plantHeatInside(b, climate)};
-            const auto it = cache->second.byZone.find(zone.name());
-            return it == cache->second.byZone.end() ? 0.0 : it->second[std::size_t(month)];
+            if (!cache->valid || !cache->asked.insert({&zone, month}).second) {
+                cache->heat = plantHeatInside(b, climate);
+                cache->asked = {{&zone, month}};
+                cache->valid = true;
+            }
+            const auto it = cache->heat.byZone.find(zone.name());
+            return it == cache->heat.byZone.end() ? 0.0 : it->second[std::size_t(month)];
         };
     }
     calculateBalance(building, db, events, climate);
