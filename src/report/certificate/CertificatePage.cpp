@@ -63,7 +63,8 @@ QFont makeFont(const QString& family, double emMm, bool bold)
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferOutline));
+    // no ligatures: the text layer keeps "fl" and "fi" as letters, so a search finds them
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferOutline | QFont::PreferNoShaping));
     return f;
 }
 
@@ -449,8 +450,14 @@ void CertificatePage::DrawTextLines(const QStringList& list, int first, int last
                 bounds.push_back(GetTextBounds(parts.back().first, *parts.back().second));
                 sum += bounds.back().width();
             }
+            // the last line of a paragraph (of the range, before a heading or before an empty
+            // closing line) and a line of bold words only (a heading of its own) keep their
+            // words' natural gaps
+            const QString next = list.value(i + 1);
+            const bool ends = i == last || next.startsWith(u'|') || next.trimmed() == QStringLiteral("°");
+            const bool heading = std::all_of(words.begin(), words.end(), [](const QString& w) { return w.startsWith(u'_'); });
             double gap = 0;
-            if (i < last && parts.size() > 1)
+            if (!ends && !heading && parts.size() > 1)
                 gap = (right - left - sum) / double(parts.size() - 1);
             else
                 gap = GetTextBounds(QStringLiteral("s"), makeFont(normal.family(), 3.2, true)).width();

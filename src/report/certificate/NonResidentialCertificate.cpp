@@ -271,9 +271,24 @@ std::vector<NwgCarrier> countedCarriers(const Run& run)
     return out;
 }
 
+// A carrier's name in its cell (x 3 to 33 mm): a wider name leaves out its parenthesised
+// part ("Strom (allgemeiner Strommix)": "Strom"), a name still wider is drawn narrower.
+void carrierName(CertificatePage& page, const QString& name, double y)
+{
+    constexpr double room = 29.4;
+    QFont font = CertificateFont(Font::Small);
+    QString text = name;
+    if (GetTextBounds(text, font).width() > room && text.indexOf(QLatin1String(" (")) > 0)
+        text = text.left(text.indexOf(QLatin1String(" (")));
+    const double width = GetTextBounds(text, font).width();
+    if (width > room)
+        font.setStretch(std::max(1, int(std::floor(100 * room / width))));
+    page.DrawFormText(text, font, {3, y});
+}
+
 void carrierRow(CertificatePage& page, const Run& run, const NwgCarrier& c, double y)
 {
-    page.DrawFormText(c.Name, Font::Small, {3, y});
+    carrierName(page, c.Name, y);
     const double values[6] = {c.Heating, c.HotWater, c.Lighting, c.Ventilation, c.Cooling, c.Total};
     const double xs[6] = {53, 75, 100, 119, 144, 166};
     for (int i = 0; i < 6; ++i)

@@ -177,6 +177,31 @@ TEST(CertificatePage, TitledFrameAndTextLines)
     EXPECT_NEAR(einzeln->xMin, 20, 0.3);
 }
 
+// A justified column spreads a paragraph's lines over its width, but not the paragraph's last
+// line (before a heading, or the range's last) nor a line of bold words only.
+TEST(CertificatePage, ParagraphEndsAndBoldHeadingsKeepTheirGaps)
+{
+    CertificatePage page;
+    const QStringList list = {"eins zwei drei vier", "fünf sechs", "|Kopf", "_Fett _Zeile", "sieben acht neun",
+                              "zehn elf", "°Schluss", "vierzehn fünfzehn", "°", "zwölf dreizehn"};
+    page.DrawTextLines(list, 0, 9, Font::Normal, 20, 150, 20, Font::Bold);
+    wbtest::TempDir tmp;
+    ASSERT_TRUE(WritePagesPdf({page.Finish()}, tmp.file("t.pdf")));
+    const auto words = wbtest::ReadPdfWords(tmp.file("t.pdf"));
+    const struct {
+        const char* last; // the line's last word
+        bool spread;      // it ends at the right edge
+    } cases[] = {{"vier", true}, {"sechs", false}, {"Zeile", false}, {"neun", true}, {"elf", true}, {"fünfzehn", false}, {"dreizehn", false}};
+    for (const auto& c : cases) {
+        const auto* w = wbtest::FindWord(words, QString::fromUtf8(c.last));
+        ASSERT_NE(w, nullptr) << c.last;
+        if (c.spread)
+            EXPECT_NEAR(w->xMax, 150, 0.4) << c.last;
+        else
+            EXPECT_LT(w->xMax, 100) << c.last;
+    }
+}
+
 TEST(CertificatePage, IssuerBlockUsesOnlyExistingLowerCasePng)
 {
     wbtest::TempDir tmp;

@@ -235,6 +235,42 @@ TEST(NonResidentialCertificate, ConsumptionOnlyListsTheFreeTextButNotTheTips)
 
 // Page 1's carriers for heating and hot water: the flagged ones after the extra text; with none
 // flagged, the kernel's carriers that have a heating or hot-water part, named as on page 2.
+// A carrier's name stays in its cell of the final-energy table (x 3 to 33 mm), on page 2 and in
+// the annex: a long name leaves out its parenthesised part, a name still too long is narrowed.
+TEST(NonResidentialCertificate, CarrierNamesStayInTheirCell)
+{
+    const struct {
+        const char* name;
+        const char* printed;
+    } cases[] = {{"Strom (allgemeiner Strommix)", "Strom"},
+                 {"Erdgas H", "Erdgas H"},
+                 {"Strom aus erneuerbaren Energien (gebäudenah erzeugt)", "Strom aus erneuerbaren Energien"},
+                 {"Umweltenergie (Solarenergie, Umgebungswärme)", "Umweltenergie"},
+                 {"Nah-/Fernwärme aus Heizwerken, erneuerbarer Brennstoff", "Fernwärme"}};
+    NwgFixture f;
+    f.run.Kernel.Carriers.clear();
+    for (const auto& c : cases)
+        f.run.Kernel.Carriers.push_back({QString::fromUtf8(c.name), 10000, 4000, 2000, 1000, 1000, 500});
+    const auto pages = f.draw();
+    wbtest::TempDir tmp;
+    ASSERT_TRUE(WritePagesPdf(pages, tmp.file("nwg.pdf")));
+    const auto words = wbtest::ReadPdfWords(tmp.file("nwg.pdf"));
+    for (std::size_t r = 0; r < std::size(cases); ++r) {
+        SCOPED_TRACE(cases[r].name);
+        // rows 0..3 on page 2, the fifth the annex's first
+        const int page = r < 4 ? 2 : 6;
+        const double y = top(r < 4 ? 129 + 4.0 * double(r) : 118, Font::Small);
+        QStringList printed;
+        for (const auto& w : words)
+            if (w.page == page && std::abs(w.yMin - y) < 1.2 && w.xMin < 40) {
+                printed << w.text;
+                EXPECT_GE(w.xMin, 2.5) << w.text.toStdString();
+                EXPECT_LE(w.xMax, 32.8) << w.text.toStdString();
+            }
+        EXPECT_EQ(printed.join(u' '), QString::fromUtf8(cases[r].printed));
+    }
+}
+
 TEST(NonResidentialCertificate, PageOneCarriersFromTheKernelWhenNoneIsFlagged)
 {
     struct Case {

@@ -98,6 +98,13 @@ inline std::vector<PdfWord> CheckCertificatePrinted(const std::vector<wb::report
         }
     }
     EXPECT_EQ(faults, 0);
+    // the text layer holds letters, no ligature glyphs ("ﬂ" is found by a search for "fl")
+    const QString text = ReadPdfText(pdf);
+    for (const QChar c : text)
+        if (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) {
+            ADD_FAILURE() << "ligature U+" << std::hex << int(c.unicode()) << " in the text layer";
+            break;
+        }
     const QString folder = pdf + QStringLiteral(".pages");
     QDir().mkpath(folder);
     const std::vector<double> dark = DarkShares(pdf, folder);
