@@ -1,14 +1,18 @@
 // Certificate pages. Work sizes: page 5 = header + 112 justified lines, frame and footnote
 // recorded; the five static pages with headers written as PDF and converted to SVG; the whole
 // residential certificate of a filled building (five pages with values) drawn, inserted at 17 cm
-// with its 300-dpi PNGs and written as RTF, and drawn and written as PDF.
+// with its 300-dpi PNGs and written as RTF, and drawn and written as PDF; the PNG of its first
+// page as the RTF carries it (2007 x 3069 pixels) packed alone.
 #include "report/certificate/CertificateFixture.h"
 #include "report/certificate/CertificateText.h"
 #include "report/certificate/PageHeaders.h"
 #include "report/certificate/PageItems.h"
 #include "report/engine/ReportDocument.h"
+#include "report/pictures/PngWriter.h"
 #include "shell/richtext/RtfWriter.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -92,6 +96,39 @@ void BM_ResidentialCertificatePdf(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResidentialCertificatePdf)->Unit(benchmark::kMillisecond);
+
+void BM_ResidentialPagePng(benchmark::State& state)
+{
+    wbtest::CertProject p;
+    wbtest::fillBuilding(p);
+    const CertificateRun run = wbtest::runOf(p, 1, true);
+    std::vector<PagePicture> pages;
+    DrawCertificateWG(run, [&](const PagePicture& page) { pages.push_back(page); });
+    // the size and drawing of the RTF's picture: 17 cm wide at 300 dpi
+    const QSize size001(17000, 26000);
+    const int widthTwips = wb::report::CmToTwips(17);
+    const int heightTwips = int(std::lround(double(widthTwips) * size001.height() / size001.width()));
+    const QSize px(int(widthTwips / 1440.0 * 300), int(heightTwips / 1440.0 * 300));
+    QImage img(px, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter painter(&img);
+        painter.scale(double(px.width()) / size001.width(), double(px.height()) / size001.height());
+        pages.front().Play(painter);
+    }
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        if (!wb::report::WritePlainPng(img, buf))
+            state.SkipWithError("not written");
+        bytes = png.size();
+    }
+    state.counters["pixels"] = double(px.width()) * px.height();
+    state.counters["png_bytes"] = double(bytes);
+}
+BENCHMARK(BM_ResidentialPagePng)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

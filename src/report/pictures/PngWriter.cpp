@@ -10,6 +10,8 @@
 #include <zlib.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace wb::report {
@@ -61,9 +63,12 @@ Code distanceCode(uint32_t dist)
 {
     static const uint16_t base[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
                                       193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-    int c = 29;
-    while (base[c] > dist)
-        --c;
+    // from 5 on, two codes per power of two: the top bit's place and the bit below it
+    int c = int(dist) - 1;
+    if (dist > 4) {
+        const int top = 31 - __builtin_clz(dist - 1);
+        c = 2 * top + int(((dist - 1) >> (top - 1)) & 1);
+    }
     return {uint16_t(c), uint8_t(c < 4 ? 0 : c / 2 - 1), base[c]};
 }
 
@@ -150,6 +155,34 @@ public:
         }
     }
     void putByte(uchar b) { m_out[m_pos++] = char(b); }
+
+    // The write position and pending bits as plain values, for a loop that keeps them in
+    // registers (stores through the buffer would make the compiler reload members); the room
+    // must have been reserved.
+    struct Cursor {
+        uchar* at;
+        uint64_t acc;
+        int bits;
+        void put(uint32_t value, int n)
+        {
+            acc |= uint64_t(value) << bits;
+            bits += n;
+            if (bits >= 32) {
+                const uint32_t word = qToLittleEndian(uint32_t(acc));
+                std::memcpy(at, &word, 4);
+                at += 4;
+                acc >>= 32;
+                bits -= 32;
+            }
+        }
+    };
+    Cursor cursor() { return {reinterpret_cast<uchar*>(m_out.data()) + m_pos, m_acc, m_bits}; }
+    void restore(const Cursor& c)
+    {
+        m_pos = c.at - reinterpret_cast<uchar*>(m_out.data());
+        m_acc = c.acc;
+        m_bits = c.bits;
+    }
     // pads to a whole byte and cuts the buffer to what was written
     void finish()
     {
@@ -166,14 +199,59 @@ private:
     int m_bits = 0;
 };
 
-// Adler-32 of the zlib stream, sixteen bytes a step where SSE2 is there (zlib's own took a fifth
-// of the time of a page)
+#if defined(__SSE2__)
+bool hasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+// The bytes of p taken 32 a step into the Adler sums a and b (reduced after each stretch); leaves
+// fewer than 32 bytes.
+__attribute__((target("avx2"))) void adler32Avx2(uint64_t& a, uint64_t& b, const uchar*& p, std::size_t& n)
+{
+    constexpr uint32_t kMod = 65521;
+    constexpr std::size_t kMax = 5536; // whole steps within zlib's NMAX
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14,
+                                             13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+    const __m256i ones = _mm256_set1_epi16(1);
+    while (n >= 32) {
+        const std::size_t blocks = std::min(n, kMax) / 32;
+        n -= blocks * 32;
+        __m256i earlier = zero, sum = zero, weighted = zero;
+        for (std::size_t i = 0; i < blocks; ++i, p += 32) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            earlier = _mm256_add_epi32(earlier, sum);
+            sum = _mm256_add_epi32(sum, _mm256_sad_epu8(v, zero));
+            weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(v, weights), ones));
+        }
+        alignas(32) uint32_t e[8], s[8], w[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(e), earlier);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(s), sum);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(w), weighted);
+        b += 32 * blocks * a + 32 * (uint64_t(e[0]) + e[2] + e[4] + e[6])
+             + (uint64_t(w[0]) + w[1] + w[2] + w[3] + w[4] + w[5] + w[6] + w[7]);
+        a += uint64_t(s[0]) + s[2] + s[4] + s[6];
+        a %= kMod;
+        b %= kMod;
+    }
+}
+#endif
+
+// Adler-32 of the zlib stream, 32 bytes a step with AVX2, else sixteen where SSE2 is there (zlib's
+// own took a fifth of the time of a page)
 uint32_t adler32Of(uint32_t adler, const uchar* p, std::size_t n)
 {
     constexpr uint32_t kMod = 65521;
     constexpr std::size_t kMax = 5552; // bytes before the sums must be reduced (zlib's NMAX)
     uint64_t a = adler & 0xffff, b = adler >> 16;
 #if defined(__SSE2__)
+    if (hasAvx2())
+        adler32Avx2(a, b, p, n);
     const __m128i zero = _mm_setzero_si128();
     const __m128i weightsLo = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
     const __m128i weightsHi = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
@@ -212,6 +290,122 @@ uint32_t adler32Of(uint32_t adler, const uchar* p, std::size_t n)
     return uint32_t(b << 16 | a);
 }
 
+// ---- row scanning, eight pixels a step with AVX2, else four where SSE2 is there
+
+#if defined(__SSE2__)
+__attribute__((target("avx2"))) int runOfValueAvx2(const uint32_t* p, int n, uint32_t v)
+{
+    const __m256i want = _mm256_set1_epi32(int(v));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const int same = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(x, want)));
+        if (same != 0xff)
+            return i + __builtin_ctz(~same);
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) int runOfEqualAvx2(const uint32_t* a, const uint32_t* b, int n)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        const int same = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(x, y)));
+        if (same != 0xff)
+            return i + __builtin_ctz(~same);
+    }
+    return i;
+}
+#endif
+
+// how many of the n pixels from p equal v
+int runOfValue(const uint32_t* p, int n, uint32_t v)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    if (hasAvx2()) {
+        i = runOfValueAvx2(p, n, v);
+        if (i < (n & ~7)) // stopped at a pixel that differs
+            return i;
+    }
+    const __m128i want = _mm_set1_epi32(int(v));
+    for (; i + 4 <= n; i += 4) {
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), want)));
+        if (same != 0xf)
+            return i + __builtin_ctz(~same);
+    }
+#endif
+    while (i < n && p[i] == v)
+        ++i;
+    return i;
+}
+
+// how many of the n pixels from a equal those from b
+int runOfEqual(const uint32_t* a, const uint32_t* b, int n)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    if (hasAvx2()) {
+        i = runOfEqualAvx2(a, b, n);
+        if (i < (n & ~7))
+            return i;
+    }
+    for (; i + 4 <= n; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y)));
+        if (same != 0xf)
+            return i + __builtin_ctz(~same);
+    }
+#endif
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// A row of 32-bit RGB as deflated (R, G, B per pixel; px has room for 16 bytes more) and as one
+// word per pixel without the alpha byte.
+#if defined(__SSE2__)
+__attribute__((target("ssse3"))) void splitRowSsse3(const QRgb* in, int w, uchar* px, uint32_t* pix)
+{
+    // QRgb in memory: B, G, R, A
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m128i rgb = _mm_set1_epi32(0xffffff);
+    int x = 0;
+    for (; x + 4 <= w; x += 4, px += 12) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pix + x), _mm_and_si128(v, rgb));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_shuffle_epi8(v, order));
+    }
+    for (; x < w; ++x, px += 3) {
+        pix[x] = in[x] & 0xffffffu;
+        px[0] = uchar(qRed(in[x]));
+        px[1] = uchar(qGreen(in[x]));
+        px[2] = uchar(qBlue(in[x]));
+    }
+}
+#endif
+
+void splitRow(const QRgb* in, int w, uchar* px, uint32_t* pix)
+{
+#if defined(__SSE2__)
+    static const bool ssse3 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    if (ssse3)
+        return splitRowSsse3(in, w, px, pix);
+#endif
+    for (int x = 0; x < w; ++x, px += 3) {
+        pix[x] = in[x] & 0xffffffu;
+        px[0] = uchar(qRed(in[x]));
+        px[1] = uchar(qGreen(in[x]));
+        px[2] = uchar(qBlue(in[x]));
+    }
+}
+
 struct Token {
     uint16_t sym;   // literal byte, or length symbol 257..285
     uint16_t extra; // length minus its symbol's base
@@ -221,12 +415,20 @@ struct Token {
 void writeBlock(BitWriter& out, const Token* tokens, std::size_t count, bool last)
 {
     const Token* const end = tokens + count;
+    // four tallies taken in turn, so that a run of one symbol does not wait on its own count
     uint32_t litFreq[286] = {}, distFreq[30] = {};
-    for (const Token* t = tokens; t != end; ++t) {
-        ++litFreq[t->sym];
+    uint32_t lanes[4][286] = {};
+    std::size_t k = 0;
+    for (; k + 4 <= count; k += 4)
+        for (int lane = 0; lane < 4; ++lane)
+            ++lanes[lane][tokens[k + std::size_t(lane)].sym];
+    for (; k < count; ++k)
+        ++lanes[0][tokens[k].sym];
+    for (int i = 0; i < 286; ++i)
+        litFreq[i] = lanes[0][i] + lanes[1][i] + lanes[2][i] + lanes[3][i];
+    for (const Token* t = tokens; t != end; ++t)
         if (t->dist)
             ++distFreq[distanceCode(t->dist).sym];
-    }
     litFreq[256] = 1;
     litFreq[0] = std::max(litFreq[0], 1u); // with the end mark, at least two codes
     // two distance codes at least, so that every code is a complete one
@@ -276,19 +478,21 @@ void writeBlock(BitWriter& out, const Token* tokens, std::size_t count, bool las
         out.put(lenCode[litLen[i]], lenLen[litLen[i]]);
     for (int i = 0; i < nDist; ++i)
         out.put(lenCode[distLen[i]], lenLen[distLen[i]]);
+    BitWriter::Cursor bits = out.cursor();
     for (const Token* p = tokens; p != end; ++p) {
         const Token& t = *p;
-        out.put(litCode[t.sym], litLen[t.sym]);
+        bits.put(litCode[t.sym], litLen[t.sym]);
         if (!t.dist)
             continue;
-        if (const int bits = t.sym >= 265 && t.sym < 285 ? (t.sym - 261) / 4 : 0) // 265..268 one bit, 269..272 two ...
-            out.put(t.extra, bits);
+        if (const int extra = t.sym >= 265 && t.sym < 285 ? (t.sym - 261) / 4 : 0) // 265..268 one bit, 269..272 two ...
+            bits.put(t.extra, extra);
         const Code d = distanceCode(t.dist);
-        out.put(distCode[d.sym], distLen[d.sym]);
+        bits.put(distCode[d.sym], distLen[d.sym]);
         if (d.extraBits)
-            out.put(t.dist - d.base, d.extraBits);
+            bits.put(t.dist - d.base, d.extraBits);
     }
-    out.put(litCode[256], litLen[256]);
+    bits.put(litCode[256], litLen[256]);
+    out.restore(bits);
 }
 
 // the zlib stream of the picture's rows, each with filter byte 0
@@ -304,7 +508,7 @@ void deflateRows(const QImage& img, QByteArray& z)
     out.putByte(0x78);
     out.putByte(0x01);
     uint32_t adler = 1;
-    std::vector<uchar> cur(std::size_t(stride), 0); // the row as deflated: filter byte 0, then R, G, B
+    std::vector<uchar> cur(std::size_t(stride) + 16, 0); // the row as deflated: filter byte 0, then R, G, B
     // a block ends at the first row end after kBlock tokens; a row makes at most 3 w + 1
     constexpr std::size_t kBlock = 1u << 16;
     std::vector<Token> tokenStore(kBlock + std::size_t(stride) + 8);
@@ -325,13 +529,7 @@ void deflateRows(const QImage& img, QByteArray& z)
     for (int y = 0; y < h; ++y) {
         uchar* px = cur.data() + 1;
         if (rgb32) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-            for (int x = 0; x < w; ++x, px += 3) {
-                pix[std::size_t(x)] = in[x] & 0xffffffu;
-                px[0] = uchar(qRed(in[x]));
-                px[1] = uchar(qGreen(in[x]));
-                px[2] = uchar(qBlue(in[x]));
-            }
+            splitRow(reinterpret_cast<const QRgb*>(img.constScanLine(y)), w, px, pix.data());
         } else {
             std::memcpy(px, img.constScanLine(y), std::size_t(stride - 1));
             for (int x = 0; x < w; ++x, px += 3)
@@ -343,18 +541,12 @@ void deflateRows(const QImage& img, QByteArray& z)
         const uint32_t* u = pixAbove.data();
         const bool hasAbove = y > 0 && above;
         for (int x = 0; x < w;) {
-            int runUp = 0, runLeft = 0;
-            if (hasAbove)
-                while (x + runUp < w && c[x + runUp] == u[x + runUp])
-                    ++runUp;
-            if (x > 0)
-                while (x + runLeft < w && c[x + runLeft] == c[x - 1])
-                    ++runLeft;
+            const int runUp = hasAbove ? runOfEqual(c + x, u + x, w - x) : 0;
+            const int runLeft = x > 0 ? runOfValue(c + x, w - x, c[x - 1]) : 0;
             // a left run needs no distance bits: it wins a tie, and a row that starts a flat run
             // begins with a literal rather than copying the whole row from above
-            if (x == 0 && runUp > 1 && w > 1 && c[1] == c[0])
-                runUp = 1;
-            if (runUp >= 2 && runUp > runLeft) {
+            const bool upFirst = runUp >= 2 && runUp > runLeft && !(x == 0 && w > 1 && c[1] == c[0]);
+            if (upFirst) {
                 match(qsizetype(runUp) * 3, uint16_t(stride));
                 x += runUp;
             } else if (runLeft >= 1) {
