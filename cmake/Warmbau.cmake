@@ -4,6 +4,11 @@
 # bench/<folder>/<component>/CMakeLists.txt are found automatically; nobody edits a shared list.
 
 set(WB_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# CI builds with warnings as errors, so that none comes back; a user's own build only warns.
+option(WB_WERROR "Treat compiler warnings in our code as errors" OFF)
+if(WB_WERROR)
+  list(APPEND WB_WARNINGS -Werror)
+endif()
 set(WB_RESOURCE_BUILD_DIR ${CMAKE_BINARY_DIR}/bin/Resource)
 
 function(wb_add_components root)

@@ -76,9 +76,9 @@ void kernelGroup(TfrmAusgabe& frm, const KernelBuilding& b, int group)
     bool any = false, met = true;
     for (int k = 0; k < 4; ++k) {
         const QString n = QString::number(group * 4 + k + 1);
-        const QVariant u = kernelSingle(b, "MeanU", ("U" + n.toStdString()).c_str());
-        const QVariant area = kernelSingle(b, "MeanU", ("A" + n.toStdString()).c_str());
-        const QVariant max = kernelSingle(b, "MeanU", ("Max" + n.toStdString()).c_str());
+        const QVariant u = kernelSingle(b, "MeanU", ("U" + n.toLatin1()).constData());
+        const QVariant area = kernelSingle(b, "MeanU", ("A" + n.toLatin1()).constData());
+        const QVariant max = kernelSingle(b, "MeanU", ("Max" + n.toLatin1()).constData());
         const bool present = area.isValid() && area.toDouble() > 0;
         CellValues(frm, 1, base + 2 + k, QStringLiteral("%.2f W/(m²K)"), {present ? u : QVariant()});
         CellValues(frm, 2, base + 2 + k, QStringLiteral("%.2f W/(m²K)"), {max});

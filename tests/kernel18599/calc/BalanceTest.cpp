@@ -613,8 +613,9 @@ TEST(ZoneBalance, ConstructionClassAndHotWaterOfTheZone)
             EXPECT_FALSE(z.effective(QStringLiteral("DHWDemand")).isValid()) << what;
         // the zone reports' hot water per day: not computed without a demand, never a plain 0
         EXPECT_EQ(z.result(QStringLiteral("DHWDemandPerDay")).computed, c.dhwDemand >= 0) << what;
-        if (c.dhwDemand >= 0)
+        if (c.dhwDemand >= 0) {
             EXPECT_NEAR(z.single(QStringLiteral("DHWDemandPerDay")), c.dhwDemand * 150 / 1000, 1e-4) << what;
+        }
         EXPECT_EQ(sink.seen.join(QLatin1Char(';')), QString::fromLatin1(c.warning)) << what;
         // a residential profile's internal heat is one total (45 single-family, 90 multi-family
         // Wh/(m²·d)), counted with the persons

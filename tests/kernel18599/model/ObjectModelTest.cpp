@@ -172,8 +172,9 @@ TEST_F(KernelObjects, HasValueTellsAFigureFromTheSwitchedPlaceholder)
     for (const auto& c : cases) {
         c.step();
         EXPECT_EQ(c.o.hasValue(c.attr), c.has) << c.what;
-        if (c.has)
+        if (c.has) {
             EXPECT_FLOAT_EQ(c.o.effective(c.attr).toFloat(), c.reads) << c.what;
+        }
     }
 }
 

@@ -105,8 +105,9 @@ TEST(PrintedCertificate, NonResidentialKinds)
         for (const PdfWord& w : words)
             dashes += w.page == 3 && w.text == QLatin1String("--");
         EXPECT_EQ(dashes, c.periods ? 0 : 3);
-        if (c.consumption)
+        if (c.consumption) {
             EXPECT_EQ(wbtest::FindWord(words, "100,0", 3) != nullptr, c.periods);
+        }
         // page 4's second frame keeps its note above its title bar
         EXPECT_NE(wbtest::FindWord(words, "freiwillig)", 4), nullptr);
     }

@@ -286,9 +286,10 @@ TEST(OfficeFormsNWG, ShippedCompositionRunsWithoutAFailingBlock)
             EXPECT_GT(next, at) << heading;
             at = std::max(at, next);
         }
-        if (sixZones)
+        if (sixZones) {
             for (const auto& z : wbtest::report::kSixZones)
                 EXPECT_TRUE(body.contains(QString::fromUtf8(z.name))) << z.name;
+        }
         // the reference building's summary prints its H_T' and CO2 from the variant's records
         ASSERT_GT(f.prj.results.HtRef, 0.0F);
         ASSERT_GT(f.prj.economy.CO2Ref, 100.0F);

@@ -111,10 +111,12 @@ TEST(PlainPng, ReadsBackPixelForPixel)
         ASSERT_TRUE(back.loadFromData(png, "PNG"));
         ASSERT_EQ(back.size(), c.size);
         EXPECT_TRUE(back.convertToFormat(QImage::Format_RGB888) == img.convertToFormat(QImage::Format_RGB888));
-        if (c.size == QSize(1700, 1000))
+        if (c.size == QSize(1700, 1000)) {
             EXPECT_LT(png.size(), 200000); // mostly white stays small
-        if (c.size == QSize(2007, 400))
+        if (c.size == QSize(2007, 400)) {
             EXPECT_LT(png.size(), 20000);
+        }
+        }
     }
     // a device that refuses
     QByteArray none;

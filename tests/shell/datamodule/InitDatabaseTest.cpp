@@ -55,10 +55,11 @@ TEST(InitDatabase, FreshStartCreatesUserDatabasesAndLoadsEveryReferenceTable)
     };
     for (const CatalogueFile& f : catalogueFiles()) {
         const QString file = QString::fromLatin1(f.file) + QStringLiteral(".sqlite");
-        if (f.connection == DataConnection::AdsConnection)
+        if (f.connection == DataConnection::AdsConnection) {
             EXPECT_EQ(journalMode(in.DBDir + file), 2) << f.file;
-        else if (f.connection == DataConnection::AdsConnectionEAW)
+        } else if (f.connection == DataConnection::AdsConnectionEAW) {
             EXPECT_EQ(journalMode(in.CommonDir + QStringLiteral("Archiv Energieausweise/") + file), 2) << f.file;
+        }
     }
     EXPECT_EQ(journalMode(in.ResourceDir + QStringLiteral("Default/Tabelle.sqlite")), 1);
     EXPECT_EQ(journalMode(in.ResourceDir + QStringLiteral("PLZ.sqlite")), 1);

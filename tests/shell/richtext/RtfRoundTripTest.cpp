@@ -424,7 +424,7 @@ TEST(RtfRead, BinaryFilesAreRefusedAsDocuments)
     } cases[] = {
         {"zufall.rtf", random, false},
         {"nul.txt", QByteArray("Text\0mit Null", 13), false},
-        {"steuer.txt", QByteArray("ab\x01\x02\x03\x04cd"), false},
+        {"steuer.txt", QByteArray("ab\x01\x02\x03\x04" "cd"), false},
         {"text.txt", "Zeile 1\tSpalte\r\nZeile 2\f", true},
         {"brief.rtf", "{\\rtf1\\ansi Hallo\\par}", true},
     };

@@ -912,8 +912,9 @@ TEST(Tabs18599, ZoneTreeShowsTheZonesFiguresUnderItsHeads)
         EXPECT_EQ(node->text(0), S("Büro"));
         EXPECT_EQ(node->text(2), S("300,0"));
         EXPECT_EQ(node->text(4), S("100,0"));
-        if (kind == 2)
+        if (kind == 2) {
             EXPECT_EQ(node->text(3), S("240,0"));
+        }
         ASSERT_GE(node->childCount(), 1);
         const QTreeWidgetItem* components = node->child(kind == 2 ? 1 : 0);
         EXPECT_EQ(components->text(0), S("Bauteile und Fenster"));

@@ -464,8 +464,9 @@ TEST(TechnikPage18599, EditorFieldsReadableAndScrolledNotSqueezed)
         }
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
         EXPECT_FALSE(area.horizontalScrollBar()->isVisible()) << "nothing sideways at 1280";
-        if (page->minimumSizeHint().height() > area.viewport()->height())
+        if (page->minimumSizeHint().height() > area.viewport()->height()) {
             EXPECT_TRUE(area.verticalScrollBar()->isVisible()) << "scrolled, not squeezed";
+        }
         EXPECT_GE(page->height(), page->minimumSizeHint().height());
     }
 }
