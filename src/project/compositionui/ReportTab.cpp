@@ -507,13 +507,9 @@ QString TReportTab::VariantCaption(const QVariant& nr) const
     if (ok && n == 0)
         return QStringLiteral("Stammdaten");
     if (ok)
-        for (const QString& name : m_model.VariantNames) {
-            try {
-                if (m_model.VNrOf(name) == n)
-                    return name;
-            } catch (const std::exception&) {
-            }
-        }
+        for (const QString& name : m_model.VariantNames)
+            if (m_model.FindVNr(name) == n)
+                return name;
     return QStringLiteral("<keine Variante>");
 }
 

@@ -475,7 +475,7 @@ int TProjectModel::VIndexOf(int nr) const
     return found;
 }
 
-int TProjectModel::VNrOf(const QString& name) const
+std::optional<int> TProjectModel::FindVNr(const QString& name) const
 {
     const QString key = foldName(name);
     for (const QString& e : VariantEntries) {
@@ -488,6 +488,13 @@ int TProjectModel::VNrOf(const QString& name) const
             return nr;
         break;
     }
+    return std::nullopt;
+}
+
+int TProjectModel::VNrOf(const QString& name) const
+{
+    if (const std::optional<int> nr = FindVNr(name))
+        return *nr;
     throw EInternException(QStringLiteral("Interner Fehler! VNrOf findet keinen Eintrag!"));
 }
 

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <QStringList>
 #include <QVariant>
 #include <array>
@@ -138,6 +139,8 @@ public:
     void ReadVariantList();
     int VIndexOf(int nr) const;
     int VNrOf(const QString& name) const;
+    // The number of the variant of that name; nullopt when the list has none.
+    std::optional<int> FindVNr(const QString& name) const;
     QString VBezeichnungOf(int nr) const;
     bool VExists(int nr) const;
     bool VIsActive(const QString& name) const;

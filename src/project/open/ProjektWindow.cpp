@@ -243,7 +243,11 @@ void TProjektWindow::PutBackState(THeldState& held)
         std::swap(UndoList, held.undo);
         const auto back = qScopeGuard([this, &held] { std::swap(UndoList, held.undo); });
         RestoreUndoState(UndoList.UndoIndex());
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // the reload failed and so did the way back: the user must know the window's state is in doubt
+        if (TfrmMain* m = frmMain())
+            m->AddMessage(mkError, QStringLiteral("Der vorherige Stand des Projekts konnte nicht wiederhergestellt werden: %1")
+                                       .arg(QString::fromUtf8(e.what())));
     }
     SetModified(held.modified);
 }
@@ -285,7 +289,10 @@ void TProjektWindow::ReloadForValidation(const QString& fileName, const TReloadP
         SwitchVariant(0);
         try {
             ActivateVariant(0);
-        } catch (...) {
+        } catch (const std::exception& e) {
+            if (TfrmMain* m = frmMain())
+                m->AddMessage(mkError, QStringLiteral("Die Stammdaten konnten nicht angezeigt werden: %1")
+                                           .arg(QString::fromUtf8(e.what())));
         }
     }
     part(kind.shown);

@@ -252,11 +252,7 @@ QString TResidentialCalc::VariantName(int nr)
 
 int TResidentialCalc::VNrOf(const QString& name)
 {
-    try {
-        return m_model.VNrOf(name);
-    } catch (const EWarmbauException&) {
-        return -1;
-    }
+    return m_model.FindVNr(name).value_or(-1);
 }
 
 bool TResidentialCalc::VIsActive(int nr)
