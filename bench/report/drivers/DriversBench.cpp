@@ -12,6 +12,7 @@
 
 #include "report/engine/FakeProject.h"
 #include "report/support/HouseProject.h"
+#include "FormRun.h"
 #include "HouseOutput.h"
 #include "shell/richtext/Paginator.h"
 
@@ -81,9 +82,8 @@ void BM_HouseProofForms(benchmark::State& state)
     } blocks[] = {{17, "Nachweis nach EnEV 2014"}, {19, "Transmissionswärmeverluste der Bauteile"},
                   {20, "Übersicht der Berechnungsparameter des Projektes"}, {34, "Übersicht der Wärmebrücken"}, {42, "Sondernachweise"}};
     for (auto _ : state) {
-        TfrmAusgabe frm(0, h.w.get(), QString(), "B_", 0, 0, h.out);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
+        auto report = wbbench::freshReport(*h.w, h.out);
+        TfrmAusgabe& frm = *report;
         for (const auto& b : blocks)
             RunDriverBlock(frm, TDriver::R4108, QString::fromUtf8(b.name), 0, 0, b.id);
         benchmark::DoNotOptimize(frm.TextMemo.body()->characterCount());
@@ -182,9 +182,8 @@ void BM_HouseZoneCalculation(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        TfrmAusgabe frm(0, h.w.get(), QString(), "B_", 0, 0, h.out);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
+        auto report = wbbench::freshReport(*h.w, h.out);
+        TfrmAusgabe& frm = *report;
         RunDriverBlock(frm, TDriver::R4108, QStringLiteral("Berechnungen der einzelnen Zonen"), 0, 0, 10);
         benchmark::DoNotOptimize(frm.TextMemo.body()->characterCount());
     }
@@ -207,9 +206,8 @@ void BM_HousePlantForms(benchmark::State& state)
     } blocks[] = {{15, "Berechnung der Anlage"}, {16, "Anlagenbewertung nach DIN V 4701-10:2003-08"},
                   {40, "Anlagenbewertung Referenzgebäude nach DIN V 4701-10:2003-08"}};
     for (auto _ : state) {
-        TfrmAusgabe frm(0, h.w.get(), QString(), "B_", 0, 0, h.out);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
+        auto report = wbbench::freshReport(*h.w, h.out);
+        TfrmAusgabe& frm = *report;
         for (const auto& b : blocks)
             RunDriverBlock(frm, TDriver::R4108, QString::fromUtf8(b.name), 0, 0, b.id);
         benchmark::DoNotOptimize(frm.TextMemo.body()->characterCount());

@@ -1,14 +1,13 @@
 #pragma once
-// One form of a driver timed on a project's variant 0: each iteration writes it into a fresh
-// rich-text report in tempDir (opening the report is not timed).
-#include "report/drivers/DriverFrame.h"
-#include "report/engine/TfrmAusgabe.h"
+// One form of a driver timed on a project's variant 0.
+#include "ReportStart.h"
 #include "shell/base/ResourcePaths.h"
 
 #include <benchmark/benchmark.h>
 
 namespace wbbench {
 
+// Each iteration writes the form into a fresh report in tempDir (opening the report is not timed).
 inline void timeForm(benchmark::State& state, wb::project::IReportProject& prj, const QString& tempDir,
                      wb::report::drivers::TDriver driver, const QString& form)
 {
@@ -17,11 +16,9 @@ inline void timeForm(benchmark::State& state, wb::project::IReportProject& prj, 
     env.ResourceDir = wb::resourceDir();
     for (auto _ : state) {
         state.PauseTiming();
-        wb::report::TfrmAusgabe frm(0, &prj, QString(), "B_", 0, 0, env);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
+        auto frm = freshReport(prj, env);
         state.ResumeTiming();
-        wb::report::drivers::RunDriverBlock(frm, driver, form, 0, 0, 1);
+        wb::report::drivers::RunDriverBlock(*frm, driver, form, 0, 0, 1);
     }
 }
 

@@ -21,13 +21,11 @@ using wb::kernel::testing::KernelBuilder;
 
 namespace {
 
-using OfficeProject = wbtest::report::FormsProject<2>;
-
 void BM_LightingCalculationOf200Areas(benchmark::State& state)
 {
     InstallReportDrivers();
     wbtest::TempDir dir;
-    OfficeProject prj;
+    wbbench::OfficeProject prj;
     auto* t = prj.p.m.VariantTables(0);
     t->ZonenTabelle->emptyTable();
     t->BeleuchtungTabelle->emptyTable();

@@ -2,6 +2,7 @@
 // forms 13, 17, 20, 26, 35, 36, 37, 38, 10, 41, 11 and 15 written into a fresh rich-text report
 // and saved as RTF. The office has two zones (one heated, cooled and ventilated, one unheated
 // store), five elements with two windows, one lighting area and its plant, no plant rows.
+#include "FormRun.h"
 #include "report/drivers/DriverFrame.h"
 
 #include "kernel18599/coupling/KernelVariants.h"
@@ -23,21 +24,14 @@ using namespace wb::report::drivers;
 
 namespace {
 
-class OfficeProject : public wbtest::report::FormsProject<2> {
-public:
-    wb::project::TVarErgebnis results;
-    const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
-};
-
 void BM_OfficeReportAsRtf(benchmark::State& state)
 {
     InstallReportDrivers();
     wbtest::TempDir dir;
-    OfficeProject prj;
+    wbbench::OfficeProject prj;
     auto* t = prj.p.m.VariantTables(0);
     t->ZonenTabelle->emptyTable();
-    for (int id = 1; id <= 4; ++id)
-        wbtest::addRow(*t->ZonenTabelle, {{"ID", id}, {"Bezeichnung", QString("Außen %1").arg(id)}});
+    wbbench::addOutdoorZones(*t->ZonenTabelle);
     wbtest::addRow(*t->ZonenTabelle, {{"ID", 5}, {"Bezeichnung", "Büro"}, {"WBZuschlag", 1}, {"CWMode", 1}, {"AirConditioning", 1},
                                       {"VentilationType", 3}});
     wbtest::addRow(*t->ZonenTabelle, {{"ID", 6}, {"Bezeichnung", "Lager"}, {"WBZuschlag", 1}, {"CWMode", 1}});
@@ -68,9 +62,8 @@ void BM_OfficeReportAsRtf(benchmark::State& state)
     const QString rtf = dir.path() + "/Bericht.rtf";
     for (auto _ : state) {
         state.PauseTiming();
-        TfrmAusgabe frm(0, &prj, QString(), "B_", 0, 0, env);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
+        auto report = wbbench::freshReport(prj, env);
+        TfrmAusgabe& frm = *report;
         state.ResumeTiming();
         qint64 id = 1;
         for (int form : {13, 17, 20, 26, 35, 36, 37, 38, 10, 41, 11, 15})

@@ -23,18 +23,15 @@ namespace {
 
 constexpr int kZones = 50, kRooms = 4;
 
-using OfficeProject = wbtest::report::FormsProject<2>;
-
 void BM_ZoneBasicsOf50Zones(benchmark::State& state)
 {
     InstallReportDrivers();
     wbtest::TempDir dir;
-    OfficeProject prj;
+    wbbench::OfficeProject prj;
     auto* t = prj.p.m.VariantTables(0);
     t->ZonenTabelle->emptyTable();
     t->RoomTabelle->emptyTable();
-    for (int id = 1; id <= 4; ++id)
-        wbtest::addRow(*t->ZonenTabelle, {{"ID", id}, {"Bezeichnung", QString("Außen %1").arg(id)}});
+    wbbench::addOutdoorZones(*t->ZonenTabelle);
     KernelBuilder kb;
     kb.set(QString(), "CalculateHeatTransferToGroundDIN13370", true);
     int room = 1;

@@ -98,8 +98,7 @@ void run(benchmark::State& state, int form)
     HouseProject prj;
     auto* t = prj.p.m.VariantTables(0);
     t->ZonenTabelle->emptyTable();
-    for (int id = 0; id < 4; ++id)
-        wbtest::addRow(*t->ZonenTabelle, {{"ID", id}, {"Bezeichnung", QString("Außen %1").arg(id)}});
+    wbbench::addOutdoorZones(*t->ZonenTabelle, 0);
     for (int z = 0; z < kZones; ++z)
         wbtest::addRow(*t->ZonenTabelle, {{"ID", z + 4}, {"Bezeichnung", QString("Zone %1").arg(z + 1, 2, 10, QChar('0'))}, {"WBZuschlag", 1},
                                           {"CWMode", 1}, {"StaticSystem", 2}, {"AirConditioning", 1}, {"ModeOpTime", 0},

@@ -37,9 +37,8 @@ bool forms(Project& prj, TAusgabeEnv env, const QString& folder, const char* nam
     bool ok = true;
     for (int backend : {0, 1})
         for (int form : {10, 41}) {
-            TfrmAusgabe frm(0, &prj, QString(), "B_", quint8(backend), 0, env);
-            frm.OpenDocument(frm.OutputName());
-            frm.SelectVariantTables(0);
+            auto report = wbbench::freshReport(prj, env, quint8(backend));
+            TfrmAusgabe& frm = *report;
             frm.FFirstBlock = true;
             RunDriverBlock(frm, TDriver::NWG, QString::number(form), 0, 0, blockId);
             ok = write(frm, QStringLiteral("%1/%2_%3_%4.rtf").arg(folder, QLatin1String(name)).arg(form).arg(backend ? "office" : "rtf"))

@@ -24,15 +24,13 @@ void writeForm(benchmark::State& state, Project& prj, const TAusgabeEnv& env, qi
     const bool batch = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TfrmAusgabe frm(0, &prj, QString(), "B_", 0, 0, env);
-        frm.OpenDocument(frm.OutputName());
-        frm.SelectVariantTables(0);
+        auto frm = wbbench::freshReport(prj, env);
         state.ResumeTiming();
         if (batch)
-            frm.BeginBatch();
-        RunDriverBlock(frm, TDriver::NWG, QString::number(form), 0, 0, blockId);
+            frm->BeginBatch();
+        RunDriverBlock(*frm, TDriver::NWG, QString::number(form), 0, 0, blockId);
         if (batch)
-            frm.EndBatch();
+            frm->EndBatch();
     }
 }
 

@@ -3,6 +3,7 @@
 // mechanically ventilated with 12 elements (4 walls with one window each, 6 further walls, roof
 // and a floor after DIN EN ISO 13370) and a lighting area, calculated once by the kernel with its
 // reference building.
+#include "ReportStart.h"
 #include "report/drivers/DriverFrame.h"
 
 #include "kernel18599/calc/KernelEnEV.h"
@@ -24,12 +25,6 @@ using wb::report::TAusgabeEnv;
 
 constexpr int kZones = 50;
 
-class OfficeProject : public wbtest::report::FormsProject<2> {
-public:
-    wb::project::TVarErgebnis results;
-    const wb::project::TVarErgebnis* CommonResults(int) const override { return &results; }
-};
-
 struct Fixture {
     wbtest::TempDir dir;
     OfficeProject prj;
@@ -49,8 +44,7 @@ struct Fixture {
         env.ResourceDir = res;
         auto* t = prj.p.m.VariantTables(0);
         t->ZonenTabelle->emptyTable();
-        for (int id = 1; id <= 4; ++id)
-            wbtest::addRow(*t->ZonenTabelle, {{"ID", id}, {"Bezeichnung", QString("Außen %1").arg(id)}});
+        addOutdoorZones(*t->ZonenTabelle);
         auto b = nav.GetCalculationEngine().CreateBuilding(QStringLiteral("Bürohaus"));
         b->set(QStringLiteral("Residential"), false);
         b->set(QStringLiteral("CalculateHeatTransferToGroundDIN13370"), true);

@@ -15,6 +15,7 @@
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window18599/forms/HouseInWindow.h"
 #include "kernel18599/calc/KernelPlant.h"
+#include "support/KeyTyping.h"
 #include "support/WindowFrame.h"
 #include <QLabel>
 
@@ -373,17 +374,7 @@ void typeInto(QWidget& window, const char* name, const QString& text)
     ASSERT_TRUE(e->isEnabled()) << name;
     e->setFocus();
     e->selectAll();
-    for (const QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(e, c.toLatin1());
-            continue;
-        }
-        // umlauts arrive as the text of a key without a code, as a German keyboard sends them
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(e, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(e, &release);
-    }
+    wbtest::typeText(e, text);
     QTest::keyClick(e, Qt::Key_Return);
 }
 

@@ -4,11 +4,8 @@
 #include "project/dialogs/DialogOwner.h"
 #include "project/model/ProjectModel.h"
 #include "shell/data/MemTable.h"
+#include "support/KeyTyping.h"
 #include "support/TempDir.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <map>
 
@@ -71,16 +68,5 @@ struct TestProject {
     std::optional<bool> syncNoChange;
     std::map<QString, std::unique_ptr<wb::shell::MemTable>> catalogues;
 };
-
-// Types text key by key, as a keyboard does (any characters, umlauts included).
-inline void typeText(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
 
 } // namespace wbtest

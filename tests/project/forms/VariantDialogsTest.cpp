@@ -2,6 +2,7 @@
 #include "TestKind.h"
 
 #include "project/forms/VariantDialogs.h"
+#include "support/KeyTyping.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,17 +41,6 @@ void whenShown(std::function<void(Dialog&)> fn)
                 return;
             }
     });
-}
-
-// Types text character by character (also letters beyond ASCII).
-void typeText(QWidget* w, const QString& text)
-{
-    for (QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
-    }
 }
 
 } // namespace
@@ -122,7 +112,7 @@ TEST(VarName, KeyFilterAndOkRules)
     EXPECT_EQ(dlg.edtVarNeu->maxLength(), 40);
     EXPECT_EQ(dlg.edtNameNeu->maxLength(), 60);
     dlg.edtVarNeu->clear();
-    typeText(dlg.edtVarNeu, QStringLiteral("Dach+Fenster=neu/2;Öl_ä"));
+    wbtest::typeText(dlg.edtVarNeu, QStringLiteral("Dach+Fenster=neu/2;Öl_ä"));
     EXPECT_EQ(dlg.edtVarNeu->text(), QStringLiteral("Dach+Fensterneu2Ölä"));
     QTest::keyClick(dlg.edtVarNeu, Qt::Key_Backspace);
     EXPECT_EQ(dlg.edtVarNeu->text(), QStringLiteral("Dach+Fensterneu2Öl"));
