@@ -301,6 +301,33 @@ TEST_F(UpdateRunTest, CancelInTheMiddleInstallsNothing)
     expectUntouched();
 }
 
+// A file's hash is still being taken when the run is cancelled and dropped: the hashing thread is
+// joined once, by whoever ends last, and nothing waits on an inflater that has gone. A large file
+// keeps its last blocks hashing while the next file starts; the cancel comes then.
+TEST_F(UpdateRunTest, CancelWhileAHashIsPendingEndsCleanly)
+{
+    QByteArray big(24 * 1024 * 1024, Qt::Uninitialized);
+    quint32 x = 11;
+    for (char& c : big) {
+        x = x * 1664525u + 1013904223u;
+        c = char(x >> 24);
+    }
+    files.insert(0, {"Resource\\gross.adb", big, kNew});
+    wbtest::publish(server, keys, files);
+    for (int round = 0; round < 3; ++round) {
+        bool afterBig = false;
+        const auto o = run(true, [&afterBig](UpdateRun& r) {
+            QObject::connect(&r, &UpdateRun::fileStarted, &r, [&r, &afterBig](const QString& name, int) {
+                if (afterBig)
+                    r.cancel();
+                afterBig = name.contains(QLatin1String("gross"), Qt::CaseInsensitive);
+            });
+        });
+        EXPECT_EQ(o.error, UpdateError::Cancelled) << round;
+        expectUntouched();
+    }
+}
+
 TEST(ServerUrl, EncodesNamesUnderTheBaseAddress)
 {
     const QUrl base("http://example.org/zam/update18/");
