@@ -214,7 +214,7 @@ public:
     void BTKopierenBitBtnClick(int tag);
     void btnRegistryDialogClick(const char* form, wb::shell::MemTable* table, wb::shell::MemTable* detail = nullptr);
     void btnSingleValidationClick();
-    // Main-window commands of this Part (GEDATRANS, imports, exports): handled and run here.
+    // Main-window commands of the residential window (GEDATRANS, imports, exports): handled and run here.
     static bool isFieldCommand(const QString& command);
     bool runFieldCommand(const QString& command);
     // Evaluation commands (outputs, certificate, archive) through the program's registry; a
