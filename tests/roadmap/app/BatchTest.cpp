@@ -472,8 +472,9 @@ TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
             EXPECT_FALSE(labels.isEmpty()) << name.toStdString();
             for (const QString& label : labels)
                 EXPECT_TRUE(squeezed(text).contains(squeezed(label))) << name.toStdString() << ": " << label.toStdString();
-            if (name == QStringLiteral("umsetzungshilfe_kennwerte1.html"))
+            if (name == QStringLiteral("umsetzungshilfe_kennwerte1.html")) {
                 EXPECT_TRUE(squeezed(text).contains(QStringLiteral("(AbschlussMaßnahmenpaket%1)").arg(s.packages))) << text.toStdString();
+            }
         }
         EXPECT_EQ(keyPages, 3);
 
