@@ -319,6 +319,31 @@ struct Plant {
 
     static bool airCircuit(const QString& kind) { return kind.contains(QLatin1String("Air")); }
 
+    // A zone's hot-water demand that no hot-water circuit's transfer serves (in full) has no final
+    // energy: warned, naming the zone and the share without a plant (a building whose plant
+    // calculated no unit is a balance alone).
+    void unservedHotWater() const
+    {
+        if (!events || servedUnits.empty())
+            return;
+        std::map<QString, double> served;
+        for (const auto& c : b.list(QStringLiteral("DHWCircuit")))
+            for (const auto& kind : c->listKinds())
+                for (const auto& e : c->list(kind))
+                    for (const ZoneShare& zs : e->zoneShares())
+                        served[zs.zone] += zs.share;
+        for (const auto& z : b.list(QStringLiteral("Zone"))) {
+            if (sum(zoneDemand(*z, sDHW)) <= 0)
+                continue;
+            const double open = 1 - std::min(1.0, served[z->name()]);
+            if (open > 1e-6)
+                events->Warning(kWarning, 10, z->name(),
+                                QStringLiteral("Trinkwarmwasserbedarf zu %1 % ohne Anlage, ohne Endenergie bilanziert")
+                                    .arg(QString::number(open * 100, 'f', 0)),
+                                QStringLiteral("DHWDemand"));
+        }
+    }
+
     void sumShares()
     {
         sharesSummed = true;
@@ -1672,10 +1697,15 @@ struct Plant {
         b.summary(QStringLiteral("Emissions")) = co2;
         processParts(b, 1);
         {
+            // the building's hot water is its zones' demand, as each zone books it, served or not
+            Months dhw{};
+            for (const auto& z : b.list(QStringLiteral("Zone")))
+                addTo(dhw, zoneDemand(*z, sDHW));
             KernelEnergySummary& ue = b.summary(QStringLiteral("UsefulEnergy"));
             if (!ue.Service(QStringLiteral("DHW")).isComputed())
-                ue.Service(QStringLiteral("DHW")).setMonths(singles(acc[sDHW].b));
+                ue.Service(QStringLiteral("DHW")).setMonths(singles(dhw));
             totalOfServices(ue);
+            unservedHotWater();
         }
         zones(credit);
         const double demand = sum(acc[sHeating].b) + sum(acc[sDHW].b) + sum(acc[sCooling].b);

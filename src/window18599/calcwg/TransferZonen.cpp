@@ -142,10 +142,17 @@ void TransferZonen(const TZoneTransferInput& in, KernelBuilding& b, wb::kernel::
                 if (value.isValid())
                     z.set(QString::fromLatin1(f), value.toFloat());
             }
-        if (const QVariant dhw = fieldOf(*zt, "DHWProfile"); dhw.isValid())
-            z.set(QStringLiteral("DHWProfile"), dhw.toString());
-        if (const QVariant dhw = fieldOf(*zt, "UPDHWValueArea"); dhw.isValid() && fieldOf(*zt, "UseDHWProfile").toBool())
-            z.set(QStringLiteral("DHWDemand"), dhw.toFloat());
+        // hot water: the zone's own demand, else (non-residential) its hot-water profile, an empty
+        // one the field's "no demand"; the demand flag below follows the same choice, so the kernel
+        // books what the coverage check asks for. The profile is no field of a residential zone,
+        // whose demand is the kernel's residential rule.
+        const bool ownDHW = fieldOf(*zt, "UseDHWProfile").toBool();
+        const QString dhwProfile = fieldOf(*zt, "DHWProfile").toString().isEmpty() ? QStringLiteral("dhw00_NoDemand")
+                                                                                  : fieldOf(*zt, "DHWProfile").toString();
+        if (ownDHW && (nonResidential || fieldOf(*zt, "UPDHWValueArea").isValid()))
+            z.set(QStringLiteral("DHWDemand"), float(fieldOf(*zt, "UPDHWValueArea").toDouble()));
+        else if (!ownDHW && nonResidential)
+            z.set(QStringLiteral("DHWProfile"), dhwProfile);
         z.set(QStringLiteral("NetFloorArea"), float(angf));
         if (const wb::shell::Field living = zt->findField(QStringLiteral("Wohnfläche")); living.isValid() && !living.isNull())
             z.set(QStringLiteral("LivingArea"), float(living.asFloat()));
@@ -213,9 +220,11 @@ void TransferZonen(const TZoneTransferInput& in, KernelBuilding& b, wb::kernel::
                 throw EGUIException(pre + QStringLiteral("Zu viele Zonen!"));
             wb::kernel::TZDatenEintrag& d = zdaten->Zonen[std::size_t(zdaten->Anzahl - 1)];
             d.NGF = float(angf);
-            const QString dhwProfile = fieldOf(*zt, "DHWProfile").toString();
-            d.BedarfTW = fieldOf(*zt, "UseDHWProfile").toBool() ? fieldOf(*zt, "UPDHWValueArea").toDouble() > 0
-                                                                 : !dhwProfile.isEmpty() && dhwProfile != QLatin1String("dhw00_NoDemand");
+            // (a residential zone without its own value: the kernel's rule for a dwelling, which
+            // a multi-family zone lacks)
+            d.BedarfTW = ownDHW           ? fieldOf(*zt, "UPDHWValueArea").toDouble() > 0
+                         : nonResidential ? dhwProfile != QLatin1String("dhw00_NoDemand")
+                                          : usage != QLatin1String("w02_ResidentialBuilding_MFH");
             if (nonResidential) {
                 const int system = fieldOf(*zt, "StaticSystem").toInt();
                 const int air = fieldOf(*zt, "AirConditioning").toInt();

@@ -1101,3 +1101,55 @@ TEST(KernelPlant, AirHandlingServesItsShareFirstAndStaticEmissionsTheRest)
         near(z.summary(QStringLiteral("UsefulEnergy")).Part(QStringLiteral("Heating"), 2).Annual(), t.airShare * qh, what + " via air", 1e-5);
     }
 }
+
+// Hot water of a zone and the building agree, served or not: an office with a heating plant only
+// books its usage's hot water in the zone and in the building and is warned (no final energy); a
+// zone without demand books none; a hot-water circuit serving the zone takes the warning away.
+TEST(KernelPlant, HotWaterOfAZoneWithoutAHotWaterPlant)
+{
+    const double days250 = 250.0 / 365; // the single office's usage days, spread over the year
+    const struct {
+        const char* what;
+        const char* profile; // nullptr: the usage's
+        bool dhwPlant;
+        double demand; // kWh/a
+        bool warned;
+    } cases[] = {
+        {"usage's hot water, heating only", nullptr, false, 30 * days250 * 100 / 1000 * 365, true},
+        {"no demand, heating only", "dhw00_NoDemand", false, 0, false},
+        {"usage's hot water and its plant", nullptr, true, 30 * days250 * 100 / 1000 * 365, false},
+    };
+    Kernel k;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto b = k.engine().CreateBuilding(QStringLiteral("Büro"));
+        KernelObject& z = wbtest::kernelcalc::officeZone(*b, {.cooled = false});
+        if (c.profile)
+            z.set(QStringLiteral("DHWProfile"), QString::fromLatin1(c.profile));
+        KernelObject& e = b->create(QStringLiteral("HeatingCircuit"), QStringLiteral("circH_10")).create(QStringLiteral("HeatEmission1"), QStringLiteral("emisH1_11"));
+        e.setZoneShare(QStringLiteral("z_1"), 1.0F);
+        KernelObject& g = b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_20")).create(QStringLiteral("HeatGenerator1"), QStringLiteral("hgen1_21"));
+        g.set(QStringLiteral("Carrier"), QStringLiteral("id_NaturalGas"));
+        g.set(QStringLiteral("Efficiency"), 0.9F);
+        if (c.dhwPlant) {
+            b->create(QStringLiteral("DHWCircuit"), QStringLiteral("circDHW_30"))
+                .create(QStringLiteral("DHWEmission"), QStringLiteral("emisDHW_31"))
+                .setZoneShare(QStringLiteral("z_1"), 1.0F);
+            b->create(QStringLiteral("DHWUnit"), QStringLiteral("unitDHW_40"))
+                .create(QStringLiteral("DHWGenerator2"), QStringLiteral("wgen2_41"))
+                .set(QStringLiteral("Carrier"), QStringLiteral("id_Electrical"));
+        }
+        SeenSink sink;
+        const int cookie = k.nav.GetEventSource().Connect(&sink);
+        k.engine().Calculate(*b);
+        k.nav.GetEventSource().Disconnect(cookie);
+        const KernelEnergySummary& zu = z.summary(QStringLiteral("UsefulEnergy"));
+        const KernelEnergySummary& bu = b->summary(QStringLiteral("UsefulEnergy"));
+        EXPECT_NEAR(zu.Service(QStringLiteral("DHW")).Annual(), c.demand, 1e-3 * std::max(c.demand, 1.0));
+        EXPECT_NEAR(bu.Service(QStringLiteral("DHW")).Annual(), c.demand, 1e-3 * std::max(c.demand, 1.0));
+        EXPECT_NEAR(zu.Total().Annual(), bu.Total().Annual(), 1e-3 * bu.Total().Annual());
+        EXPECT_EQ(sink.seen.contains(QStringLiteral("z_1|DHWDemand")), c.warned) << sink.seen.join('\n').toStdString();
+        const double final = b->summary(QStringLiteral("FinalEnergy")).Service(QStringLiteral("DHW")).Annual();
+        EXPECT_EQ(final > 0, c.dhwPlant);
+    }
+}

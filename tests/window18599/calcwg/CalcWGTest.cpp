@@ -698,3 +698,28 @@ TEST(CalcWG, TheVariantsAirtightnessAndWindShieldingReachTheZones)
             << p.log.all().toStdString();
     }
 }
+
+// A house's zone as the window makes it (the hot-water profile field at its "no demand", which the
+// residential window does not show): its hot water is the kernel's rule for a dwelling, not none;
+// the zone's own value where it says so.
+TEST(CalcWG, HotWaterOfTheHouseZoneAsTheWindowMakesIt)
+{
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        Project p;
+        wb::shell::MemTable& z = *p.model.VariantTables(0)->ZonenTabelle;
+        z.first();
+        z.edit();
+        z.fieldByName(QStringLiteral("DHWProfile")).setValue(QStringLiteral("dhw00_NoDemand"));
+        z.fieldByName(QStringLiteral("UseDHWProfile")).setValue(own);
+        z.post();
+        const auto r = p.calc->CalculateVariant(0, 0);
+        ASSERT_TRUE(r.Ok) << r.Error.toStdString() << p.log.all().toStdString();
+        const KernelObject& zone = p.building().object(QStringLiteral("z_4"));
+        const double angf = zone.getFloat(QStringLiteral("NetFloorArea"));
+        const double expected = own ? kDHWDemand : std::max(16.5 - 0.05 * angf, 8.5) * 1000 / 365; // Wh/(m²·d)
+        EXPECT_NEAR(zone.effective(QStringLiteral("DHWDemand")).toDouble(), expected, 1e-3 * expected);
+        EXPECT_TRUE(p.kernel[0].ZDaten.Zonen[0].BedarfTW);
+        EXPECT_GT(p.building().summary(QStringLiteral("FinalEnergy")).Service(QStringLiteral("DHW")).Annual(), 0);
+    }
+}

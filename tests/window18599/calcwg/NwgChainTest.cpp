@@ -488,3 +488,57 @@ TEST(NwgChain, TheOfficesAirHandlingUnitInItsPlantDiagrams)
         circuits += b->LinkValue;
     EXPECT_NEAR(unit->OwnValue, circuits, 1e-3 * circuits);
 }
+
+// Hot water of a zone without a hot-water plant: the zone's demand flag and the kernel's demand come
+// from one choice (its own value, else its profile, an empty one the field's "no demand"); with
+// demand and no plant the coverage check ends the run, without demand nothing is booked; zone and
+// building agree.
+TEST(NwgChain, HotWaterOfAZoneWithoutAHotWaterPlant)
+{
+    const struct {
+        const char* what;
+        const char* profile; // nullptr: the field empty
+        bool plant;          // the office's hot-water rows stay
+        bool demand;
+    } cases[] = {
+        {"office profile, no plant", "dhw01_Office", false, true},
+        {"no demand, no plant", "dhw00_NoDemand", false, false},
+        {"profile field empty, no plant", nullptr, false, false},
+        {"office profile and its plant", "dhw01_Office", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p(1);
+        p.makeOffice();
+        wb::shell::MemTable& z = *p.model.VariantTables(0)->ZonenTabelle;
+        z.first();
+        z.edit();
+        z.fieldByName(QStringLiteral("UseDHWProfile")).setValue(false);
+        if (c.profile)
+            z.fieldByName(QStringLiteral("DHWProfile")).setValue(QString::fromLatin1(c.profile));
+        else
+            z.fieldByName(QStringLiteral("DHWProfile")).clear();
+        z.post();
+        const QString zone = z.fieldByName(QStringLiteral("Bezeichnung")).asString();
+        if (!c.plant) {
+            wb::shell::MemTable& e = *p.model.VariantTables(0)->EnergieTabelle;
+            for (e.first(); !e.eof();)
+                if (e.fieldByName(QStringLiteral("Typ")).asInteger() == 1)
+                    e.deleteRecord();
+                else
+                    e.next();
+        }
+        const QString error = runSteps(p);
+        EXPECT_EQ(p.kernel[0].ZDaten.Zonen[0].BedarfTW, c.demand);
+        if (c.demand && !c.plant) {
+            EXPECT_EQ(error, QStringLiteral("Zone \"") + zone + QStringLiteral("\": Der TW-Bedarf wird nicht zu 100% gedeckt! (Deckung derzeit 0%)"));
+            continue;
+        }
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString() << p.log.all().toStdString();
+        const KernelBuilding& b = p.building();
+        const double zoneDHW = b.object(QStringLiteral("z_4")).summary(QStringLiteral("UsefulEnergy")).Service(QStringLiteral("DHW")).Annual();
+        EXPECT_EQ(zoneDHW > 0, c.demand);
+        EXPECT_NEAR(b.summary(QStringLiteral("UsefulEnergy")).Service(QStringLiteral("DHW")).Annual(), zoneDHW, 1e-3 * std::max(zoneDHW, 1.0));
+        EXPECT_EQ(b.summary(QStringLiteral("FinalEnergy")).Service(QStringLiteral("DHW")).Annual() > 0, c.demand);
+    }
+}
