@@ -13,18 +13,6 @@
 
 namespace wb::kernel {
 
-QString KernelLogSink::lineOf(const KernelEventArgument& a)
-{
-    return a.Origin + QStringLiteral(": ") + a.Text + QStringLiteral(" (") + a.Detail + QLatin1Char(')');
-}
-
-SinkAnswer KernelLogSink::Invoke(int dispId, const KernelEventArgument& a)
-{
-    if (m_add && (dispId == kKernelWarning || dispId == kKernelError))
-        m_add(dispId == kKernelWarning ? wb::shell::mkWarning : wb::shell::mkError, lineOf(a));
-    return SinkAnswer::Continue();
-}
-
 KernelSinkMaker& kernelSinkMaker()
 {
     static KernelSinkMaker maker = [](std::function<void(int, const QString&)> add) -> std::shared_ptr<IKernelEventSink> {

@@ -12,18 +12,6 @@ struct ShellHooks;
 
 namespace wb::kernel {
 
-// Writes every kernel event as a log line "Origin: Text (Detail)": warnings at level 2, errors at
-// level 3. Never aborts.
-class KernelLogSink final : public IKernelEventSink {
-public:
-    explicit KernelLogSink(std::function<void(int level, const QString& text)> add) : m_add(std::move(add)) {}
-    SinkAnswer Invoke(int dispId, const KernelEventArgument& a) override;
-    static QString lineOf(const KernelEventArgument& a);
-
-private:
-    std::function<void(int, const QString&)> m_add;
-};
-
 // The sink ConnectKernelEvents connects (the event handler with its rules).
 using KernelSinkMaker = std::function<std::shared_ptr<IKernelEventSink>(std::function<void(int, const QString&)> addMessage)>;
 KernelSinkMaker& kernelSinkMaker();
