@@ -122,6 +122,16 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
         QFile::copy(pdf, keep + QLatin1Char('/') + QFileInfo(pdf).fileName());
     const auto pages = PdfWords(pdf);
     ASSERT_FALSE(pages.empty());
+    // the document as written for other readers (RTF) holds no table wider than the body
+    for (const auto& [name, t] : Tables(doc)) {
+        if (t->parentFrame() != doc.body()->rootFrame())
+            continue;
+        double fixed = 0;
+        for (const QTextLength& l : t->format().columnWidthConstraints())
+            if (l.type() == QTextLength::FixedLength)
+                fixed += l.rawValue();
+        EXPECT_LE(fixed, wb::shell::richtext::twipsToPx(doc.page.bodyWidth()) + 0.5) << "table " << name.toStdString();
+    }
     // the body's rectangle in points: the paginator clips there; a word outside its height is a
     // header's or footer's, but none lies across its top or bottom edge
     const double left = doc.page.marginLeft / 20.0, right = (doc.page.paperWidth - doc.page.marginRight) / 20.0;
