@@ -149,7 +149,7 @@ void TransferZonen(const TZoneTransferInput& in, KernelBuilding& b, wb::kernel::
         const bool ownDHW = fieldOf(*zt, "UseDHWProfile").toBool();
         const QString dhwProfile = fieldOf(*zt, "DHWProfile").toString().isEmpty() ? QStringLiteral("dhw00_NoDemand")
                                                                                   : fieldOf(*zt, "DHWProfile").toString();
-        if (ownDHW && (nonResidential || fieldOf(*zt, "UPDHWValueArea").isValid()))
+        if (ownDHW)
             z.set(QStringLiteral("DHWDemand"), float(fieldOf(*zt, "UPDHWValueArea").toDouble()));
         else if (!ownDHW && nonResidential)
             z.set(QStringLiteral("DHWProfile"), dhwProfile);
