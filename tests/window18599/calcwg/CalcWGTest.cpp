@@ -723,3 +723,19 @@ TEST(CalcWG, HotWaterOfTheHouseZoneAsTheWindowMakesIt)
         EXPECT_GT(p.building().summary(QStringLiteral("FinalEnergy")).Service(QStringLiteral("DHW")).Annual(), 0);
     }
 }
+
+// A kernel error that ends the run names the kernel's objects: the log and the outcome read the
+// user's names (the boiler by its row's name, the zone by its name).
+TEST(CalcWG, AKernelErrorReadsTheUsersNames)
+{
+    Project p;
+    p.rig.dbl.failOn(QStringLiteral("Supplement2.Calculate"), wb::kernel::KernelStatus::NotComputed,
+                     QStringLiteral("Das Ergebnis Power des Objekts hgen3_301 in z_4 ist nicht berechnet."));
+    const auto r = p.calc->CalculateVariant(0, 0);
+    ASSERT_FALSE(r.Ok);
+    const QString boiler = p.kernel[0].Building->object(QStringLiteral("hgen3_301")).description();
+    ASSERT_FALSE(boiler.isEmpty());
+    const QString zone = p.h["zone"].toObject()["Bezeichnung"].toString();
+    EXPECT_EQ(r.Error, QStringLiteral("Das Ergebnis Power des Objekts \"%1\" in \"%2\" ist nicht berechnet.").arg(boiler, zone));
+    EXPECT_EQ(p.log.count(r.Error, 3), 1);
+}
