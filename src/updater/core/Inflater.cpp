@@ -1,6 +1,7 @@
 #include "updater/core/Inflater.h"
 
-#include <sodium.h>
+#include "updater/core/Signature.h"
+
 #include <zlib.h>
 
 #include <QPromise>
@@ -26,7 +27,6 @@ class Inflater::Hasher {
 public:
     Hasher()
     {
-        crypto_hash_sha256_init(&m_state);
         m_promise.start();
         m_future = m_promise.future();
         m_thread = std::thread([this] { run(); });
@@ -70,16 +70,13 @@ private:
                 m_queue.pop_front();
                 m_room.notify_one();
             }
-            crypto_hash_sha256_update(&m_state, reinterpret_cast<const unsigned char*>(block.constData()),
-                                      quint64(block.size()));
+            m_hash.add(block.constData(), block.size());
         }
-        unsigned char out[crypto_hash_sha256_BYTES];
-        crypto_hash_sha256_final(&m_state, out);
-        m_promise.addResult(QByteArray(reinterpret_cast<const char*>(out), sizeof out).toHex());
+        m_promise.addResult(m_hash.hex());
         m_promise.finish();
     }
 
-    crypto_hash_sha256_state m_state{};
+    Sha256Stream m_hash;
     QPromise<QByteArray> m_promise;
     QFuture<QByteArray> m_future;
     std::mutex m_mutex;
@@ -103,10 +100,6 @@ Inflater::~Inflater()
 
 bool Inflater::open(const QString& outPath)
 {
-    if (sodium_init() < 0) {
-        m_error = QStringLiteral("libsodium unavailable");
-        return false;
-    }
     if (inflateInit(&d->z) != Z_OK) {
         m_error = QStringLiteral("zlib unavailable");
         return false;
@@ -140,7 +133,11 @@ bool Inflater::feed(const char* data, qint64 size)
         d->z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
         d->z.avail_in = chunk;
         do {
-            d->z.next_out = reinterpret_cast<Bytef*>(d->buffer.data());
+            // hashed, each block is inflated into one of its own that goes to the hashing thread
+            // as it is, not copied
+            QByteArray block = m_hasher ? QByteArray(d->buffer.size(), Qt::Uninitialized) : QByteArray();
+            char* const into = m_hasher ? block.data() : d->buffer.data();
+            d->z.next_out = reinterpret_cast<Bytef*>(into);
             d->z.avail_out = uInt(d->buffer.size());
             const int rc = inflate(&d->z, Z_NO_FLUSH);
             if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
@@ -154,11 +151,13 @@ bool Inflater::feed(const char* data, qint64 size)
                 return false;
             }
             if (produced > 0) {
-                if (m_hasher)
-                    m_hasher->add(QByteArray(d->buffer.constData(), produced));
-                if (m_out.write(d->buffer.constData(), produced) != produced) {
+                if (m_out.write(into, produced) != produced) {
                     m_error = m_out.errorString();
                     return false;
+                }
+                if (m_hasher) {
+                    block.truncate(qsizetype(produced));
+                    m_hasher->add(std::move(block));
                 }
             }
             if (rc == Z_STREAM_END) {

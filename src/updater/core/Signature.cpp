@@ -4,6 +4,7 @@
 #include "updater/core/InstallLayout.h"
 
 #include <QFile>
+#include <openssl/evp.h>
 #include <sodium.h>
 
 namespace wb::updater {
@@ -49,22 +50,17 @@ QByteArray updatePublicKey(const InstallLayout& layout)
 
 QByteArray sha256Hex(const QByteArray& data)
 {
-    unsigned char out[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(out, reinterpret_cast<const unsigned char*>(data.constData()), quint64(data.size()));
-    return QByteArray(reinterpret_cast<const char*>(out), sizeof out).toHex();
+    Sha256Stream hash;
+    hash.add(data.constData(), data.size());
+    return hash.hex();
 }
-
-} // namespace wb::updater
-
-namespace wb::updater {
 
 QByteArray sha256HexOfFile(const QString& path)
 {
     QFile f(path);
-    if (sodium_init() < 0 || !f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly))
         return {};
-    crypto_hash_sha256_state state;
-    crypto_hash_sha256_init(&state);
+    Sha256Stream hash;
     QByteArray block(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 n = f.read(block.data(), block.size());
@@ -72,11 +68,37 @@ QByteArray sha256HexOfFile(const QString& path)
             return {};
         if (n == 0)
             break;
-        crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(block.constData()), quint64(n));
+        hash.add(block.constData(), n);
     }
-    unsigned char out[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256_final(&state, out);
-    return QByteArray(reinterpret_cast<const char*>(out), sizeof out).toHex();
+    return hash.hex();
+}
+
+Sha256Stream::Sha256Stream() : m_ctx(EVP_MD_CTX_new())
+{
+    m_failed = !m_ctx || EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr) != 1;
+}
+
+Sha256Stream::~Sha256Stream()
+{
+    EVP_MD_CTX_free(m_ctx);
+}
+
+void Sha256Stream::add(const char* data, qint64 size)
+{
+    if (!m_failed && size > 0)
+        m_failed = EVP_DigestUpdate(m_ctx, data, std::size_t(size)) != 1;
+}
+
+QByteArray Sha256Stream::hex()
+{
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    if (m_failed || EVP_DigestFinal_ex(m_ctx, out, &n) != 1 || n != 32) {
+        m_failed = true;
+        return {};
+    }
+    m_failed = true; // the stream is ended
+    return QByteArray(reinterpret_cast<const char*>(out), int(n)).toHex();
 }
 
 } // namespace wb::updater

@@ -45,6 +45,33 @@ TEST(Signature, PublicKeyComesFromTheInstallationFile)
     EXPECT_TRUE(updatePublicKey(l).isEmpty());
 }
 
+// The published test vectors of SHA-256, whole, in uneven pieces and from a file.
+TEST(Signature, Sha256GivesThePublishedDigests)
+{
+    const struct {
+        QByteArray message;
+        const char* digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {QByteArray(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    wbtest::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.left(20).toStdString());
+        EXPECT_EQ(sha256Hex(c.message), c.digest);
+        Sha256Stream pieces;
+        for (qsizetype at = 0, step = 1; at < c.message.size(); at += step, step = step * 3 + 1)
+            pieces.add(c.message.constData() + at, std::min(step, c.message.size() - at));
+        EXPECT_EQ(pieces.hex(), c.digest);
+        ASSERT_TRUE(wbtest::writeFile(dir.file("m"), c.message));
+        EXPECT_EQ(sha256HexOfFile(dir.file("m")), c.digest);
+    }
+    EXPECT_TRUE(sha256HexOfFile(dir.file("none")).isEmpty());
+}
+
 TEST(Inflater, InflatesInBlocksAndRefusesDamagedStreams)
 {
     wbtest::TempDir dir;
