@@ -308,14 +308,9 @@ TEST(OutputProgram, Din18599CertificateWindowListsWhatTheKernelCountedWithoutLos
     wb::apps::installWiring();
     {
         wbtest::WindowFrame frame;
-        wbtest::calcwg::KernelRig rig;
-        wbtest::calcwg::Project house;
-        wb::window18599::TfrmProjekt18599::kernelSource() = [&rig] { return &rig.objects; };
-        wb::window18599::TfrmProjekt18599::questionAnswer() = [](const QString&) { return true; };
-        std::unique_ptr<wb::window18599::TfrmProjekt18599> w(
-            static_cast<wb::window18599::TfrmProjekt18599*>(wb::window18599::TfrmProjekt3::Create(nullptr, QString(), QString(), false)));
+        wbtest::window18599::HouseWindow18599 h;
+        auto& w = h.w;
         ASSERT_TRUE(w) << frame.boxes.join('\n').toStdString();
-        wbtest::window18599::enterHouse(*w, house);
         QDir(frame.dir.path()).mkpath(QStringLiteral("Temp"));
         w->model().ProjectTempDir = frame.dir.path() + QStringLiteral("/Temp/");
         const auto codes = postcodes("14467", "Potsdam");

@@ -30,14 +30,9 @@ TEST(RequirementsProgram, EachRoadByItsRuleAtBothLevels)
     {
         wbtest::report::HouseProject residential;
         wbtest::WindowFrame frame;
-        wbtest::calcwg::KernelRig rig;
-        wbtest::calcwg::Project house;
-        wb::window18599::TfrmProjekt18599::kernelSource() = [&rig] { return &rig.objects; };
-        wb::window18599::TfrmProjekt18599::questionAnswer() = [](const QString&) { return true; };
-        std::unique_ptr<wb::window18599::TfrmProjekt18599> w18599(
-            static_cast<wb::window18599::TfrmProjekt18599*>(wb::window18599::TfrmProjekt3::Create(nullptr, QString(), QString(), false)));
+        wbtest::window18599::HouseWindow18599 h;
+        auto& w18599 = h.w;
         ASSERT_TRUE(w18599) << frame.boxes.join('\n').toStdString();
-        wbtest::window18599::enterHouse(*w18599, house);
         // both windows name the two levels at positions 1 and 2 of their settings tree; a new
         // project proves from 2016
         EXPECT_TRUE(residential.w->ConfigTree.checked(2));

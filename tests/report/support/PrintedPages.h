@@ -109,6 +109,20 @@ inline void CheckContents(const std::vector<std::vector<PdfWord>>& pages, const 
     }
 }
 
+// Calls f(table name, column, row, text) once for each cell of the body's tables (a merged cell
+// at its first place).
+template <class F>
+void forEachCell(const RichDocument& doc, F f)
+{
+    for (const auto& [name, t] : Tables(doc))
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                if (cell.row() == r && cell.column() == c)
+                    f(name, c, r, Cell(t, c, r));
+            }
+}
+
 // Exports doc to pdf and checks the printed pages; toc: the contents entries ("heading=bookmark");
 // printedHeadings: the heading a form prints where its contents entry reads otherwise.
 inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QString& folder, const QStringList& toc = {},
@@ -169,20 +183,15 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
     // the numbers of the tables' cells are printed whole
     static const QRegularExpression number(QStringLiteral("^-?\\d[\\d.]*(,\\d+)?$"));
     int split = 0;
-    for (const auto& [name, t] : Tables(doc))
-        for (int r = 0; r < t->rows(); ++r)
-            for (int c = 0; c < t->columns(); ++c) {
-                const QTextTableCell cell = t->cellAt(r, c);
-                if (cell.row() != r || cell.column() != c)
-                    continue;
-                for (const QString& token : Cell(t, c, r).split(QRegularExpression(QStringLiteral("[\\s\\r\\n]+")), Qt::SkipEmptyParts))
-                    // numbers, and units or words with a slash ("kWh/a", "d/a"), which would break after it
-                    if (((token.size() >= 4 && number.match(token).hasMatch())
-                         || (token.size() <= 24 && token.indexOf(QLatin1Char('/')) >= 0 && token.indexOf(QLatin1Char('/')) < token.size() - 1))
-                        && !stream.contains(token) && !touching.contains(token) && ++split <= 5)
-                        ADD_FAILURE() << "table " << name.toStdString() << " cell (" << c << ", " << r << "): \""
-                                      << token.toStdString() << "\" is not printed whole";
-            }
+    forEachCell(doc, [&](const QString& name, int c, int r, const QString& text) {
+        for (const QString& token : text.split(QRegularExpression(QStringLiteral("[\\s\\r\\n]+")), Qt::SkipEmptyParts))
+            // numbers, and units or words with a slash ("kWh/a", "d/a"), which would break after it
+            if (((token.size() >= 4 && number.match(token).hasMatch())
+                 || (token.size() <= 24 && token.indexOf(QLatin1Char('/')) >= 0 && token.indexOf(QLatin1Char('/')) < token.size() - 1))
+                && !stream.contains(token) && !touching.contains(token) && ++split <= 5)
+                ADD_FAILURE() << "table " << name.toStdString() << " cell (" << c << ", " << r << "): \""
+                              << token.toStdString() << "\" is not printed whole";
+    });
     EXPECT_EQ(split, 0);
     // a number keeps its unit on its line, and words of a cell do not stand one a line: the pairs
     // of words printed next to each other on a line, each as often as printed
@@ -200,27 +209,22 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
     static const QRegularExpression plainWord(QStringLiteral("^\\p{L}[\\p{L}.\\-]*$"));
     QHash<QString, int> cellPairs;
     int stacked = 0;
-    for (const auto& [name, t] : Tables(doc))
-        for (int r = 0; r < t->rows(); ++r)
-            for (int c = 0; c < t->columns(); ++c) {
-                const QTextTableCell cell = t->cellAt(r, c);
-                if (cell.row() != r || cell.column() != c)
-                    continue;
-                for (const QString& line : Cell(t, c, r).split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts)) {
-                    const QStringList tokens = line.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
-                    for (qsizetype i = 0; i + 1 < tokens.size(); ++i)
-                        if (number.match(tokens[i]).hasMatch() && unit.match(tokens[i + 1]).hasMatch())
-                            ++cellPairs[tokens[i] + QLatin1Char(' ') + tokens[i + 1]];
-                    if (tokens.size() < 3 || !std::all_of(tokens.begin(), tokens.end(), [](const QString& x) { return plainWord.match(x).hasMatch(); }))
-                        continue;
-                    bool together = false;
-                    for (qsizetype i = 0; i + 1 < tokens.size() && !together; ++i)
-                        together = printedPairs.contains(tokens[i] + QLatin1Char(' ') + tokens[i + 1]);
-                    if (!together && ++stacked <= 5)
-                        ADD_FAILURE() << "table " << name.toStdString() << " cell (" << c << ", " << r << "): \""
-                                      << line.toStdString() << "\" prints one word a line";
-                }
-            }
+    forEachCell(doc, [&](const QString& name, int c, int r, const QString& text) {
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts)) {
+            const QStringList tokens = line.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
+            for (qsizetype i = 0; i + 1 < tokens.size(); ++i)
+                if (number.match(tokens[i]).hasMatch() && unit.match(tokens[i + 1]).hasMatch())
+                    ++cellPairs[tokens[i] + QLatin1Char(' ') + tokens[i + 1]];
+            if (tokens.size() < 3 || !std::all_of(tokens.begin(), tokens.end(), [](const QString& x) { return plainWord.match(x).hasMatch(); }))
+                continue;
+            bool together = false;
+            for (qsizetype i = 0; i + 1 < tokens.size() && !together; ++i)
+                together = printedPairs.contains(tokens[i] + QLatin1Char(' ') + tokens[i + 1]);
+            if (!together && ++stacked <= 5)
+                ADD_FAILURE() << "table " << name.toStdString() << " cell (" << c << ", " << r << "): \""
+                              << line.toStdString() << "\" prints one word a line";
+        }
+    });
     EXPECT_EQ(stacked, 0);
     int unitsApart = 0;
     for (auto it = cellPairs.cbegin(); it != cellPairs.cend(); ++it)

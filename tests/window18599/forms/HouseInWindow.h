@@ -6,6 +6,8 @@
 #include "window18599/calcwg/CalcFixture.h"
 #include "window18599/forms/TfrmProjekt18599.h"
 
+#include <memory>
+
 namespace wbtest::window18599 {
 
 using wb::shell::MemTable;
@@ -56,5 +58,28 @@ inline void enterHouse(TfrmProjekt18599& w, wbtest::calcwg::Project& house)
     v.post();
     m.EventsBlocked = blocked;
 }
+
+// A new residential DIN V 18599 window with the fixture house entered, calculated by the rig's
+// kernel; the window's kernel and question hooks are the rig's while it lives. w is empty when
+// the window could not be made.
+struct HouseWindow18599 {
+    wbtest::calcwg::KernelRig rig;
+    wbtest::calcwg::Project house;
+    std::unique_ptr<TfrmProjekt18599> w;
+    HouseWindow18599()
+    {
+        TfrmProjekt18599::kernelSource() = [this] { return &rig.objects; };
+        TfrmProjekt18599::questionAnswer() = [](const QString&) { return true; };
+        w.reset(static_cast<TfrmProjekt18599*>(wb::window18599::TfrmProjekt3::Create(nullptr, QString(), QString(), false)));
+        if (w)
+            enterHouse(*w, house);
+    }
+    ~HouseWindow18599()
+    {
+        w.reset();
+        TfrmProjekt18599::kernelSource() = nullptr;
+        TfrmProjekt18599::questionAnswer() = nullptr;
+    }
+};
 
 } // namespace wbtest::window18599
