@@ -12,6 +12,7 @@
 #include "shell/richtext/RtfWriter.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -19,6 +20,16 @@
 using namespace wb::report::certificate;
 
 namespace {
+
+// With WB_BENCH_PICTURES set, the RTF is kept there, for comparing builds.
+void keep(const QByteArray& rtf, const char* name)
+{
+    if (const QString dir = qEnvironmentVariable("WB_BENCH_PICTURES"); !dir.isEmpty()) {
+        QFile f(dir + QLatin1Char('/') + QLatin1String(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(rtf);
+    }
+}
 
 const QStringList& text()
 {
@@ -79,6 +90,7 @@ void BM_ResidentialCertificateRtf(benchmark::State& state)
         DrawCertificateWG(doc, run);
         const QByteArray rtf = wb::shell::richtext::RtfWriter::write(rich);
         state.counters["MB"] = double(rtf.size()) / 1e6;
+        keep(rtf, "wg.rtf");
     }
 }
 BENCHMARK(BM_ResidentialCertificateRtf)->Unit(benchmark::kMillisecond);
@@ -145,6 +157,7 @@ void BM_NonResidentialCertificateRtf(benchmark::State& state)
         DrawCertificateNWG(doc, f.run);
         const QByteArray rtf = wb::shell::richtext::RtfWriter::write(rich);
         state.counters["MB"] = double(rtf.size()) / 1e6;
+        keep(rtf, "nwg.rtf");
     }
 }
 BENCHMARK(BM_NonResidentialCertificateRtf)->Unit(benchmark::kMillisecond);

@@ -16,9 +16,10 @@
 #include <QSvgGenerator>
 #include <QTextLayout>
 #include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace wb::report::certificate {
 
@@ -743,9 +744,14 @@ void InsertPages(ReportDocument& doc, const std::vector<PagePicture>& pages, QSi
     const int heightTwips = int(std::lround(double(widthTwips) * size001.height() / size001.width()));
     const QSize px(std::max(1, int(widthTwips / 1440.0 * 300)), std::max(1, int(heightTwips / 1440.0 * 300)));
     std::vector<QByteArray> pngs(pages.size()), svgs(pages.size());
-    std::vector<std::thread> packing;
+    // The threads stay for the next pages: each keeps the fonts it has loaded (Qt's font cache is
+    // one per thread), which a new thread per page loaded again.
+    static QThreadPool* const packers = new QThreadPool; // never ended: its threads idle out
+    QMutex done;
+    std::size_t left = pages.size();
+    QWaitCondition allDone;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        packing.emplace_back([&page = pages[i], &png = pngs[i], &svg = svgs[i], px, size001] {
+        packers->start([&page = pages[i], &png = pngs[i], &svg = svgs[i], px, size001, &done, &left, &allDone] {
             QImage img(px, QImage::Format_RGB32);
             img.fill(Qt::white);
             {
@@ -758,10 +764,16 @@ void InsertPages(ReportDocument& doc, const std::vector<PagePicture>& pages, QSi
             if (!WritePlainPng(img, buf))
                 png.clear();
             svg = PageToSvg(page, size001);
+            QMutexLocker lock(&done);
+            if (--left == 0)
+                allDone.wakeAll();
         });
     }
-    for (std::thread& t : packing)
-        t.join();
+    {
+        QMutexLocker lock(&done);
+        while (left > 0)
+            allDone.wait(&done);
+    }
     for (std::size_t i = 0; i < pages.size(); ++i)
         doc.InsertPictureSvgPng(svgs[i], pngs[i], px, false, widthTwips, heightTwips);
 }

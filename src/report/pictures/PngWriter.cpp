@@ -412,11 +412,12 @@ struct Token {
     uint16_t dist;  // 0 for a literal
 };
 
-void writeBlock(BitWriter& out, const Token* tokens, std::size_t count, bool last)
+// distFreq: the distance codes' counts of the tokens, taken as they were made
+void writeBlock(BitWriter& out, const Token* tokens, std::size_t count, bool last, uint32_t (&distFreq)[30])
 {
     const Token* const end = tokens + count;
     // four tallies taken in turn, so that a run of one symbol does not wait on its own count
-    uint32_t litFreq[286] = {}, distFreq[30] = {};
+    uint32_t litFreq[286] = {};
     uint32_t lanes[4][286] = {};
     std::size_t k = 0;
     for (; k + 4 <= count; k += 4)
@@ -426,9 +427,6 @@ void writeBlock(BitWriter& out, const Token* tokens, std::size_t count, bool las
         ++lanes[0][tokens[k].sym];
     for (int i = 0; i < 286; ++i)
         litFreq[i] = lanes[0][i] + lanes[1][i] + lanes[2][i] + lanes[3][i];
-    for (const Token* t = tokens; t != end; ++t)
-        if (t->dist)
-            ++distFreq[distanceCode(t->dist).sym];
     litFreq[256] = 1;
     litFreq[0] = std::max(litFreq[0], 1u); // with the end mark, at least two codes
     // two distance codes at least, so that every code is a complete one
@@ -514,13 +512,16 @@ void deflateRows(const QImage& img, QByteArray& z)
     std::vector<Token> tokenStore(kBlock + std::size_t(stride) + 8);
     Token* const tokens = tokenStore.data();
     std::size_t count = 0;
+    uint32_t distFreq[30] = {};
     const auto match = [&](qsizetype len, uint16_t dist) {
+        uint32_t& tally = distFreq[distanceCode(dist).sym];
         while (len > 0) {
             qsizetype part = std::min<qsizetype>(len, 258);
             if (len - part > 0 && len - part < 3)
                 part -= 3;
             const Code& c = lengths[std::size_t(part)];
             tokens[count++] = {c.sym, uint16_t(part - c.base), dist};
+            ++tally;
             len -= part;
         }
     };
@@ -562,8 +563,9 @@ void deflateRows(const QImage& img, QByteArray& z)
         }
         pix.swap(pixAbove);
         if (count >= kBlock || y + 1 == h) {
-            writeBlock(out, tokens, count, y + 1 == h);
+            writeBlock(out, tokens, count, y + 1 == h, distFreq);
             count = 0;
+            std::fill(std::begin(distFreq), std::end(distFreq), 0u);
         }
     }
     out.reserve(8);
