@@ -478,8 +478,10 @@ TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
         }
         EXPECT_EQ(keyPages, 3);
 
-        // the fold-out's target column: one list over the column's width, each name whole
+        // the fold-out's target column: one list over the column's width, each name whole; no
+        // label of any column cut
         const QString foldOut = rawText(sfp, 7);
+        EXPECT_FALSE(foldOut.contains(QChar(0x2026))) << foldOut.toStdString();
         for (int j = 0; j < s.components; ++j)
             EXPECT_TRUE(squeezed(foldOut).contains(squeezed(names[j]))) << names[j].toStdString() << "\n" << foldOut.toStdString();
 
