@@ -87,6 +87,9 @@ void TServicesTransfer::dhwByHeatingGenerator()
     KernelObject& gen = makeElement(unit);
     const QString heatGen = S("hgen") + QString::number(g->SubTyp) + S("_") + g->IDText();
     gen.set(S("HeatGenerator"), heatGen);
+    // the water is heated with the heating generator's carrier (its plant paragraph reads it)
+    if (const KernelObject* hg = building().tryObject(heatGen); hg && gen.kind().attribute(S("Carrier")) && hg->hasValue(S("Carrier")))
+        gen.set(S("Carrier"), hg->getText(S("Carrier")));
     heading(QString::fromUtf16(m_kind->heading));
     line(QString());
     int code = m_kind->certCode;

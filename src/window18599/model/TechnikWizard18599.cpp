@@ -173,18 +173,29 @@ void heating(TBuilder& b, const WizardAnswers& a, const QString& unitName, const
     b.rows[std::size_t(circuit)].cover = unit;
 }
 
-void hotWater(TBuilder& b, int kind, const WizardAnswers& a, const QString& unitName, const QString& circuitName)
+// The energy carrier of an existing heating generator (null: none given).
+QVariant carrierOfRow(MemTable& e, const std::optional<int>& id)
+{
+    if (!id)
+        return {};
+    const QVariant v = e.lookup(QStringLiteral("ID"), {*id}, QStringLiteral("Energie"));
+    return v.isValid() && !v.isNull() ? v : QVariant();
+}
+
+void hotWater(TBuilder& b, int kind, const WizardAnswers& a, MemTable& energie, const QString& unitName, const QString& circuitName)
 {
     const QVariant zone = a.EEHZone ? QVariant(*a.EEHZone) : QVariant();
     int unit = -1;
     if (a.unit) {
         unit = b.add(1, 2, 1, -1, unitName);
         const QVariant heater = a.IDErzeugerTW ? QVariant(QString::number(*a.IDErzeugerTW)) : QVariant();
+        // the heating generator that heats the water burns its own carrier for it
+        const QVariant carrier = carrierOfRow(energie, a.IDErzeugerTW);
         switch (a.hotWaterType) {
         case 2:
             b.add(1, 5, 2, unit, QStringLiteral("bivalenter TW-Solarspeicher"), {{"Zone", zone}});
             b.add(1, 6, 4, unit, QStringLiteral("TW-Solaranlage"), {{"Zone", zone}});
-            b.add(1, 6, 1, unit, QStringLiteral("TW-Erzeugung durch Heizungs-Erzeuger"), {{"Zone", zone}, {"UID", heater}});
+            b.add(1, 6, 1, unit, QStringLiteral("TW-Erzeugung durch Heizungs-Erzeuger"), {{"Zone", zone}, {"UID", heater}, {"Energie", carrier}});
             break;
         case 3:
             b.add(1, 5, 4, unit, QStringLiteral("direkt gasbeheizter TW-Speicher"), {{"Zone", zone}});
@@ -205,7 +216,7 @@ void hotWater(TBuilder& b, int kind, const WizardAnswers& a, const QString& unit
             [[fallthrough]];
         default:
             b.add(1, 5, 1, unit, QStringLiteral("indirekt beheizter TW-Speicher"), {{"Zone", zone}});
-            b.add(1, 6, 1, unit, QStringLiteral("TW-Erzeugung durch Heizungs-Erzeuger"), {{"Zone", zone}, {"UID", heater}});
+            b.add(1, 6, 1, unit, QStringLiteral("TW-Erzeugung durch Heizungs-Erzeuger"), {{"Zone", zone}, {"UID", heater}, {"Energie", carrier}});
             break;
         }
     }
@@ -302,7 +313,7 @@ void reference(TBuilder& b, int kind, const std::vector<ZoneItem>& zones)
     const int tu = b.add(1, 2, 1, -1, QStringLiteral("Referenz Trinkwarmwasser"));
     b.add(1, 5, 2, tu, QStringLiteral("bivalenter TW-Solarspeicher"), {{"Zone", heated}});
     b.add(1, 6, 4, tu, QStringLiteral("TW-Solaranlage"), {{"Zone", heated}, {"I3", 0}});
-    const int byBoiler = b.add(1, 6, 1, tu, QStringLiteral("TW-Erzeugung durch Heizungs-Erzeuger"), {{"Zone", heated}});
+    const int byBoiler = b.add(1, 6, 1, tu, QStringLiteral("TW-Erzeugung durch Heizungs-Erzeuger"), {{"Zone", heated}, {"Energie", 1}});
     b.rows[std::size_t(byBoiler)].uidRow = boiler;
     const int tk = b.add(1, 1, 1, -1, QStringLiteral("Referenz TW-Kreis"), {{"I1", 0}});
     for (const ZoneItem& z : zones)
@@ -396,7 +407,7 @@ TTechnikWizardResult BuildTechnikWizardRows(int kind, const WizardAnswers& a, Me
         const QString circuitName = wb::w18599::defaultName(false, area, a.circuitName);
         switch (area) {
         case WizardArea::Heating: heating(b, a, unitName, circuitName, firstDhwUnit(energie)); break;
-        case WizardArea::HotWater: hotWater(b, kind, a, unitName, circuitName); break;
+        case WizardArea::HotWater: hotWater(b, kind, a, energie, unitName, circuitName); break;
         case WizardArea::Ventilation: ventilation(b, kind, a, unitName, circuitName); break;
         case WizardArea::Cooling: cooling(b, a, unitName, circuitName); break;
         }

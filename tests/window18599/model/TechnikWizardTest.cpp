@@ -285,3 +285,33 @@ TEST(TechnikWizard18599, ReferenceTechnologyServesEveryZone)
         EXPECT_EQ(v.failure(), QString()) << kind;
     }
 }
+
+// The hot water heated by an existing boiler burns the boiler's carrier: the wizard's row carries it.
+TEST(TechnikWizard18599, HotWaterByTheBoilerTakesItsCarrier)
+{
+    Variant v;
+    v.add({{"ID", 10}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", QStringLiteral("H")}});
+    v.add({{"ID", 11}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 3}, {"SBNr", 10}, {"Bezeichnung", QStringLiteral("Kessel")},
+           {"Energie", 1}, {"Zone", 3}});
+    for (const int type : {1, 2}) {
+        WizardAnswers a = heatingDefaults();
+        a.modeH = false;
+        a.modeTW = true;
+        a.zonesTW = a.zonesH;
+        a.hotWaterType = type;
+        a.IDErzeugerTW = 11;
+        Ids ids;
+        BuildTechnikWizardRows(3, a, energie(v), ids.f, {});
+        MemTable& e = energie(v);
+        int found = 0;
+        for (e.first(); !e.eof(); e.next())
+            if (e.fieldByName(QStringLiteral("Typ")).asInteger() == 1 && e.fieldByName(QStringLiteral("Funktion")).asInteger() == 6
+                && e.fieldByName(QStringLiteral("SubTyp")).asInteger() == 1 && e.fieldByName(QStringLiteral("ID")).asInteger() >= 100) {
+                ++found;
+                EXPECT_EQ(e.fieldByName(QStringLiteral("Energie")).asInteger(), 1) << type;
+            }
+        EXPECT_EQ(found, 1) << type;
+        while (e.locate(QStringLiteral("Typ"), 1))
+            e.deleteRecord();
+    }
+}
