@@ -1155,7 +1155,8 @@ void balanceZone(const ZoneInputs& in, const RoleKeys& keys, KernelObject& z, co
         l[std::size_t(i)] = float(lighting[std::size_t(i)]);
         total[std::size_t(i)] = h[std::size_t(i)] + c[std::size_t(i)] + l[std::size_t(i)];
     }
-    if (!z.list(QStringLiteral("LightingDomain")).empty())
+    // a non-residential zone balances its lighting, 0 without lighting domains
+    if (!u.residential || !z.list(QStringLiteral("LightingDomain")).empty())
         ue.Service(QStringLiteral("Lighting")).setMonths(l);
     ue.Total().setMonths(total);
 }
@@ -1230,7 +1231,7 @@ void calculateBalance(KernelBuilding& building, const KernelDatabase& db, Kernel
         t[std::size_t(i)] = h[std::size_t(i)] + c[std::size_t(i)] + l[std::size_t(i)];
     }
     for (const auto& z : building.list(QStringLiteral("Zone")))
-        lit = lit || !z->list(QStringLiteral("LightingDomain")).empty();
+        lit = lit || z->summary(QStringLiteral("UsefulEnergy")).Service(QStringLiteral("Lighting")).isComputed();
     KernelEnergySummary& ue = building.summary(QStringLiteral("UsefulEnergy"));
     ue.Service(QStringLiteral("Heating")).setMonths(h);
     ue.Service(QStringLiteral("Cooling")).setMonths(c);
