@@ -134,13 +134,20 @@ constexpr std::array kTerms = {
 
 constexpr std::array kResidentialTerms = {"A_NGF oder A_wfl", "A_NGF", "A_wfl"};
 
-// The kernel names of the building's other objects (plant, reference plant) with a description:
+// The kernel names of the buildings' other objects (plant, reference plant) with a description:
 // each becomes a mark (\x01 index \x02) that takes the quoted description after the identifier
 // stages, so a description is neither taken for an identifier nor translated again.
 QString markObjectNames(const QString& text, QStringList& names)
 {
-    const KernelBuilding* b = CurrentKernelBuilding();
-    if (!b)
+    // the building set up last, and the one being calculated (its reference building)
+    const KernelBuilding* buildings[] = {CurrentKernelBuilding(), KernelBuilding::inCalculation()};
+    const auto find = [&buildings](const QString& name) -> const KernelObject* {
+        for (const KernelBuilding* b : buildings)
+            if (const KernelObject* o = b ? b->tryObject(name) : nullptr)
+                return o;
+        return nullptr;
+    };
+    if (!buildings[0] && !buildings[1])
         return text;
     const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
     QString out;
@@ -155,7 +162,7 @@ QString markObjectNames(const QString& text, QStringList& names)
         while (end < text.size() && word(text[end]))
             ++end;
         const QString token = text.mid(i, end - i);
-        const KernelObject* o = token.contains(QLatin1Char('_')) ? b->tryObject(token) : nullptr;
+        const KernelObject* o = token.contains(QLatin1Char('_')) ? find(token) : nullptr;
         const QString& kind = o ? o->kind().kind : QString();
         const bool own = kind == QLatin1String("Zone") || kind == QLatin1String("Component") || kind == QLatin1String("Window")
                          || kind == QLatin1String("LightingDomain");

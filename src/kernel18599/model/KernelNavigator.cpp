@@ -72,6 +72,11 @@ std::unique_ptr<KernelBuilding> KernelEngine::CreateBuilding(const QString& name
 
 void KernelEngine::Calculate(KernelBuilding& building)
 {
+    struct Scope {
+        const KernelBuilding* before = KernelBuilding::inCalculation();
+        ~Scope() { KernelBuilding::inCalculation() = before; }
+    } scope;
+    KernelBuilding::inCalculation() = &building;
     require(kernelCalculators().balance, "Calculate")(*this, building);
 }
 

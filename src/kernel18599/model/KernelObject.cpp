@@ -724,6 +724,12 @@ std::vector<KernelObject*> KernelBuilding::LightingDomains(const KernelObject& z
     return items(zone, "LightingDomain");
 }
 
+const KernelBuilding*& KernelBuilding::inCalculation()
+{
+    static const KernelBuilding* b = nullptr;
+    return b;
+}
+
 QString KernelBuilding::UsageKey(const KernelObject& zone)
 {
     return zone.getText(QStringLiteral("UsageProfile"));

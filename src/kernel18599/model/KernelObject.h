@@ -245,6 +245,9 @@ public:
     static std::vector<KernelObject*> LightingDomains(const KernelObject& zone);
     // The zone's usage key (its profile identifier, "w01_ResidentialBuilding_EFH").
     static QString UsageKey(const KernelObject& zone);
+    // The building a calculation runs on (the engine's Calculate sets it for its duration; null
+    // outside one): the messages of a reference building name its objects.
+    static const KernelBuilding*& inCalculation();
 
     // Coverage link on the building: unit and circuit by name.
     void addCoverage(const QString& unitName, const QString& circuitName, float share);

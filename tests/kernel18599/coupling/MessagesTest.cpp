@@ -67,6 +67,17 @@ TEST(TranslateKernelText, IdentifiersAndTerms)
                      QStringLiteral("Bereitschaftsverlust fehlt, Speicher ohne Verluste"), QStringLiteral("StandbyLoss")});
         EXPECT_EQ(lines, QStringList{QStringLiteral("\"Warmwasserbereitung\": Bereitschaftsverlust fehlt, Speicher ohne Verluste (Bereitschaftsverlust)")});
     }
+    {
+        // the reference building being calculated names its plant objects too
+        Fixture f;
+        KernelBuilder ref;
+        ref.object(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_ref"), QString(), QStringLiteral("Erzeugungseinheit Heizung Referenz"));
+        KernelBuilding::inCalculation() = &ref.building();
+        EXPECT_EQ(TranslateKernelText(QStringLiteral("unitH_ref: unitDHW_5")),
+                  QStringLiteral("\"Erzeugungseinheit Heizung Referenz\": \"Warmwasserbereitung\""));
+        KernelBuilding::inCalculation() = nullptr;
+        EXPECT_EQ(TranslateKernelText(QStringLiteral("unitH_ref")), QStringLiteral("unitH_ref"));
+    }
     CurrentKernelBuilding() = nullptr; // no building: every identifier is unknown
     EXPECT_EQ(TranslateKernelText(QStringLiteral("z_3")), QStringLiteral("\"unbekannte Zone\""));
 }
