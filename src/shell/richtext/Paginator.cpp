@@ -366,6 +366,18 @@ void Paginator::arrangeBody()
         }
         return top;
     };
+    // the bottom of a row's text (none where one of its cells reaches into the rows below)
+    auto rowBottom = [&](QTextTable* t, int r) {
+        double bottom = -1e300;
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.rowSpan() > 1)
+                return -1e300;
+            if (cell.column() == c)
+                bottom = std::max(bottom, layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+        }
+        return bottom;
+    };
     auto firstDataRow = [](const QTextTable* t) { return std::clamp(t->format().headerRowCount(), 0, t->rows()); };
     auto loneFirstRow = [&](QTextTable* t) {
         const int first = firstDataRow(t);
@@ -374,7 +386,12 @@ void Paginator::arrangeBody()
         const double top = rowTop(t, first);
         const int page = pageOf(top + 1);
         // only at the foot: a row standing in the upper half of its page is no lone row
-        return top < 1e299 && top - page * h > h / 2 && pageOf(rowTop(t, first + 1) + 1) > page;
+        if (top >= 1e299)
+            return false;
+        // split over the page, or alone at its foot (a row in the upper half is no lone row)
+        const double bottom = rowBottom(t, first);
+        return (bottom > top && bottom - top <= h && pageOf(bottom - 1) > page)
+               || (top - page * h > h / 2 && pageOf(rowTop(t, first + 1) + 1) > page);
     };
     // A table breaking before its last row leaves that row alone at the top of the next page
     // (below its repeated caption): the row before it goes on with it.
@@ -384,6 +401,79 @@ void Paginator::arrangeBody()
             return false;
         const double top = rowTop(t, last), before = rowTop(t, last - 1);
         return top < 1e299 && before < 1e299 && pageOf(top + 1) > pageOf(before + 1);
+    };
+    // Qt takes a row on to the next page when the first line of none of its cells fits on this
+    // one (the row above then reaches to the page foot): the row above r gets as much more
+    // padding below as keeps those lines off this page (a first line Qt has already put on the
+    // next page needs none: counting it pushed the row a page too far)
+    auto pushRow = [&](QTextTable* t, int r) {
+        const double pageEnd = (pageOf(rowTop(t, r) + 1) + 1) * h;
+        double more = 0;
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            const QTextBlock first = cell.firstCursorPosition().block();
+            if (cell.column() != c || !first.layout() || first.layout()->lineCount() == 0)
+                continue;
+            const QTextLine line = first.layout()->lineAt(0);
+            const double top = layout->blockBoundingRect(first).top() + line.y();
+            if (top < pageEnd)
+                more = std::max(more, pageEnd - top - line.height() + 2);
+        }
+        const double padding = t->format().cellPadding();
+        relayoutFrom(t->cellAt(r - 1, 0).firstPosition(), [&] {
+            for (int c = 0; c < t->columns(); ++c) {
+                QTextTableCell cell = t->cellAt(r - 1, c);
+                if (cell.column() != c)
+                    continue;
+                QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                cf.setBottomPadding((cf.hasProperty(QTextFormat::TableCellBottomPadding) ? cf.bottomPadding() : padding)
+                                    + more * qt_defaultDpiY() / m_device->logicalDpiY());
+                cell.setFormat(cf);
+            }
+        });
+    };
+    // a box title: a shaded row of bold text
+    auto titleRow = [&](QTextTable* t, int r) {
+        bool text = false, shaded = false;
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r)
+                return false;
+            if (cell.column() != c)
+                continue;
+            shaded |= cell.format().background().style() != Qt::NoBrush;
+            const int end = cell.lastCursorPosition().position();
+            for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= end; b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    if (it.fragment().text().trimmed().isEmpty())
+                        continue;
+                    if (it.fragment().charFormat().fontWeight() < QFont::Bold)
+                        return false;
+                    text = true;
+                }
+        }
+        return text && shaded;
+    };
+    // A row that fits on a page is not split over two, and a box title does not end a page:
+    // such a row goes on to the next page (the first data row goes with the table, below).
+    auto keepRows = [&](QTextTable* t) {
+        for (int guard = 0; guard < t->rows(); ++guard) {
+            int push = -1;
+            for (int r = firstDataRow(t) + 1; r < t->rows() && push < 0; ++r) {
+                const double top = rowTop(t, r);
+                if (top >= 1e299)
+                    continue;
+                const int page = pageOf(top + 1);
+                const double bottom = rowBottom(t, r);
+                if (bottom > top && bottom - top <= h && pageOf(bottom - 1) > page)
+                    push = r;
+                else if (r + 1 < t->rows() && titleRow(t, r) && rowTop(t, r + 1) < 1e299 && pageOf(rowTop(t, r + 1) + 1) > page)
+                    push = r;
+            }
+            if (push < 0)
+                return;
+            pushRow(t, push);
+        }
     };
     struct Item {
         QTextFrame* frame;
@@ -421,41 +511,20 @@ void Paginator::arrangeBody()
             // words and numbers are never broken: a table they make too wide is scaled into the body
             fitTableToBody(t);
             dropFillerRows(t);
-            if (breaksBefore(t->format()))
+            if (breaksBefore(t->format())) {
+                keepRows(t);
                 continue;
+            }
             const Extent e = textExtent(layout, t, false);
             if (!e.valid() || pageOf(e.bottom - 1) <= pageOf(e.top))
                 continue;
             const bool kept = keeps(t) && e.bottom - e.top <= h;
+            if (!kept)
+                keepRows(t);
             const bool widow = !kept && loneLastRow(t);
             // three data rows or fewer would leave the first one alone: the table goes on whole
             if (widow && (t->rows() - firstDataRow(t) > 3 || e.bottom - e.top > h) && rowTop(t, t->rows() - 3) < 1e299) {
-                // Qt takes a row on to the next page when the first line of none of its cells
-                // fits on this one (the row above then reaches to the page foot): the row above
-                // gets as much more padding below as keeps those lines off this page
-                const int r = t->rows() - 2;
-                double more = 0;
-                for (int c = 0; c < t->columns(); ++c) {
-                    const QTextTableCell cell = t->cellAt(r, c);
-                    const QTextBlock first = cell.firstCursorPosition().block();
-                    if (cell.column() != c || !first.layout() || first.layout()->lineCount() == 0)
-                        continue;
-                    const QTextLine line = first.layout()->lineAt(0);
-                    const double top = layout->blockBoundingRect(first).top() + line.y();
-                    more = std::max(more, (pageOf(top + 1) + 1) * h - top - line.height() + 2);
-                }
-                const double padding = t->format().cellPadding();
-                relayoutFrom(t->cellAt(r - 1, 0).firstPosition(), [&] {
-                    for (int c = 0; c < t->columns(); ++c) {
-                        QTextTableCell cell = t->cellAt(r - 1, c);
-                        if (cell.column() != c)
-                            continue;
-                        QTextTableCellFormat cf = cell.format().toTableCellFormat();
-                        cf.setBottomPadding((cf.hasProperty(QTextFormat::TableCellBottomPadding) ? cf.bottomPadding() : padding)
-                                            + more * qt_defaultDpiY() / m_device->logicalDpiY());
-                        cell.setFormat(cf);
-                    }
-                });
+                pushRow(t, t->rows() - 2);
                 continue;
             }
             if (!kept && !widow && !loneFirstRow(t))
@@ -488,8 +557,38 @@ void Paginator::arrangeBody()
         if (blockBreaksBefore(b))
             continue;
         const QRectF r = layout->blockBoundingRect(b);
-        if (!headingBlock(b))
+        if (!headingBlock(b)) {
+            // a lone last line joins its paragraph: a paragraph that fits on a page goes on whole,
+            // the line before the last of a run of lines (the form's lines of one block) with it
+            const QTextLayout* l = b.layout();
+            const int lines = l ? l->lineCount() : 0;
+            if (lines == 0)
+                continue;
+            const QTextLine last = l->lineAt(lines - 1);
+            const int page = pageOf(r.top() + last.y() + last.height() / 2);
+            const auto text = [&](std::size_t k) { return k < items.size() && !items[k].frame && !items[k].block.text().trimmed().isEmpty(); };
+            QTextBlock before;
+            if (lines >= 2) {
+                const QTextLine prior = l->lineAt(lines - 2);
+                if (pageOf(r.top() + prior.y() + prior.height() / 2) < page && r.height() <= h)
+                    before = b;
+            } else if (i > 0 && text(i - 1) && !headingBlock(items[i - 1].block) && !blockBreaksBefore(items[i - 1].block)
+                       && (!text(i + 1) || headingBlock(items[i + 1].block) || blockBreaksBefore(items[i + 1].block))) {
+                const QTextBlock& p = items[i - 1].block;
+                const QRectF pr = layout->blockBoundingRect(p);
+                const QTextLine pl = p.layout() && p.layout()->lineCount() > 0 ? p.layout()->lineAt(p.layout()->lineCount() - 1) : QTextLine();
+                const bool runBefore = i > 1 && text(i - 2);  // more than two lines: one stays
+                if (pl.isValid() && runBefore && pageOf(pr.top() + pl.y() + pl.height() / 2) < page)
+                    before = p;
+            }
+            if (before.isValid())
+                relayoutFrom(before.position(), [&] {
+                    QTextBlockFormat bf = before.blockFormat();
+                    bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    QTextCursor(before).setBlockFormat(bf);
+                });
             continue;
+        }
         const int here = pageOf(r.center().y());
         if (nextPage(i) > here && pageOf(r.top()) == here)
             relayoutFrom(b.position(), [&] {

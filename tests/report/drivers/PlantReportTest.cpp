@@ -184,7 +184,8 @@ TEST(PlantReport, EvaluationEdgeCases)
 // without the page-break measure, which follows the fonts' metrics) stays byte for byte what it
 // was: the speed work on the sheets changes no output. A change that is meant updates the digest
 // (the last: the paragraph after each sheet keeps the tab stops of the paragraph the sheet went
-// into; the template's page number in the footer).
+// into; the template's page number in the footer; the energy balance's caption row repeated on
+// each page the balance goes on to).
 TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
 {
     House h;
@@ -197,9 +198,9 @@ TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
     QFile rtf(f->FSavedFile);
     ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
     const QByteArray bytes = rtf.readAll();
-    EXPECT_EQ(bytes.size(), 482091);
+    EXPECT_EQ(bytes.size(), 482103);
     EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(),
-              "753eefc15f1c0890bdeb44300c250b04a88b56ae9340ca4b9cd43d75b3ce08ed");
+              "7bb7d94dd73d90746f912f79803d00ed926f1de213d9c0af1759cd75a2b13604");
     EXPECT_EQ(PageBreaks(f->TextMemo), 17);
 }
 

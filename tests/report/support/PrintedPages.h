@@ -13,7 +13,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace wbtest::report {
@@ -123,6 +131,111 @@ void forEachCell(const RichDocument& doc, F f)
             }
 }
 
+// The words of a header or footer as printed on the page of that number: page fields resolved.
+inline QString PrintedPart(const RichDocument& doc, RichDocument::Part part, int number, int pages)
+{
+    using wb::shell::richtext::FieldKind;
+    namespace prop = wb::shell::richtext::prop;
+    QString text;
+    const QTextDocument* d = doc.part(part);
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            switch (FieldKind(f.charFormat().intProperty(prop::Field))) {
+            case FieldKind::Page: text += QString::number(number); break;
+            case FieldKind::NumPages: text += QString::number(pages); break;
+            default: text += f.text(); break;
+            }
+        }
+        text += QLatin1Char(' ');
+    }
+    return text.simplified();
+}
+
+// The report as laid out for its PDF: no table row that fits on a page is split over two,
+// no box title (a shaded row of bold text) ends a page with its table going on, no heading (a
+// line of bold text) ends a page with its text going on.
+inline void CheckKeptTogether(const RichDocument& doc)
+{
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter device(&nowhere);  // as the PDF export lays out
+    device.setResolution(600);
+    const wb::shell::richtext::PageSetup paper = doc.page.laidOut();
+    device.setPageSize(QPageSize(QSizeF(paper.paperWidth / 20.0, paper.paperHeight / 20.0), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const wb::shell::richtext::Paginator p(doc, &device);
+    const QTextDocument* laid = p.layoutDocument();
+    QAbstractTextDocumentLayout* layout = laid->documentLayout();
+    const double h = p.bodyRect().height();
+    const auto bold = [](const QTextBlock& b) {
+        bool text = false;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().text().trimmed().isEmpty())
+                continue;
+            if (it.fragment().charFormat().fontWeight() < QFont::Bold)
+                return false;
+            text = true;
+        }
+        return text;
+    };
+    int faults = 0;
+    const auto fault = [&](const QString& what) {
+        if (++faults <= 8)
+            ADD_FAILURE() << what.toStdString();
+    };
+    const QTextFrame* root = laid->rootFrame();
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+            for (int r = std::max(0, t->format().headerRowCount()); r < t->rows(); ++r) {
+                double top = 1e300, bottom = -1e300;
+                bool whole = true, title = true, shaded = false;
+                int firstPage = 1 << 30, lastPage = -1;
+                for (int c = 0; c < t->columns(); ++c) {
+                    const QTextTableCell cell = t->cellAt(r, c);
+                    whole &= cell.row() == r && cell.rowSpan() == 1;
+                    if (cell.column() != c || cell.row() != r)
+                        continue;
+                    shaded |= cell.format().background().style() != Qt::NoBrush;
+                    const QTextBlock first = cell.firstCursorPosition().block(), last = cell.lastCursorPosition().block();
+                    top = std::min(top, layout->blockBoundingRect(first).top());
+                    bottom = std::max(bottom, layout->blockBoundingRect(last).bottom());
+                    if (!Cell(t, c, r).trimmed().isEmpty()) {  // where a cell's text is
+                        firstPage = std::min(firstPage, p.pageOfPosition(cell.firstCursorPosition().position()));
+                        lastPage = std::max(lastPage, p.pageOfPosition(cell.lastCursorPosition().position()));
+                    }
+                    for (QTextBlock b = first; b.isValid() && b.position() <= last.position(); b = b.next())
+                        title &= b.text().trimmed().isEmpty() || bold(b);
+                }
+                const QString name = Cell(t, 0, r).simplified();
+                if (whole && bottom - top <= h && lastPage > firstPage)
+                    fault(QStringLiteral("the row \"%1\" is split over pages %2 and %3").arg(name).arg(firstPage + 1).arg(lastPage + 1));
+                if (whole && title && shaded && r + 1 < t->rows() && !name.isEmpty()
+                    && p.pageOfPosition(t->cellAt(r + 1, 0).firstCursorPosition().position()) > lastPage)
+                    fault(QStringLiteral("the box title \"%1\" ends page %2").arg(name).arg(lastPage + 1));
+            }
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        if (!b.isValid() || b.text().trimmed().isEmpty() || !bold(b) || !b.layout() || b.layout()->lineCount() != 1)
+            continue;
+        // what follows the heading: the next text or table, unless a page break comes first
+        QTextFrame::iterator next = it;
+        for (++next; !next.atEnd(); ++next) {
+            if (next.currentFrame() || !next.currentBlock().text().trimmed().isEmpty())
+                break;
+        }
+        if (next.atEnd())
+            continue;
+        const int at = next.currentFrame() ? next.currentFrame()->firstPosition() : next.currentBlock().position();
+        const QTextFormat::PageBreakFlags flags = next.currentFrame() ? next.currentFrame()->frameFormat().pageBreakPolicy()
+                                                                     : next.currentBlock().blockFormat().pageBreakPolicy();
+        if (!(flags & QTextFormat::PageBreak_AlwaysBefore) && p.pageOfPosition(at) > p.pageOfPosition(b.position()))
+            fault(QStringLiteral("the heading \"%1\" ends page %2").arg(b.text().simplified()).arg(p.pageOfPosition(b.position()) + 1));
+    }
+    EXPECT_EQ(faults, 0);
+}
+
 // Exports doc to pdf and checks the printed pages; toc: the contents entries ("heading=bookmark");
 // printedHeadings: the heading a form prints where its contents entry reads otherwise.
 inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QString& folder, const QStringList& toc = {},
@@ -164,6 +277,34 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
                               << " across the body's edge " << top << " or " << bottom;
         }
     EXPECT_EQ(outside, 0);
+    // above and below the body only the header and the footer: the report's pages carry their
+    // numbers there, and no copy of the body's text lies in the margins, visible or clipped
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        std::vector<const PdfWord*> above, below;
+        for (const PdfWord& w : pages[p]) {
+            if (w.y1 <= top + 1)
+                above.push_back(&w);
+            else if (w.y0 >= bottom - 1)
+                below.push_back(&w);
+        }
+        const auto text = [](std::vector<const PdfWord*> ws) {
+            std::sort(ws.begin(), ws.end(), [](const PdfWord* a, const PdfWord* b) {
+                return std::abs(a->y1 - b->y1) > 2 ? a->y1 < b->y1 : a->x0 < b->x0;
+            });
+            QStringList out;
+            for (const PdfWord* w : ws)
+                out << w->text;
+            return out.join(QLatin1Char(' '));
+        };
+        const int number = int(p) + doc.firstPageNumber();
+        EXPECT_EQ(text(above).toStdString(), PrintedPart(doc, RichDocument::Part::Header, number, int(pages.size())).toStdString())
+            << "page " << p + 1 << " above the body";
+        EXPECT_EQ(text(below).toStdString(), PrintedPart(doc, RichDocument::Part::Footer, number, int(pages.size())).toStdString())
+            << "page " << p + 1 << " below the body";
+        EXPECT_TRUE(text(below).split(QLatin1Char(' ')).contains(QString::number(number))) << "page " << p + 1 << " has no page number";
+    }
+    // kept together as laid out: rows, headings and box titles
+    CheckKeptTogether(doc);
     // words printed in pieces that touch on their line ("H", subscript "g", "/A"), joined
     QSet<QString> touching;
     for (const auto& words : pages)

@@ -18,6 +18,8 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace wb::shell::richtext;
 
 namespace {
@@ -853,4 +855,112 @@ TEST(PdfExport, BookmarksOnTheirHeadingsAndPageReferencesHoldTheirPages)
             shown << b.text().simplified();
     EXPECT_EQ(shown.join(", ").toStdString(), "Eintrag _Toc0 1, Eintrag _Toc1 2, Eintrag _Toc2 3");
     EXPECT_TRUE(RtfWriter::write(d).contains("PAGEREF _Toc1 \\\\h}{\\fldrslt{\\f0\\fs20 2}}"));
+}
+
+namespace {
+
+// Lines of text, then a table of two boxes: a shaded row of bold text ("Oben", "Kasten") above
+// rows of three lines per cell.
+void boxTable(RichDocument& d, int lines)
+{
+    QTextCursor c(d.body());
+    for (int i = 0; i < lines; ++i)
+        c.insertText(QString("Zeile %1\n").arg(i));
+    QTextTable* t = c.insertTable(8, 2);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int r = 0; r < 8; ++r) {
+        const bool title = r == 0 || r == 3;
+        for (int col = 0; col < 2; ++col) {
+            QTextTableCell cell = t->cellAt(r, col);
+            if (title) {
+                QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                cf.setBackground(QColor(224, 224, 224));
+                cell.setFormat(cf);
+            } else {
+                cell.firstCursorPosition().insertText(QString("Reihe %1\nzweite %1\ndritte %1").arg(r));
+            }
+        }
+        if (title)
+            t->cellAt(r, 0).firstCursorPosition().insertText(r == 0 ? "Oben" : "Kasten", bold);
+    }
+}
+
+// A run of lines (one paragraph each, or after ten of them one paragraph of lines), an empty
+// paragraph and a heading with its text.
+void lineRun(RichDocument& d, int lines, bool oneParagraph = false)
+{
+    QTextCursor c(d.body());
+    // one paragraph: the lines after the tenth, which is followed by an empty paragraph
+    for (int i = 0; i < lines; ++i)
+        c.insertText(QString("Zeile %1").arg(i)
+                     + (oneParagraph && i > 10 && i + 1 < lines ? QString(QChar::LineSeparator) : oneParagraph && i == 10 ? QString("\n\n") : QString("\n")));
+    c.insertText("\n");
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText("Nächster Abschnitt", bold);
+    c.insertText("\nText", QTextCharFormat());
+}
+
+// The page of the position in a plain layout (line middle), as the paginator counts pages.
+int plainPage(const QTextDocument* whole, int position)
+{
+    const QTextBlock b = whole->findBlock(position);
+    const QTextLine line = b.layout()->lineForTextPosition(position - b.position());
+    const double y = whole->documentLayout()->blockBoundingRect(b).top() + line.y() + line.height() / 2;
+    return int(y / whole->pageSize().height());
+}
+
+int positionOf(const QTextDocument* d, const QString& text)
+{
+    return int(d->find(text, 0, QTextDocument::FindWholeWords).selectionStart());
+}
+
+} // namespace
+
+// A table row that fits on a page is not split over two; a box title (a shaded row of bold text)
+// does not end a page; the last line of a paragraph or of a run of lines does not stand alone at
+// the top of a page. Each case is set up where Qt alone would do so.
+TEST(Paginator, RowsWholeBoxTitlesWithTheirRowsAndNoLoneLastLine)
+{
+    QImage dev = device600();
+    const QSizeF body = pageBody(dev);
+    struct Case {
+        const char* what;
+        std::function<void(RichDocument&, int)> build;
+        const char* first;   // plain layout: on the first page ...
+        const char* second;  // ... and this on the second; the paginator puts both on the second
+    };
+    const Case cases[] = {
+        {"row split", boxTable, "Reihe 5", "dritte 5"},
+        {"box title at the foot", boxTable, "Kasten", "Reihe 4"},
+        {"lone last line of a run", [](RichDocument& d, int n) { lineRun(d, n); }, "Zeile %1", "Zeile %2"},
+        {"lone last line of a paragraph", [](RichDocument& d, int n) { lineRun(d, n, true); }, "Zeile %1", "Zeile %2"},
+    };
+    for (const Case& k : cases) {
+        const auto texts = [&](int n) {
+            const auto fill = [&](const char* t) {
+                return QString(t).replace("%1", QString::number(n - 2)).replace("%2", QString::number(n - 1));
+            };
+            return std::make_pair(fill(k.first), fill(k.second));
+        };
+        int lines = -1;
+        for (int n = 20; n < 160 && lines < 0; ++n) {
+            RichDocument probe;
+            k.build(probe, n);
+            const std::unique_ptr<QTextDocument> whole = plainLayout(probe, dev, body);
+            const auto [a, b] = texts(n);
+            if (plainPage(whole.get(), positionOf(whole.get(), a)) == 0 && plainPage(whole.get(), positionOf(whole.get(), b)) == 1)
+                lines = n;
+        }
+        ASSERT_GT(lines, 0) << k.what;
+        RichDocument d;
+        k.build(d, lines);
+        const Paginator p(d, &dev);
+        const auto [a, b] = texts(lines);
+        EXPECT_EQ(p.pageOfPosition(positionOf(p.layoutDocument(), a)), 1) << k.what;
+        EXPECT_EQ(p.pageOfPosition(positionOf(p.layoutDocument(), b)), 1) << k.what;
+        // what came before stays on the first page
+        EXPECT_EQ(p.pageOfPosition(positionOf(p.layoutDocument(), "Zeile 0")), 0) << k.what;
+    }
 }
