@@ -1,6 +1,7 @@
 // Writes the detached house's report of the default composition as PDF into a folder and times
 // building the report and its PDF export (median of 5 each), for looking at the pages
-// (pdftoppm) and for the export's cost:
+// (pdftoppm) and for the export's cost; then the export's growth: the report's body once, three
+// and six times in one document (median of 3 each):
 //   house_report_pdf <folder>
 #include "HouseOutput.h"
 
@@ -8,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +58,38 @@ int run(const QString& folder)
         }
     }
     std::printf("report %.3f s, PDF %.3f s (median of 5; %d pages)\n", median(build), median(pdf), pages);
+    // growth: the same body repeated, each copy after a page break
+    const auto f = h.run();
+    for (int copies : {1, 3, 6}) {
+        wb::shell::richtext::RichDocument big;
+        big.assign(f->TextMemo);
+        const QTextDocumentFragment body(f->TextMemo.body());
+        QTextCursor end(big.body());
+        end.movePosition(QTextCursor::End);
+        for (int i = 1; i < copies; ++i) {
+            QTextBlockFormat br;
+            br.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            end.insertBlock(br);
+            end.insertFragment(body);
+        }
+        std::vector<double> times;
+        int bigPages = 0;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            QString error;
+            if (!wb::shell::richtext::exportPdf(big, folder + QStringLiteral("/growth.pdf"), {}, {}, &error)) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                return 1;
+            }
+            times.push_back(t.nsecsElapsed() / 1e9);
+        }
+        QPdfWriter w(QStringLiteral("/dev/null"));
+        w.setResolution(600);
+        bigPages = wb::shell::richtext::Paginator(big, &w).pageCount();
+        std::printf("PDF of %d copies: %.3f s (median of 3; %d pages, %.1f ms a page)\n", copies, median(times), bigPages,
+                    median(times) * 1000 / std::max(1, bigPages));
+    }
     return 0;
 }
 

@@ -236,8 +236,19 @@ Extent textExtent(QAbstractTextDocumentLayout* layout, QTextTable* t, bool own)
 {
     Extent e;
     QTextDocument* d = t->document();
-    for (QTextBlock b = d->findBlock(t->firstPosition()); b.isValid() && b.position() <= t->lastPosition(); b = b.next()) {
-        if (own && QTextCursor(b).currentTable() != t)
+    // the text of the frames inside its cells, in their order (asking each block for its table
+    // searched the frames for it)
+    std::vector<std::pair<int, int>> inner;
+    if (own)
+        for (const QTextFrame* f : t->childFrames())
+            inner.emplace_back(f->firstPosition(), f->lastPosition());
+    std::size_t k = 0;
+    const int last = t->lastPosition();
+    for (QTextBlock b = d->findBlock(t->firstPosition()); b.isValid() && b.position() <= last; b = b.next()) {
+        const int at = b.position();
+        while (k < inner.size() && inner[k].second < at)
+            ++k;
+        if (k < inner.size() && at >= inner[k].first)
             continue;
         const QRectF r = layout->blockBoundingRect(b);
         if (r.isNull())
