@@ -1,4 +1,5 @@
 #include "window18599/forms/TfrmProjekt18599.h"
+#include "window18599/model/TechnikWizard18599.h"
 
 #include "cad/rooms/RoomComponents.h"
 #include "kernel18599/model/KernelXml.h"
@@ -1445,6 +1446,13 @@ void TfrmProjekt18599::LoadProjektFile()
         }
     };
     LastLoad = loadProjectStreams18599(model(), *PakS, FileState, m_kind, &Pictures, ui, OpenErrorShown);
+    // a reference plant an earlier wizard stored without hand-overs serves every zone
+    for (int v = 0; v < wb::project::kVariantCount; ++v)
+        if (TPrjTables2* t = VariantTables(v); t && t->EnergieTabelle && t->ZonenTabelle
+            && CompleteReferencePlant(m_kind, *t->EnergieTabelle,
+                                      PrepareTechnikWizard(m_kind, *t->EnergieTabelle, *t->ZonenTabelle, 1, false).zones,
+                                      [this] { return model().GetNextID(); }) > 0)
+            t->changeLog(*t->EnergieTabelle).checkPoint();
     restoreLayouts();
     CalcModus = LastLoad.CalcModus > 0 ? LastLoad.CalcModus : modus();
     ShowConfigItems();

@@ -295,6 +295,40 @@ void cooling(TBuilder& b, const WizardAnswers& a, const QString& unitName, const
     b.rows[std::size_t(circuit)].cover = unit;
 }
 
+// The hand-over rows of the reference plant's circuits, one per zone: the circuit's kind and name,
+// the row's kind, its name before the zone's and its fields.
+struct TReferenceEmission {
+    int typ;
+    const char* circuit;
+    int subTyp;
+    const char* name;
+    std::vector<std::pair<const char*, QVariant>> values;
+    bool residentialOnly;
+};
+const TReferenceEmission kReferenceEmissions[] = {
+    {3, "Referenz Heizkreis", 1, "freie Heizflächen ", {{"UDeckung", 100}, {"I2", 1}, {"I1", 3}}, false},
+    {1, "Referenz TW-Kreis", 1, "TW-Übergabe ", {{"UDeckung", 100}}, false},
+    {2, "Referenz WLA-Kreis", 1, "Warmluftübergabe ", {{"UDeckung", 100}}, true},
+};
+
+const TReferenceEmission& referenceEmission(int typ)
+{
+    for (const TReferenceEmission& r : kReferenceEmissions)
+        if (r.typ == typ)
+            return r;
+    return kReferenceEmissions[0];
+}
+
+void referenceEmissions(TBuilder& b, int typ, int circuit, const std::vector<ZoneItem>& zones)
+{
+    const TReferenceEmission& r = referenceEmission(typ);
+    for (const ZoneItem& z : zones) {
+        const int row = b.add(typ, 3, r.subTyp, circuit, QString::fromUtf8(r.name) + z.text, {{"Zone", z.id}});
+        for (const auto& [f, v] : r.values)
+            b.set(row, f, v);
+    }
+}
+
 // The EnEV 2014 reference plant as far as the transfer's kinds express it: an improved oil
 // condensing boiler in the heated envelope with free heating surfaces, a two-pipe circuit with a
 // controlled pump; central hot water with solar storage, the boiler's reheating and circulation;
@@ -305,8 +339,7 @@ void reference(TBuilder& b, int kind, const std::vector<ZoneItem>& zones)
     const int hu = b.add(3, 2, 1, -1, QStringLiteral("Referenz Heizung"));
     const int boiler = b.add(3, 6, 3, hu, QStringLiteral("Brennwertkessel verbessert"), {{"Energie", 1}, {"Zone", heated}, {"I1", 3}});
     const int hk = b.add(3, 1, 1, -1, QStringLiteral("Referenz Heizkreis"), {{"I1", 1}, {"I5", 2}});
-    for (const ZoneItem& z : zones)
-        b.add(3, 3, 1, hk, QStringLiteral("freie Heizflächen ") + z.text, {{"Zone", z.id}, {"UDeckung", 100}, {"I2", 1}, {"I1", 3}});
+    referenceEmissions(b, 3, hk, zones);
     b.add(3, 4, 1, hk, QStringLiteral("H-Verteilerleitung"), {{"ZoneList", QStringLiteral(";1;")}});
     b.add(3, 4, 4, hk, QStringLiteral("Heizkreispumpe"), {{"I1", 1}, {"I2", 1}, {"B2", true}});
     b.rows[std::size_t(hk)].cover = hu;
@@ -316,16 +349,14 @@ void reference(TBuilder& b, int kind, const std::vector<ZoneItem>& zones)
     const int byBoiler = b.add(1, 6, 1, tu, QStringLiteral("TW-Erzeugung durch Heizungs-Erzeuger"), {{"Zone", heated}, {"Energie", 1}});
     b.rows[std::size_t(byBoiler)].uidRow = boiler;
     const int tk = b.add(1, 1, 1, -1, QStringLiteral("Referenz TW-Kreis"), {{"I1", 0}});
-    for (const ZoneItem& z : zones)
-        b.add(1, 3, 1, tk, QStringLiteral("TW-Übergabe ") + z.text, {{"Zone", z.id}, {"UDeckung", 100}});
+    referenceEmissions(b, 1, tk, zones);
     b.add(1, 4, 1, tk, QStringLiteral("TW-Verteilerleitung"), {{"ZoneList", QStringLiteral(";1;")}});
     b.add(1, 4, 4, tk, QStringLiteral("TW-Zirkulationspumpe"), {{"B1", true}, {"I2", 1}});
     b.rows[std::size_t(tk)].cover = tu;
     if (kind == 3) {
         const int wu = b.add(2, 2, 1, -1, QStringLiteral("Referenz WLA"), {{"I1", 0}, {"I2", 1}});
         const int wk = b.add(2, 1, 1, -1, QStringLiteral("Referenz WLA-Kreis"));
-        for (const ZoneItem& z : zones)
-            b.add(2, 3, 1, wk, QStringLiteral("Warmluftübergabe ") + z.text, {{"Zone", z.id}, {"UDeckung", 100}});
+        referenceEmissions(b, 2, wk, zones);
         b.rows[std::size_t(wk)].cover = wu;
     }
 }
@@ -470,6 +501,53 @@ TTechnikWizardResult BuildTechnikWizardRows(int kind, const WizardAnswers& a, Me
     if (!res.added.isEmpty())
         res.undoText = QStringLiteral("Technik: Anlagenassistent;%1").arg(res.added.first());
     return res;
+}
+
+int CompleteReferencePlant(int kind, MemTable& energie, const std::vector<ZoneItem>& zones,
+                           const std::function<int()>& nextId)
+{
+    if (!energie.active() || zones.empty())
+        return 0;
+    // the reference circuits without any hand-over
+    std::vector<std::pair<int, int>> bare; // circuit ID, Typ
+    for (energie.first(); !energie.eof(); energie.next()) {
+        const int typ = fint(energie, "Typ");
+        if (fint(energie, "Funktion") != 1)
+            continue;
+        for (const TReferenceEmission& r : kReferenceEmissions)
+            if (r.typ == typ && (!r.residentialOnly || kind == 3)
+                && energie.fieldByName(QStringLiteral("Bezeichnung")).asString() == QString::fromUtf8(r.circuit))
+                bare.emplace_back(fint(energie, "ID"), typ);
+    }
+    std::erase_if(bare, [&](const std::pair<int, int>& c) {
+        for (energie.first(); !energie.eof(); energie.next())
+            if (fint(energie, "Funktion") == 3 && fint(energie, "SBNr") == c.first)
+                return true;
+        return false;
+    });
+    int added = 0;
+    for (const auto& [circuit, typ] : bare) {
+        TBuilder b;
+        referenceEmissions(b, typ, -1, zones);
+        for (const TRow& r : b.rows) {
+            energie.append();
+            const auto set = [&](const QString& f, const QVariant& v) {
+                if (wb::shell::Field x = energie.findField(f); x.isValid())
+                    x.setValue(v);
+            };
+            set(QStringLiteral("ID"), nextId());
+            set(QStringLiteral("Typ"), r.typ);
+            set(QStringLiteral("Funktion"), r.funktion);
+            set(QStringLiteral("SubTyp"), r.subTyp);
+            set(QStringLiteral("SBNr"), circuit);
+            set(QStringLiteral("Bezeichnung"), r.name);
+            for (const auto& [f, v] : r.values)
+                set(f, v);
+            energie.post();
+            ++added;
+        }
+    }
+    return added;
 }
 
 } // namespace wb::window18599

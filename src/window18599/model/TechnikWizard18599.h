@@ -42,4 +42,10 @@ TTechnikWizardResult BuildTechnikWizardRows(int kind, const wb::w18599::WizardAn
                                             const std::function<int()>& nextId,
                                             const std::vector<wb::w18599::ZoneItem>& buildingZones);
 
+// A reference plant stored by an earlier wizard without hand-overs (its circuits named as the
+// wizard names them, none with a hand-over row) gets one per zone of `zones`, as the wizard now
+// builds it. Returns the number of rows added.
+int CompleteReferencePlant(int kind, wb::shell::MemTable& energie, const std::vector<wb::w18599::ZoneItem>& zones,
+                           const std::function<int()>& nextId);
+
 } // namespace wb::window18599

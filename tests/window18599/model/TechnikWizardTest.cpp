@@ -315,3 +315,30 @@ TEST(TechnikWizard18599, HotWaterByTheBoilerTakesItsCarrier)
             e.deleteRecord();
     }
 }
+
+// A project saved with a reference plant of the earlier wizard (circuits without hand-overs) gets
+// the hand-overs of every zone once, and then hands over like a new one.
+TEST(TechnikWizard18599, ASavedReferencePlantWithoutHandOversIsCompleted)
+{
+    for (int kind : {3, 2}) {
+        Variant v(kind);
+        WizardAnswers ref;
+        ref.modeReferenz = true;
+        Ids ids;
+        BuildTechnikWizardRows(kind, ref, energie(v), ids.f, {}); // as the earlier wizard stored it
+        const auto handOvers = [&] {
+            int n = 0;
+            MemTable& e = energie(v);
+            for (e.first(); !e.eof(); e.next())
+                n += e.fieldByName(QStringLiteral("Funktion")).asInteger() == 3;
+            return n;
+        };
+        EXPECT_EQ(handOvers(), 0) << kind;
+        const TTechnikWizardPrep prep = PrepareTechnikWizard(kind, energie(v), *v.model.VariantTables(0)->ZonenTabelle, 1, false);
+        const int circuits = kind == 3 ? 3 : 2;
+        EXPECT_EQ(CompleteReferencePlant(kind, energie(v), prep.zones, ids.f), circuits * int(prep.zones.size())) << kind;
+        EXPECT_EQ(handOvers(), circuits * int(prep.zones.size())) << kind;
+        EXPECT_EQ(v.failure(), QString()) << kind;
+        EXPECT_EQ(CompleteReferencePlant(kind, energie(v), prep.zones, ids.f), 0) << kind; // once
+    }
+}
