@@ -24,6 +24,16 @@ namespace wb::shell {
 
 namespace {
 
+// A combo box as wide as a field, not as its longest item (the list shows the items whole), so
+// that a form's fields stand beside their labels.
+QComboBox* comboBox(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(16);
+    return c;
+}
+
 bool numericField(DataSource* source, const QString& field)
 {
     MemTable* t = source ? source->dataSet() : nullptr;
@@ -112,7 +122,7 @@ QWidget* DescriptorForm::create(const FieldDescriptor& row)
         return e;
     }
     case DescriptorKind::Choice: {
-        auto* c = new QComboBox(m_container);
+        auto* c = comboBox(m_container);
         const bool numeric = numericField(m_binder.source(), row.field);
         for (const ChoiceItem& item : row.items) {
             QVariant v = item.value;
@@ -128,7 +138,7 @@ QWidget* DescriptorForm::create(const FieldDescriptor& row)
         return c;
     }
     case DescriptorKind::Lookup:
-        return new QComboBox(m_container);
+        return comboBox(m_container);
     case DescriptorKind::Check: {
         auto* c = new QCheckBox(row.caption, m_container);
         return c;

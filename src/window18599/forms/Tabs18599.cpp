@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -268,7 +269,8 @@ void TDetailSplitter::Open()
 {
     const QList<int> s = sizes();
     const int total = s.value(0) + s.value(1);
-    setSizes({kDetailPanelWidth, std::max(total - kDetailPanelWidth, kDetailPanelWidth)});
+    const int panel = widget(0) ? std::max(kDetailPanelWidth, widget(0)->minimumWidth()) : kDetailPanelWidth;
+    setSizes({panel, std::max(total - panel, kDetailPanelWidth)});
 }
 
 void TDetailSplitter::Toggle()
@@ -301,6 +303,16 @@ void TTabs18599::Install()
 
 void TTabs18599::FormsBuilt()
 {
+    // a detail panel opens as wide as its fields need beside their labels (no sideways scrolling)
+    for (const SplitterRow& r : kSplitters) {
+        auto* panel = qobject_cast<QScrollArea*>(find(QString::fromLatin1(r.Panel)));
+        if (!panel || !panel->widget())
+            continue;
+        const int width = panel->widget()->minimumSizeHint().width() + panel->verticalScrollBar()->sizeHint().width()
+            + 2 * panel->frameWidth();
+        if (width > kDetailPanelWidth)
+            panel->setMinimumWidth(width);
+    }
     for (const char* name : {"cxDBCheckBoxRVDemandDependent", "cxDBCheckBox3"})
         if (auto* c = qobject_cast<QCheckBox*>(m_w.control(QString::fromLatin1(name))))
             connect(c, &QCheckBox::toggled, this, [this] { RVChanged(); });
@@ -591,6 +603,20 @@ bool TTabs18599::HandlesCommand(const QString& command) const
         && (!available || available(QString::fromLatin1(c->Handler)));
 }
 
+bool TTabs18599::resultsOk()
+{
+    // a variant whose last run failed is calculated again; failing, its error is shown (its
+    // results would read as zeros)
+    const int v = m_w.CurrentVariant();
+    if (v < 0 || v >= wb::project::kVariantCount || !m_w.model().CalcDue[std::size_t(v)])
+        return true;
+    m_w.CalculateVariant(v, 0);
+    if (m_w.LastOutcome.Ok)
+        return true;
+    m_w.box(QStringLiteral("Fehler"), m_w.LastOutcome.Error);
+    return false;
+}
+
 bool TTabs18599::outputNeedMet(TOutputNeed18599 need)
 {
     QWidget* page = m_w.ProjektNotebook ? m_w.ProjektNotebook->currentWidget() : nullptr;
@@ -633,6 +659,8 @@ bool TTabs18599::RunCommand(const QString& command)
     if (!c)
         return false;
     if (!HandlesCommand(command) || !outputNeedMet(c->Need))
+        return true;
+    if (c->Results && !resultsOk())
         return true;
     wb::shell::formRegistry().hook<bool(QWidget*, const QString&)>(QString::fromLatin1(wb::shell::forms::kProjectOutput))(
         &m_w, QString::fromLatin1(c->Handler));

@@ -89,6 +89,7 @@ private:
     void setEnabled(const QString& control, bool on);
     void apply(const std::vector<TControlState18599>& states);
     TEnableFacts18599 facts(bool master) const;
+    bool resultsOk();
     bool outputNeedMet(TOutputNeed18599 need);
     int run(QDialog& d);
     void runLauncher(const TLauncher18599& l);

@@ -82,11 +82,11 @@ std::vector<TControlState18599> StammdatenStates18599(const TEnableFacts18599& f
 const std::vector<TOutputCommand18599>& outputCommands18599()
 {
     static const std::vector<TOutputCommand18599> rows = {
-        {"mmAusBericht", "AuswBerichtClick", TOutputNeed18599::Composition},
+        {"mmAusBericht", "AuswBerichtClick", TOutputNeed18599::Composition, true},
         {"mmAusBauteil", "AuswBauteilClick", TOutputNeed18599::ComponentPage},
         {"mmAusSommer", "AuswSommerClick", TOutputNeed18599::SummerPage},
-        {"mmAusKurz", "AuswKurzergebnisClick", TOutputNeed18599::None},
-        {"mmAusSonder", "AuswSondernachweisClick", TOutputNeed18599::None},
+        {"mmAusKurz", "AuswKurzergebnisClick", TOutputNeed18599::None, true},
+        {"mmAusSonder", "AuswSondernachweisClick", TOutputNeed18599::None, true},
     };
     return rows;
 }

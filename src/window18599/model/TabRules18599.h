@@ -69,6 +69,7 @@ struct TOutputCommand18599 {
     const char* Command; // the window's command of the main window
     const char* Handler; // the output caller (prefix and kind)
     TOutputNeed18599 Need;
+    bool Results = false; // writes the kernel's results: a failed calculation shows its error instead
 };
 const std::vector<TOutputCommand18599>& outputCommands18599();
 const TOutputCommand18599* outputCommand18599(const QString& command);

@@ -20,9 +20,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -112,6 +115,22 @@ void tab(QWidget* root, const char* name, int index)
     ASSERT_TRUE(t) << name;
     QTest::mouseClick(t->tabBar(), Qt::LeftButton, Qt::NoModifier, t->tabBar()->tabRect(index).center());
     ASSERT_EQ(t->currentIndex(), index) << name;
+}
+
+// A detail panel at the window's default size: no sideways scrolling, every caption left of its
+// field on the field's row.
+void fieldsBesideLabels(QWidget* w, const char* name)
+{
+    auto* panel = w->findChild<QScrollArea*>(QString::fromLatin1(name));
+    ASSERT_TRUE(panel && panel->widget()) << name;
+    EXPECT_EQ(panel->horizontalScrollBar()->maximum(), 0) << name;
+    for (QLabel* l : panel->widget()->findChildren<QLabel*>())
+        if (QWidget* f = l->buddy(); f && l->isVisible()) {
+            const QRect lr(l->mapTo(panel->widget(), QPoint()), l->size()), fr(f->mapTo(panel->widget(), QPoint()), f->size());
+            EXPECT_LE(lr.right(), fr.left()) << l->objectName().toStdString();
+            EXPECT_TRUE(lr.top() < fr.bottom() && fr.top() < lr.bottom()) << l->objectName().toStdString(); // one row
+            EXPECT_LE(fr.right(), panel->viewport()->width()) << f->objectName().toStdString();
+        }
 }
 
 // Runs `open`, which shows the building-services wizard modally, and `answer` on it once it runs
@@ -295,12 +314,20 @@ TEST(Din18599Program, NonResidentialFromNewToItsReport)
     chooseIn(w, "dblcbNutzung", QStringLiteral("Einzelbüro"));
     navigate(w, 1, wb::shell::TDBNavigator::Post);
     grab(main, QStringLiteral("nwg_zones"));
+    fieldsBesideLabels(w, "Panel3");
     wb::shell::MemTable& zones = *w->VariantTables(0)->ZonenTabelle;
     ASSERT_TRUE(zones.locate(QStringLiteral("Bezeichnung"), QStringLiteral("Büro")));
     EXPECT_EQ(zones.fieldByName(QStringLiteral("UserProfile")).asString(), QStringLiteral("n01_SingleOffice")); // stored by id
     EXPECT_EQ(zones.fieldByName(QStringLiteral("Volumen")).asFloat(), 600);
     enterEnvelope(main, w, QStringLiteral("Büro"));
     grab(main, QStringLiteral("nwg_components"));
+    // without a plant the run fails: "Kurzergebnisse" shows its error, not a page of zeros
+    ASSERT_FALSE(w->LastOutcome.Ok);
+    prog.boxes.clear();
+    main->commands()->updateEnabled();
+    main->commands()->action(QStringLiteral("mmAusKurz"))->trigger();
+    EXPECT_EQ(editorText(), QString());
+    EXPECT_EQ(prog.boxes, QStringList{QStringLiteral("Fehler: ") + w->LastOutcome.Error});
 
     showPage(main, "mmPrjTechnik");
     const bool wizard = inWizard([&] { click(w, "btnTechAss"); }, [&](QDialog& d) {
@@ -377,6 +404,7 @@ TEST(Din18599Program, ResidentialFromNewToItsReport)
     typeInto(w, "dbceZoneANGF", QStringLiteral("160,5"));
     navigate(w, 1, wb::shell::TDBNavigator::Post);
     grab(main, QStringLiteral("wg_zones"));
+    fieldsBesideLabels(w, "Panel3");
     enterEnvelope(main, w, QStringLiteral("Wohnhaus"));
 
     showPage(main, "mmPrjTechnik");
