@@ -5,8 +5,8 @@
 // and 2 generators; a hot-water circuit with 10 transfers, distribution and 2 pipes; its unit with
 // storage and generator; a PV system; an air-handling unit); (3) n single offices (1 and 20) of 200 m²
 // on n01_SingleOffice, each 4 walls, 2 windows, flat roof and slab on ground, one heating circuit with
-// an emission per zone, distribution, 3 pipes and a pump, a boiler unit and central hot water;
-// (4) the growth of (3) over 5, 10, 20, 40, 80 and 100 offices, with the time per zone.
+// an emission per zone, distribution, 3 pipes and a pump, a boiler unit and central hot water; the
+// full calculation of (3) also over 5, 10, 40, 80 and 100 offices, with the time per zone.
 #include "kernel18599/calc/KernelPlant.h"
 #include "kernel18599/model/KernelNavigator.h"
 #include "shell/datamodule/InitDatabase.h"
@@ -211,7 +211,8 @@ static std::unique_ptr<KernelBuilding> singleOffices(Engine& e, int n)
     return b;
 }
 
-// The same building calculated again and again (the live results of an unchanged variant).
+// The same building calculated again and again (the live results of an unchanged variant); 1 to
+// 100 offices, "perZone" the time per zone (its ratio at 100 and 20 zones shows how the cost grows).
 static void BM_FullCalculationSingleOffices(benchmark::State& state)
 {
     Engine e;
@@ -224,8 +225,10 @@ static void BM_FullCalculationSingleOffices(benchmark::State& state)
         e.nav.GetCalculationEngine().Calculate(*b);
     state.counters["zones"] = double(state.range(0));
     state.counters["steps"] = b->integer(QStringLiteral("IterationCount"));
+    state.counters["perZone"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FullCalculationSingleOffices)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullCalculationSingleOffices)->Arg(1)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The first calculation of a newly transferred building (its building not timed).
 static void BM_FirstCalculationSingleOffices(benchmark::State& state)
@@ -248,20 +251,3 @@ static void BM_FirstCalculationSingleOffices(benchmark::State& state)
 }
 BENCHMARK(BM_FirstCalculationSingleOffices)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// Growth with the zones: the whole calculation of n single offices (5 to 100) as above; the counter
-// "perZone" is the time per zone (its ratio at 100 and 20 zones shows how the cost grows).
-static void BM_GrowthSingleOffices(benchmark::State& state)
-{
-    Engine e;
-    if (!e.ok) {
-        state.SkipWithError("kernel file");
-        return;
-    }
-    auto b = singleOffices(e, int(state.range(0)));
-    for (auto _ : state)
-        e.nav.GetCalculationEngine().Calculate(*b);
-    state.counters["zones"] = double(state.range(0));
-    state.counters["perZone"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_GrowthSingleOffices)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Arg(100)->Unit(benchmark::kMillisecond);
