@@ -352,6 +352,13 @@ TEST(Tabs18599, OutputCommandsReachTheOutputWithTheirConditions)
         ~Remove() { wb::shell::formRegistry().removeHook(name); }
     } remove{hook};
     ASSERT_TRUE(e.w->HandlesCommand(QStringLiteral("mmAusBericht")));
+    // a variant whose run failed (here: no kernel) shows the error, not its zero results
+    e.w->model().CalcDue.fill(true);
+    e.boxes.clear();
+    e.w->RunCommand(QStringLiteral("mmAusKurz"), 0);
+    EXPECT_TRUE(outputs.isEmpty());
+    EXPECT_EQ(e.boxes, QStringList{S("Fehler: ") + e.w->LastOutcome.Error});
+    e.w->model().CalcDue.fill(false); // calculated
     // no composition: the message and no output
     wb::project::TPrjTables& t = e.w->Tables();
     while (!t.BerichtTabelle->isEmpty()) {
