@@ -183,9 +183,8 @@ TEST(PlantReport, EvaluationEdgeCases)
 // The RTF of forms 15, 16 and 40 for 3 areas of 3 hot-water and 3 heating strands (27 sheets,
 // without the page-break measure, which follows the fonts' metrics) stays byte for byte what it
 // was: the speed work on the sheets changes no output. A change that is meant updates the digest
-// (the last: the paragraph after each sheet keeps the tab stops of the paragraph the sheet went
-// into; the template's page number in the footer; the energy balance's caption row repeated on
-// each page the balance goes on to).
+// (the last: the area sheets' generator shares and names left-aligned, clear of their
+// neighbours).
 TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
 {
     House h;
@@ -200,7 +199,7 @@ TEST(PlantReport, SheetsOfThreeAreasKeepTheirRtf)
     const QByteArray bytes = rtf.readAll();
     EXPECT_EQ(bytes.size(), 482103);
     EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(),
-              "7bb7d94dd73d90746f912f79803d00ed926f1de213d9c0af1759cd75a2b13604");
+              "3a9c23295ab65dde182e1e2cb17d1e2324257c06e5be148ae8e442997149417e");
     EXPECT_EQ(PageBreaks(f->TextMemo), 17);
 }
 
