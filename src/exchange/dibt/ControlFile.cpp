@@ -3,6 +3,7 @@
 
 #include "exchange/dibt/DibtTexts.h"
 #include "shell/base/ResourcePaths.h"
+#include "shell/base/XmlLimits.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -222,9 +223,19 @@ bool ValidateDibtControlFile(const QString& file, QStringList* findings, const Q
         out << QStringLiteral("Das Schema der Kontrolldatei \"%1\" ist nicht lesbar.").arg(QString::fromLocal8Bit(xsd));
         return false;
     }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        out << QStringLiteral("Die Kontrolldatei \"%1\" kann nicht gelesen werden: %2").arg(file, in.errorString());
+        return false;
+    }
+    const QByteArray text = in.readAll();
+    if (const QString bounds = wb::xmlBoundsError(text); !bounds.isEmpty()) {
+        out << QStringLiteral("Die Kontrolldatei \"%1\" ist kein lesbares XML: %2").arg(file, bounds);
+        return false;
+    }
     // no network, no entity expansion from outside
-    std::unique_ptr<xmlDoc, SchemaFree> doc(xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR
-                                                                                  | XML_PARSE_NOWARNING));
+    std::unique_ptr<xmlDoc, SchemaFree> doc(xmlReadMemory(text.constData(), int(text.size()), path.constData(), nullptr,
+                                                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!doc) {
         const xmlError* e = xmlGetLastError();
         out << QStringLiteral("Die Kontrolldatei \"%1\" ist kein lesbares XML%2")

@@ -1,6 +1,7 @@
 #include "exchange/dibt/Registration.h"
 
 #include "shell/core/SettingsStore.h"
+#include "shell/base/XmlLimits.h"
 
 #include <QBuffer>
 #include <QEventLoop>
@@ -71,6 +72,10 @@ std::optional<BodyElement> readBody(const QByteArray& bytes, QString* why)
 {
     if (bytes.size() > kMaxAnswer) {
         *why = QStringLiteral("zu groß");
+        return std::nullopt;
+    }
+    if (const QString bounds = wb::xmlBoundsError(bytes); !bounds.isEmpty()) {
+        *why = bounds;
         return std::nullopt;
     }
     QXmlStreamReader r(bytes);

@@ -2,6 +2,8 @@
 
 #include "kernel18599/model/KernelStatus.h"
 
+#include "shell/base/XmlLimits.h"
+
 #include <QXmlStreamReader>
 #include <charconv>
 #include <cmath>
@@ -271,11 +273,13 @@ void writeObject(XmlOut& w, const KernelObject& o, const QString& role)
 
 class Reader {
 public:
-    Reader(const QByteArray& xml, const KernelContext& ctx) : m_xml(xml), m_ctx(ctx) {}
+    Reader(const QByteArray& xml, const KernelContext& ctx) : m_xml(xml), m_ctx(ctx), m_bounds(wb::xmlBoundsError(xml)) {}
 
     KernelXmlDocument run()
     {
         KernelXmlDocument doc;
+        if (!m_bounds.isEmpty())
+            fail(m_bounds, 1);
         if (!next() || m_xml.name() != kRoot)
             fail(QStringLiteral("Das Wurzelelement %1 fehlt.").arg(kRoot));
         while (next()) {
@@ -567,6 +571,7 @@ private:
     const KernelContext& m_ctx;
     std::vector<std::pair<qint64, std::function<void()>>> m_deferred;
     int m_depth = 0;
+    QString m_bounds; // the refusal of a document beyond the attribute and entity bounds
 };
 
 } // namespace

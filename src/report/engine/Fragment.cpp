@@ -2,6 +2,7 @@
 
 #include "report/engine/ReportDocument.h"
 #include "shell/base/Exceptions.h"
+#include "shell/base/XmlLimits.h"
 
 #include <QRegularExpression>
 #include <QTextTable>
@@ -187,6 +188,11 @@ bool BuildFragment(const QByteArray& xml, RichDocument& out, QString* error, con
     ReportSettings settings;
     settings.KeepTables = false;
     ReportDocument w(&doc, Flavour::RichText, settings);
+    if (const QString bounds = wb::xmlBoundsError(xml); !bounds.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Der Baustein ist fehlerhaft: ") + bounds;
+        return false;
+    }
     QXmlStreamReader x(xml);
     int elements = 0;
     try {

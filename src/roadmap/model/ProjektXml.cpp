@@ -1,5 +1,7 @@
 #include "roadmap/model/ProjektXml.h"
 
+#include "shell/base/XmlLimits.h"
+
 #include <QIODevice>
 #include <charconv>
 #include <cmath>
@@ -152,7 +154,11 @@ ProjektXml::ProjektXml()
 
 TiSFPProjekt* ProjektXml::readDocument(QIODevice* device, QString* errorText)
 {
-    m_reader.setDevice(device);
+    m_text.close();
+    m_text.setData(device->readAll());
+    m_text.open(QIODevice::ReadOnly);
+    m_reader.setDevice(&m_text);
+    wb::checkXmlBounds(m_reader, m_text.data());
     auto fail = [&](const QString& message) -> TiSFPProjekt* {
         if (errorText) {
             *errorText = QStringLiteral("Zeile %1, Spalte %2: %3")

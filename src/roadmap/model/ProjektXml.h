@@ -3,6 +3,7 @@
 
 #include "roadmap/model/ModelClasses.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -36,7 +37,8 @@ public:
 
     // Reads a whole document from the device into a new project. Returns null and an error
     // text (line, column and the parser's message) when the document is not well-formed,
-    // has no root element or a root of another name.
+    // has no root element or a root of another name, or goes beyond the attribute and entity
+    // bounds of all our XML readers.
     TiSFPProjekt* readDocument(QIODevice* device, QString* errorText);
     // Writes the declaration and the root element to the device.
     void writeDocument(QIODevice* device, TiSFPProjekt* projekt);
@@ -54,6 +56,7 @@ public:
 private:
     void readGuidAttribute(T_GUID_Objekt* o);
 
+    QBuffer m_text; // the document read, looked over before it is parsed
     QXmlStreamReader m_reader;
     QXmlStreamWriter m_writer;
     QString m_version;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 namespace wb::shell {
 namespace {
@@ -167,7 +168,7 @@ int runMainProgram(int argc, char** argv)
     }
 
     // Closing steps, after at least the splash time; a timer, so hand-overs get through.
-    auto closing = [&main, splash, &args] {
+    auto closing = [&main, splash, &args, &lateError] {
         QApplication::restoreOverrideCursor();
         main.SplashForm = nullptr;
         if (main.fatalErrorSeen()) { // the program is ending
@@ -178,6 +179,9 @@ int runMainProgram(int argc, char** argv)
         splash->close();
         splash->deleteLater();
         QMetaObject::invokeMethod(&main, &TfrmMain::WMStartupDone, Qt::QueuedConnection);
+        // A refused step of the start (a damaged climate update) is told as soon as the window is there.
+        if (!lateError.isEmpty())
+            messageBox(&main, QMessageBox::Critical, QStringLiteral("Fehler"), std::exchange(lateError, QString()));
         main.fillRecentFromSamples();
         if (frmEinstellungen()->model().eixWelcome() && firstFileParameter(args).isEmpty() && shellHooks().showWelcome
             && isInteractive())
@@ -193,8 +197,6 @@ int runMainProgram(int argc, char** argv)
     QTimer::singleShot(int(std::max<qint64>(0, rest)), &main, closing);
 
     const int rc = app.exec();
-    if (!lateError.isEmpty())
-        messageBox(nullptr, QMessageBox::Critical, QStringLiteral("Fehler"), lateError);
     return main.fatalErrorSeen() ? 1 : rc;
 }
 

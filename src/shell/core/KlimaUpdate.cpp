@@ -54,6 +54,7 @@ KlimaDocument parseKlimaXml(const QByteArray& xml)
 {
     KlimaDocument doc;
     QXmlStreamReader x(xml);
+    wb::checkXmlBounds(x, xml);
     if (!x.readNextStartElement())
         fail(x.hasError() ? x.errorString() : QStringLiteral("kein Wurzelelement"));
     {

@@ -1,6 +1,7 @@
 #include "shell/dataext/XmlDataPacket.h"
 
 #include "shell/data/ValueCodec.h"
+#include "shell/base/XmlLimits.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -182,6 +183,8 @@ struct ParsedPacket {
 ParsedPacket parsePacket(const QByteArray& bytes)
 {
     ParsedPacket p;
+    if (const QString bounds = wb::xmlBoundsError(bytes); !bounds.isEmpty())
+        throw EDatabaseError(QStringLiteral("XML-Datenpaket: ") + bounds);
     QXmlStreamReader xml(bytes);
     enum { Start, Root, Meta, Fields, Rows, Done } where = Start;
     bool sawMeta = false, sawRows = false;

@@ -5,6 +5,7 @@
 #include "kernel18599/coupling/KernelVariants.h"
 #include "shell/base/Exceptions.h"
 #include "support/TempDir.h"
+#include "support/XmlBombs.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -116,6 +117,8 @@ TEST(DibtControlFile, MissingOrWrongElementFailsWithEachFindingLogged)
         {"no Energietraeger", QString(good).replace(QRegularExpression(QStringLiteral("\\s*<Energietraeger>2</Energietraeger>")), QString())},
         {"bad number", QString(good).replace(QStringLiteral("BE-2026-000000042"), QStringLiteral("BE-2026-42"))},
         {"not XML", good.left(good.size() / 2)},
+        {"attribute bomb", QString(good).replace(QStringLiteral("<Energietraeger>"),
+                                                 QStringLiteral("<Energietraeger") + QString::fromLatin1(wbtest::attributeBomb()) + u'>')},
     };
     for (const auto& c : cases) {
         QFile f(file);
@@ -125,6 +128,9 @@ TEST(DibtControlFile, MissingOrWrongElementFailsWithEachFindingLogged)
         QStringList findings;
         EXPECT_FALSE(ValidateDibtControlFile(file, &findings)) << c.what;
         EXPECT_FALSE(findings.isEmpty()) << c.what;
+        if (c.what == std::string("attribute bomb")) {
+            EXPECT_TRUE(findings.front().endsWith(" hat mehr als 256 Attribute.")) << findings.front().toStdString();
+        }
     }
     // the writer's own check reports through the log and fails: a year past 2100 is refused
     auto data = wbtest::officeData();

@@ -2,6 +2,7 @@
 #include "exchange/dibt/LoopbackServer.h"
 #include "shell/core/SettingsStore.h"
 #include "support/TempDir.h"
+#include "support/XmlBombs.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -43,6 +44,8 @@ TEST(Registration, AnswerParserTable)
          "Die Antwort des Registrierungsservers ist ungültig: Dokumenttyp"},
         {QByteArray(70000, ' ') + wbtest::numberReply("BE-2026-000000042"), K::Error, "Die Antwort des Registrierungsservers ist ungültig: zu groß"},
         {"", K::Error, "Die Antwort des Registrierungsservers ist ungültig"},
+        {"<s:Envelope" + wbtest::manyAttributes(5000) + "/>", K::Error,
+         "Die Antwort des Registrierungsservers ist ungültig: Das Element in Zeile 1 hat mehr als 256 Attribute."},
     };
     for (const auto& c : cases) {
         const TRegistrationAnswer a = parseNumberAnswer(c.body);

@@ -1,6 +1,7 @@
 #include "kernel18599/model/KernelXml.h"
 #include "kernel18599/support/KernelBuilder.h"
 #include "kernel18599/support/KernelDouble.h"
+#include "support/XmlBombs.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -81,10 +82,13 @@ TEST(KernelXml, EveryKindAndResultGroupRoundTrips)
 
 TEST(KernelXml, RefusesBadDocumentsNamingTheLine)
 {
+    const QByteArray bomb = "<KernelExport>\n<Building name=\"B\"><Object kind=\"Zone\" name=\"z_1\"" + wbtest::attributeBomb()
+                            + "/></Building></KernelExport>";
     const struct {
         const char* xml;
         const char* part;
     } cases[] = {
+        {bomb.constData(), "(Zeile 1): Das Element in Zeile 2 hat mehr als 256 Attribute."},
         {"", "Zeile"},
         {"<Other/>", "Wurzelelement"},
         {"<KernelExport>\n<Building name=\"B\">\n<Object kind=\"Zone\" name=\"z_1\"/>\n<Object kind=\"Zone\" name=\"z_1\"/>\n</Building></KernelExport>",

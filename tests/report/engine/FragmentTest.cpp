@@ -7,6 +7,7 @@
 #include "shell/richtext/PdfExport.h"
 #include "shell/richtext/RtfWriter.h"
 #include "support/TempDir.h"
+#include "support/XmlBombs.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,6 +124,10 @@ TEST(Fragments, BadSourcesAreRefusedAndChangeNothing)
         EXPECT_TRUE(error.startsWith("Der Baustein ist fehlerhaft: ")) << xml << " " << error.toStdString();
         EXPECT_EQ(doc.body()->toPlainText(), "vorher") << xml;
     }
+    RichDocument doc;
+    QString error;
+    EXPECT_FALSE(BuildFragment("<fragment>\n<p" + wbtest::attributeBomb() + ">x</p></fragment>", doc, &error));
+    EXPECT_EQ(error, "Der Baustein ist fehlerhaft: Das Element in Zeile 2 hat mehr als 256 Attribute.");
 }
 
 TEST(Fragments, ContractHoldsForTheBuiltFragments)

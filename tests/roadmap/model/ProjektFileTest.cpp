@@ -3,6 +3,7 @@
 #include "roadmap/model/MetaTypes.h"
 #include "roadmap/model/ProjektFile.h"
 #include "support/TempDir.h"
+#include "support/XmlBombs.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -104,6 +105,11 @@ TEST(RoadmapProjektLoad, UnreadableFilesGiveNoProjectAndAnError)
         EXPECT_TRUE(error.startsWith(path)) << error.toStdString();
         EXPECT_TRUE(error.contains(QStringLiteral("Zeile"))) << error.toStdString();
     }
+    const QString bomb = dir.file(QStringLiteral("bomb.zTWGprojekt"));
+    writeFile(bomb, "<iSFP-Projekt>\n<Objekt" + wbtest::attributeBomb() + "/></iSFP-Projekt>");
+    QString bombError;
+    EXPECT_FALSE(loadProjektFile(bomb, &bombError));
+    EXPECT_TRUE(bombError.endsWith(QStringLiteral("Das Element in Zeile 2 hat mehr als 256 Attribute."))) << bombError.toStdString();
     QString error;
     EXPECT_FALSE(loadProjektFile(dir.file(QStringLiteral("missing.zTWG")), &error));
     EXPECT_FALSE(error.isEmpty());

@@ -3,6 +3,7 @@
 #include "shell/base/InstanceName.h"
 #include "shell/core/TempArea.h"
 #include "support/TempDir.h"
+#include "support/XmlBombs.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -127,6 +128,31 @@ TEST(Program, SecondStartHandsOverTheAbsolutePathAfterAStaleSocket)
     first.waitForFinished(10000);
     const QString err = QString::fromUtf8(first.readAllStandardError());
     EXPECT_TRUE(err.contains("Datei \"" + cwd + "/sub/Haus.prj\" ist nicht gültig")) << err.toStdString();
+}
+
+// A refused climate update (200 000 attributes on its root) is told while the window is open,
+// not only when it closes; the start does not stall on it.
+TEST(Program, ARefusedClimateUpdateIsToldAtStart)
+{
+    Sandbox box;
+    const QString data = box.home + "/.local/share/ZAM/Warmbau 18/";
+    QDir().mkpath(data + "dbupdate");
+    QFile klima(data + "dbupdate/klima.xml");
+    ASSERT_TRUE(klima.open(QIODevice::WriteOnly));
+    klima.write("<K" + wbtest::attributeBomb() + "><R><a>1</a><b>2016-01-01</b><c/><d>1</d></R></K>");
+    klima.close();
+
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    box.start(p, {}, 600000);
+    QString out;
+    const QString line = waitForLine(p, "wb18: Fehler: Die Klimafaktoren-Datei klima.xml ist fehlerhaft: ", &out, 60000);
+    EXPECT_EQ(p.state(), QProcess::Running);
+    p.terminate();
+    p.waitForFinished(10000);
+    EXPECT_TRUE(line.endsWith("Das Element in Zeile 1 hat mehr als 256 Attribute. Datei: " + data + "dbupdate/klima.xml"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("wb18: shown\n")) << out.toStdString(); // the window came first
 }
 
 TEST(Program, CleanEndSavesLayoutsAndRemovesOnlyItsOwnTemp)

@@ -2,6 +2,7 @@
 #include "shell/base/Exceptions.h"
 #include "shell/core/KlimaUpdate.h"
 #include "support/TempDir.h"
+#include "support/XmlBombs.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,10 @@ TEST(KlimaUpdate, DeepHugeAndTruncatedFilesAreRefused)
         {"deep field", "<K><R>" + QByteArray("<a>").repeated(60000), "Die Elemente sind tiefer als 8 Ebenen verschachtelt."},
         {"deep records", QByteArray("<K>").repeated(60000), "Die Elemente sind tiefer als 8 Ebenen verschachtelt."},
         {"many fields", "<K><R>" + QByteArray("<a>1</a>").repeated(100) + "</R></K>", "zu viele Felder (Datensatz 1)"},
+        {"attribute bomb on the root", "<K" + wbtest::attributeBomb() + ">" + record + "</K>",
+         "Das Element in Zeile 1 hat mehr als 256 Attribute."},
+        {"attribute bomb on a field", "<K>\n" + record + "<R><a" + wbtest::attributeBomb() + ">1</a></R></K>",
+         "Das Element in Zeile 2 hat mehr als 256 Attribute."},
         {"truncated", "<K>" + record + record.left(20), "(Zeile 1, Spalte "},
         {"huge", "<K>" + record.repeated(33 * 1024 * 1024 / record.size()) + "</K>", "Datei zu groß"},
     };

@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "shell/dataext/XmlDataPacket.h"
 #include "support/TempDir.h"
+#include "support/XmlBombs.h"
 
 #include <gtest/gtest.h>
 
@@ -179,4 +180,22 @@ TEST(XmlDataPacket, BadPacketsAreRefusedBeforeAnyRow)
     }
     wbtest::TempDir dir;
     EXPECT_THROW(readPacketFile(dir.file(QStringLiteral("fehlt.xml"))), EDatabaseError);
+
+    // Attribute bombs on the root and on a row: refused before parsing, naming the line.
+    const QByteArray meta = "<METADATA><FIELDS><FIELD attrname=\"Typ\" fieldtype=\"i4\"/></FIELDS></METADATA>";
+    const std::pair<QByteArray, const char*> bombs[] = {
+        {"<DATAPACKET" + wbtest::attributeBomb() + ">" + meta + "<ROWDATA/></DATAPACKET>", "Zeile 1"},
+        {"<DATAPACKET>" + meta + "<ROWDATA>\n<ROW Typ=\"1\"/>\n<ROW" + wbtest::attributeBomb() + "/></ROWDATA></DATAPACKET>", "Zeile 3"},
+    };
+    for (const auto& [b, line] : bombs) {
+        MemTable t(allKinds());
+        t.open();
+        try {
+            readDataPacket(b, t);
+            ADD_FAILURE() << line;
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("XML-Datenpaket: Das Element in %1 hat mehr als 256 Attribute.").arg(line));
+        }
+        EXPECT_EQ(t.recordCount(), 0);
+    }
 }
