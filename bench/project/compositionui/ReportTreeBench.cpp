@@ -1,9 +1,15 @@
 // The block tree widget from the catalogues of a procedure (every tenth text module valid only in
-// variants, so it carries the overlay), with the image list.
+// variants, so it carries the overlay), with the image list; the growth of a selection load over
+// a composition a grid shows.
+#include "project/composition/Composition.h"
 #include "project/compositionui/ReportPage.h"
+#include "shell/dataui/TableModel.h"
 #include "support/TableRows.h"
 
+#include <QFile>
 #include <QPixmap>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
@@ -61,5 +67,46 @@ BENCHMARK(BM_FillReportTree)->Unit(benchmark::kMillisecond);
 // The DIN V 18599 residential window's tree: 300 text modules, 100 charts, 100 tables, 50 forms.
 void BM_FillReportTree18599(benchmark::State& state) { fillTree(state, 3, 300, 100, 100, 50); }
 BENCHMARK(BM_FillReportTree18599)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// A ".sel" of n rows loaded over a composition of 2.5 n rows that a grid shows (a table view
+// over the composition's data source, as in the window): the old rows go, the file's come.
+void BM_LoadSelectionOverShownComposition(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const int existing = rows * 5 / 2;
+    TProjectModel m(QString(), QString(), false);
+    m.NewProject();
+    MemTable& b = *m.Tables().BerichtTabelle;
+    for (int i = 0; i < rows; ++i)
+        addRow(b, {{"ID", m.GetNextID()}, {"Typ", 0}, {"Bezeichnung", QString("S%1").arg(i)}, {"Variante", 0},
+                   {"VarFilter", 0}, {"SortOrder", i}});
+    QTemporaryDir dir;
+    const QString file = dir.filePath("neu.sel");
+    SaveReportComposition(m, file);
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    wb::shell::DataSource source(&b);
+    wb::shell::TableModel model(&source);
+    QTableView view;
+    view.setModel(&model);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.emptyTable();
+        for (int i = 0; i < existing; ++i)
+            addRow(b, {{"ID", m.GetNextID()}, {"Typ", 0}, {"Bezeichnung", QString("B%1").arg(i)}, {"Variante", 0},
+                       {"VarFilter", 0}, {"SortOrder", i}});
+        state.ResumeTiming();
+        LoadReportCompositionData(m, bytes, file, 0);
+    }
+    state.counters["rows"] = double(b.recordCount());
+    state.counters["shown"] = double(model.rowCount());
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_LoadSelectionOverShownComposition)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

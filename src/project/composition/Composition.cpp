@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <algorithm>
 
@@ -306,13 +305,13 @@ QString AddTextFileBlock(TProjectModel& m, const QString& path)
 void ClearReportBlocks(TProjectModel& m, int variant)
 {
     MemTable& b = bericht(m);
-    // from the last row to the first: each row leaves from the end of the lists, so clearing a
-    // large composition stays linear
-    for (int n = b.recordCount(); n >= 1; --n) {
-        b.setRecNo(n);
-        if (intOf(b, "VarFilter") == variant)
-            b.deleteRecord();
-    }
+    // in one step: a grid over the composition resets once, not once a row
+    const int col = b.storeColumn(b.fieldIndex(QStringLiteral("VarFilter")));
+    const wb::shell::RowLayout& layout = b.store().layout();
+    b.deleteRows([&](const wb::shell::Row& r) {
+        const qint64 v = layout.isNull(r.data(), col) ? 0 : layout.intAt(r.data(), col);
+        return v == variant;
+    });
     b.first();
     if (m.hooks.RefreshTable)
         m.hooks.RefreshTable(b);
@@ -371,8 +370,8 @@ void SaveReportComposition(TProjectModel& m, const QString& fileName)
     }
     const QByteArray out = wb::shell::saveTableStream(l, selFormat());
     l.emptyTable();
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+    wb::SafeSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commitChecked())
         throw wb::EGUIException(QStringLiteral("Die Berichtauswahl \"%1\" kann nicht gespeichert werden: %2").arg(fileName, wb::failureReason(f)) + QLatin1Char('.') + wb::keptNote(fileName));
 }
 

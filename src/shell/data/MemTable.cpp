@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 #include <cmath>
 
 namespace wb::shell {
@@ -768,6 +769,32 @@ void MemTable::rowDeleted(RowStore&, Row* r, const void*)
         m_pos = 0;
 }
 
+void MemTable::rowsDeleted(RowStore&, const std::vector<Row*>& rows, const void*)
+{
+    resetCalc();
+    const std::unordered_set<const Row*> gone(rows.begin(), rows.end());
+    if (m_editRow && gone.count(m_editRow)) {
+        for (Cell& c : m_buffer)
+            c.clear();
+        m_editRow = nullptr;
+        if (m_state == DataSetState::Edit)
+            m_state = DataSetState::Browse;
+    }
+    if (m_insertBefore && gone.count(m_insertBefore))
+        m_insertBefore = nullptr;
+    // the cursor keeps its row, or takes the one that moves into its place
+    const int oldPos = m_pos;
+    int before = 0;
+    for (int i = 0; i < oldPos && i < int(m_order.size()); ++i)
+        before += gone.count(m_order[std::size_t(i)]) ? 1 : 0;
+    const auto isGone = [&gone](const Row* r) { return gone.count(r) > 0; };
+    m_sorted.erase(std::remove_if(m_sorted.begin(), m_sorted.end(), isGone), m_sorted.end());
+    m_order.erase(std::remove_if(m_order.begin(), m_order.end(), isGone), m_order.end());
+    m_pos = std::min(oldPos - before, int(m_order.size()) - 1);
+    if (m_pos < 0 && !m_order.empty())
+        m_pos = 0;
+}
+
 void MemTable::storeCleared(RowStore&, const void*)
 {
     m_sorted.clear();
@@ -1179,6 +1206,27 @@ bool MemTable::deleteRecord()
     fire(m_events.afterDelete);
     scrollEvent(false);
     return true;
+}
+
+int MemTable::deleteRows(const std::function<bool(const Row&)>& match)
+{
+    checkActive();
+    if (m_readOnly)
+        throw EDatabaseError(QStringLiteral("%1: Die Datenmenge kann nicht geändert werden").arg(m_name));
+    if (editing())
+        cancel();
+    ensureOrder();
+    std::vector<Row*> gone;
+    for (Row* r : m_order)
+        if (match(*r))
+            gone.push_back(r);
+    if (gone.empty())
+        return 0;
+    m_store->removeRows(gone, this);
+    m_eof = m_bof = m_order.empty();
+    resetCalc();
+    scrollEvent(false);
+    return int(gone.size());
 }
 
 // ---------------------------------------------------------------- values

@@ -209,6 +209,10 @@ public:
     bool post();
     bool cancel();
     bool deleteRecord();
+    // Deletes every row the cursor shows for which match is true, in one change of the store:
+    // a grid over the table resets once, not once a row. No delete events fire (the caller tells
+    // what changed); an edit is cancelled first. Returns the number of rows deleted.
+    int deleteRows(const std::function<bool(const Row&)>& match);
 
     QVariant value(int f);
     void setValue(int f, const QVariant& v);
@@ -283,6 +287,7 @@ private:
     void rowInserted(RowStore&, Row* row, const void* source) override;
     void rowUpdated(RowStore&, Row* row, RowBlock& old, const void* source) override;
     void rowDeleted(RowStore&, Row* row, const void* source) override;
+    void rowsDeleted(RowStore&, const std::vector<Row*>& rows, const void* source) override;
     void storeCleared(RowStore&, const void* source) override;
     void bulkLoaded(RowStore&, const void* source) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace wb::shell {
 
@@ -225,6 +226,22 @@ void RowStore::remove(Row* row, const void* source)
     for (RowObserver* o : m_observers)
         o->rowDeleted(*this, row, source);
     delete row;
+}
+
+void RowStore::removeRows(const std::vector<Row*>& rows, const void* source)
+{
+    if (rows.empty())
+        return;
+    for (RowObserver* o : m_observers)
+        for (const Row* r : rows)
+            o->rowDeleting(*this, *r);
+    const std::unordered_set<const Row*> gone(rows.begin(), rows.end());
+    m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(), [&gone](const Row* r) { return gone.count(r) > 0; }),
+                 m_rows.end());
+    for (RowObserver* o : m_observers)
+        o->rowsDeleted(*this, rows, source);
+    for (Row* r : rows)
+        delete r;
 }
 
 void RowStore::clear(const void* source)

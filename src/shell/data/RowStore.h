@@ -115,6 +115,12 @@ public:
     // oldBlock is the former state; an observer may take it (move it out) to keep it.
     virtual void rowUpdated(RowStore&, Row*, RowBlock& /*oldBlock*/, const void* /*source*/) {}
     virtual void rowDeleted(RowStore&, Row*, const void* /*source*/) {} // row freed afterwards
+    // Many rows deleted in one change (removeRows); by default one rowDeleted each.
+    virtual void rowsDeleted(RowStore& store, const std::vector<Row*>& rows, const void* source)
+    {
+        for (Row* r : rows)
+            rowDeleted(store, r, source);
+    }
     virtual void storeCleared(RowStore&, const void* /*source*/) {}
     virtual void bulkLoaded(RowStore&, const void* /*source*/) {}
 };
@@ -136,6 +142,8 @@ public:
     Row* insert(const std::vector<Cell>& cells, Row* before, const void* source);
     void update(Row* row, const std::vector<Cell>& cells, const void* source);
     void remove(Row* row, const void* source);
+    // Removes rows of this store (each once) in one pass; observers get one rowsDeleted.
+    void removeRows(const std::vector<Row*>& rows, const void* source);
     void clear(const void* source);
     // Appends many rows at once (stream loading); observers get one bulkLoaded.
     void appendBulk(std::vector<std::unique_ptr<Row>>& rows, const void* source);

@@ -59,6 +59,7 @@ private:
     void rowInserted(RowStore&, Row*, const void* source) override { changed(source); }
     void rowUpdated(RowStore&, Row*, RowBlock&, const void* source) override { changed(source); }
     void rowDeleted(RowStore&, Row*, const void* source) override { changed(source); }
+    void rowsDeleted(RowStore&, const std::vector<Row*>&, const void* source) override { changed(source); }
     void storeCleared(RowStore&, const void* source) override { changed(source); }
     void bulkLoaded(RowStore&, const void* source) override { changed(source); }
     void dataSetNotify(MemTable&, DataSetNotice) override { cursorMoved(); }

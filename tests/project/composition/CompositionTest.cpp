@@ -292,7 +292,17 @@ TEST(SelectionFile, SavedWithoutReferencesAndLoadedIntoAnotherProject)
             EXPECT_EQ(t.fieldByName("Variante").asInteger(), cv);
         }
 
+    // in one step: a grid over the composition hears of it once, not once a row
+    struct Heard : wb::shell::RowObserver {
+        int single = 0, many = 0;
+        void rowDeleted(wb::shell::RowStore&, wb::shell::Row*, const void*) override { ++single; }
+        void rowsDeleted(wb::shell::RowStore&, const std::vector<wb::shell::Row*>&, const void*) override { ++many; }
+    } heard;
+    t.store().addObserver(&heard);
     ClearReportBlocks(c.m, cv);
+    t.store().removeObserver(&heard);
+    EXPECT_EQ(heard.single, 0);
+    EXPECT_EQ(heard.many, 1);
     EXPECT_TRUE(c.names(cv).isEmpty());
     EXPECT_EQ(c.names(0).size(), 2);
 }

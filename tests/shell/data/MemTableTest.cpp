@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace wb::shell;
@@ -182,6 +183,68 @@ TEST_F(MemTableTest, DeleteRemovesTheRowItWasAskedFor)
         for (int id : {3, 4, 5})
             if (!t.locate(QStringLiteral("ID"), id))
                 add(t, id, QStringLiteral("neu"));
+    }
+}
+
+// Many rows in one change of the store: each observer hears of them once, the cursor keeps its
+// row or takes the one that moves into its place.
+TEST(MemTableDeleteRows, MatchesGoInOneChange)
+{
+    struct Heard : RowObserver {
+        int changes = 0, rows = 0;
+        void rowsDeleted(RowStore&, const std::vector<Row*>& r, const void*) override
+        {
+            ++changes;
+            rows += int(r.size());
+        }
+    };
+    struct Case {
+        const char* what;
+        int typ;       // rows of this Typ go (natural order 3 1 2 5 4, Typ 2 1 3 1 2)
+        int cursorOn;  // ID under the cursor before
+        bool editing;  // the cursor's row is being edited
+        QList<int> left;
+        int current;   // ID under the cursor afterwards, 0 for none
+    } cases[] = {
+        {"the cursor's row goes", 1, 1, false, {3, 2, 4}, 2},
+        {"rows before the cursor go", 2, 2, false, {1, 2, 5}, 2},
+        {"the last rows go", 2, 4, false, {1, 2, 5}, 5},
+        {"nothing matches", 9, 2, false, {3, 1, 2, 5, 4}, 2},
+        {"an edit is cancelled first", 1, 5, true, {3, 2, 4}, 4},
+    };
+    for (const Case& c : cases) {
+        MemTable t{smallSchema()};
+        t.open();
+        add(t, 3, QStringLiteral("Cäsar"), 1.5, 2);
+        add(t, 1, QStringLiteral("anton"), 10, 1);
+        add(t, 2, QStringLiteral("Bertha"), {}, 3);
+        add(t, 5, QStringLiteral("Äpfel"), 20, 1);
+        add(t, 4, QStringLiteral("Berta"), 0, 2);
+        MemTable other(t, smallSchema()); // a second cursor over the same rows
+        other.addIndex(QStringLiteral("ID"), QStringLiteral("ID"));
+        other.setIndexName(QStringLiteral("ID"));
+        ASSERT_TRUE(other.locate(QStringLiteral("ID"), 5));
+        Heard heard;
+        t.store().addObserver(&heard);
+        ASSERT_TRUE(t.locate(QStringLiteral("ID"), c.cursorOn)) << c.what;
+        if (c.editing) {
+            ASSERT_TRUE(t.edit());
+            t.fieldByName(QStringLiteral("Name")).setAsString(QStringLiteral("geändert"));
+        }
+        const int col = t.storeColumn(t.fieldIndex(QStringLiteral("Typ")));
+        const int n = t.deleteRows([&](const Row& r) { return t.store().layout().intAt(r.data(), col) == c.typ; });
+        t.store().removeObserver(&heard);
+        EXPECT_EQ(n, 5 - c.left.size()) << c.what;
+        EXPECT_EQ(heard.changes, n > 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(heard.rows, n) << c.what;
+        EXPECT_EQ(t.state(), DataSetState::Browse) << c.what;
+        EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), c.current) << c.what;
+        EXPECT_EQ(ids(t), c.left) << c.what;
+        EXPECT_EQ(other.recordCount(), c.left.size()) << c.what;
+        const bool fiveLeft = c.left.contains(5);
+        EXPECT_EQ(other.fieldByName(QStringLiteral("ID")).asInteger(), fiveLeft ? 5 : c.left.isEmpty() ? 0 : *std::max_element(c.left.begin(), c.left.end()))
+            << c.what;
+        EXPECT_FALSE(t.locate(QStringLiteral("Name"), QStringLiteral("geändert"))) << c.what;
     }
 }
 
