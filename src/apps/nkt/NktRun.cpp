@@ -1,9 +1,9 @@
 #include "apps/nkt/NktRun.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace wb::nkt {
@@ -115,8 +115,8 @@ void say(const QString& s)
 
 bool writeAtomic(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    wb::SafeSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commitChecked();
 }
 
 } // namespace

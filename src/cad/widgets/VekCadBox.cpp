@@ -6,6 +6,7 @@
 #include "shell/base/Cp1252.h"
 #include "shell/base/Exceptions.h"
 #include "shell/loadui/LoadProgressDialog.h"
+#include "shell/base/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 
 namespace wb::cad {
@@ -497,8 +497,8 @@ void TVekCadBox::mouseMoved(const QPoint& mm)
 
 void TVekCadBox::SaveToFile(const QString& fileName) const
 {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(GetRoomText().toUtf8()) < 0 || !f.commit())
+    wb::SafeSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(GetRoomText().toUtf8()) < 0 || !f.commitChecked())
         throw EWarmbauException(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(fileName));
 }
 

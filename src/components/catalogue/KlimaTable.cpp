@@ -1,10 +1,10 @@
 #include "components/catalogue/KlimaTable.h"
 
 #include "shell/base/Cp1252.h"
+#include "shell/base/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace wb::components {
@@ -202,8 +202,8 @@ bool decodeKlima(const QByteArray& bytes, TKlimaGrid& grid, const QString& fileN
 
 bool WriteKlimaFile(const TKlimaGrid& grid, const QString& fileName, QString* error)
 {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(encodeKlima(grid)) < 0 || !f.commit()) {
+    wb::SafeSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(encodeKlima(grid)) < 0 || !f.commitChecked()) {
         if (error)
             *error = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(fileName, f.errorString());
         return false;

@@ -10,6 +10,7 @@
 #include "shell/core/FormRegistry.h"
 #include "shell/dataext/DataSource.h"
 #include "shell/dataui/TableModel.h"
+#include "shell/base/SafeFile.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTableView>
 #include <QToolButton>
@@ -306,10 +306,10 @@ void TfrmBauteilDB::formClose()
     const QString file = layoutFile();
     if (!file.isEmpty()) {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        QSaveFile out(file);
+        wb::SafeSaveFile out(file);
         if (out.open(QIODevice::WriteOnly)) {
             out.write(shell::saveColumnLayout(*gridBaustoffDBTableView1));
-            out.commit();
+            out.commitChecked();
         }
     }
     savePlacement(this, QStringLiteral("BauteilDB"));

@@ -11,6 +11,7 @@
 #include "shell/dataext/DataSource.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
+#include "shell/base/SafeFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTableView>
 #include <QToolButton>
@@ -706,10 +706,10 @@ void TfrmBauteilBearbeiten::formClose()
     const QString file = layoutFile();
     if (!file.isEmpty() && m_listModel) {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        QSaveFile out(file);
+        wb::SafeSaveFile out(file);
         if (out.open(QIODevice::WriteOnly)) {
             out.write(shell::saveColumnLayout(*dbgridBSTLookup));
-            out.commit();
+            out.commitChecked();
         }
     }
     savePlacement(this, QStringLiteral("Bauteil"));

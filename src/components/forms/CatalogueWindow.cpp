@@ -12,6 +12,7 @@
 #include "shell/dataui/TableModel.h"
 #include "shell/editor/LexSuch.h"
 #include "shell/util/Helpers.h"
+#include "shell/base/SafeFile.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,7 +28,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabBar>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -691,10 +691,10 @@ void TCatalogueWindow::showEvent(QShowEvent* e)
 void TCatalogueWindow::closing()
 {
     if (!m_spec.layoutFile.isEmpty()) {
-        QSaveFile f(layoutPath());
+        wb::SafeSaveFile f(layoutPath());
         if (f.open(QIODevice::WriteOnly)) {
             f.write(shell::saveColumnLayout(*m_grid));
-            f.commit();
+            f.commitChecked();
         }
     }
     savePlacement(this, m_spec.placement);

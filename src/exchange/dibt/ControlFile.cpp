@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <libxml/parser.h>
@@ -258,13 +257,13 @@ bool WriteDIBtControlFile(const TDibtControlData& data, const QString& regNr, bo
         if (log)
             log(3, t);
     };
-    QSaveFile f(file);
+    wb::SafeSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly)) {
         error(QStringLiteral("Die Kontrolldatei \"%1\" kann nicht geschrieben werden: %2").arg(file, wb::failureReason(f)));
         return false;
     }
     write(&f, data, regNr, placeholder);
-    if (!f.commit()) {
+    if (!f.commitChecked()) {
         error(QStringLiteral("Die Kontrolldatei \"%1\" kann nicht geschrieben werden: %2").arg(file, wb::failureReason(f)));
         return false;
     }

@@ -5,6 +5,7 @@
 #include "shell/richtext/Paginator.h"
 #include "shell/richtext/PdfExport.h"
 #include "shell/richtext/RtfReader.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -208,12 +208,12 @@ bool TfrmEAW14::ExportPdf(const QString& file, QString* error) const
         // the pages as drawn: vector pictures with real text at the document's place on the paper
         const wb::shell::richtext::PageSetup& pg = m_doc.page;
         const auto mm = [](int twips) { return twips / 1440.0 * 25.4; };
-        QSaveFile out(file);
+        wb::SafeSaveFile out(file);
         QString err;
         if (out.open(QIODevice::WriteOnly)
             && m_host->WritePdf(out, QSizeF(mm(pg.paperWidth), mm(pg.paperHeight)), QPointF(mm(pg.marginLeft), mm(pg.marginTop)),
                                 windowTitle(), &err)
-            && out.commit())
+            && out.commitChecked())
             return true;
         if (error)
             *error = err.isEmpty() ? QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(file))

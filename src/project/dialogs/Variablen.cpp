@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace wb::project {
 
@@ -120,14 +119,14 @@ bool SaveVariablenDefaults(const QString& dir, ProjectKind kind, const TUserVari
     };
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
         return fail(QStringLiteral("Der Ordner ist nicht vorhanden."));
-    QSaveFile f(path);
+    wb::SafeSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return fail(wb::failureReason(f));
     f.write(VariablenDefaultsText(rows).toUtf8());
     if (QFileInfo::exists(path)) {
         wb::placeCopy(path, path + QStringLiteral(".bak")); // replaces the old ".bak" only by a complete copy
     }
-    if (!f.commit())
+    if (!f.commitChecked())
         return fail(wb::failureReason(f));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/dataui/TableModel.h"
+#include "shell/base/SafeFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +31,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSlider>
 #include <QTabBar>
 #include <QTableView>
@@ -301,11 +301,11 @@ bool TPlannerEditor::ReadFile(const QString& path)
 
 bool TPlannerEditor::SaveFile(const QString& path)
 {
-    QSaveFile f(path);
+    wb::SafeSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(WritePlannerFile(Drawing()));
-    return f.commit();
+    return f.commitChecked();
 }
 
 QImage TPlannerEditor::Picture(int width, int height) const
@@ -318,10 +318,10 @@ QImage TPlannerEditor::Picture(int width, int height) const
 
 bool TPlannerEditor::WritePicture(const QString& path, int width, int height)
 {
-    QSaveFile f(path);
+    wb::SafeSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || !Picture(width, height).save(&f, "PNG"))
         return false;
-    return f.commit();
+    return f.commitChecked();
 }
 
 bool TPlannerEditor::HasResult() const { return m_bridges->rowCount() > 0; }
@@ -959,10 +959,10 @@ void TfrmWBDB::btnTessaroClick()
     if (data.isEmpty()) {
         QFile::remove(wbc);
     } else {
-        QSaveFile f(wbc);
+        wb::SafeSaveFile f(wbc);
         if (f.open(QIODevice::WriteOnly)) {
             f.write(data);
-            f.commit();
+            f.commitChecked();
         }
     }
     planner->Hooks = Hooks;

@@ -2,10 +2,10 @@
 
 #include "project/inputs/Scope.h"
 #include "project/services/WindowValues.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace wb::project {
 
@@ -318,8 +318,8 @@ void TComputedValues::cxdbeditPsiPropertiesButtonClick(const QString& folder)
     if (data.isEmpty()) {
         QFile::remove(wbc);
     } else {
-        QSaveFile f(wbc);
-        if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
+        wb::SafeSaveFile f(wbc);
+        if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commitChecked()) {
             m_host.ShowError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(wbc));
             return;
         }

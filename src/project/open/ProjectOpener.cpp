@@ -387,8 +387,14 @@ TProjektClass* TProjectOpener::OpenProjectFile(const QString& fileName)
         return nullptr;
     TPakStreams pak;
     pak.setOnCorrupt([this](TPakStreams&) { showError(QStringLiteral("Schwerer Fehler! Die Datei kann nicht gelesen werden.")); });
-    const int kind = readProjectKind(pak, expanded);
+    int kind = 0;
+    try {
+        kind = readProjectKind(pak, expanded);
+    } catch (const ECorruptFile&) {
+        return nullptr; // the corruption box has told it; a second box would repeat it in English
+    }
     pak.ClearStreams();
+    wb::removeStaleSpare(expanded); // left by a save that was killed
     if (kind < 1 || kind > 3)
         return nullptr; // no known kind: nothing opens, no message
     const auto it = kinds().find(kind);
@@ -792,7 +798,11 @@ TProjektClass* TProjectOpener::MMImportWGClick()
     {
         TPakStreams pak;
         pak.setOnCorrupt([this](TPakStreams&) { showError(QStringLiteral("Schwerer Fehler! Die Datei kann nicht gelesen werden.")); });
-        kind = readProjectKind(pak, expanded);
+        try {
+            kind = readProjectKind(pak, expanded);
+        } catch (const ECorruptFile&) {
+            return nullptr; // told by the corruption box
+        }
         pak.ClearStreams();
     }
     TfrmWGImport dlg(&m_main);

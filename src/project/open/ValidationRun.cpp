@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace wb::project {
 
@@ -37,15 +36,15 @@ void saveTable(MemTable& table, const QString& path)
     QDir().mkpath(QFileInfo(path).path());
     if (QFileInfo::exists(path)) {
         QFile old(path);
-        QSaveFile bak(path + QStringLiteral(".bak"));
+        wb::SafeSaveFile bak(path + QStringLiteral(".bak"));
         QByteArray prev;
         if (old.open(QIODevice::ReadOnly))
             prev = old.readAll();
-        if (!bak.open(QIODevice::WriteOnly) || bak.write(prev) != prev.size() || !bak.commit())
+        if (!bak.open(QIODevice::WriteOnly) || bak.write(prev) != prev.size() || !bak.commitChecked())
             throw EDatabaseError(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2").arg(bak.fileName(), wb::failureReason(bak)));
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    wb::SafeSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commitChecked())
         throw EDatabaseError(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2").arg(path, wb::failureReason(f)));
 }
 

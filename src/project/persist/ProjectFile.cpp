@@ -23,46 +23,9 @@ void saveProjectFile(const TPakStreams& pak, const QString& fileName)
     saveProjectFileWith([&pak](const QString& f) { pak.SaveToFile(f); }, fileName);
 }
 
-namespace {
-
-[[noreturn]] void failBak(const QString& fileName, const QString& bak)
-{
-    throw EStreamError(QStringLiteral("Die Sicherungskopie \"%1\" von \"%2\" kann nicht angelegt werden. Die Datei wurde nicht "
-                                      "gespeichert, ihr bisheriger Inhalt ist erhalten.")
-                           .arg(QDir::toNativeSeparators(bak), QDir::toNativeSeparators(fileName)));
-}
-
-} // namespace
-
 void saveProjectFileWith(const std::function<void(const QString&)>& write, const QString& fileName)
 {
-    if (fileName.isEmpty())
-        throw EStreamError(QStringLiteral("Kein Dateiname zum Speichern."));
-    if (!QFileInfo::exists(fileName)) {
-        write(fileName);
-        return;
-    }
-    // The name keeps the complete old file until the new one is committed over it: the old file
-    // becomes the ".bak" as a second name first. The ".bak" of before is held as a spare until
-    // the write has succeeded, so a failed write leaves both as they were.
-    const QString bak = bakFileName(fileName);
-    const QString spare = bak + QStringLiteral(".old");
-    QFile::remove(spare);
-    const bool hadBak = QFileInfo::exists(bak);
-    if (hadBak && !wb::placeCopy(bak, spare))
-        failBak(fileName, bak);
-    if (!wb::placeCopy(fileName, bak)) {
-        QFile::remove(spare);
-        failBak(fileName, bak);
-    }
-    try {
-        write(fileName);
-    } catch (...) {
-        if (hadBak)
-            ::rename(QFile::encodeName(spare).constData(), QFile::encodeName(bak).constData());
-        throw;
-    }
-    QFile::remove(spare);
+    wb::saveKeepingBak(fileName, write);
 }
 
 QString canonicalProjectPath(const QString& path)

@@ -1,6 +1,7 @@
 #include "project/simulationui/TfrmNKTChart.h"
 
 #include "project/simulation/SoWSFormat.h"
+#include "shell/base/SafeFile.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QValueAxis>
@@ -149,8 +149,8 @@ bool TfrmNKTChart::savePictures(QChartView* view, const QString& folder, const Q
         view->chart()->scene()->render(&p, QRectF(QPointF(0, 0), kPicture), QRectF(QPointF(0, 0), kPicture));
     }
     const QString png = dir.filePath(base + QStringLiteral(".png"));
-    QSaveFile out(png); // the old picture stays until the new one is complete
-    if (!out.open(QIODevice::WriteOnly) || !img.save(&out, "PNG") || !out.commit()) {
+    wb::SafeSaveFile out(png); // the old picture stays until the new one is complete
+    if (!out.open(QIODevice::WriteOnly) || !img.save(&out, "PNG") || !out.commitChecked()) {
         if (error)
             *error = QStringLiteral("Das Bild \"%1\" kann nicht gespeichert werden.").arg(png);
         return false;

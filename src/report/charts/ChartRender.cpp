@@ -1,4 +1,5 @@
 #include "report/charts/ChartRender.h"
+#include "shell/base/SafeFile.h"
 
 #include <QAreaSeries>
 #include <QBarSeries>
@@ -14,7 +15,6 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
@@ -298,8 +298,8 @@ QByteArray ChartToSvg(const ChartLayout& chart, const ScreenMetrics& screen)
 
 bool SaveChartAsMetafile(const ChartLayout& chart, const QString& fileName, const ScreenMetrics& screen, QString* error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ChartToSvg(chart, screen)) < 0 || !file.commit()) {
+    wb::SafeSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ChartToSvg(chart, screen)) < 0 || !file.commitChecked()) {
         if (error)
             *error = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(fileName, file.errorString());
         return false;

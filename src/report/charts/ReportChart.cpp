@@ -3,10 +3,10 @@
 #include "report/values/ReportValues.h"
 #include "shell/data/MemTable.h"
 #include "shell/util/KelvoraConsts.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <optional>
@@ -343,8 +343,8 @@ bool BuildReportChart(const ChartBuildContext& ctx, int variant, int variant2, c
     if (!FillReportChart(ctx, variant, variant2, name, chart, templateChart))
         return false;
     const QByteArray svg = ChartToSvg(chart, ctx.screen);
-    QSaveFile out(svgFile);
-    if (!out.open(QIODevice::WriteOnly) || out.write(svg) < 0 || !out.commit()) {
+    wb::SafeSaveFile out(svgFile);
+    if (!out.open(QIODevice::WriteOnly) || out.write(svg) < 0 || !out.commitChecked()) {
         if (ctx.warn)
             ctx.warn(QStringLiteral("Grafik \"%1\" konnte nicht erstellt werden: %2").arg(name, out.errorString()));
         return false;
@@ -353,8 +353,8 @@ bool BuildReportChart(const ChartBuildContext& ctx, int variant, int variant2, c
         ChartDefinition d;
         ReadChartDefinition(*ctx.charts, name, d);
         const QImage image = ChartSvgToImage(svg, d.Hoehe);
-        QSaveFile png(pngFile);
-        if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG") || !png.commit()) {
+        wb::SafeSaveFile png(pngFile);
+        if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG") || !png.commitChecked()) {
             QFile::remove(svgFile);
             if (ctx.warn)
                 ctx.warn(QStringLiteral("Grafik \"%1\" konnte nicht erstellt werden: %2").arg(name, png.errorString()));

@@ -23,11 +23,11 @@
 #include "shell/base/Exceptions.h"
 #include "shell/richtext/RtfReader.h"
 #include "shell/richtext/RtfWriter.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 namespace wb::report::drivers {
@@ -69,7 +69,7 @@ void writeDescription(const TFormCall& c, const QByteArray& stored, const QStrin
     const QString path = QDir(frm.PictureDir()).filePath(QStringLiteral("tmptxt.rtf"));
     const auto remove = qScopeGuard([&] { QFile::remove(path); });
     {
-        QSaveFile f(path);
+        wb::SafeSaveFile f(path);
         QByteArray bytes = stored;
         if (!bytes.trimmed().startsWith("{\\rtf")) {
             // a description kept as plain text
@@ -81,7 +81,7 @@ void writeDescription(const TFormCall& c, const QByteArray& stored, const QStrin
             QString error;
             if (!wb::shell::richtext::RtfWriter::writeFile(plain, path, &error))
                 throw EGUIException(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(path));
-        } else if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commit()) {
+        } else if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commitChecked()) {
             throw EGUIException(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(path));
         }
     }
@@ -161,8 +161,8 @@ void formPicture(const TFormCall& c)
     if (const QImage* img = frm.FProjekt->Picture(n - 1)) {
         const QByteArray jpeg = wb::project::pictureBytes(*img);
         const QString path = QDir(frm.pictureFolder).filePath(QStringLiteral("temp.jpg"));
-        QSaveFile f(path);
-        if (!jpeg.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size() && f.commit())
+        wb::SafeSaveFile f(path);
+        if (!jpeg.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size() && f.commitChecked())
             frm.InsertPicture(QStringLiteral("temp.jpg"), true, 0, 0);
     }
     MemTable* p = frm.FProjekt->ProjektTabelle();

@@ -9,6 +9,7 @@
 #include "shell/richtext/RtfReader.h"
 #include "shell/richtext/RtfWriter.h"
 #include "shell/util/Helpers.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,6 @@
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -770,8 +770,8 @@ bool OfficeConverter::Convert(const QString& input, const QString& format, const
     if (!ConvertAll({input}, format, out.path(), error))
         return false;
     QFile produced(out.path() + QLatin1Char('/') + QFileInfo(input).completeBaseName() + QLatin1Char('.') + format);
-    QSaveFile save(target);
-    if (!produced.open(QIODevice::ReadOnly) || !save.open(QIODevice::WriteOnly) || save.write(produced.readAll()) < 0 || !save.commit()) {
+    wb::SafeSaveFile save(target);
+    if (!produced.open(QIODevice::ReadOnly) || !save.open(QIODevice::WriteOnly) || save.write(produced.readAll()) < 0 || !save.commitChecked()) {
         if (error) *error = QStringLiteral("Datei %1 kann nicht erstellt werden").arg(target);
         return false;
     }

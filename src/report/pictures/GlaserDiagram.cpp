@@ -8,13 +8,13 @@
 #include "report/engine/ReportDocument.h"
 #include "report/pictures/IndexText.h"
 #include "shell/base/Exceptions.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 namespace wb::report {
 
@@ -325,14 +325,14 @@ bool DrawGlaserDiagram(const TGlaserKlima& klima, int period, int k, const TBTDa
     // an earlier picture must never be inserted for this one
     QFile::remove(file);
     const QImage img = RenderGlaserDiagram(klima, period, k, d, settings);
-    QSaveFile out(file);
+    wb::SafeSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     if (!WritePlainPng(img, out)) {
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return out.commitChecked();
 }
 
 } // namespace wb::report

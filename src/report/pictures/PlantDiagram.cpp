@@ -2,12 +2,12 @@
 
 #include "report/pictures/PngWriter.h"
 #include "shell/base/Exceptions.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -208,14 +208,14 @@ bool DrawPlantDiagramPicture(TPlantDiagramModel& model, int area, const QString&
     // an earlier picture must never be inserted for this one
     QFile::remove(file);
     const QImage img = RenderPlantDiagramRgb32(model, area);
-    QSaveFile out(file);
+    wb::SafeSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     if (!WritePlainPng(img, out)) {
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return out.commitChecked();
 }
 
 } // namespace wb::report

@@ -11,13 +11,13 @@
 #include "report/sections/DimensionCalculation.h"
 #include "report/sections/SectionTables.h"
 #include "shell/base/Exceptions.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace wb::report {
@@ -89,8 +89,8 @@ bool computeWithPicture(TfrmAusgabe& frm, MemTable& t, TBTDaten& d, const wb::co
         throw EGUIException(st.Message);
     if (!d.BildGezeichnet)
         return false;
-    QSaveFile f(tempPng(frm));
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG", 80) || !f.commit())
+    wb::SafeSaveFile f(tempPng(frm));
+    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG", 80) || !f.commitChecked())
         throw EGUIException(QStringLiteral("Die Grafik \"%1\" kann nicht geschrieben werden.").arg(tempPng(frm)));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "report/engine/TfrmAusgabe.h"
 #include "shell/base/Exceptions.h"
+#include "shell/base/SafeFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPolygon>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -326,8 +326,8 @@ void DrawEnergyFlowDiagram(TfrmAusgabe& frm, const QString& title, const TEnergy
     const QByteArray png = EncodedEnergyFlowDiagram(title, a, s);
     const QString path = QDir(frm.pictureFolder).filePath(QStringLiteral("temp.png"));
     QFile::remove(path);
-    QSaveFile f(path);
-    if (png.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(png) != png.size() || !f.commit())
+    wb::SafeSaveFile f(path);
+    if (png.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(png) != png.size() || !f.commitChecked())
         throw EGUIException(QStringLiteral("Die Grafik \"%1\" kann nicht geschrieben werden.").arg(path));
 }
 

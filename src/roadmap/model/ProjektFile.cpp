@@ -3,6 +3,8 @@
 #include "roadmap/log/Logger.h"
 #include "roadmap/model/MetaTypes.h"
 #include "roadmap/model/ProjektXml.h"
+#include "shell/base/Exceptions.h"
+#include "shell/base/SafeFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -10,7 +12,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
-#include <QSaveFile>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -371,37 +372,58 @@ QStringList cleanStringLists(TiSFPProjekt* p)
 
 bool saveProjekt(TiSFPProjekt* projekt, QString* errorText)
 {
-    QSaveFile file(projekt->filename());
-    return saveProjektFile(projekt, &file, errorText);
+    // The previous file stays as "<name>.bak" (appended: a project "Haus.prj" beside keeps "Haus.bak").
+    const QString fileName = projekt->filename();
+    try {
+        wb::saveKeepingBak(
+            fileName,
+            [&](const QString& f) {
+                wb::SafeSaveFile file(f);
+                QString why;
+                if (!saveProjektFile(projekt, &file, &why))
+                    throw wb::EWarmbauException(why);
+            },
+            fileName + QStringLiteral(".bak"));
+    } catch (const wb::EWarmbauException& e) {
+        if (errorText)
+            *errorText = e.message();
+        return false;
+    }
+    return true;
 }
 
 bool saveProjektFile(TiSFPProjekt* projekt, QFileDevice* device, QString* errorText)
 {
-    auto fail = [&](const QString& message) {
+    const bool existed = QFileInfo::exists(device->fileName());
+    auto* saveFile = dynamic_cast<wb::SafeSaveFile*>(device);
+    auto fail = [&](const QString& reason) {
         if (errorText)
-            *errorText = QStringLiteral("%1: %2").arg(device->fileName(), message);
+            *errorText = wb::writeFailureText(device->fileName(), reason, existed && saveFile);
         return false;
     };
-    auto* saveFile = qobject_cast<QSaveFile*>(device);
     if (!device->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(device->errorString());
+        return fail(saveFile ? saveFile->failureReason() : wb::failureReason(*device));
     ProjektXml xml;
     xml.writeDocument(device, projekt);
-    if (xml.writer().hasError()) {
-        const QString message = device->errorString();
-        if (saveFile)
+    if (xml.writer().hasError() && (saveFile ? !saveFile->hasFailed() : device->error() == QFileDevice::NoError)) {
+        // not the device: a text the writer cannot put into XML
+        if (saveFile) {
             saveFile->cancelWriting();
-        else
+            saveFile->commitChecked(); // drops the new file
+        } else {
             device->close();
-        return fail(message);
+        }
+        return fail(QStringLiteral("Der Text enthält Zeichen, die eine XML-Datei nicht aufnehmen kann"));
     }
-    if (saveFile) {
-        if (!saveFile->commit())
-            return fail(saveFile->errorString());
-    } else {
+    if (saveFile)
+        return saveFile->commitChecked() || fail(saveFile->failureReason());
+    if (!xml.writer().hasError() && device->flush()) {
         device->close();
+        return true;
     }
-    return true;
+    const QString reason = wb::failureReason(*device);
+    device->close();
+    return fail(reason);
 }
 
 } // namespace iSFP

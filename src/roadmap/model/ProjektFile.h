@@ -38,9 +38,11 @@ QByteArray dummyImageBase64();
 // removed entry, so that the caller can tell the user before the next save.
 QStringList cleanStringLists(TiSFPProjekt* projekt);
 
-// Writes the project atomically to its filename. False with an error text on failure.
+// Writes the project atomically to its filename, the previous file kept as "<filename>.bak".
+// False with the German error text on failure; the file then holds what it held before.
 bool saveProjekt(TiSFPProjekt* projekt, QString* errorText = nullptr);
-// Writes the project to a device not yet open; a QSaveFile is committed.
+// Writes the project to a device not yet open: a wb::SafeSaveFile is committed (after every
+// write and the flush went through), another device (not a plain QSaveFile) flushed and closed.
 bool saveProjektFile(TiSFPProjekt* projekt, QFileDevice* device, QString* errorText = nullptr);
 
 // Destroys an object with everything reachable from it.

@@ -1,6 +1,6 @@
 #include "roadmap/print/PdfMerge.h"
+#include "shell/base/SafeFile.h"
 
-#include <QSaveFile>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -59,8 +59,8 @@ bool mergePdf(const QString& output, const QStringList& pageFiles, QString* erro
                             .arg(current, QString::fromLocal8Bit(e.what())));
         return fail(QStringLiteral("Das PDF konnte nicht zusammengefügt werden: %1").arg(QString::fromLocal8Bit(e.what())));
     }
-    QSaveFile f(output);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    wb::SafeSaveFile f(output);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commitChecked())
         return fail(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(output, f.errorString()));
     return true;
 }

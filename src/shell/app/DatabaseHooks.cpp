@@ -8,9 +8,9 @@
 #include "shell/data/CsvStream.h"
 #include "shell/datamodule/InitDatabase.h"
 #include "shell/datamodule/TData.h"
+#include "shell/base/SafeFile.h"
 
 #include <QApplication>
-#include <QSaveFile>
 #include <QThread>
 #include <memory>
 
@@ -132,9 +132,9 @@ void installDatabaseHooks(ShellHooks& hooks)
             };
             const QString target = main.DataDir() + QStringLiteral("klima.adb");
             t.save = [&k, target] {
-                QSaveFile f(target);
+                wb::SafeSaveFile f(target);
                 if (!f.open(QIODevice::WriteOnly) || f.write(saveTableStream(k, CsvStreamFormat::kbmCSVStreamFormat())) < 0
-                    || !f.commit())
+                    || !f.commitChecked())
                     throw EDatabaseError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(target));
             };
             return t;

@@ -27,7 +27,6 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
@@ -45,11 +44,11 @@ constexpr int kLayoutVersion = 1;
 
 bool writeAtomic(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
+    wb::SafeSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(bytes);
-    return f.commit();
+    return f.commitChecked();
 }
 
 QByteArray readSmall(const QString& path)

@@ -1,5 +1,7 @@
 #include "shell/base/SafeFile.h"
 
+#include "shell/base/Exceptions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,133 @@
 #include <unistd.h>
 
 namespace wb {
+
+bool SafeSaveFile::open(OpenMode mode)
+{
+    m_failed = false;
+    m_errno = 0;
+    errno = 0;
+    if (QSaveFile::open(mode))
+        return true;
+    noteFailure();
+    // QSaveFile refuses a write-protected file before trying, with a text of its own and no errno.
+    const QFileInfo existing(fileName());
+    if (m_errno == 0 && existing.exists() && !existing.isWritable())
+        m_errno = EACCES;
+    return false;
+}
+
+void SafeSaveFile::noteFailure()
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_errno = errno; // before anything else runs
+    m_error = error();
+    m_errorText = errorString();
+}
+
+qint64 SafeSaveFile::writeData(const char* data, qint64 len)
+{
+    if (m_failed)
+        return -1;
+    errno = 0;
+    const qint64 written = QSaveFile::writeData(data, len);
+    if (written != len)
+        noteFailure();
+    return written;
+}
+
+bool SafeSaveFile::commitChecked()
+{
+    if (!isOpen()) {
+        if (!m_failed) {
+            m_failed = true;
+            m_error = QFileDevice::OpenError;
+        }
+        return false;
+    }
+    errno = 0;
+    if (!m_failed && (!flush() || error() != QFileDevice::NoError))
+        noteFailure();
+    if (m_failed) {
+        cancelWriting();
+        QSaveFile::commit(); // drops the new file
+        return false;
+    }
+    if (QSaveFile::commit())
+        return true;
+    noteFailure();
+    return false;
+}
+
+QString SafeSaveFile::failureReason() const
+{
+    if (!m_failed)
+        return wb::failureReason(static_cast<const QFileDevice&>(*this));
+    return writeFailureReason(m_error, m_errno, m_errorText);
+}
+
+bool writeFileSafely(const QString& fileName, const QByteArray& bytes, QString* error)
+{
+    const bool existed = QFileInfo::exists(fileName);
+    SafeSaveFile f(fileName);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(bytes);
+        if (f.commitChecked())
+            return true;
+    }
+    if (error)
+        *error = writeFailureText(fileName, f.failureReason(), existed);
+    return false;
+}
+
+namespace {
+
+QString spareNameOf(const QString& bak) { return bak + QStringLiteral(".old"); }
+
+[[noreturn]] void failBak(const QString& fileName, const QString& bak)
+{
+    throw EWarmbauException(QStringLiteral("Die Sicherungskopie \"%1\" von \"%2\" kann nicht angelegt werden. Die Datei wurde nicht "
+                                      "gespeichert, ihr bisheriger Inhalt ist erhalten.")
+                           .arg(QDir::toNativeSeparators(bak), QDir::toNativeSeparators(fileName)));
+}
+
+} // namespace
+
+void saveKeepingBak(const QString& fileName, const std::function<void(const QString&)>& write, const QString& bakName)
+{
+    if (fileName.isEmpty())
+        throw EWarmbauException(QStringLiteral("Kein Dateiname zum Speichern."));
+    if (!QFileInfo::exists(fileName)) {
+        write(fileName);
+        return;
+    }
+    const QString bak = bakName.isEmpty() ? bakNameOf(fileName) : bakName;
+    const QString spare = spareNameOf(bak);
+    QFile::remove(spare);
+    const bool hadBak = QFileInfo::exists(bak);
+    if (hadBak && !placeCopy(bak, spare))
+        failBak(fileName, bak);
+    if (!placeCopy(fileName, bak)) {
+        QFile::remove(spare);
+        failBak(fileName, bak);
+    }
+    try {
+        write(fileName);
+    } catch (...) {
+        if (hadBak)
+            ::rename(QFile::encodeName(spare).constData(), QFile::encodeName(bak).constData());
+        throw;
+    }
+    QFile::remove(spare);
+}
+
+void removeStaleSpare(const QString& fileName, const QString& bak)
+{
+    if (!fileName.isEmpty())
+        QFile::remove(spareNameOf(bak.isEmpty() ? bakNameOf(fileName) : bak));
+}
 
 QString bakNameOf(const QString& fileName)
 {
@@ -85,6 +214,8 @@ QString writeFailureReason(QFileDevice::FileError error, int errnoValue, const Q
         return QStringLiteral("Der Ordner ist nicht vorhanden");
     case EEXIST:
         return QStringLiteral("Eine Datei dieses Namens ist bereits vorhanden");
+    case EFBIG:
+        return QStringLiteral("Die Datei ist größer, als das System für eine Datei erlaubt");
     case ENAMETOOLONG:
         return QStringLiteral("Der Dateiname ist zu lang");
     case EIO:
@@ -94,8 +225,10 @@ QString writeFailureReason(QFileDevice::FileError error, int errnoValue, const Q
     }
     if (error == QFileDevice::PermissionsError)
         return QStringLiteral("Keine Berechtigung zum Schreiben in diesen Ordner oder diese Datei");
-    if (!deviceText.isEmpty())
-        return QStringLiteral("Fehler des Betriebssystems (%1)").arg(deviceText);
+    // The device's own text is English ("Unknown error"): only the number of the cause is passed on.
+    Q_UNUSED(deviceText);
+    if (errnoValue != 0)
+        return QStringLiteral("Unbekannter Fehler beim Schreiben (Fehlernummer %1)").arg(errnoValue);
     return QStringLiteral("Unbekannter Fehler beim Schreiben");
 }
 

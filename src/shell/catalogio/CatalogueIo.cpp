@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace wb::shell {
@@ -196,13 +195,13 @@ void saveKeepingBak(const QString& path, const QByteArray& bytes)
         QFile old(path);
         if (!old.open(QIODevice::ReadOnly))
             throw EDatabaseError(u("Die Datei '%1' kann nicht gelesen werden: %2").arg(path, old.errorString()));
-        QSaveFile bak(bakOf(path));
+        wb::SafeSaveFile bak(bakOf(path));
         const QByteArray prev = old.readAll();
-        if (!bak.open(QIODevice::WriteOnly) || bak.write(prev) != prev.size() || !bak.commit())
+        if (!bak.open(QIODevice::WriteOnly) || bak.write(prev) != prev.size() || !bak.commitChecked())
             throw EDatabaseError(u("Die Datei '%1' kann nicht geschrieben werden: %2").arg(bakOf(path), wb::failureReason(bak)));
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    wb::SafeSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commitChecked())
         throw EDatabaseError(u("Die Datei '%1' kann nicht geschrieben werden: %2.").arg(path, wb::failureReason(f)) + wb::keptNote(path));
 }
 

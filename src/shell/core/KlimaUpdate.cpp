@@ -2,12 +2,12 @@
 
 #include "shell/base/Exceptions.h"
 #include "shell/base/XmlLimits.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -119,8 +119,8 @@ int runKlimaUpdate(const QString& shipped, const QString& userCopy, const KlimaT
             target.firstImported();
     }
     QDir().mkpath(QFileInfo(userCopy).absolutePath());
-    QSaveFile out(userCopy);
-    if (!out.open(QIODevice::WriteOnly) || out.write(emptiedKlimaXml(doc)) < 0 || !out.commit())
+    wb::SafeSaveFile out(userCopy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(emptiedKlimaXml(doc)) < 0 || !out.commitChecked())
         fail(out.errorString());
     if (count > 0 && target.save)
         target.save();

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace wb::shell {
 
@@ -50,12 +49,12 @@ bool RecentList::load(const QString& file)
 
 bool RecentList::save(const QString& file) const
 {
-    QSaveFile f(file);
+    wb::SafeSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     for (const QString& p : m_items)
         f.write(p.toUtf8() + '\n');
-    return f.commit();
+    return f.commitChecked();
 }
 
 } // namespace wb::shell

@@ -2,9 +2,9 @@
 
 #include "shell/data/ValueCodec.h"
 #include "shell/base/XmlLimits.h"
+#include "shell/base/SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -410,8 +410,8 @@ QByteArray writeDataPacket(MemTable& table)
 void saveDataPacket(MemTable& table, const QString& path)
 {
     const QByteArray bytes = writeDataPacket(table);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    wb::SafeSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commitChecked())
         throw EDatabaseError(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2").arg(path, f.errorString()));
 }
 

@@ -6,11 +6,11 @@
 #include "shell/data/DatabaseError.h"
 #include "shell/dataext/XmlDataPacket.h"
 #include "shell/util/IniList.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QThread>
 #include <QUuid>
@@ -715,8 +715,8 @@ int TData::MergeDatabaseUpdates(const QString& databaseName, const QString& keyF
         }
         // Marked only now that it applied.
         ini.WriteInteger(databaseName, key, 1);
-        QSaveFile out(iniPath);
-        if (!out.open(QIODevice::WriteOnly) || out.write(ini.Text()) < 0 || !out.commit())
+        wb::SafeSaveFile out(iniPath);
+        if (!out.open(QIODevice::WriteOnly) || out.write(ini.Text()) < 0 || !out.commitChecked())
             throw EDatabaseError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(iniPath));
         ++merged;
     }

@@ -41,7 +41,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -931,11 +930,11 @@ bool TEditMDIForm::writeTo(const QString& path)
     const QString ext = QFileInfo(path).suffix().toLower();
     bool ok = false;
     if (ext == QLatin1String("txt") || ext == QLatin1String("asc")) {
-        QSaveFile f(path);
+        wb::SafeSaveFile f(path);
         ok = f.open(QIODevice::WriteOnly);
         if (ok) {
             f.write(m_doc.body()->toPlainText().toUtf8());
-            ok = f.commit();
+            ok = f.commitChecked();
         }
         if (!ok)
             err = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2.").arg(path, wb::failureReason(f)) + wb::keptNote(path);
@@ -1528,10 +1527,10 @@ void TEditMDIForm::closeEvent(QCloseEvent* e)
         }
     }
     m_closing = true;
-    QSaveFile bars(QDir(m_host->configDir()).filePath(QStringLiteral("Toolbar2.dat")));
+    wb::SafeSaveFile bars(QDir(m_host->configDir()).filePath(QStringLiteral("Toolbar2.dat")));
     if (bars.open(QIODevice::WriteOnly)) {
         bars.write(wb::sealState(saveState()));
-        bars.commit();
+        bars.commitChecked();
     }
     if (!m_modal && qobject_cast<QMdiArea*>(m_host->mdiParent())) {
         QSettings st;

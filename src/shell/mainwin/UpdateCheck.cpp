@@ -2,6 +2,7 @@
 
 #include "shell/base/HttpUrl.h"
 #include "shell/core/SettingsStore.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSemaphore>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -112,8 +112,8 @@ QByteArray tDownload::download(QString* error)
         *error = QStringLiteral("Keine Antwort vom Server.");
         return {};
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
+    wb::SafeSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commitChecked()) {
         *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(target, out.errorString());
         return {};
     }

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -217,20 +216,9 @@ void TPakStreams::SaveToStream(QIODevice* dest) const
 
 void TPakStreams::SaveToFile(const QString& fileName) const
 {
-    const QByteArray bytes = SaveToByteArray();
-    const bool existed = QFileInfo::exists(fileName);
-    QSaveFile file(fileName);
-    const auto fail = [&] {
-        const int err = errno; // the cause of the failed call, before anything else runs
-        const QString why = wb::writeFailureReason(file.error(), err, file.errorString());
-        file.cancelWriting();
-        throw EStreamError(wb::writeFailureText(fileName, why, existed));
-    };
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        fail();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        fail();
+    QString error;
+    if (!wb::writeFileSafely(fileName, SaveToByteArray(), &error))
+        throw EStreamError(error);
 }
 
 void TPakStreams::LoadFromFile(const QString& fileName)

@@ -1,11 +1,11 @@
 #include "shell/richtext/PdfExport.h"
+#include "shell/base/SafeFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -171,11 +171,11 @@ bool exportPdf(const RichDocument& doc, const QString& path, const PdfExportSett
     } catch (const std::exception& e) {
         return fail(QStringLiteral("Der PDF-Export ist fehlgeschlagen: %1").arg(QString::fromLocal8Bit(e.what())));
     }
-    QSaveFile f(path);
+    wb::SafeSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, f.errorString()));
     f.write(out);
-    if (!f.commit())
+    if (!f.commitChecked())
         return fail(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, f.errorString()));
     return true;
 }

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QHash>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -523,13 +522,13 @@ QByteArray RtfWriter::write(const RichDocument& doc, Parts parts)
 
 bool RtfWriter::writeFile(const RichDocument& doc, const QString& path, QString* error, Parts parts)
 {
-    QSaveFile f(path);
+    wb::SafeSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2.").arg(path, wb::failureReason(f)) + wb::keptNote(path);
         return false;
     }
     f.write(write(doc, parts));
-    if (!f.commit()) {
+    if (!f.commitChecked()) {
         if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2.").arg(path, wb::failureReason(f)) + wb::keptNote(path);
         return false;
     }

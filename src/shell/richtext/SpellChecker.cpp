@@ -1,9 +1,9 @@
 #include "shell/richtext/SpellChecker.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCharFormat>
 #include <algorithm>
 
@@ -91,7 +91,7 @@ bool SpellChecker::addToUserDictionary(const QString& word, QString* error)
     const QString w = word.trimmed();
     if (w.isEmpty() || m_userWords.contains(w))
         return true;
-    QSaveFile f(m_userDic);
+    wb::SafeSaveFile f(m_userDic);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error)
             *error = QStringLiteral("Das Benutzerwörterbuch \"%1\" kann nicht geschrieben werden: %2").arg(m_userDic, f.errorString());
@@ -100,7 +100,7 @@ bool SpellChecker::addToUserDictionary(const QString& word, QString* error)
     QStringList all = m_userWords;
     all.append(w);
     f.write((all.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!f.commit()) {
+    if (!f.commitChecked()) {
         if (error)
             *error = QStringLiteral("Das Benutzerwörterbuch \"%1\" kann nicht geschrieben werden: %2").arg(m_userDic, f.errorString());
         return false;

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace wb::util {
 namespace {
@@ -340,9 +339,9 @@ bool TIniList::SaveToFile(const QString& fileName) const
 {
     if (fileName.isEmpty())
         return false;
-    QSaveFile f(fileName);
+    wb::SafeSaveFile f(fileName);
     const QByteArray bytes = Text();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commitChecked())
         throw EWarmbauException(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2.")
                                     .arg(fileName, wb::failureReason(f))
                                 + wb::keptNote(fileName));

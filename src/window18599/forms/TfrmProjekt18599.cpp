@@ -46,6 +46,7 @@
 #ifdef WB_HAVE_DATAMODULE
 #include "shell/app/DatabaseHooks.h"
 #include "shell/datamodule/TData.h"
+#include "shell/base/SafeFile.h"
 #endif
 
 #include <QComboBox>
@@ -69,7 +70,6 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
@@ -2067,9 +2067,9 @@ void TfrmProjekt18599::ExportKernelXmlClick()
                                                                         QStringLiteral("XML-Dateien (*.xml)"));
     if (file.isEmpty())
         return;
-    QSaveFile out(file);
+    wb::SafeSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(wb::kernel::writeKernelXml(*k.Building, k.ReferenceBuilding.get())) < 0
-        || !out.commit())
+        || !out.commitChecked())
         box(QStringLiteral("Fehler"), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(file)));
 }
 

@@ -48,7 +48,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -56,6 +55,7 @@
 #include <QPainter>
 #include "shell/app/GridPrint.h"
 #include "shell/core/MessageLog.h"
+#include "shell/base/SafeFile.h"
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QAbstractItemView>
@@ -1801,10 +1801,10 @@ void TfrmProjekt::btnSingleValidationClick()
     }
     SaveValidierung(*t);
     QDir().mkpath(QFileInfo(out).path());
-    QSaveFile file(out);
+    wb::SafeSaveFile file(out);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(wb::shell::saveTableStream(*t, wb::shell::CsvStreamFormat::kbmCSVStreamFormat()));
-        file.commit();
+        file.commitChecked();
     }
 }
 
@@ -1853,10 +1853,10 @@ int RunValidierung(const QString& dataDir, const QString& programDir, MemTable& 
     }
     const QString out = validationOutput(dataDir.isEmpty() ? programDir : dataDir);
     QDir().mkpath(QFileInfo(out).path());
-    QSaveFile file(out);
+    wb::SafeSaveFile file(out);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(wb::shell::saveTableStream(table, wb::shell::CsvStreamFormat::kbmCSVStreamFormat()));
-        if (!file.commit() && message)
+        if (!file.commitChecked() && message)
             message(QStringLiteral("Fehler beim Schreiben von ") + out);
     }
     return written;

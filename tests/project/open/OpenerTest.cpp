@@ -133,12 +133,7 @@ TEST(Opener, RecentEntriesAndGarbledFiles)
         f.write("&  no container at all");
     }
     env.boxes.seen.clear();
-    try {
-        env.opener->OpenProjectFile(bad);
-        FAIL() << "opened";
-    } catch (const wb::shell::ECorruptFile& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("File is corrupt."));
-    }
+    EXPECT_EQ(env.opener->OpenProjectFile(bad), nullptr); // one box, not a second with the reader's English
     EXPECT_EQ(env.boxes.seen, QStringList{"Fehler: Schwerer Fehler! Die Datei kann nicht gelesen werden."});
     EXPECT_EQ(env.windows(), 0);
     // Closing a window puts its file at the top of the recent list.
@@ -190,6 +185,23 @@ TEST(Opener, MissingProjectIsOfferedBackFromItsBak)
     env.opener->dxBarMRUListItemClick(a);
     EXPECT_EQ(env.boxes.seen, QStringList{question});
     EXPECT_EQ(env.windows(), 1);
+}
+
+// A killed save left "Haus.bak.old" beside the project: opening it removes that and nothing else.
+TEST(Opener, OpeningRemovesTheSpareOfAKilledSave)
+{
+    Env env;
+    const QString a = env.project("Haus.prj");
+    env.project("Haus.prj");
+    for (const char* name : {"Haus.bak.old", "Anderes.bak.old"}) {
+        QFile f(env.tmp.file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_NE(env.opener->OpenProjectFile(a), nullptr);
+    EXPECT_FALSE(QFile::exists(env.tmp.file("Haus.bak.old")));
+    EXPECT_TRUE(QFile::exists(env.tmp.file("Anderes.bak.old")));
+    EXPECT_TRUE(QFile::exists(env.tmp.file("Haus.bak")));
+    EXPECT_TRUE(QFile::exists(a));
 }
 
 TEST(Opener, NewProjectDialog)

@@ -3,6 +3,7 @@
 #include "SaveChildPayload.h"
 #include "shell/base/SafeFile.h"
 #include "shell/pak/PakCoder.h"
+#include "support/ChildRun.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -68,6 +69,47 @@ TEST(ProjectFile, FailedWriteLeavesFileAndBakAsTheyWere)
                  wb::shell::EStreamError);
     EXPECT_EQ(contentOf(file), "v2");
     EXPECT_EQ(contentOf(dir.file("Haus.bak")), "v1");
+}
+
+// A save onto a nearly full disk (the child's files cannot grow past the limit): below the write
+// buffer's 16 KB the failure shows only when the buffer is flushed, above it in the write itself.
+// Either way the project keeps its content, the ".bak" its own, and the message says why.
+TEST(ProjectFile, SaveOntoAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const struct {
+        const char* what;
+        int size;
+        rlim_t limit;
+    } cases[] = {
+        {"10 KB, nothing free", 10000, 0},
+        {"10 KB, 4 KB free", 10000, 4096},
+        {"10 KB, 8 KB free", 10000, 8192},
+        {"60 KB, 16 KB free", 60000, 16384},
+    };
+    for (const auto& c : cases) {
+        wbtest::TempDir dir;
+        const QString file = dir.file("Haus.prj");
+        saveProjectFile(pakWith("v1"), file);
+        saveProjectFile(pakWith("v2"), file);
+        TPakStreams pak;
+        pak.setCompressed(false);
+        pak.AddStream(QStringLiteral("DATA"), wbtest::savePayload(3, c.size));
+        const std::string said = wbtest::underFileSizeLimit(c.limit, [&]() -> std::string {
+            try {
+                saveProjectFile(pak, file);
+                return "gespeichert";
+            } catch (const wb::EWarmbauException& e) {
+                return e.message().toStdString();
+            }
+        });
+        EXPECT_EQ(said, "Die Datei \"" + file.toStdString()
+                            + "\" kann nicht gespeichert werden: Die Datei ist größer, als das System für eine Datei erlaubt. "
+                              "Die bisherige Datei bleibt erhalten.")
+            << c.what;
+        EXPECT_EQ(contentOf(file), "v2") << c.what;
+        EXPECT_EQ(contentOf(dir.file("Haus.bak")), "v1") << c.what;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"Haus.bak", "Haus.prj"})) << c.what;
+    }
 }
 
 TEST(ProjectFile, BackupRotationKeepsFiveGenerations)
@@ -238,7 +280,9 @@ TEST(ProjectFile, WriteErrorsNameTheirCauseInGerman)
         {0, QFileDevice::PermissionsError, "Keine Berechtigung zum Schreiben in diesen Ordner oder diese Datei"},
         {EROFS, QFileDevice::OpenError, "Der Datenträger ist schreibgeschützt"},
         {ETXTBSY, QFileDevice::OpenError, "Die Datei wird von einem anderen Programm verwendet"},
-        {0, QFileDevice::WriteError, "Fehler des Betriebssystems (Unknown error)"},
+        {EFBIG, QFileDevice::WriteError, "Die Datei ist größer, als das System für eine Datei erlaubt"},
+        {0, QFileDevice::WriteError, "Unbekannter Fehler beim Schreiben"},
+        {EXDEV, QFileDevice::RenameError, "Unbekannter Fehler beim Schreiben (Fehlernummer 18)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(wb::writeFailureReason(c.error, c.err, QStringLiteral("Unknown error")), QString::fromUtf8(c.reason)) << c.err;

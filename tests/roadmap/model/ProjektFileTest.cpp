@@ -2,10 +2,12 @@
 
 #include "roadmap/model/MetaTypes.h"
 #include "roadmap/model/ProjektFile.h"
+#include "support/ChildRun.h"
 #include "support/TempDir.h"
 #include "support/XmlBombs.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -289,6 +291,42 @@ TEST(RoadmapProjektSave, AtomicSaveReplacesTheWholeFileAndReportsFailure)
     error.clear();
     EXPECT_FALSE(saveProjekt(p.get(), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A save onto a nearly full disk (the child's files cannot grow past the limit): the project
+// file keeps what it held, its ".bak" the version before, and the message says why in German.
+TEST(RoadmapProjektSave, SaveOntoAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const rlim_t limits[] = {0, 8192, 12288, 18432};
+    for (const rlim_t limit : limits) {
+        wbtest::TempDir dir;
+        const QString path = dir.file(QStringLiteral("Haus.zTWGprojekt"));
+        std::unique_ptr<TiSFPProjekt> p(wbtest::makeFullProject("QUJD", 1, 1));
+        p->setfilename(path);
+        ASSERT_TRUE(saveProjekt(p.get()));
+        const QByteArray first = wbtest::writeToBytes(p.get());
+        std::unique_ptr<TiSFPProjekt> q(wbtest::makeFullProject("QUJD", 2, 2));
+        q->setfilename(path);
+        ASSERT_TRUE(saveProjekt(q.get()));
+        const QByteArray second = wbtest::writeToBytes(q.get());
+        std::unique_ptr<TiSFPProjekt> r(wbtest::makeFullProject("QUJD", 5, 7));
+        r->setfilename(path);
+        ASSERT_GT(wbtest::writeToBytes(r.get()).size(), qsizetype(limit) + 4096);
+
+        const std::string said = wbtest::underFileSizeLimit(limit, [&] {
+            QString error;
+            return saveProjekt(r.get(), &error) ? std::string("gespeichert") : error.toStdString();
+        });
+        EXPECT_EQ(said, "Die Datei \"" + path.toStdString()
+                            + "\" kann nicht gespeichert werden: Die Datei ist größer, als das System für eine Datei erlaubt. "
+                              "Die bisherige Datei bleibt erhalten.")
+            << limit;
+        QFile now(path), bak(path + ".bak");
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly) && bak.open(QIODevice::ReadOnly));
+        EXPECT_EQ(now.readAll(), second) << limit;
+        EXPECT_EQ(bak.readAll(), first) << limit;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"Haus.zTWGprojekt", "Haus.zTWGprojekt.bak"})) << limit;
+    }
 }
 
 TEST(RoadmapProjektMetaTypes, ModelPointersAndEnumsAreRegisteredByName)

@@ -155,6 +155,24 @@ TEST(Program, ARefusedClimateUpdateIsToldAtStart)
     EXPECT_TRUE(out.contains("wb18: shown\n")) << out.toStdString(); // the window came first
 }
 
+// A damaged project given at the start: one box in German, not a second with the reader's text.
+TEST(Program, ADamagedProjectAtStartGivesOneBox)
+{
+    Sandbox box;
+    const QString bad = box.tmp.file("kaputt.prj");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("&  no container at all");
+    f.close();
+    QProcess p;
+    box.start(p, {bad}, 200);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(err.count("wb18: Fehler: "), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("wb18: Fehler: Schwerer Fehler! Die Datei kann nicht gelesen werden.")) << err.toStdString();
+    EXPECT_FALSE(err.contains("File is corrupt")) << err.toStdString();
+}
+
 TEST(Program, CleanEndSavesLayoutsAndRemovesOnlyItsOwnTemp)
 {
     Sandbox box;
