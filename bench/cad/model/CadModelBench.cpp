@@ -1,6 +1,7 @@
 // Timings of the room model: Recalculate of a 200-wall room (0.3 m walls, 100 windows), the room
 // text of 100 walls / 60 windows / 10 skylights written, read and rebuilt, and the geometry check
-// of a 200-wall room with 20 skylights; the room text reader's growth from 2 500 to 40 000 walls.
+// of a 200-wall room with 20 skylights; the growth of the room text reader and of the geometry check
+// from 2 500 to 40 000 walls.
 // Rooms are regular polygons of radius 20 m.
 #include "../CadBenchRooms.h"
 #include "cad/model/RoomText.h"
@@ -84,6 +85,30 @@ void BM_Validate200Walls20Skylights(benchmark::State& state)
         state.SkipWithError(d.ValidationMessage.toUtf8().constData());
 }
 BENCHMARK(BM_Validate200Walls20Skylights)->Unit(benchmark::kMicrosecond);
+
+// Size growth of the room check run on saving: a regular room of n walls of 50 mm, 0.3 m thick, with
+// both outlines shown, so that they are checked too; the time per wall stays flat when it is linear.
+void BM_ValidateGrowth(benchmark::State& state)
+{
+    const int walls = int(state.range(0));
+    TVekPaintBox pb;
+    TBCadSettings settings = pb.GetSettings();
+    showEverything(settings);
+    pb.SetSettings(settings);
+    TVekDrawing d(&pb);
+    // walls of 50 mm: the ring grows with their number
+    const int radius = int(walls * 50 / (2 * M_PI));
+    TVekPolygon* p = d.AddPolygonFromPoints(ring(walls, radius, radius + 1000, radius + 1000), false);
+    dressWalls(p, walls + 1, windowMark(0.1, 0.4), 0);
+    p->Recalculate();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.ValidateGeometry());
+    if (d.ValidateGeometry() != 0)
+        state.SkipWithError(d.ValidationMessage.toUtf8().constData());
+    state.counters["walls"] = walls;
+    state.SetComplexityN(walls);
+}
+BENCHMARK(BM_ValidateGrowth)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 

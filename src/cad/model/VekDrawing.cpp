@@ -2,6 +2,11 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace wb::cad {
 
@@ -172,16 +177,81 @@ bool edgesCross(const QPoint& a1, const QPoint& a2, const QPoint& b1, const QPoi
     return TVekCalc::SegmentsIntersect(a1, a2, b1, b2, 5, -5);
 }
 
+using Edge = std::pair<QPoint, QPoint>;
+
+// Whether two edges of the list cross (edgesCross), found through a grid of cells instead of
+// every pair: edges cross only at a point within 5 of both (the tolerance of edgesCross), so only
+// edges sharing a cell are compared. The cell is twice the mean edge length, which keeps the
+// entries near one per edge for a room's outline, whatever its size.
+bool anyEdgesCross(const std::vector<Edge>& edges)
+{
+    const std::size_t n = edges.size();
+    if (n < 2)
+        return false;
+    constexpr double kMargin = 7; // the tolerance and the rounding of the crossing point
+    double total = 0;
+    for (const Edge& e : edges)
+        total += std::hypot(double(e.second.x() - e.first.x()), double(e.second.y() - e.first.y()));
+    const double cell = std::max(4 * kMargin, 2 * total / double(n));
+    // each edge goes into the cells around points along it no further apart than half a cell:
+    // a square of half a cell around each point covers everything within the margin of the edge
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> entries;
+    entries.reserve(n * 4);
+    const auto cellOf = [cell](double v) { return std::int64_t(std::floor(v / cell)); };
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF a = edges[i].first, b = edges[i].second;
+        const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+        // at most 2 n points for all edges together: the cell is at least twice the mean length
+        const int steps = int(std::ceil(len / (cell / 2)));
+        std::int64_t lastX = INT64_MIN, lastY = INT64_MIN;
+        for (int k = 0; k <= steps; ++k) {
+            const double t = steps ? double(k) / steps : 0;
+            const double x = a.x() + (b.x() - a.x()) * t, y = a.y() + (b.y() - a.y()) * t;
+            const std::int64_t x0 = cellOf(x - cell / 2), y0 = cellOf(y - cell / 2);
+            if (x0 == lastX && y0 == lastY)
+                continue;
+            lastX = x0;
+            lastY = y0;
+            for (std::int64_t cx = x0; cx <= x0 + 1; ++cx)
+                for (std::int64_t cy = y0; cy <= y0 + 1; ++cy)
+                    entries.emplace_back((std::uint64_t(std::uint32_t(cx)) << 32) | std::uint32_t(cy), std::uint32_t(i));
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    const auto boxesMeet = [](const Edge& p, const Edge& q) {
+        const auto lo = [](int u, int v) { return std::int64_t(std::min(u, v)) - std::int64_t(kMargin); };
+        const auto hi = [](int u, int v) { return std::int64_t(std::max(u, v)) + std::int64_t(kMargin); };
+        return lo(p.first.x(), p.second.x()) <= hi(q.first.x(), q.second.x())
+            && lo(q.first.x(), q.second.x()) <= hi(p.first.x(), p.second.x())
+            && lo(p.first.y(), p.second.y()) <= hi(q.first.y(), q.second.y())
+            && lo(q.first.y(), q.second.y()) <= hi(p.first.y(), p.second.y());
+    };
+    for (std::size_t from = 0; from < entries.size();) {
+        std::size_t to = from;
+        while (to < entries.size() && entries[to].first == entries[from].first)
+            ++to;
+        for (std::size_t i = from; i < to; ++i)
+            for (std::size_t j = i + 1; j < to; ++j) {
+                const Edge& p = edges[entries[i].second];
+                const Edge& q = edges[entries[j].second];
+                if (boxesMeet(p, q) && edgesCross(p.first, p.second, q.first, q.second))
+                    return true;
+            }
+        from = to;
+    }
+    return false;
+}
+
 bool outlineCrosses(const TBMMPointArr& closed)
 {
     if (closed.size() < 4)
         return false;
-    const int m = int(closed.size()) - 1;
-    for (int i = 0; i < m; ++i)
-        for (int j = i + 1; j < m; ++j)
-            if (edgesCross(closed[i], closed[i + 1], closed[j], closed[j + 1]))
-                return true;
-    return false;
+    std::vector<Edge> edges;
+    edges.reserve(std::size_t(closed.size()));
+    for (qsizetype i = 0; i + 1 < closed.size(); ++i)
+        edges.emplace_back(closed[i], closed[i + 1]);
+    return anyEdgesCross(edges);
 }
 
 } // namespace
@@ -227,16 +297,13 @@ int TVekDrawing::ValidateGeometry()
                                                   "Wand."));
     }
     for (const auto& p : Polygons) {
-        const int n = p->Count();
-        for (int i = 0; i < n; ++i)
-            for (int j = i + 1; j < n; ++j) {
-                const TVekGLine* a = p->GetWall(i);
-                const TVekGLine* b = p->GetWall(j);
-                if (edgesCross(a->GetP1(), a->GetP2(), b->GetP1(), b->GetP2()))
-                    return p->GetKind() == pkRoom
-                             ? fail(1, QStringLiteral("Beim Raum-Polygon überschneiden sich Linien."))
-                             : fail(3, QStringLiteral("Bei einem Deckenfenster überschneiden sich Linien."));
-            }
+        std::vector<Edge> walls;
+        walls.reserve(std::size_t(p->Count()));
+        for (int i = 0; i < p->Count(); ++i)
+            walls.emplace_back(p->GetWall(i)->GetP1(), p->GetWall(i)->GetP2());
+        if (anyEdgesCross(walls))
+            return p->GetKind() == pkRoom ? fail(1, QStringLiteral("Beim Raum-Polygon überschneiden sich Linien."))
+                                          : fail(3, QStringLiteral("Bei einem Deckenfenster überschneiden sich Linien."));
     }
     const QString minAngle = QStringLiteral(" Der kleinste zulässige Winkel beträgt %1°.").arg(10);
     for (const auto& p : Polygons)

@@ -8,6 +8,34 @@ namespace {
 
 const QString kAngle = QStringLiteral(" Der kleinste zulässige Winkel beträgt 10°.");
 
+// A room whose bottom is a comb of 200 walls of 64 mm from x 1000 to 11000 at y 3000..3040; it
+// closes over the top, or with a long wall down through the comb at x (0: over the top only).
+TBMMPointArr comb(int crossingAt)
+{
+    TBMMPointArr pts;
+    for (int i = 0; i <= 200; ++i)
+        pts.append(QPoint(1000 + 50 * i, 3000 + (i % 2) * 40));
+    pts.append(QPoint(11000, 6000));
+    if (crossingAt) {
+        pts.append(QPoint(crossingAt, 6000));
+        pts.append(QPoint(crossingAt, 1000));
+        pts.append(QPoint(1000, 1000));
+    } else {
+        pts.append(QPoint(1000, 6000));
+    }
+    return pts;
+}
+
+// n points on a circle: a regular room of many short walls.
+TBMMPointArr manyWalls(int n, int radius)
+{
+    TBMMPointArr pts;
+    for (int i = 0; i < n; ++i)
+        pts.append(QPoint(int(std::lround(radius * 1.5 + radius * std::cos(2 * M_PI * i / n))),
+                          int(std::lround(radius * 1.5 + radius * std::sin(2 * M_PI * i / n)))));
+    return pts;
+}
+
 } // namespace
 
 TEST_F(Validation, ChecksInOrderWithCodesAndMessages)
@@ -37,6 +65,12 @@ TEST_F(Validation, ChecksInOrderWithCodesAndMessages)
         {"crossing 4 mm from a line end is not seen", {{1000, 1000}, {5000, 1000}, {5000, 4000}, {4996, 996}}, {}, 8,
          QStringLiteral("Beim Raum-Polygon treffen mindestens zwei Wände in einem zu spitzen Winkel aufeinander.")
              + kAngle},
+        {"a long wall crosses one of many short ones", comb(6025), {}, 1,
+         QStringLiteral("Beim Raum-Polygon überschneiden sich Linien.")},
+        {"many short walls, no crossing", comb(0), {}, 0, QString()},
+        {"a crossing 6 mm from the ends of many short walls", comb(6006), {}, 1,
+         QStringLiteral("Beim Raum-Polygon überschneiden sich Linien.")},
+        {"a regular room of 3000 walls", manyWalls(3000, 24000), {}, 0, QString()},
         {"9 degrees", {{1000, 1000}, {9000, 1000}, {1000, 1000 + int(std::nearbyint(8000 * std::tan(9 * M_PI / 180)))}},
          {}, 8,
          QStringLiteral("Beim Raum-Polygon treffen mindestens zwei Wände in einem zu spitzen Winkel aufeinander.")
