@@ -84,7 +84,9 @@ int runMainProgram(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
 
     // Only one copy per user: a second start hands its file over and ends.
-    SingleInstance instance(wb::singleInstancePath(QCoreApplication::applicationFilePath()));
+    QString noSocket;
+    const QString socket = wb::singleInstancePath(QCoreApplication::applicationFilePath(), &noSocket);
+    SingleInstance instance(socket, nullptr, noSocket);
     QString listenError;
     if (instance.checkPreviousInstance(&listenError)) {
         instance.handOver(firstFileParameter(args));

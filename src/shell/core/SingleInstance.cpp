@@ -53,7 +53,8 @@ bool peerIsOwnUser(qintptr fd)
     return cred.uid == ::geteuid();
 }
 
-SingleInstance::SingleInstance(QString path, QObject* parent) : QObject(parent), m_name(std::move(path))
+SingleInstance::SingleInstance(QString path, QObject* parent, QString noPathCause)
+    : QObject(parent), m_name(std::move(path)), m_noPathCause(std::move(noPathCause))
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
@@ -68,7 +69,8 @@ bool SingleInstance::checkPreviousInstance(QString* error, int lockWaitMs)
         return false;
     };
     if (m_name.isEmpty())
-        return fail(QStringLiteral("Es gibt keinen Laufzeit-Ordner des Benutzers (XDG_RUNTIME_DIR)."));
+        return fail(m_noPathCause.isEmpty() ? QStringLiteral("Es gibt keinen Laufzeit-Ordner des Benutzers (XDG_RUNTIME_DIR).")
+                                            : m_noPathCause);
     if (!folderIsPrivate(QFileInfo(m_name).absolutePath(), &why))
         return fail(why);
 

@@ -12,8 +12,9 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     // path: the socket's full path, wb::singleInstancePath(QCoreApplication::applicationFilePath());
-    // its folder must belong to this user alone. Its lock file is path + ".lock".
-    explicit SingleInstance(QString path, QObject* parent = nullptr);
+    // its folder must belong to this user alone. Its lock file is path + ".lock". noPathCause is
+    // told when path is empty (why there is no runtime folder).
+    explicit SingleInstance(QString path, QObject* parent = nullptr, QString noPathCause = {});
 
     // True when another copy of this user runs (this start must hand over and end). Otherwise
     // this process listens; a socket left by a crashed copy, or held by a process of another
@@ -37,6 +38,7 @@ private:
     void onNewConnection();
 
     QString m_name;
+    QString m_noPathCause;
     QLocalServer m_server;
 };
 

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -128,6 +130,55 @@ TEST(Program, SecondStartHandsOverTheAbsolutePathAfterAStaleSocket)
     first.waitForFinished(10000);
     const QString err = QString::fromUtf8(first.readAllStandardError());
     EXPECT_TRUE(err.contains("Datei \"" + cwd + "/sub/Haus.prj\" ist nicht gültig")) << err.toStdString();
+}
+
+// Without XDG_RUNTIME_DIR, Qt's runtime folder in the temp folder may already belong to another
+// user (made first, mode 0700): the program takes a private folder of its own in the user's cache
+// and a second start finds it there; when none can be had, it says why.
+TEST(Program, ARuntimeFolderTakenByAnotherUserIsReplacedByAnOwnOne)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another user";
+    Sandbox box;
+    const QString taken = box.socketDir + "/runtime-" + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+    ASSERT_TRUE(QDir().mkpath(taken));
+    ASSERT_EQ(::chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(taken).constData(), 0700), 0);
+    const auto start = [&](QProcess& p, const QStringList& args, const QString& cache = {}) {
+        QProcessEnvironment e = box.env(60000);
+        e.remove("XDG_RUNTIME_DIR");
+        if (!cache.isEmpty())
+            e.insert("XDG_CACHE_HOME", cache);
+        p.setProcessEnvironment(e);
+        p.start(kProgram, args);
+    };
+    QProcess first;
+    start(first, {});
+    QString out;
+    ASSERT_FALSE(waitForLine(first, "wb18: shown", &out).isEmpty()) << out.toStdString() << first.readAllStandardError().toStdString();
+    const QString own = box.home + "/.cache/wb18-runtime";
+    EXPECT_TRUE(QFileInfo::exists(own + "/" + wb::singleInstanceName(kProgram)));
+    EXPECT_EQ(QFileInfo(own).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    QProcess second;
+    start(second, {"/w"});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(waitForLine(first, "wb18: received"), "wb18: received");
+    first.terminate();
+    first.waitForFinished(10000);
+
+    // No cache folder can be made (its parent is a file): the start ends and names both folders.
+    QFile blocker(box.tmp.file("datei"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QProcess none;
+    start(none, {}, box.tmp.file("datei/cache"));
+    ASSERT_TRUE(none.waitForFinished(30000));
+    EXPECT_EQ(none.exitCode(), 1);
+    const QString err = QString::fromUtf8(none.readAllStandardError());
+    EXPECT_TRUE(err.contains("Der Laufzeit-Ordner \"" + taken + "\" gehört nicht dem angemeldeten Benutzer oder fehlt, und es gibt "
+                             "keinen Ersatz: Der Ordner \"" + box.tmp.file("datei/cache") + "\" kann nicht angelegt werden."))
+        << err.toStdString();
 }
 
 // A refused climate update (200 000 attributes on its root) is told while the window is open,
