@@ -385,7 +385,7 @@ void TCalc18599WG::ShowResults(int v)
     L.Hint[QStringLiteral("tooledtQh")] = QStringLiteral("Nutzwärmebedarf Heizung Qh [kWh/a]");
     L.Hint[QStringLiteral("tooledtQtw")] = QStringLiteral("Nutzwärmebedarf Trinkwarmwasser Qtw [kWh/a]");
     L.Hint[QStringLiteral("tooledtQc")] = QStringLiteral("Nutzkältebedarf Qc [kWh/a]");
-    L.Hint[QStringLiteral("tooledtQl")] = QStringLiteral("Nutzenergiebedarf Beleuchtung Ql [kWh/a]");
+    L.Hint[QStringLiteral("tooledtQxl")] = QStringLiteral("Nutzenergiebedarf Beleuchtung Ql [kWh/a]");
     L.Hint[QStringLiteral("tooledtHt")] =
         QStringLiteral("spezifischer Transmissionswärmeverlust Ht [W/K]\n(normal beheizte Bereiche)");
     const bool evaluated = mode == 1 || mode == 2 || mode == 4 || mode == 6;
@@ -417,8 +417,8 @@ void TCalc18599WG::ShowResults(int v)
     L.Text[QStringLiteral("tooledtQh")] = FormatN(g.Qh, 0);
     L.Text[QStringLiteral("tooledtQtw")] = FormatN(g.Qtw, 0);
     L.Text[QStringLiteral("tooledtQc")] = FormatN(g.Qc, 0);
-    L.Text[QStringLiteral("tooledtQl")] = FormatN(g.Ql, 0);
-    L.Text[QStringLiteral("tooledtQvaux")] = FormatN(g.Qv_aux, 0);
+    L.Text[QStringLiteral("tooledtQxl")] = FormatN(g.Ql, 0);
+    L.Text[QStringLiteral("tooledtQvent")] = FormatN(g.Qv_aux, 0);
     L.Text[QStringLiteral("tooledtHt")] = FormatN(g.Ht, 1);
     L.Text[QStringLiteral("tooledtAn")] = FormatN(g.An, 1);
     L.Text[QStringLiteral("tooledtVe")] = FormatN(g.Ve, 1);

@@ -261,6 +261,9 @@ void readResults(wbtest::ProgramStart& prog, TfrmProjekt18599* w, const char* ki
     } shown[] = {{"tooledtQh", e.Qh}, {"tooledtQe", e.Qe}, {"tooledtQp", e.Qp}};
     for (const auto& f : shown)
         EXPECT_EQ(live(main, f.field), wb::project::FormatN(f.value, 0)) << kind << " " << f.field;
+    // the lighting and the ventilation's auxiliary energy stand in their own fields
+    for (const char* f : {"tooledtQxl", "tooledtQvent"})
+        EXPECT_FALSE(live(main, f).isEmpty()) << kind << " " << f;
     EXPECT_FLOAT_EQ(main->livePanels()->toolZulQp(), e.qpZul) << kind;
     EXPECT_GT(main->livePanels()->toolQp(), 0) << kind;
     grab(main, QString::fromLatin1(kind) + QStringLiteral("_calculated"));
