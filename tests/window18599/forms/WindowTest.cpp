@@ -5,6 +5,7 @@
 #include "window18599/technik/TechnikPage18599.h"
 #include "window18599/dialogsui/WizardDialog.h"
 #include "window18599/dialogsui/DetailsDialog.h"
+#include "shell/base/Exceptions.h"
 #include "shell/base/ResourcePaths.h"
 #include "shell/data/CsvStream.h"
 #include "support/ShippedTable.h"
@@ -20,6 +21,7 @@
 #include "shell/dataui/TableModel.h"
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
+#include "support/ChildRun.h"
 #include "support/TempDir.h"
 #include "support/WindowFrame.h"
 
@@ -194,6 +196,42 @@ TEST(Window18599, SettingsTreeThroughTheWindow)
     EXPECT_TRUE(w->rbSync1->isChecked());
     EXPECT_EQ(w->FileState.Config.SyncModus(), 1);
     EXPECT_EQ(w->CalculationCount, calcs);
+}
+
+// The window's save onto a nearly full disk (a child whose files cannot grow past half the
+// project): the file keeps the last saved project, the ".bak" the one before, and the message
+// says why in German.
+TEST(Window18599, SaveOntoAFullDiskKeepsTheSavedProjectAndSaysWhy)
+{
+    Env env;
+    const QString file = env.dir.file("voll.prj");
+    const auto bytes = [](const QString& f) {
+        QFile in(f);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    auto w = window(3);
+    ASSERT_TRUE(w);
+    w->model().FileName = file;
+    w->SaveProject();
+    w->SetModified(true);
+    w->SaveProject();
+    const QByteArray saved = bytes(file), bak = bytes(env.dir.file("voll.bak"));
+    ASSERT_FALSE(bak.isEmpty());
+    w->SetModified(true);
+    const std::string said = wbtest::underFileSizeLimit(rlim_t(saved.size() / 2), [&]() -> std::string {
+        try {
+            w->SaveProject();
+            return "gespeichert";
+        } catch (const wb::EWarmbauException& e) {
+            return e.message().toStdString();
+        }
+    });
+    EXPECT_EQ(said, "Die Datei \"" + file.toStdString()
+                        + "\" kann nicht gespeichert werden: Die Datei ist größer, als das System für eine Datei erlaubt. "
+                          "Die bisherige Datei bleibt erhalten.");
+    EXPECT_EQ(bytes(file), saved);
+    EXPECT_EQ(bytes(env.dir.file("voll.bak")), bak);
+    EXPECT_EQ(QDir(env.dir.path()).entryList({"voll*"}, QDir::Files), (QStringList{"voll.bak", "voll.prj"}));
 }
 
 TEST(Window18599, EditCalculateSaveAndReopen)

@@ -7,8 +7,12 @@
 #include "shell/data/CsvStream.h"
 #include "shell/pak/PakStreams.h"
 #include "shell/dataui/TableModel.h"
+#include "shell/base/Exceptions.h"
+#include "support/ChildRun.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QTableView>
 #include <QFile>
 #include <QtEndian>
@@ -138,6 +142,37 @@ TEST(ResidentialFile, SaveOpenSaveKeepsEveryStreamButTheChangeDateAndVersion)
     EXPECT_EQ(wb::project::decodeVer(pa.GetStream("VER")).Version, 1800);
     EXPECT_EQ(wb::project::decodeVer(pa.GetStream("VER")).Kind, 1);
     EXPECT_EQ(qFromLittleEndian<qint32>(pa.GetStream("CONFIG").constData() + 40), wb::project::ownProgramVersionNumber());
+}
+
+// The window's save onto a nearly full disk (a child whose files cannot grow past half the
+// project): the file keeps the last saved project, the ".bak" the one before, and the message
+// says why in German.
+TEST(ResidentialFile, SaveOntoAFullDiskKeepsTheSavedProjectAndSaysWhy)
+{
+    Env env;
+    auto w = newWindow();
+    const QString file = saveAs(*w, env.dir.file("voll.prj"));
+    saveAs(*w, file);
+    const QByteArray saved = hashOf(file), bak = hashOf(env.dir.file("voll.bak"));
+    MemTable& p = *w->model().Tables().ProjektTabelle;
+    p.edit();
+    p.fieldByName("Lueftungskonzept").setAsInteger(3);
+    p.post();
+    const rlim_t limit = rlim_t(QFileInfo(file).size() / 2);
+    const std::string said = wbtest::underFileSizeLimit(limit, [&]() -> std::string {
+        try {
+            w->SaveProject();
+            return "gespeichert";
+        } catch (const wb::EWarmbauException& e) {
+            return e.message().toStdString();
+        }
+    });
+    EXPECT_EQ(said, "Die Datei \"" + file.toStdString()
+                        + "\" kann nicht gespeichert werden: Die Datei ist größer, als das System für eine Datei erlaubt. "
+                          "Die bisherige Datei bleibt erhalten.");
+    EXPECT_EQ(hashOf(file), saved);
+    EXPECT_EQ(hashOf(env.dir.file("voll.bak")), bak);
+    EXPECT_EQ(QDir(env.dir.path()).entryList({"voll*"}, QDir::Files), (QStringList{"voll.bak", "voll.prj"}));
 }
 
 TEST(ResidentialFile, VersionsOutsideTheRangeAreRefusedWithOneBoxAndTheFileKept)
