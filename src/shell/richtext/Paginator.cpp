@@ -953,7 +953,12 @@ void Paginator::paintPage(QPainter& painter, int page) const
 
 bool printDocument(const RichDocument& doc, QPagedPaintDevice* device, const PrintSettings& settings, QString* error)
 {
-    Paginator pg(doc, device, settings);
+    const Paginator pg(doc, device, settings);
+    return printPages(pg, device, settings, error);
+}
+
+bool printPages(const Paginator& pg, QPagedPaintDevice* device, const PrintSettings& settings, QString* error)
+{
     QPainter painter;
     if (!painter.begin(device)) {
         if (error)

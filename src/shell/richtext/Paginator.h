@@ -74,6 +74,9 @@ private:
 // Prints every page (or the settings' range) onto device.
 bool printDocument(const RichDocument& doc, QPagedPaintDevice* device, const PrintSettings& settings, QString* error);
 
+// Prints the pages pg laid out (or the settings' range) onto device, of pg's resolution.
+bool printPages(const Paginator& pg, QPagedPaintDevice* device, const PrintSettings& settings, QString* error);
+
 // Renders one page into an image of the given width (preview).
 QImage renderPage(const RichDocument& doc, int page, int widthPx, const PrintSettings& settings = {});
 

@@ -2,6 +2,10 @@
 #include "shell/base/SafeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QPointer>
+#include <QThread>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -16,6 +20,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace wb::shell::richtext {
@@ -58,6 +63,55 @@ void setUp(QPdfWriter& w, const RichDocument& doc)
     w.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
+// The layout made for the page references of the document saved last (on the GUI thread), kept
+// for its PDF: the report's export right after its save needs no second layout. The key holds
+// what the layout depends on; the PDF takes it once.
+struct KeptLayout {
+    const RichDocument* doc = nullptr;
+    QPointer<QTextDocument> body;
+    QByteArray key;
+    std::unique_ptr<QBuffer> buffer;
+    std::unique_ptr<QPdfWriter> device;
+    std::unique_ptr<Paginator> pages;
+    void clear()
+    {
+        pages.reset();
+        device.reset();
+        buffer.reset();
+        doc = nullptr;
+        body = nullptr;
+        key.clear();
+    }
+};
+
+KeptLayout* kept()
+{
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return nullptr;
+    static KeptLayout* k = [] {
+        qAddPostRoutine([] { kept()->clear(); });
+        return new KeptLayout;
+    }();
+    return k;
+}
+
+QByteArray layoutKey(const RichDocument& doc, const PrintSettings& s)
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    for (auto part : {RichDocument::Part::Body, RichDocument::Part::Header, RichDocument::Part::Footer,
+                      RichDocument::Part::FirstHeader, RichDocument::Part::FirstFooter})
+        out << doc.part(part)->revision() << doc.part(part)->characterCount();
+    const PageSetup& p = doc.page;
+    out << p.paperWidth << p.paperHeight << p.marginLeft << p.marginRight << p.marginTop << p.marginBottom << p.headerY
+        << p.footerY << p.titlePage;
+    for (const auto& [name, value] : doc.variables)
+        out << name << value;
+    out << qint64(doc.pictures.size()) << s.keepTables << s.graphicsAsBitmap
+        << s.now.toString(QStringLiteral("dd.MM.yyyy HH:mm"));  // what date and time fields show
+    return key;
+}
+
 } // namespace
 
 int cachePageReferences(RichDocument& doc)
@@ -82,11 +136,16 @@ int cachePageReferences(RichDocument& doc)
         }
     if (refs.empty())
         return 0;
-    QBuffer nowhere;
-    nowhere.open(QIODevice::WriteOnly);
-    QPdfWriter w(&nowhere);
-    setUp(w, doc);
-    const QHash<QString, int> pages = Paginator(doc, &w).bookmarkPages();
+    KeptLayout local;
+    KeptLayout& k = kept() ? *kept() : local;
+    k.clear();
+    k.buffer = std::make_unique<QBuffer>();
+    k.buffer->open(QIODevice::WriteOnly);
+    k.device = std::make_unique<QPdfWriter>(k.buffer.get());
+    setUp(*k.device, doc);
+    const PrintSettings settings;
+    k.pages = std::make_unique<Paginator>(doc, k.device.get(), settings);
+    const QHash<QString, int> pages = k.pages->bookmarkPages();
     int changed = 0;
     QTextCursor c(body);
     c.beginEditBlock();
@@ -103,6 +162,10 @@ int cachePageReferences(RichDocument& doc)
         ++changed;
     }
     c.endEditBlock();
+    // the layout holds these numbers already (its fields have the room of their widest value)
+    k.doc = &doc;
+    k.body = doc.body();
+    k.key = layoutKey(doc, settings);
     return changed;
 }
 
@@ -128,7 +191,12 @@ bool exportPdf(const RichDocument& doc, const QString& path, const PdfExportSett
         PrintSettings ps = print;
         ps.graphicsAsBitmap = pdf.graphicsAsBitmap;
         QString err;
-        if (!printDocument(doc, &w, ps, &err))
+        KeptLayout* k = kept();
+        const bool reuse = k && k->pages && k->doc == &doc && k->body == doc.body() && k->key == layoutKey(doc, ps);
+        const bool printed = reuse ? printPages(*k->pages, &w, ps, &err) : printDocument(doc, &w, ps, &err);
+        if (k)
+            k->clear();
+        if (!printed)
             return fail(err);
     }
     QByteArray out;

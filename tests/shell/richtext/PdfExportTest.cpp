@@ -855,6 +855,19 @@ TEST(PdfExport, BookmarksOnTheirHeadingsAndPageReferencesHoldTheirPages)
             shown << b.text().simplified();
     EXPECT_EQ(shown.join(", ").toStdString(), "Eintrag _Toc0 1, Eintrag _Toc1 2, Eintrag _Toc2 3");
     EXPECT_TRUE(RtfWriter::write(d).contains("PAGEREF _Toc1 \\\\h}{\\fldrslt{\\f0\\fs20 2}}"));
+    // the PDF right after takes the layout made for the references; it prints as a fresh one
+    if (!havePoppler())
+        return;
+    wbtest::TempDir dir;
+    RichDocument copy;
+    copy.assign(d);
+    QString error;
+    ASSERT_TRUE(cachePageReferences(d) == 0 && exportPdf(d, dir.file("kept.pdf"), {}, {}, &error)) << error.toStdString();
+    ASSERT_TRUE(exportPdf(copy, dir.file("fresh.pdf"), {}, {}, &error)) << error.toStdString();
+    const QStringList kept = pdfPages(dir.file("kept.pdf"));
+    EXPECT_EQ(kept.size(), 3);
+    EXPECT_EQ(kept, pdfPages(dir.file("fresh.pdf")));
+    EXPECT_TRUE(kept.value(0).contains("Eintrag _Toc1") && kept.value(0).contains("2"));
 }
 
 namespace {
