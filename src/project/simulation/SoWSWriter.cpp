@@ -5,6 +5,7 @@
 #include "project/services/ProjectServices.h"
 #include "project/simulation/SoWSFormat.h"
 #include "shell/base/Exceptions.h"
+#include "shell/base/SafeFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -380,16 +381,11 @@ void PrepareSoWSSimulation(const TSoWSContext& ctx, const QString& folder)
         QFile::setPermissions(f, QFile::permissions(f) | QFileDevice::WriteUser);
         QFile::remove(f);
     }
-    // write-then-rename: the program never reads half a file; exchange files need no flush to disk
+    // written whole or not at all (a full disk included): the program never reads half a file
     for (const auto& [name, bytes] : files) {
-        const QString path = dir.filePath(name), part = path + QStringLiteral(".part");
-        QFile f(part);
-        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-        f.close();
-        if (!ok || !QFile::rename(part, path)) {
-            QFile::remove(part);
-            throw EGUIException(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(path));
-        }
+        QString error;
+        if (!wb::writeFileSafely(dir.filePath(name), bytes, &error))
+            throw EGUIException(error);
     }
 }
 
