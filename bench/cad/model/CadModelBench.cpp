@@ -86,8 +86,9 @@ void BM_Validate200Walls20Skylights(benchmark::State& state)
 }
 BENCHMARK(BM_Validate200Walls20Skylights)->Unit(benchmark::kMicrosecond);
 
-// Size growth of the room check run on saving: a regular room of n walls of 50 mm, 0.3 m thick, with
-// both outlines shown, so that they are checked too; the time per wall stays flat when it is linear.
+// Size growth of the room check run on saving, up to the 100 000 walls the room reader takes: a
+// regular room of n walls of 50 mm, 0.3 m thick, with both outlines shown, so that they are checked
+// too; the time per wall stays flat when the check is linear.
 void BM_ValidateGrowth(benchmark::State& state)
 {
     const int walls = int(state.range(0));
@@ -108,7 +109,7 @@ void BM_ValidateGrowth(benchmark::State& state)
     state.counters["walls"] = walls;
     state.SetComplexityN(walls);
 }
-BENCHMARK(BM_ValidateGrowth)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ValidateGrowth)->Arg(2500)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 
