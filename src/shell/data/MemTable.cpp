@@ -655,8 +655,8 @@ std::size_t MemTable::sortedPosition(const std::vector<Row*>& v, const Row* r) c
     return std::size_t(std::upper_bound(v.begin(), v.end(), r, [this](const Row* a, const Row* b) { return compareRows(a, b) < 0; }) - v.begin());
 }
 
-// Whether r is in v where taking it out and placing it again would put it back (after its
-// left neighbour, before a right neighbour with a greater key).
+// Whether r may stay where it is in v: no left neighbour with a greater key, no right neighbour
+// with a smaller one (among equal keys a posted row keeps its place).
 bool MemTable::staysInPlace(const std::vector<Row*>& v, const Row* r, int hint) const
 {
     // the cursor's row is the one edited as a rule: looked at first, so loops of edits stay linear
@@ -664,7 +664,7 @@ bool MemTable::staysInPlace(const std::vector<Row*>& v, const Row* r, int hint) 
                                                                                     : std::find(v.begin(), v.end(), r);
     if (it == v.end())
         return false;
-    return (it == v.begin() || compareRows(*(it - 1), r) <= 0) && (it + 1 == v.end() || compareRows(r, *(it + 1)) < 0);
+    return (it == v.begin() || compareRows(*(it - 1), r) <= 0) && (it + 1 == v.end() || compareRows(r, *(it + 1)) <= 0);
 }
 
 void MemTable::placeInOrder(Row* r)

@@ -297,6 +297,14 @@ void readResults(wbtest::ProgramStart& prog, TfrmProjekt18599* w, const char* ki
     for (const QString& s : reportHas)
         EXPECT_TRUE(report.contains(s)) << kind << ": " << s.toStdString();
     EXPECT_FALSE(main->messagePane()->toPlainText().contains(QStringLiteral("FEHLER"))) << main->messagePane()->toPlainText().toStdString();
+    // the outputs posted the components' results: they stand in the order they were entered
+    QStringList order;
+    wb::shell::MemTable& fl = *w->VariantTables(0)->FlaechenTabelle;
+    for (fl.first(); !fl.eof(); fl.next())
+        order << fl.fieldByName(QStringLiteral("Bauteilname")).asString();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Wand Süd"), QStringLiteral("Wand Nord"), QStringLiteral("Wand Ost"),
+                                  QStringLiteral("Wand West"), QStringLiteral("Dach"), QStringLiteral("Boden")}))
+        << kind;
 }
 
 } // namespace

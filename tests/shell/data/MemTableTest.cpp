@@ -490,11 +490,11 @@ TEST_F(MemTableTest, PostedRowsKeepOrMoveTheirPlaceInTheIndex)
         bool filterFirst = false; // switch the filter "Flag = 0" on before this case
     } const cases[] = {
         {5, "Wert", 3.0, {1, 5, 3, 4, 2}},  // last of its equal keys: stays
-        {1, "Wert", 4.0, {5, 1, 3, 4, 2}},  // an equal key to the right: goes after it
-        {2, "Wert", 5.0, {5, 1, 3, 4, 2}},  // last row: stays
-        {4, "Typ", 2, {5, 1, 3, 4, 2}},     // same key written again
-        {3, "Typ", 1, {5, 1, 3, 4, 2}},     // new key between equal neighbours: goes after them
-        {4, "Typ", 0, {4, 5, 1, 3, 2}},     // new smaller key
+        {1, "Wert", 4.0, {1, 5, 3, 4, 2}},  // an equal key to the right: stays before it
+        {2, "Wert", 5.0, {1, 5, 3, 4, 2}},  // last row: stays
+        {4, "Typ", 2, {1, 5, 3, 4, 2}},     // same key written again
+        {3, "Typ", 1, {1, 5, 3, 4, 2}},     // new key equal to its left neighbour's: stays
+        {4, "Typ", 0, {4, 1, 5, 3, 2}},     // new smaller key
         {5, "Typ", 9, {4, 1, 3, 2, 5}},     // new greatest key
         {2, "Wert", 6.0, {4, 3, 1, 2, 5}, true}, // filter on (rebuilt order: equal keys as inserted)
         {1, "Flag", true, {4, 3, 2, 5}},    // stops matching: leaves the view
