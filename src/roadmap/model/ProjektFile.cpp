@@ -116,6 +116,7 @@ TiSFPProjekt* loadProjektFile(const QString& path, QString* errorText)
         return nullptr;
     }
     projekt->setfilename(projektFileName(path));
+    wb::removeStaleSpare(path, path + QStringLiteral(".bak")); // left by a save that was killed
     linkProjectReferences(projekt);
     prepareProjekt(projekt);
     return projekt;

@@ -329,6 +329,23 @@ TEST(RoadmapProjektSave, SaveOntoAFullDiskKeepsTheOldFileAndSaysWhy)
     }
 }
 
+// A killed save left "<name>.bak.old": opening the project removes it, and nothing else.
+TEST(RoadmapProjektSave, OpeningRemovesTheSpareOfAKilledSave)
+{
+    wbtest::TempDir dir;
+    const QString path = dir.file(QStringLiteral("Haus.zTWGprojekt"));
+    std::unique_ptr<TiSFPProjekt> p(wbtest::makeFullProject("QUJD", 1, 1));
+    p->setfilename(path);
+    ASSERT_TRUE(saveProjekt(p.get()));
+    ASSERT_TRUE(saveProjekt(p.get()));
+    for (const char* name : {"Haus.zTWGprojekt.bak.old", "Anderes.zTWGprojekt.bak.old"})
+        writeFile(dir.file(QString::fromLatin1(name)), "alt");
+    std::unique_ptr<TiSFPProjekt> q(loadProjektFile(path));
+    ASSERT_TRUE(q);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"Anderes.zTWGprojekt.bak.old", "Haus.zTWGprojekt", "Haus.zTWGprojekt.bak"}));
+}
+
 TEST(RoadmapProjektMetaTypes, ModelPointersAndEnumsAreRegisteredByName)
 {
     registerMetaTypes();
