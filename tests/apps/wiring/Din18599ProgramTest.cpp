@@ -9,6 +9,7 @@
 #include "shell/mainwin/LivePanels.h"
 #include "shell/mainwin/MainCommands.h"
 #include "project/services/ProjectServices.h"
+#include "support/EditorText.h"
 #include "support/KeyTyping.h"
 #include "support/QStringPrinter.h"
 #include "window18599/forms/TfrmProjekt18599.h"
@@ -168,23 +169,6 @@ QString live(wb::shell::TfrmMain* main, const char* field)
     return f ? f->text() : QStringLiteral("(kein Feld)");
 }
 
-// The text of the editors the program opened; they are closed.
-QString editorText()
-{
-    QString all;
-    QList<QPointer<wb::shell::TEditMDIForm>> editors;
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* ed = qobject_cast<wb::shell::TEditMDIForm*>(w))
-            editors << ed;
-    for (const auto& ed : editors) {
-        all += ed->WPRichText->document()->toPlainText();
-        ed->setModified(false);
-    }
-    for (const auto& ed : editors)
-        ed->close(); // as the user closes it: the project window is active again
-    QCoreApplication::processEvents();
-    return all;
-}
 
 // The program with its data module and kernel; "Neu" of the kind; the new window.
 TfrmProjekt18599* newProject(wbtest::ProgramStart& prog, const char* command)
@@ -271,7 +255,7 @@ void readResults(wbtest::ProgramStart& prog, TfrmProjekt18599* w, const char* ki
 
     main->commands()->updateEnabled();
     main->commands()->action(QStringLiteral("mmAusKurz"))->trigger();
-    const QString shortResults = editorText();
+    const QString shortResults = wbtest::takeEditorText();
     lastShortResults() = shortResults;
     if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) {
         QFile f(QDir(dir).filePath(QString::fromLatin1(kind) + QStringLiteral("_kurz.txt")));
@@ -285,7 +269,7 @@ void readResults(wbtest::ProgramStart& prog, TfrmProjekt18599* w, const char* ki
     main->commands()->updateEnabled();
     ASSERT_TRUE(main->commands()->action(QStringLiteral("mmAusBericht"))->isEnabled()) << kind;
     main->commands()->action(QStringLiteral("mmAusBericht"))->trigger();
-    const QString report = editorText();
+    const QString report = wbtest::takeEditorText();
     if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) {
         QFile f(QDir(dir).filePath(QString::fromLatin1(kind) + QStringLiteral("_bericht.txt")));
         if (f.open(QIODevice::WriteOnly))
@@ -337,7 +321,7 @@ TEST(Din18599Program, NonResidentialFromNewToItsReport)
     prog.boxes.clear();
     main->commands()->updateEnabled();
     main->commands()->action(QStringLiteral("mmAusKurz"))->trigger();
-    EXPECT_EQ(editorText(), QString());
+    EXPECT_EQ(wbtest::takeEditorText(), QString());
     EXPECT_EQ(prog.boxes, QStringList{QStringLiteral("Fehler: ") + w->LastOutcome.Error});
 
     showPage(main, "mmPrjTechnik");

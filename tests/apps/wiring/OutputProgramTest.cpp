@@ -15,6 +15,7 @@
 #include "window18599/forms/TfrmProjekt18599.h"
 #include "window18599/forms/HouseInWindow.h"
 #include "kernel18599/calc/KernelPlant.h"
+#include "support/EditorText.h"
 #include "support/KeyTyping.h"
 #include "support/WindowFrame.h"
 #include <QLabel>
@@ -42,21 +43,6 @@
 
 namespace {
 
-QString editorText()
-{
-    QString all;
-    QList<QPointer<wb::shell::TEditMDIForm>> editors;
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* ed = qobject_cast<wb::shell::TEditMDIForm*>(w))
-            editors << ed;
-    for (const auto& ed : editors) {
-        all += ed->WPRichText->document()->toPlainText();
-        ed->setModified(false);
-    }
-    for (const auto& ed : editors)
-        delete ed.data();
-    return all;
-}
 
 // A postcode table of one place, where the certificate checks look the address up.
 std::unique_ptr<wb::shell::MemTable> postcodes(const char* code, const char* town)
@@ -135,14 +121,14 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
 
         const wb::project::TVarErgebnis& e = w.VarErgebnis()[0];
         w.RunCommand(QStringLiteral("mmAusKurz"), 0);
-        const QString shortResults = editorText();
+        const QString shortResults = wbtest::takeEditorText();
         EXPECT_TRUE(shortResults.contains("Ergebnisse für das Referenzgebäude:")) << shortResults.toStdString();
         EXPECT_TRUE(shortResults.contains("\tPrimärenergiebedarf Qp\t" + wb::report::certificate::fmt("%.0n", double(e.Qp), false) + " kWh/a"))
             << shortResults.toStdString();
 
         h.compose({{26, "Kurzergebnisse"}, {17, "Nachweis nach EnEV 2014"}});
         w.RunCommand(QStringLiteral("mmAusBericht"), 0);
-        const QString report = editorText();
+        const QString report = wbtest::takeEditorText();
         EXPECT_TRUE(report.contains("Nachweis nach EnEV 2014 für Wohngebäude")) << report.toStdString();
         EXPECT_TRUE(report.contains("\tNutzwärmebedarf Heizung Qh\t" + wb::report::certificate::fmt("%.0n", double(e.Qh), false) + " kWh/a"))
             << report.toStdString();
@@ -152,7 +138,7 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
         ASSERT_FALSE(rows.empty());
         h.env.selection[wb::project::tagBericht] = {int(rows.front())};
         w.ReportTab->DstVorschauClick();
-        const QString preview = editorText();
+        const QString preview = wbtest::takeEditorText();
         EXPECT_TRUE(preview.contains("Ergebnisse für das Referenzgebäude:")) << preview.toStdString();
         EXPECT_FALSE(preview.contains("Nachweis nach EnEV 2014 für Wohngebäude")) << preview.toStdString();
         h.env.selection.clear();
@@ -162,7 +148,7 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
         ASSERT_TRUE(component);
         {
             w.RunCommand(QStringLiteral("mmAusBauteil"), 0);
-            EXPECT_TRUE(editorText().isEmpty());
+            EXPECT_TRUE(wbtest::takeEditorText().isEmpty());
             w.RunCommand(QStringLiteral("mmPrjBauteile"), 5);
             auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("PageControlBauteil"));
             ASSERT_TRUE(tabs);
@@ -173,7 +159,7 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
             set.AufbauTabelle->first();
             w.RunCommand(QStringLiteral("mmAusBauteil"), 0);
             ASSERT_TRUE(set.AufbauTabelle->locate(QStringLiteral("ID"), aufbau));
-            const QString physics = editorText();
+            const QString physics = wbtest::takeEditorText();
             EXPECT_TRUE(physics.contains(QStringLiteral("Bauphysikalische Berechnungen"))) << physics.toStdString();
             EXPECT_TRUE(physics.contains(set.AufbauTabelle->fieldByName(QStringLiteral("Bauteilname")).asString()))
                 << physics.toStdString();
@@ -185,13 +171,13 @@ TEST(OutputProgram, ResidentialHouseReportShortResultsAndCertificate)
             wb::project::TPrjTables2& set = *w.VariantTables(0);
             w.RunCommand(QStringLiteral("mmPrjSommer"), 11);
             w.RunCommand(QStringLiteral("mmAusSommer"), 0); // no room yet: nothing
-            EXPECT_TRUE(editorText().isEmpty());
+            EXPECT_TRUE(wbtest::takeEditorText().isEmpty());
             set.FensterTabelle->first();
             w4test::appendRow(*set.RaumTabelle, {{"ID", 900}, {"Bauteilname", "Wohnen"}, {"Flaeche", 20.0},
                                                  {"FID1", set.FensterTabelle->fieldByName(QStringLiteral("ID")).value()},
                                                  {"Aw1", 2.0}});
             w.RunCommand(QStringLiteral("mmAusSommer"), 0);
-            const QString proof = editorText();
+            const QString proof = wbtest::takeEditorText();
             EXPECT_TRUE(proof.contains(QStringLiteral("Nachweis des sommerlichen Wärmeschutzes"))) << proof.toStdString();
             EXPECT_TRUE(proof.contains(QStringLiteral("Raum: Wohnen"))) << proof.toStdString();
             w.RunCommand(QStringLiteral("mmPrjDaten"), 0);
