@@ -305,7 +305,7 @@ void Paginator::dropFillerRows(QTextTable* t)
     // as many of them as needed are left out of the print.
     const double h = m_body.height();
     QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
-    auto pageOf = [&](double y) { return int(std::floor(y / h)); };
+    auto pageOf = [&](double y) { return int(std::floor(std::clamp(y / h, -1e9, 1e9))); };
     auto emptyRow = [&](int r) {
         for (int c = 0; c < t->columns(); ++c) {
             const QTextTableCell cell = t->cellAt(r, c);
@@ -360,7 +360,8 @@ void Paginator::arrangeBody()
     auto keeps = [&](const QTextTable* t) {
         return m_settings.keepTables || t->format().property(prop::KeepTogether).toBool();
     };
-    auto pageOf = [&](double y) { return int(std::floor(y / h)); };
+    // (far beyond any page for the rows' "none" of 1e300)
+    auto pageOf = [&](double y) { return int(std::floor(std::clamp(y / h, -1e9, 1e9))); };
     // A table breaking after its first data row leaves that row alone at the foot of the page
     // (below its caption rows): the table goes on to the next page, where its caption repeats.
     // the top of a row's text (none where a cell of a row above reaches into it, or no such row)
@@ -418,18 +419,22 @@ void Paginator::arrangeBody()
     // padding below as keeps those lines off this page (a first line Qt has already put on the
     // next page needs none: counting it pushed the row a page too far)
     auto pushRow = [&](QTextTable* t, int r) {
-        const double pageEnd = (pageOf(rowTop(t, r) + 1) + 1) * h;
-        double more = 0;
+        std::vector<std::pair<double, double>> lines;  // top and height of each cell's first line
         for (int c = 0; c < t->columns(); ++c) {
             const QTextTableCell cell = t->cellAt(r, c);
             const QTextBlock first = cell.firstCursorPosition().block();
-            if (cell.column() != c || !first.layout() || first.layout()->lineCount() == 0)
+            if (cell.column() != c || cell.row() != r || !first.layout() || first.layout()->lineCount() == 0)
                 continue;
             const QTextLine line = first.layout()->lineAt(0);
-            const double top = layout->blockBoundingRect(first).top() + line.y();
-            if (top < pageEnd)
-                more = std::max(more, pageEnd - top - line.height() + 2);
+            lines.emplace_back(layout->blockBoundingRect(first).top() + line.y(), line.height());
         }
+        if (lines.empty())
+            return;
+        const double pageEnd = (pageOf(std::min_element(lines.begin(), lines.end())->first + 1) + 1) * h;
+        double more = 0;
+        for (const auto& [top, height] : lines)
+            if (top < pageEnd)
+                more = std::max(more, pageEnd - top - height + 2);
         const double padding = t->format().cellPadding();
         relayoutFrom(t->cellAt(r - 1, 0).firstPosition(), [&] {
             for (int c = 0; c < t->columns(); ++c) {
