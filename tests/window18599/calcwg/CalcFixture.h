@@ -18,6 +18,7 @@
 #include "support/TableRows.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,20 +166,28 @@ struct Project {
         appendRow(*t.ZonenTabelle, {{"ID", 4}, {"Bezeichnung", h["zone"].toObject()["Bezeichnung"].toString()},
                                     {"Volumen", Ve}, {"LVolumen", 0.76 * Ve}, {"ANGF", 0.32 * Ve},
                                     {"UseDHWProfile", true}, {"UPDHWValueArea", kDHWDemand}, {"WBZuschlag", 2}, {"CWMode", 2}});
+        // constructions with the U-value of their components (no layers)
+        QHash<int, double> uOf;
+        for (const QJsonValue& cv : h["components"].toArray())
+            uOf[cv.toObject()["aufbau"].toInt()] = cv.toObject()["U"].toDouble();
         for (const QJsonValue& cv : h["constructions"].toArray()) {
             const QJsonObject c = cv.toObject();
             appendRow(*t.AufbauTabelle, {{"ID", c["ID"].toInt()}, {"Bauteilname", QStringLiteral("Aufbau %1").arg(c["ID"].toInt())},
-                                         {"Bauteiltyp", c["type"].toInt()},
+                                         {"Bauteiltyp", c["type"].toInt()}, {"UWert", uOf.value(c["ID"].toInt())},
                                          {"Absorption", c["alpha"].toDouble()}, {"Abstrahlung", c["eps"].toDouble()}});
         }
         const QJsonObject wc = h["window_construction"].toObject();
         appendRow(*t.FAufbauTabelle, {{"ID", wc["ID"].toInt()}, {"Bauteilname", QStringLiteral("Fensteraufbau")}, {"G", wc["g"].toDouble()}, {"gtot", wc["g"].toDouble()},
                                       {"Uw", wc["Uw"].toDouble()}});
-        // component IDs 1..10, windows 101..112 (the project's IDs are unique across tables)
+        // component IDs 1..10, windows 101..112 (the project's IDs are unique across tables); the
+        // house gives net areas, the component table holds the gross area with the hosted windows
+        QHash<int, double> hosted;
+        for (const QJsonValue& wv : h["windows"].toArray())
+            hosted[wv.toObject()["host"].toInt()] += wv.toObject()["area"].toDouble() * wv.toObject()["count"].toInt();
         for (const QJsonValue& cv : h["components"].toArray()) {
             const QJsonObject c = cv.toObject();
             Values row{{"ID", c["ID"].toInt()},           {"Bauteilname", c["name"].toString()},
-                       {"Flaeche", c["area"].toDouble()},  {"Zone innen", 4},
+                       {"Flaeche", c["area"].toDouble() + hosted.value(c["ID"].toInt())},  {"Zone innen", 4},
                        {"Zone aussen", c["out"].toInt()},  {"Neigung", c["inclination"].toDouble()},
                        {"Ausrichtung", c["orientation"].toInt()}, {"AufbauID", c["aufbau"].toInt()},
                        {"Z", c["Fs"].toDouble()}};
