@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -252,6 +253,7 @@ void readResults(wbtest::ProgramStart& prog, TfrmProjekt18599* w, const char* ki
     EXPECT_GT(main->livePanels()->toolQp(), 0) << kind;
     grab(main, QString::fromLatin1(kind) + QStringLiteral("_calculated"));
     grab(main->livePanels()->resultsPanel(), QString::fromLatin1(kind) + QStringLiteral("_live"));
+    grab(main->livePanels()->enevPanel(), QString::fromLatin1(kind) + QStringLiteral("_enev"));
 
     main->commands()->updateEnabled();
     main->commands()->action(QStringLiteral("mmAusKurz"))->trigger();
@@ -281,6 +283,16 @@ void readResults(wbtest::ProgramStart& prog, TfrmProjekt18599* w, const char* ki
     for (const QString& s : reportHas)
         EXPECT_TRUE(report.contains(s)) << kind << ": " << s.toStdString();
     EXPECT_FALSE(main->messagePane()->toPlainText().contains(QStringLiteral("FEHLER"))) << main->messagePane()->toPlainText().toStdString();
+    // every message of the run names the user's objects, none an internal fault
+    const QString messages = main->messagePane()->toPlainText();
+    EXPECT_FALSE(messages.contains(QStringLiteral("Interner Fehler"))) << kind << ": " << messages.toStdString();
+    static const QRegularExpression kernelId(QStringLiteral("\\b[A-Za-z][A-Za-z0-9]*_(\\d+|ref)\\b"));
+    EXPECT_FALSE(messages.contains(kernelId)) << kind << ": " << kernelId.match(messages).captured().toStdString();
+    if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) {
+        QFile f(QDir(dir).filePath(QString::fromLatin1(kind) + QStringLiteral("_meldungen.txt")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(messages.toUtf8());
+    }
     // the outputs posted the components' results: they stand in the order they were entered
     QStringList order;
     wb::shell::MemTable& fl = *w->VariantTables(0)->FlaechenTabelle;
@@ -427,5 +439,20 @@ TEST(Din18599Program, ResidentialFromNewToItsReport)
                                                 .arg(wb::project::FormatN(w->VarErgebnis()[0].Qh, 0).remove(u'.'))))
         << lastShortResults().toStdString();
     EXPECT_GT(w->VarErgebnis()[0].qtw, 0) << main->messagePane()->toPlainText().toStdString(); // the house's hot water
+    // the requirement's base, the reference building's primary energy
+    EXPECT_TRUE(lastShortResults().contains(QStringLiteral("Primärenergiebedarf gesamt Qp\t%1 kWh/a\n(Referenzgebäude)")
+                                                .arg(wb::project::FormatN(w->VarErgebnis()[0].QpRef, 0).remove(u'.'))))
+        << lastShortResults().toStdString();
+
+    // a run that fails after this one leaves nothing of it in the docks
+    showPage(main, "mmPrjZonen");
+    typeInto(w, "dbceZoneVolumen", QStringLiteral("0"));
+    navigate(w, 1, wb::shell::TDBNavigator::Post);
+    ASSERT_FALSE(w->LastOutcome.Ok);
+    for (const char* f : {"tooledtQh", "tooledtQe", "tooledtQp", "tooledtAn", "tooledtVe"})
+        EXPECT_EQ(live(main, f), QString()) << f;
+    EXPECT_EQ(main->livePanels()->toolQp(), 0);
+    EXPECT_EQ(main->livePanels()->toolZulQp(), 0);
+    grab(main->livePanels()->resultsPanel(), QStringLiteral("wg_live_failed"));
     w->SetModified(false);
 }
