@@ -1322,6 +1322,12 @@ void MemTable::assign(int f, Cell c)
         Field field(this, f);
         handler(field);
     }
+    if (m_listeners.empty())
+        return;
+    const std::vector<DataSetListener*> listeners = m_listeners; // a listener may leave
+    for (DataSetListener* l : listeners)
+        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
+            l->fieldChanged(*this, f);
 }
 
 QVariant MemTable::value(int f)

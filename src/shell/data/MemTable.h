@@ -58,6 +58,8 @@ class DataSetListener {
 public:
     virtual ~DataSetListener() = default;
     virtual void dataSetNotify(MemTable& table, DataSetNotice notice) = 0;
+    // A field of the record being edited or inserted took a value (after its change handler).
+    virtual void fieldChanged(MemTable& /*table*/, int /*field*/) {}
 };
 
 // The dataset events of one cursor; an empty slot does nothing.

@@ -142,6 +142,17 @@ void DataSource::cursorMoved()
     sendData();
 }
 
+void DataSource::fieldChanged(MemTable&, int field)
+{
+    if (!m_enabled)
+        return;
+    if (m_dataSet && controlsDisabled(*m_dataSet)) {
+        m_pending = true; // the resume's dataChange shows it
+        return;
+    }
+    emit fieldChange(field);
+}
+
 void DataSource::sendData()
 {
     if (!m_enabled)

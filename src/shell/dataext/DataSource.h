@@ -9,7 +9,8 @@
 // DataSource: the link between one table (or view) and the controls bound to it. It sends
 // dataChange when the rows or the current row change (any cursor over the same rows, the table's
 // scrolls, posts, cancels, deletes, filter and range changes) and stateChange when the table's
-// state changes (open, close, edit, insert, post, cancel). A change of the current index alone
+// state changes (open, close, edit, insert, post, cancel), fieldChange when a field of the
+// edited record takes a value. A change of the current index alone
 // is shown after refresh(). The table must outlive the source (or be unset first). A disabled
 // source sends nothing and its controls show no data; enabling it again sends both signals. With
 // autoRefresh off, changes made through other cursors are held back until refresh().
@@ -54,6 +55,9 @@ signals:
     void stateChange();
     // Before the table posts: bound controls assign what they hold (UpdateRecord).
     void recordUpdating();
+    // A field of the record being edited took a value (the program's own writes too: bound
+    // controls show it before the record is posted).
+    void fieldChange(int field);
 
 private:
     void rowInserted(RowStore&, Row*, const void* source) override { changed(source); }
@@ -63,6 +67,7 @@ private:
     void storeCleared(RowStore&, const void* source) override { changed(source); }
     void bulkLoaded(RowStore&, const void* source) override { changed(source); }
     void dataSetNotify(MemTable&, DataSetNotice) override { cursorMoved(); }
+    void fieldChanged(MemTable&, int field) override;
     void updateRecord(MemTable&) override
     {
         if (m_enabled)

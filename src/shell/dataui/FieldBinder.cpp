@@ -91,6 +91,40 @@ FieldBinder::FieldBinder(DataSource* source, QWidget* container, QObject* parent
     connect(source, &DataSource::dataChange, this, &FieldBinder::refresh);
     connect(source, &DataSource::stateChange, this, &FieldBinder::refresh);
     connect(source, &DataSource::recordUpdating, this, &FieldBinder::commitPending);
+    connect(source, &DataSource::fieldChange, this, &FieldBinder::showField);
+}
+
+void FieldBinder::showField(int field)
+{
+    MemTable* t = m_source->dataSet();
+    if (!t || field < 0 || field >= t->fieldCount())
+        return;
+    const FieldDef& def = t->fieldDef(field);
+    const void* row = t->currentRow();
+    for (auto& b : m_bindings) {
+        QWidget* w = b->widget;
+        if (!w || b->field.compare(def.name, Qt::CaseInsensitive) != 0 || (b->dirty && b->dirtyRow == row))
+            continue;
+        // a text its window already wrote for the value ("30,00" for 30) stays
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<DateBox*>(w)) {
+            const Field f = t->field(field);
+            if (def.type == FieldType::Float && !f.isNull()) {
+                bool ok = false;
+                const double shown = germanLocale().toDouble(e->text(), &ok);
+                if (ok && shown == f.asFloat())
+                    continue;
+            } else if (e->text() == f.asString()) {
+                continue;
+            }
+        }
+        // the value only: what its window switched on or off and made read-only stays
+        const bool enabled = w->isEnabled();
+        const QVariant readOnly = w->property("readOnly");
+        load(*b);
+        w->setEnabled(enabled);
+        if (readOnly.isValid())
+            w->setProperty("readOnly", readOnly);
+    }
 }
 
 void FieldBinder::commitPending()

@@ -8,7 +8,7 @@
 // items are the rows of a lookup view: the list field is shown, the key field is stored).
 //
 // The editors show the current row and follow the data source (scrolls, posts, changes by other
-// cursors; nothing while suspended; empty and disabled while the source shows no data; a widget
+// cursors, values the program writes into the edited record; nothing while suspended; empty and disabled while the source shows no data; a widget
 // whose dynamic property "wbOff" is true stays disabled). A user
 // change puts the table into edit mode and assigns the field; posting is the table's business (a
 // navigation posts). A value is committed when the user leaves the editor or presses Enter (spin
@@ -63,6 +63,8 @@ private:
     void load(Binding& b);
     void store(Binding& b);
     void fillLookup(Binding& b);
+    // Shows a field the program wrote into the edited record.
+    void showField(int field);
     void refuse(Binding& b, const QString& message);
     QString typedRefusal(const Binding& b, const QString& why) const;
     Binding& add(const QString& objectName, const QString& fieldName);

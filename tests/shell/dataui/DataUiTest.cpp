@@ -475,6 +475,56 @@ TEST(FieldBinder, EditorsFollowTheCursorAndWriteFields)
     EXPECT_EQ(name->text(), QStringLiteral("Neu"));
 }
 
+// Values the program writes into the record being edited or inserted (a catalogue's values, a
+// computed Uw) show in their editors before the record is posted; the editor the user is typing
+// in keeps the typed text; a suspended table shows them when it resumes.
+TEST(FieldBinder, ProgramWritesShowBeforeThePost)
+{
+    MemTable t(gridSchema());
+    t.open();
+    addRow(t, 1, "Süd", 1.3);
+    QWidget form;
+    auto* name = new QLineEdit(&form);
+    name->setObjectName(QStringLiteral("edtName"));
+    auto* uw = new QLineEdit(&form);
+    uw->setObjectName(QStringLiteral("edtUw"));
+    DataSource src(&t);
+    FieldBinder binder(&src, &form);
+    binder.bind(QStringLiteral("edtName"), QStringLiteral("Bauteilname"));
+    binder.bind(QStringLiteral("edtUw"), QStringLiteral("Uw"));
+    int userChanges = 0;
+    QObject::connect(&binder, &FieldBinder::fieldChanged, [&](const QString&) { ++userChanges; });
+
+    for (const bool inserting : {true, false}) {
+        SCOPED_TRACE(inserting ? "insert" : "edit");
+        userChanges = 0;
+        if (inserting)
+            t.append();
+        else
+            t.edit();
+        t.fieldByName(QStringLiteral("bauteilname")).setAsString(QStringLiteral("Holz"));
+        t.fieldByName(QStringLiteral("Uw")).setAsFloat(1.1);
+        EXPECT_EQ(name->text(), QStringLiteral("Holz"));
+        EXPECT_EQ(uw->text(), QStringLiteral("1,1"));
+        EXPECT_EQ(userChanges, 0) << "no user change";
+
+        // typed and not yet left: the program's write leaves the typed text
+        name->setText(QStringLiteral("Alu"));
+        emit name->textEdited(name->text());
+        t.fieldByName(QStringLiteral("Bauteilname")).setAsString(QStringLiteral("Kunststoff"));
+        EXPECT_EQ(name->text(), QStringLiteral("Alu"));
+        emit name->editingFinished();
+        EXPECT_EQ(t.fieldByName(QStringLiteral("Bauteilname")).asString(), QStringLiteral("Alu"));
+
+        disableControls(t);
+        t.fieldByName(QStringLiteral("Uw")).setAsFloat(0.9);
+        EXPECT_EQ(uw->text(), QStringLiteral("1,1")) << "suspended";
+        enableControls(t);
+        EXPECT_EQ(uw->text(), QStringLiteral("0,9"));
+        t.post();
+    }
+}
+
 TEST(FieldBinder, ControlSwitchedOffByItsWindowStaysOffWhenRowsChange)
 {
     MemTable t(gridSchema());
