@@ -100,7 +100,10 @@ std::vector<TPageRow> build()
                     lookup("dblcbFlaechenAufbau", "AufbauID", "Aufbau", "AufbauDataSource", "Bauteilname"),
                     orientation("dbcbAusrichtung"),
                     lookup("dblcbFlaechenZoneVon", "Zone innen", "Zone innen", "ZonenDataSource", "Bezeichnung"),
-                    lookup("dblcbFlaechenZoneZu", "Zone aussen", "angrenzende Zone", "ZonenDataSource", "Bezeichnung"),
+                    // the outer side faces a zone or one of the four boundaries (outside air, ground, …)
+                    lookup("dblcbFlaechenZoneZu", "Zone aussen", "angrenzende Zone", "ZonenLookupDataSource", "Bezeichnung"),
+                    // shown for the ground-related types only (dblcbBauteilaufbauPropertiesChange)
+                    withCaptionName(fieldRow(D, "cxDBButtonEditBStrich", "BStrich", "B' [m]", 0, 99999, 2), "lblBStrich"),
                     idRow("dbedtID3")},
                    {{"gridFlaechenDBTableView1", "FlaechenDataSource"}}}},
                  {{"btnBTKopieren", 'b'}, {"cxDBButtonEdit2", 'b'}, {"dbcbBTUTypisch", 'c'}, {"VariFlaechenPanel", 'p'}, {"VariAufbauPanel", 'p'},
@@ -156,7 +159,7 @@ const std::vector<TGridLookup>& gridLookups()
     static const std::vector<TGridLookup> rows = {
         {"FlaechenDataSource", "AufbauID", "AufbauDataSource", "ID", "Bauteilname"},
         {"FlaechenDataSource", "Zone innen", "ZonenDataSource", "ID", "Bezeichnung"},
-        {"FlaechenDataSource", "Zone aussen", "ZonenDataSource", "ID", "Bezeichnung"},
+        {"FlaechenDataSource", "Zone aussen", "ZonenLookupDataSource", "ID", "Bezeichnung"},
         {"FlaechenDataSource", "BauteilNr", "FlaechenDataSource", "ID", "Bauteilname"},
         {"FlaechenDataSource", "Ausrichtung", "Ausrichtung", "", ""},
         {"FensterDataSource", "BauteilNr", "FlaechenDataSource", "ID", "Bauteilname"},

@@ -243,16 +243,18 @@ const std::vector<TFieldBox>& fieldBoxes()
                       {"btnDruckAufbau", "Liste drucken", 0}},
                      {}});
         b.push_back({"FTabFlaechen", "FensterDataSource",
-                     {row(Tx, "dbceRahmenanteil", "Rahmenanteil", "Rahmenanteil [%]", 0, "lblRA"),
+                     {row(Tx, "cxDBButtonUw", "Uw", "Uw [W/(m²K)]", 0, "lblUw"),
+                      row(Tx, "dbceRahmenanteil", "Rahmenanteil", "Rahmenanteil [%]", 0, "lblRA"),
                       row(Tx, "dbceFensterInvest", "Investition", "Investition [€/m²]", 0, "lblFensterInvest"),
                       row(Ck, "dbcbStandardUw", "UseStandardUw", "Uw des Fensteraufbaus verwenden", 0)},
-                     {{"dbceFensterFlaecheBtn", "Fläche ...", 2},
+                     {{"cxDBButtonUwBtn", "Uw ...", 0},
+                      {"dbceFensterFlaecheBtn", "Fläche ...", 2},
                       {"dbceRahmenanteilBtn", "Rahmenfläche ...", 8},
                       {"dbceFensterInvestBtn", "Kosten ...", 9},
                       {"cxButton18", "Assistent für Fenstereingabe", 0},
                       {"btnDruckFenster", "Liste drucken", 0},
                       {"btnHelpFenster", "Hilfe", 1011}},
-                     {"lblUw", "lblStandardUw"}});
+                     {"lblStandardUw"}});
         b.push_back({"FTabAufbau", "FAufbauDataSource",
                      {},
                      {{"btnFAufbauAblegen", "Kopie in Datenbank", 0}, {"btnFAufbauDBHolen", "Datenbank", 0},
@@ -485,6 +487,9 @@ void TfrmProjekt::bindFieldControls()
     button("btnGeDaTransExport", [this] { GeDaTransExportClick(); });
     button("btnFAufbauAblegen", [this] { btnFAufbauAblegenClick(); });
     button("btnFAufbauDBHolen", [this] { btnFAufbauDBHolenClick(); });
+    button("cxDBButtonUwBtn", [this] { cxDBButtonUwPropertiesButtonClick(this); });
+    if (QWidget* b = control(QStringLiteral("cxDBButtonUwBtn")))
+        b->setToolTip(QStringLiteral("Berechnung von Uw"));
     button("cxButton18", [this] {
         if (!Locked())
             btnFensterAssistentClick(this);
@@ -620,6 +625,9 @@ void TfrmProjekt::bindFieldControls()
     for (int k = 1; k <= 4; ++k)
         if (auto* c = qobject_cast<QComboBox*>(control(QStringLiteral("rxdbcbSonnenschutz") + QString::number(k))))
             connect(c, &QComboBox::activated, this, [this, k] { rxdbcbSonnenschutzChange(k); });
+    // B' is shown for the component's construction of a ground-related type, also as rows scroll
+    if (auto* a = qobject_cast<QComboBox*>(control(QStringLiteral("dblcbFlaechenAufbau"))))
+        connect(a, &QComboBox::currentIndexChanged, this, [this] { dblcbBauteilaufbauPropertiesChange(); });
     if (auto* t = qobject_cast<QComboBox*>(control(QStringLiteral("dblcbBauteiltyp")))) // after the binder stored it
         connect(t, &QComboBox::activated, this, [this] { rxdblcBauteiltypChange(); });
 

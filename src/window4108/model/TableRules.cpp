@@ -105,7 +105,14 @@ QString checkComponent(TPrjTables2& s, MemTable& t, const TPostContext& c)
             return S("Das Bauteil kann nicht mehr zugeordnet werden, da bereits andere Bauteile abgezogen wurden!");
     }
     if (c.componentTypeGroup) {
-        const int group = c.componentTypeGroup(intOf(t, "Bauteiltyp"));
+        // the type of the component's construction: the component's own copy follows it only
+        // after the post (a new component still holds the default)
+        int type = intOf(t, "Bauteiltyp");
+        MemTable* constructions = s.AufbauLookupTabelle ? s.AufbauLookupTabelle : s.CalcAufbauTabelle;
+        if (const QVariant id = valueOf(t, "AufbauID"); constructions && !id.isNull())
+            if (const QVariant ct = constructions->lookup(S("ID"), {id}, S("Bauteiltyp")); ct.isValid() && !ct.isNull())
+                type = ct.toInt();
+        const int group = c.componentTypeGroup(type);
         if (group >= 0 && group != 4 && group != 6 && group != 7 && group != 9)
             setValue(t, "BStrich", QVariant());
     }
@@ -234,8 +241,11 @@ QString checkBeforePost(TPrjTables2& s, MemTable& t, const TPostContext& c)
         updateBridgeLoss(t);
         break;
     case tagFenster:
-        if (&t == s.FensterTabelle)
+        if (&t == s.FensterTabelle) {
+            if (c.inserting)
+                takeConstructionUw(s, t);
             rederiveWindow(s, t);
+        }
         if (refusal = uniqueRefusal(s, t, c.inserting); !refusal.isEmpty())
             return refusal;
         return checkWindow(s, t);
@@ -280,6 +290,34 @@ QString deleteRefusal(TPrjTables2& s, MemTable& t, int variant)
             return S("Der Strang kann nicht gelöscht werden,\r\nda dieser noch Einträge enthält.");
     }
     return {};
+}
+
+bool takeConstructionUw(TPrjTables2& s, MemTable& w)
+{
+    wb::shell::Field uw = w.findField(S("Uw"));
+    wb::shell::Field memo = w.findField(S("UwMemoUsed"));
+    if (!uw.isValid() || !memo.isValid() || (!uw.isNull() && uw.asFloat() > 0) || memo.asBoolean())
+        return false;
+    MemTable* constructions = s.FAufbauLookupTabelle ? s.FAufbauLookupTabelle : s.CalcFAufbauTabelle;
+    const QVariant id = valueOf(w, "AufbauID");
+    if (!constructions || id.isNull() || !constructions->lookup(S("ID"), {id}, S("ID")).isValid())
+        return false;
+    wb::shell::ScopedDetach<wb::shell::FieldEvent> quietUw(uw.onChange());
+    wb::shell::ScopedDetach<wb::shell::FieldEvent> quietMemo(memo.onChange());
+    // as the Uw dialog computes it: the window's geometry with the construction's material
+    // values; the result is the window's own value from now on (typed over, it stays as typed)
+    memo.setAsBoolean(true);
+    const float computed = wb::project::CalcFensterUw(&w, constructions, nullptr);
+    memo.setAsBoolean(false);
+    if (computed > 0.1f) {
+        uw.setAsFloat(double(computed));
+        return true;
+    }
+    const double standard = constructions->lookup(S("ID"), {id}, S("Uw")).toDouble();
+    if (!(standard > 0))
+        return false;
+    uw.setAsFloat(standard);
+    return true;
 }
 
 bool rederiveWindow(TPrjTables2& s, MemTable& w)

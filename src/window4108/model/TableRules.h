@@ -56,6 +56,11 @@ QString deleteRefusal(wb::project::TPrjTables2& s, wb::shell::MemTable& t, int v
 // it differs from the stored value by more than 0.0001, with its change hook detached meanwhile.
 // Returns whether anything was written.
 bool rederiveWindow(wb::project::TPrjTables2& s, wb::shell::MemTable& window);
+// A new window without a Uw of its own takes its construction's: computed from the window's
+// geometry and the construction's material values as the Uw dialog does, else the construction's
+// standard Uw; the value is then the window's own (UwMemoUsed stays off). Returns whether Uw was
+// written.
+bool takeConstructionUw(wb::project::TPrjTables2& s, wb::shell::MemTable& window);
 // Every window of component componentId takes its zones, orientation and inclination (through the
 // window twin); returns the windows written.
 int windowsFollowComponent(wb::project::TPrjTables2& s, int componentId);

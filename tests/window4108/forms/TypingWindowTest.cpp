@@ -84,14 +84,7 @@ struct Typing {
     }
     ~Typing() { wb::shell::FieldBinder::setRefusalNotice(nullptr); }
     // Shows the page (and sub-page) holding w and focuses it.
-    void reveal(QWidget* c)
-    {
-        for (QWidget* p = c->parentWidget(); p; p = p->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-                if (tabs->indexOf(p) >= 0)
-                    tabs->setCurrentWidget(p);
-        c->setFocus(Qt::TabFocusReason);
-    }
+    void reveal(QWidget* c) { wbtest::revealAndFocus(c); }
     template <class W = QWidget> W* get(const char* name)
     {
         auto* c = qobject_cast<W*>(w->control(QString::fromLatin1(name)));
@@ -103,10 +96,7 @@ struct Typing {
         QWidget* c = get(name);
         if (!c)
             return;
-        reveal(c);
-        QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
-        wbtest::typeText(c, text);
-        QTest::keyClick(c, commit);
+        wbtest::typeInto(c, text, commit);
     }
 };
 

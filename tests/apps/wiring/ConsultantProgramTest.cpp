@@ -1,0 +1,223 @@
+// A residential project as a consultant enters it in the program, with mouse and keys from "Neu":
+// constructions and components on their pages (a slab on the ground among them), a window
+// construction from the window catalogue and a window of it, then the calculation.
+#include "apps/wiring/ProgramStart.h"
+#include "project/open/ProjectOpener.h"
+#include "shell/app/TfrmMain.h"
+#include "shell/base/GermanLocale.h"
+#include "shell/datamodule/TData.h"
+#include "shell/dataui/DBNavigator.h"
+#include "shell/editor/LexSuch.h"
+#include "shell/mainwin/MainCommands.h"
+#include "support/KeyTyping.h"
+#include "window4108/forms/PlantWizardDialog.h"
+#include "window4108/forms/TfrmProjekt.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QTreeWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QDebug>
+#include <gtest/gtest.h>
+
+using namespace wb::shell;
+using wb::window4108::TfrmProjekt;
+
+namespace {
+
+// The residential window opened by "Neu" in the started program, driven by keys and clicks.
+struct Consultant {
+    wbtest::ProgramStart prog;
+    TfrmMain* main = nullptr;
+    TfrmProjekt* w = nullptr;
+
+    bool start()
+    {
+        main = prog.start();
+        if (!prog.startDatabase())
+            return false;
+        main->resize(1280, 800);
+        main->show();
+        QApplication::setActiveWindow(main);
+        main->commands()->action(QStringLiteral("mmNeuWG4108"))->trigger();
+        QCoreApplication::processEvents();
+        w = qobject_cast<TfrmProjekt*>(main->mdiArea()->activeSubWindow());
+        return w != nullptr;
+    }
+    template <class W = QWidget> W* get(const char* name)
+    {
+        auto* c = qobject_cast<W*>(w->control(QString::fromLatin1(name)));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void type(const char* name, const QString& text)
+    {
+        if (QWidget* c = get(name))
+            wbtest::typeInto(c, text);
+    }
+    // A click on a button of the navigator over the table of tag.
+    void navigate(int tag, TDBNavigator::Button b)
+    {
+        auto* nav = w->findChild<TDBNavigator*>(QStringLiteral("cxDBNavigator%1").arg(tag));
+        ASSERT_TRUE(nav) << tag;
+        wbtest::revealAndFocus(nav);
+        QToolButton* button = nav->button(b);
+        ASSERT_TRUE(button && button->isEnabled()) << tag << " " << b;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void click(const char* name)
+    {
+        if (auto* b = get<QAbstractButton>(name)) {
+            wbtest::revealAndFocus(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+    wb::project::TPrjTables2& tables() { return *w->VariantTables(0); }
+};
+
+// The entries of a combo box's list.
+QStringList entries(QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; c && i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+} // namespace
+
+TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculated)
+{
+    Consultant c;
+    ASSERT_TRUE(c.start()) << c.prog.boxText();
+    QStringList refusals;
+    FieldBinder::setRefusalNotice([&](QWidget*, const QString& m) { refusals << m; });
+    const auto reset = qScopeGuard([] {
+        FieldBinder::setRefusalNotice(nullptr);
+        TfrmProjekt::modalAnswer() = nullptr;
+        TfrmProjekt::dialogAnswer() = nullptr;
+    });
+    auto& s = c.tables();
+
+    // the storey height and the zone's volume
+    c.type("dbedtHG", QStringLiteral("2,75"));
+    c.type("dbceZoneVolumen", QStringLiteral("412,5"));
+    EXPECT_DOUBLE_EQ(s.ZonenTabelle->fieldByName("Volumen").asFloat(), 412.5);
+
+    // two constructions: a slab on the ground and an outer wall, their types chosen by name
+    const struct {
+        const char* name;
+        const char* u;
+        const char* type;
+    } constructions[] = {{"Bodenplatte", "0,35", "Bodenplatte ohne Keller"}, {"Außenwand", "0,24", "Außenwand"}};
+    for (const auto& k : constructions) {
+        SCOPED_TRACE(k.name);
+        c.navigate(8, TDBNavigator::Append);
+        c.type("dbedtAufbau", QString::fromUtf8(k.name));
+        c.type("dbedtUWert", QString::fromUtf8(k.u));
+        c.type("dblcbBauteiltyp", QString::fromUtf8(k.type));
+        c.navigate(8, TDBNavigator::Post);
+        EXPECT_FALSE(s.AufbauTabelle->editing()) << c.prog.boxText();
+    }
+
+    // the outer side offers the boundaries next to the zones
+    auto* outer = c.get<QComboBox>("dblcbFlaechenZoneZu");
+    ASSERT_TRUE(outer);
+    for (const char* zone : {"Außenluft", "Erdreich", "Unbeheizt (extern)", "Beheizt (extern)", "Wohnbereich"})
+        EXPECT_TRUE(entries(outer).contains(QString::fromUtf8(zone))) << zone << ": " << entries(outer).join(", ").toStdString();
+    const struct {
+        const char* name;
+        const char* area;
+        const char* aufbau;
+        const char* outside;
+        int outsideId;
+    } components[] = {{"Bodenplatte", "80,5", "Bodenplatte", "Erdreich", 1}, {"Wand Süd", "30", "Außenwand", "Außenluft", 0}};
+    for (const auto& k : components) {
+        SCOPED_TRACE(k.name);
+        c.navigate(2, TDBNavigator::Append);
+        c.type("dbedtBauteil", QString::fromUtf8(k.name));
+        c.type("dbceFlaechenFlaeche", QString::fromUtf8(k.area));
+        c.type("dblcbFlaechenAufbau", QString::fromUtf8(k.aufbau));
+        c.type("dblcbFlaechenZoneVon", QStringLiteral("Wohnbereich"));
+        c.type("dblcbFlaechenZoneZu", QString::fromUtf8(k.outside));
+        EXPECT_EQ(c.get<QComboBox>("dblcbFlaechenAufbau")->currentText(), QString::fromUtf8(k.aufbau));
+        auto* b = c.get("cxDBButtonEditBStrich");
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->isVisible(), k.outsideId == 1) << "B' for the slab on the ground only";
+        if (k.outsideId == 1)
+            c.type("cxDBButtonEditBStrich", QStringLiteral("6,25"));
+        c.navigate(2, TDBNavigator::Post);
+        EXPECT_FALSE(s.FlaechenTabelle->editing()) << c.prog.boxText();
+        EXPECT_EQ(s.FlaechenTabelle->fieldByName("Zone aussen").asInteger(), k.outsideId);
+    }
+
+    // a window construction from the catalogue, found by typing its name
+    MemTable& catalogue = dataModuleInstance()->FenstDBTabelle();
+    ASSERT_FALSE(catalogue.isEmpty());
+    catalogue.first();
+    const QString chosen = catalogue.fieldByName("Fenster").asString();
+    TfrmProjekt::modalAnswer() = [&](QDialog& d) {
+        auto* search = qobject_cast<TfrmLexSuch*>(&d);
+        if (!search)
+            return int(QDialog::Rejected);
+        search->show();
+        QTest::keyClicks(search->LexikonSucheingabe, chosen.left(6));
+        QTest::mouseClick(search->btnOK, Qt::LeftButton);
+        return search->result();
+    };
+    c.navigate(10, TDBNavigator::Append);
+    c.click("btnFAufbauDBHolen");
+    TfrmProjekt::modalAnswer() = nullptr;
+    EXPECT_EQ(c.get<QLineEdit>("dbedtFAufbau")->text(), s.FAufbauTabelle->fieldByName("Bauteilname").asString())
+        << "the form shows the taken construction before it is posted";
+    c.navigate(10, TDBNavigator::Post);
+    EXPECT_FALSE(s.FAufbauTabelle->editing()) << c.prog.boxText();
+    const QString construction = s.FAufbauTabelle->fieldByName("Bauteilname").asString();
+    ASSERT_FALSE(construction.isEmpty());
+
+    // a window of it in the south wall; its Uw comes from the construction on its first post
+    c.navigate(3, TDBNavigator::Append);
+    c.type("dbedtFenster", QStringLiteral("Fenster Süd"));
+    c.type("dbceFensterFlaeche", QStringLiteral("2,5"));
+    c.type("dblcbFensterZugBauteil", QStringLiteral("Wand Süd"));
+    c.type("dblcbFensterZugAufbau", construction.left(5));
+    c.navigate(3, TDBNavigator::Post);
+    EXPECT_FALSE(s.FensterTabelle->editing()) << c.prog.boxText();
+    const double uw = s.FensterTabelle->fieldByName("Uw").asFloat();
+    EXPECT_GT(uw, 0.2);
+    auto* uwEdit = c.get("cxDBButtonUw");
+    ASSERT_TRUE(uwEdit);
+    // a Uw of one's own, typed with a decimal comma, stays as typed
+    c.type("cxDBButtonUw", QStringLiteral("1,3"));
+    c.navigate(3, TDBNavigator::Post);
+    EXPECT_DOUBLE_EQ(s.FensterTabelle->fieldByName("Uw").asFloat(), 1.3);
+
+    // the default plant of the plant assistant, walked to its end with the mouse
+    TfrmProjekt::dialogAnswer() = [](QDialog& d) {
+        auto* a = dynamic_cast<wb::window4108::TfrmAnlagenAssistent*>(&d);
+        if (!a)
+            return int(QDialog::Rejected);
+        a->show();
+        for (int i = 0; i < 8 && a->btnNext->isEnabled(); ++i)
+            QTest::mouseClick(a->btnNext, Qt::LeftButton);
+        QTest::mouseClick(a->btnEnd, Qt::LeftButton);
+        return a->result();
+    };
+    c.click("btnTechAss");
+    TfrmProjekt::dialogAnswer() = nullptr;
+
+    c.w->CalculateVariant(0, 0);
+    EXPECT_TRUE(c.w->LastOutcome.Ok) << c.w->LastOutcome.Error.toStdString();
+    EXPECT_GT(c.w->Calculation().Calc().VariantData(0).Qp, 0);
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join("\n").toStdString();
+}
+
