@@ -9,6 +9,7 @@
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
 #include "shell/dataext/DataSource.h"
+#include "shell/dataui/DBNavigator.h"
 #include "shell/dataui/TableModel.h"
 #include "shell/base/SafeFile.h"
 
@@ -239,6 +240,19 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TBauteilDBContext context)
     connect(btnKopieren, &QPushButton::clicked, this, guarded(&TfrmBauteilDB::btnKopierenClick));
     connect(btnSuchen, &QPushButton::clicked, this, guarded(&TfrmBauteilDB::btnSuchenClick));
     connect(btnSchliessen, &QPushButton::clicked, this, &QWidget::close);
+    // the navigator's buttons follow the table as the shared navigator's do
+    const auto updateNav = [this] {
+        using N = shell::TDBNavigator;
+        const std::array<bool, N::Count> on = N::enabledButtons(m_source.get());
+        const std::pair<QToolButton*, int> of[] = {{navFirst, N::First}, {navPrior, N::Prior},   {navNext, N::Next},
+                                                   {navLast, N::Last},   {navInsert, N::Insert}, {navDelete, N::Delete},
+                                                   {navPost, N::Post},   {navCancel, N::Cancel}};
+        for (const auto& [b, i] : of)
+            b->setEnabled(on[std::size_t(i)]);
+    };
+    connect(m_source.get(), &shell::DataSource::dataChange, this, updateNav);
+    connect(m_source.get(), &shell::DataSource::stateChange, this, updateNav);
+    updateNav();
     connect(m_source.get(), &shell::DataSource::dataChange, this, [this] {
         syncGrid();
         updateCount();

@@ -7,6 +7,7 @@
 #include "shell/data/DatabaseError.h"
 #include "shell/dataext/DataSource.h"
 #include "shell/datamodule/TData.h"
+#include "shell/dataui/DBNavigator.h"
 #include "shell/dataui/DescriptorForm.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/TableModel.h"
@@ -280,14 +281,27 @@ void TCatalogueWindow::buildFrame()
     nav->setObjectName(QStringLiteral("DBNavigator"));
     auto* navLayout = new QHBoxLayout(nav);
     navLayout->setContentsMargins(0, 0, 0, 0);
+    std::vector<QToolButton*> navButtons;
     for (int i = 0; i < 8; ++i) {
         auto* b = new QToolButton(nav);
         b->setObjectName(QString::fromLatin1(kNavNames[i]));
         b->setText(QString::fromUtf8(kNavTexts[i]));
         connect(b, &QToolButton::clicked, this, [this, i] { navigate(NavButton(i)); });
         navLayout->addWidget(b);
+        navButtons.push_back(b);
     }
     navLayout->addStretch();
+    // the buttons follow the table as the shared navigator's do (no delete on an empty table)
+    const auto updateNav = [this, navButtons] {
+        using N = shell::TDBNavigator;
+        const std::array<bool, N::Count> on = N::enabledButtons(m_source.get());
+        const int of[8] = {N::First, N::Prior, N::Next, N::Last, N::Insert, N::Delete, N::Post, N::Cancel};
+        for (int i = 0; i < 8; ++i)
+            navButtons[std::size_t(i)]->setEnabled(on[std::size_t(of[i])]);
+    };
+    connect(m_source.get(), &DataSource::dataChange, this, updateNav);
+    connect(m_source.get(), &DataSource::stateChange, this, updateNav);
+    updateNav();
     main->addWidget(nav);
 
     m_buttons = new QWidget(this);

@@ -6,6 +6,7 @@
 #include "shell/core/AppFolders.h"
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
+#include "shell/dataui/DBNavigator.h"
 #include "shell/dataui/TableModel.h"
 #include "shell/base/SafeFile.h"
 
@@ -699,8 +700,10 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, int mode, const Context& c)
         {"btnPost", "✓", [this] { CommitPendingEdit(this); if (m_wb.state() != wb::shell::DataSetState::Browse) m_wb.post(); }},
         {"btnCancel", "✗", [this] { if (m_wb.state() != wb::shell::DataSetState::Browse) m_wb.cancel(); }},
     };
+    std::vector<QPushButton*> navButtons;
     for (const auto& n : nav) {
         QPushButton* b = button(QString::fromLatin1(n.name), QString::fromUtf8(n.caption), this);
+        navButtons.push_back(b);
         auto fn = n.fn;
         connect(b, &QPushButton::clicked, this, [this, fn] {
             try {
@@ -711,6 +714,17 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, int mode, const Context& c)
         });
         tools->addWidget(b);
     }
+    // the navigator's buttons follow the table as the shared navigator's do
+    const auto updateNav = [this, navButtons] {
+        using N = wb::shell::TDBNavigator;
+        const std::array<bool, N::Count> on = N::enabledButtons(m_source);
+        const int of[] = {N::First, N::Prior, N::Next, N::Last, N::Insert, N::Delete, N::Post, N::Cancel};
+        for (std::size_t i = 0; i < navButtons.size(); ++i)
+            navButtons[i]->setEnabled(on[std::size_t(of[i])]);
+    };
+    connect(m_source, &wb::shell::DataSource::dataChange, this, updateNav);
+    connect(m_source, &wb::shell::DataSource::stateChange, this, updateNav);
+    updateNav();
     tools->addStretch();
     QPushButton* suchen = button(QStringLiteral("btnSuchen"), QStringLiteral("Suchen"), this);
     QPushButton* interpol = button(QStringLiteral("btnInterpol"), QStringLiteral("Interpolieren"), this);

@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QDialog>
 #include <QPointer>
 #include <QLabel>
 #include <QMdiArea>
@@ -605,8 +606,18 @@ QWidget* TProjectOpener::OpenDBClick(int tag)
     if (!w)
         return nullptr;
     QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w);
-    if (!sub && m_main.mdiArea())
+    if (!sub && m_main.mdiArea()) {
         sub = m_main.mdiArea()->addSubWindow(w);
+        // the frame ends with the window it holds: its "Schließen" leaves no empty frame behind
+        QPointer<QMdiSubWindow> frame(sub);
+        const auto closeFrame = [frame] {
+            if (frame)
+                frame->close();
+        };
+        if (auto* d = qobject_cast<QDialog*>(w))
+            connect(d, &QDialog::finished, sub, closeFrame);
+        connect(w, &QObject::destroyed, sub, closeFrame);
+    }
     if (sub) {
         sub->setProperty(kCatalogueTag, tag);
         if (m_main.mdiArea() && !m_main.mdiArea()->subWindowList().contains(sub))

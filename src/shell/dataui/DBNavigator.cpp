@@ -58,7 +58,14 @@ QToolButton* TDBNavigator::button(int index) const
 
 void TDBNavigator::updateButtons()
 {
-    MemTable* t = m_source && m_source->showsData() ? m_source->dataSet() : nullptr;
+    const std::array<bool, Count> on = enabledButtons(m_source);
+    for (int i = 0; i < Count; ++i)
+        m_buttons[std::size_t(i)]->setEnabled(on[std::size_t(i)]);
+}
+
+std::array<bool, TDBNavigator::Count> TDBNavigator::enabledButtons(const DataSource* source)
+{
+    MemTable* t = source && source->showsData() ? source->dataSet() : nullptr;
     const bool active = t != nullptr;
     const bool edit = active && t->editing();
     const bool empty = !active || t->isEmpty();
@@ -69,8 +76,7 @@ void TDBNavigator::updateButtons()
     const std::array<bool, Count> on = {canMove && !bof, canMove && !bof, canMove && !bof, canMove && !eof, canMove && !eof,
                                         canMove && !eof, writable, writable, writable && !edit && !empty,
                                         writable && !edit && !empty, edit, edit, active && !edit};
-    for (int i = 0; i < Count; ++i)
-        m_buttons[std::size_t(i)]->setEnabled(on[std::size_t(i)]);
+    return on;
 }
 
 void TDBNavigator::click(int index)

@@ -26,6 +26,10 @@ public:
     // Runs a button as a click does (nothing when it is disabled).
     void click(int index);
     void updateButtons();
+    // Which buttons a navigator over the source offers now (by Button): moves on rows, delete
+    // and edit on a row, post and cancel while editing; none without data. Hand-built navigators
+    // of other windows follow the same rule.
+    static std::array<bool, Count> enabledButtons(const DataSource* source);
     // Rows moved by the page buttons.
     int pageSize = 10;
     std::function<void(const QString& text)> onError;

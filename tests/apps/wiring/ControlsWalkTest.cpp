@@ -333,10 +333,13 @@ QStringList clickable(QWidget* win, QStringList& named)
     return out;
 }
 
-// One click on the button of win: what came up, and whether win closed.
+// One click on the button of win: what came up, and whether win closed (an MDI child: its frame
+// too, a hidden window in a frame left standing is no closed window).
 QString clickAndSee(QWidget* win, const QString& name, QStringList& boxes, QStringList& crashed, bool& closed)
 {
     QPointer<QWidget> guard(win);
+    QPointer<QMdiSubWindow> frame(qobject_cast<QMdiSubWindow*>(win->parentWidget()));
+    const bool inFrame = frame;
     auto* b = win->findChild<QAbstractButton*>(name);
     closed = false;
     if (!b || !b->isEnabled())
@@ -366,7 +369,8 @@ QString clickAndSee(QWidget* win, const QString& name, QStringList& boxes, QStri
             }
     }
     e.boxes = boxes;
-    closed = !guard || !guard->isVisible();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closed = inFrame ? !frame || !frame->isVisible() : !guard || !guard->isVisible();
     QString text = e.text();
     if (closed)
         text = text == QStringLiteral("nichts") ? QStringLiteral("geschlossen") : text + QStringLiteral("; geschlossen");
