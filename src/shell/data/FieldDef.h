@@ -29,10 +29,13 @@ struct FieldDef {
     bool visible = true;
     FieldKind kind = FieldKind::Data;
     bool defaultToday = false; // a new row gets the current date (or date and time)
+    QString label;             // the caption a window shows the field under (messages name it so)
 
     bool isStored() const { return kind != FieldKind::Calculated; }
     bool isNumeric() const;
     bool isText() const { return type == FieldType::String || type == FieldType::Memo; }
+    // How messages name the field: its caption where a window gave one, else its name.
+    const QString& displayName() const { return label.isEmpty() ? name : label; }
 };
 
 // "string", "int32", ... (the names used by the schema files); throws EDatabaseError when unknown.

@@ -247,7 +247,7 @@ void Field::setAsInteger(qint64 v)
         const qint64 lo = d.type == FieldType::Int16 ? -32768 : (d.type == FieldType::Int64 ? INT64_MIN : -2147483648LL);
         const qint64 hi = d.type == FieldType::Int16 ? 32767 : (d.type == FieldType::Int64 ? INT64_MAX : 2147483647LL);
         if (v < lo || v > hi)
-            throw EDatabaseError(QStringLiteral("%1 ist kein gültiger Wert für das Feld '%2'").arg(v).arg(d.name));
+            throw EDatabaseError(QStringLiteral("%1 ist kein gültiger Wert für das Feld '%2'").arg(v).arg(d.displayName()));
         m_table->checkRange(m_index, double(v));
         Cell c;
         c.null = false;
@@ -1103,7 +1103,7 @@ bool MemTable::post()
     for (std::size_t f = 0; f < m_fields.size(); ++f) {
         const FieldDef& d = m_fields[f].def;
         if (d.required && d.isStored() && d.type != FieldType::AutoInc && m_buffer[std::size_t(m_col[f])].null)
-            throw EDatabaseError(QStringLiteral("Feld '%1' muss einen Wert haben.").arg(d.name));
+            throw EDatabaseError(QStringLiteral("Feld '%1' muss einen Wert haben.").arg(d.displayName()));
     }
     for (std::size_t f = 0; f < m_buffer.size(); ++f) {
         if (m_store->schema().field(int(f)).type != FieldType::AutoInc)
@@ -1289,7 +1289,7 @@ void MemTable::checkRange(int f, double v) const
     const bool high = d.maxValue && v > *d.maxValue;
     if (!low && !high)
         return;
-    QString msg = QStringLiteral("%1 ist kein gültiger Wert für das Feld '%2'. ").arg(germanNumber(v), d.name);
+    QString msg = QStringLiteral("%1 ist kein gültiger Wert für das Feld '%2'. ").arg(germanNumber(v), d.displayName());
     if (d.minValue && d.maxValue)
         msg += QStringLiteral("Der erlaubte Bereich ist %1 bis %2.").arg(germanNumber(*d.minValue), germanNumber(*d.maxValue));
     else if (d.maxValue)
@@ -1314,7 +1314,7 @@ void MemTable::assign(int f, Cell c)
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
         throw EDatabaseError(kNotEditing);
     if (d.readOnly || d.kind == FieldKind::Calculated)
-        throw EDatabaseError(QStringLiteral("Feld '%1' kann nicht geändert werden").arg(d.name));
+        throw EDatabaseError(QStringLiteral("Feld '%1' kann nicht geändert werden").arg(d.displayName()));
     m_buffer[col] = std::move(c);
     resetCalc();
     if (fs.onChange) {
@@ -1340,7 +1340,7 @@ void MemTable::setValue(int f, const QVariant& v)
     const FieldDef& d = m_fields[std::size_t(f)].def;
     const auto n = normaliseValue(d.type, v);
     if (!n)
-        throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger Wert für das Feld '%2'").arg(v.toString(), d.name));
+        throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger Wert für das Feld '%2'").arg(v.toString(), d.displayName()));
     QVariant val = *n;
     if (d.type == FieldType::String && d.size > 0 && val.isValid()) {
         const QString s = val.toString();

@@ -165,6 +165,7 @@ FieldBinder::Binding& FieldBinder::add(const QString& objectName, const QString&
     b->field = fieldName;
     Binding& ref = *b;
     m_bindings.push_back(std::move(b));
+    labelField(ref);
 
     auto changed = [this, &ref] { store(ref); };
     auto typed = [this, &ref] {
@@ -294,8 +295,22 @@ void FieldBinder::fillLookup(Binding& b)
 }
 
 
+void FieldBinder::labelField(const Binding& b)
+{
+    // the table's messages name the field as the form captions it (the first form that does),
+    // also on the table a source is given later (another variant's)
+    MemTable* t = m_source->dataSet();
+    const int f = t && b.widget ? t->fieldIndex(b.field) : -1;
+    if (f < 0 || !t->fieldDef(f).label.isEmpty())
+        return;
+    if (const QString caption = fieldCaption(b.widget, QString()); !caption.isEmpty())
+        t->fieldDef(f).label = caption;
+}
+
 void FieldBinder::refresh()
 {
+    for (const auto& b : m_bindings)
+        labelField(*b);
     MemTable* t = m_source->dataSet();
     const void* row = t ? static_cast<const void*>(t->currentRow()) : nullptr;
     for (auto& b : m_bindings) {
@@ -446,7 +461,7 @@ void FieldBinder::store(Binding& b)
     }
     try {
         if (t->fieldDef(t->fieldIndex(b.field)).readOnly || t->readOnly())
-            throw EDatabaseError(QStringLiteral("Feld '%1' kann nicht geändert werden.").arg(b.field));
+            throw EDatabaseError(QStringLiteral("Feld '%1' kann nicht geändert werden.").arg(fieldCaption(b.widget, b.field)));
         m_source->ensureEditMode();
         t->fieldByName(b.field).setValue(v);
         load(b); // the field's form of the value (cut, rounded)

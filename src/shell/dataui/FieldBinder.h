@@ -17,7 +17,8 @@
 // German ("2,75", "dd.MM.yyyy"); a null number or date shows an empty editor (NumberBox, IntBox,
 // a date edit's blank special value). A value the field refuses (range, read-only, no number)
 // puts the editor back to the field's value and is reported through valueRefused, naming the
-// field (the control's "wbCaption" property, else the field's name).
+// field (the control's "wbCaption" property, else the field's name); the table's own messages
+// (a required field left empty) name it by that caption too.
 #include "shell/dataext/DataSource.h"
 
 #include <QObject>
@@ -65,6 +66,8 @@ private:
     void fillLookup(Binding& b);
     // Shows a field the program wrote into the edited record.
     void showField(int field);
+    // Gives the bound field the control's caption for the table's messages.
+    void labelField(const Binding& b);
     void refuse(Binding& b, const QString& message);
     QString typedRefusal(const Binding& b, const QString& why) const;
     Binding& add(const QString& objectName, const QString& fieldName);

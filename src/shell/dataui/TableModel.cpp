@@ -221,10 +221,23 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
             l->fill();
             return l->names.value(v.toString());
         }
+        if (d.type == FieldType::Float && v.isValid() && !v.isNull())
+            if (const auto places = m_decimals.constFind(d.name.toCaseFolded()); places != m_decimals.cend()) {
+                // rounded to the field's places, trailing zeros dropped
+                const double rounded = std::round(v.toDouble() * std::pow(10.0, *places)) / std::pow(10.0, *places);
+                return germanCellText(d.type, rounded);
+            }
         if (d.type == FieldType::Float || d.type == FieldType::Date || d.type == FieldType::DateTime)
             return germanCellText(d.type, v);
     }
     return v;
+}
+
+void TableModel::setDecimals(const QString& field, int decimals)
+{
+    m_decimals.insert(field.toCaseFolded(), std::clamp(decimals, 0, 10));
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 void TableModel::setLookup(const QString& field, DataSource* list, const QString& keyField, const QString& listField)

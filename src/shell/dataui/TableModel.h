@@ -63,6 +63,9 @@ public:
     void setCaption(const QString& field, const QString& caption);
     // Whether a caption was set for the column (else it is headed with its field's name).
     bool hasCaption(int column) const;
+    // The number column of field shows at most decimals places (as its form's field does: 0,285,
+    // not 0,28461856; 20, not 20,000); editing keeps the stored value.
+    void setDecimals(const QString& field, int decimals);
 
     // The column of field shows listField of the list row whose keyField holds its value.
     void setLookup(const QString& field, DataSource* list, const QString& keyField, const QString& listField);
@@ -91,6 +94,7 @@ private:
     bool m_editing = false;
     std::vector<std::unique_ptr<Lookup>> m_lookups;
     QHash<QString, QString> m_captions; // field name -> column caption
+    QHash<QString, int> m_decimals;     // field name (case-folded) -> places shown
 };
 
 // Edits a TableModel's cells: numbers and dates as German text, lookups from their list.

@@ -342,6 +342,30 @@ TEST(TableModel, OfferedColumnsKeepTheirLayoutOverResets)
 
 // The offered columns stand in the order the grid's list gives (not the table's), and a head
 // longer than a column's default width is shown whole.
+// A number column given its form's places shows at most that many, rounded, without trailing
+// zeros; the stored value stays for editing; other columns as typed.
+TEST(TableModel, NumbersInTheirFieldsPlaces)
+{
+    MemTable t(gridSchema());
+    t.open();
+    const struct {
+        double uw;
+        const char* shown;
+    } cases[] = {{0.28461856, "0,285"}, {1.7499999701976776, "1,75"}, {2.0, "2"}, {0.0004, "0"}, {6.5, "6,5"}};
+    int id = 1;
+    for (const auto& c : cases)
+        addRow(t, id++, "x", c.uw);
+    DataSource src(&t);
+    TableModel m(&src);
+    m.setDecimals(QStringLiteral("uw"), 3);
+    const int col = m.columnOfField(QStringLiteral("Uw"));
+    ASSERT_GE(col, 0);
+    for (int r = 0; r < int(std::size(cases)); ++r) {
+        EXPECT_EQ(m.data(m.index(r, col)).toString(), QString::fromLatin1(cases[r].shown)) << r;
+        EXPECT_DOUBLE_EQ(m.data(m.index(r, col), Qt::EditRole).toDouble(), cases[r].uw) << r;
+    }
+}
+
 TEST(TableModel, OfferedColumnsInTheirOrderFitTheirHeads)
 {
     MemTable t(gridSchema());
@@ -522,6 +546,35 @@ TEST(FieldBinder, ProgramWritesShowBeforeThePost)
         enableControls(t);
         EXPECT_EQ(uw->text(), QStringLiteral("0,9"));
         t.post();
+    }
+}
+
+// The table's own refusals name a field by the caption its form shows (the internal name only
+// where no form captions it), also on a table the source is given later.
+TEST(FieldBinder, TableMessagesNameTheFieldByItsCaption)
+{
+    Schema s = gridSchema();
+    s.field(s.indexOf(QStringLiteral("Bauteilname"))).required = true;
+    MemTable t(s), other(s);
+    t.open();
+    other.open();
+    QWidget form;
+    auto* name = new QLineEdit(&form);
+    name->setObjectName(QStringLiteral("edtName"));
+    name->setProperty("wbCaption", QStringLiteral("&Bezeichnung"));
+    DataSource src(&t);
+    FieldBinder binder(&src, &form);
+    binder.bind(QStringLiteral("edtName"), QStringLiteral("Bauteilname"));
+    for (MemTable* table : {&t, &other}) {
+        src.setDataSet(table);
+        table->append();
+        try {
+            table->post();
+            ADD_FAILURE() << "posted without its name";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Feld 'Bezeichnung' muss einen Wert haben."));
+        }
+        table->cancel();
     }
 }
 

@@ -296,8 +296,8 @@ TEST(ResidentialWindow, NavigatorsAddRecordsWithTheirNameFocused)
     auto* aname = qobject_cast<QLineEdit*>(w->control("dbedtAufbau"));
     ASSERT_TRUE(aname);
     EXPECT_TRUE(aname->hasFocus());
-    aufbau->button(wb::shell::TDBNavigator::Post)->click(); // without its name: refused, still adding
-    EXPECT_EQ(env.boxes, QStringList{"Fehler: Feld 'Bauteilname' muss einen Wert haben."});
+    aufbau->button(wb::shell::TDBNavigator::Post)->click(); // without its name: refused naming its caption
+    EXPECT_EQ(env.boxes, QStringList{"Fehler: Feld 'Bezeichnung' muss einen Wert haben."});
     EXPECT_EQ(w->VariantTables(0)->AufbauTabelle->state(), wb::shell::DataSetState::Insert);
     aname->setText(QStringLiteral("Außenwand"));
     emit aname->textEdited(aname->text());
