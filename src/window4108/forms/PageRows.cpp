@@ -106,7 +106,8 @@ std::vector<TPageRow> build()
                     withCaptionName(fieldRow(D, "cxDBButtonEditBStrich", "BStrich", "B' [m]", 0, 99999, 2), "lblBStrich"),
                     idRow("dbedtID3")},
                    {{"gridFlaechenDBTableView1", "FlaechenDataSource"}}}},
-                 {{"btnBTKopieren", 'b'}, {"cxDBButtonEdit2", 'b'}, {"dbcbBTUTypisch", 'c'}, {"VariFlaechenPanel", 'p'}, {"VariAufbauPanel", 'p'},
+                 // "Fenster zuordnen" acts on the component shown here
+                 {{"btnBTKopieren", 'b'}, {"btnFensterZuord", 'b'}, {"cxDBButtonEdit2", 'b'}, {"dbcbBTUTypisch", 'c'}, {"VariFlaechenPanel", 'p'}, {"VariAufbauPanel", 'p'},
                   {"cxDBlcbBauteilnachweis", 'l'}, {"lblBauteilnachweis", 'l'}}});
     p.push_back({"TPFenster", "Fenster", 6, "", {}, {}, "PageControlFenster",
                  {{"FTabAufbau", "Aufbauten", "FAufbauDataSource",
@@ -123,7 +124,7 @@ std::vector<TPageRow> build()
                     lookup("dblcbFensterZugAufbau", "AufbauID", "Fensteraufbau", "FAufbauDataSource", "Bauteilname"),
                     idRow("dbedtID5")},
                    {{"GridFensterDBTableView1", "FensterDataSource"}}}},
-                 {{"btnFensterKopieren", 'b'}, {"btnFensterZuord", 'b'}, {"dbcbFUTypisch", 'c'}, {"VariFensterPanel", 'p'},
+                 {{"btnFensterKopieren", 'b'}, {"dbcbFUTypisch", 'c'}, {"VariFensterPanel", 'p'},
                   {"VariFAufbauPanel", 'p'}, {"cxDBlcbBauteilnachweisF", 'l'}, {"lblBauteilnachweisF", 'l'}}});
     p.push_back({"TPTechnik", "Technik", 8, "EnergieDataSource",
                  {fieldRow(T, "dbeEnergieBezeichnung", "Bezeichnung", "Bezeichnung"), idRow("dbedtID6")},

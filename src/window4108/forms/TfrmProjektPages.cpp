@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QPushButton>
@@ -87,6 +89,24 @@ QPushButton* captionedButton(QWidget* parent, const QString& name)
     }
     return b;
 }
+
+// Shows and hides a caption with the control it names.
+class TFollowVisibility : public QObject {
+public:
+    TFollowVisibility(QWidget* control, QWidget* caption) : QObject(control), m_caption(caption)
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (m_caption && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+            m_caption->setVisible(e->type() == QEvent::ShowToParent);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_caption;
+};
 
 QWidget* extra(QWidget* parent, const char* name, char kind)
 {
@@ -166,6 +186,10 @@ void TfrmProjekt::buildPages()
                                      QString::fromUtf8(l.listField));
                 }
             }
+            // numbers in the places their page's field shows
+            for (const wb::shell::FieldDescriptor& d : fields)
+                if (d.kind == wb::shell::DescriptorKind::DoubleSpin && !d.field.isEmpty())
+                    model->setDecimals(d.field, d.decimals);
             view->setModel(model);
             view->setItemDelegate(new wb::shell::TableDelegate(view));
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -230,8 +254,19 @@ void TfrmProjekt::buildPages()
             auto* strip = new QWidget(page);
             strip->setObjectName(QString::fromLatin1(row.name) + QStringLiteral("Optionen"));
             auto* sl = new QHBoxLayout(strip);
-            for (const auto& [name, kind] : row.extras)
-                sl->addWidget(extra(strip, name, kind));
+            for (const auto& [name, kind] : row.extras) {
+                QWidget* w = extra(strip, name, kind);
+                // a value display stands under its caption, shown and hidden with it
+                if (const QString caption = wb::window4108::controlCaption(w->objectName(), false);
+                    kind == 'l' && !caption.isEmpty()) {
+                    auto* l = new QLabel(caption, strip);
+                    l->setObjectName(w->objectName() + QStringLiteral("Caption"));
+                    l->setBuddy(w);
+                    new TFollowVisibility(w, l);
+                    sl->addWidget(l);
+                }
+                sl->addWidget(w);
+            }
             layout->addWidget(strip);
         }
         ProjektNotebook->addTab(page, QString::fromUtf8(row.caption));
@@ -288,8 +323,12 @@ void TfrmProjekt::buildPages()
             cxTreeListZonen = new QTreeWidget(page);
             cxTreeListZonen->setObjectName(QStringLiteral("cxTreeListZonen"));
             cxTreeListZonen->setColumnCount(5);
-            cxTreeListZonen->setHeaderLabels({QStringLiteral("Zonen"), QStringLiteral("Ve"), QStringLiteral("V"),
-                                              QStringLiteral("An"), QStringLiteral("Info")});
+            const QStringList heads = {QStringLiteral("Zonen"), QStringLiteral("Ve"), QStringLiteral("V"),
+                                       QStringLiteral("An"), QStringLiteral("Info")};
+            cxTreeListZonen->setHeaderLabels(heads);
+            // the columns' names in the stored layout: the heads show the sums the tree writes into them
+            for (int c = 0; c < int(heads.size()); ++c)
+                cxTreeListZonen->headerItem()->setData(c, Qt::UserRole, heads[c]);
             layout->addWidget(cxTreeListZonen, 1);
             connect(cxTreeListZonen, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it) {
                 if (!it || it->data(1, Qt::UserRole).toInt() != 1)

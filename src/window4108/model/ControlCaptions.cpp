@@ -82,6 +82,9 @@ const TCaptionRow kFields[] = {
     {"dbedtAncZone", "Anc [m²]"},
     {"dbedtAk", "Ak [m²]"},
     {"cxDBButtonEditBBoden", "B' [m]"},
+    // the zone's computed air volume and usable area beside the inputs the rules leave out
+    {"cbedtV", "V [m³]"},
+    {"cbedtAn", "An [m²]"},
     {"dbcbWBZuschlag", "Wärmebrückenzuschlag"},
     {"dbcbCWirk", "wirksame Wärmespeicherfähigkeit"},
     // components

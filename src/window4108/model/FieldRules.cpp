@@ -1,5 +1,7 @@
 #include "window4108/model/FieldRules.h"
 
+#include "shell/base/GermanLocale.h"
+
 #include "shell/core/FormNames.h"
 
 #include <cmath>
@@ -143,7 +145,9 @@ const std::vector<TLabelFlag>& labelFlags()
 namespace {
 QString oneDecimal(double v)
 {
-    return QString::number(v, 'f', 1);
+    QLocale de = wb::germanLocale();
+    de.setNumberOptions(QLocale::OmitGroupSeparator);
+    return de.toString(v, 'f', 1); // German whatever the system's locale
 }
 } // namespace
 

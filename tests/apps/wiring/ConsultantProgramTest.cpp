@@ -7,6 +7,7 @@
 #include "shell/base/GermanLocale.h"
 #include "shell/datamodule/TData.h"
 #include "shell/dataui/DBNavigator.h"
+#include "shell/dataui/TableModel.h"
 #include "shell/editor/LexSuch.h"
 #include "shell/mainwin/MainCommands.h"
 #include "support/KeyTyping.h"
@@ -18,6 +19,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -201,6 +205,41 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
     c.navigate(3, TDBNavigator::Post);
     EXPECT_DOUBLE_EQ(s.FensterTabelle->fieldByName("Uw").asFloat(), 1.3);
 
+    // "Fenster zuordnen" beside the components, the wall chosen in their grid: the wall's window
+    // on the right
+    {
+        auto* grid = c.get<QTableView>("gridFlaechenDBTableView1");
+        ASSERT_TRUE(grid);
+        wbtest::revealAndFocus(grid);
+        auto* m = qobject_cast<TableModel*>(grid->model());
+        ASSERT_TRUE(m);
+        const int col = m->columnOfField(QStringLiteral("Bauteilname"));
+        int row = -1;
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, col).data().toString() == QStringLiteral("Wand Süd"))
+                row = r;
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(m->index(row, col)).center());
+        EXPECT_EQ(s.FlaechenTabelle->fieldByName("Bauteilname").asString(), QStringLiteral("Wand Süd"));
+        QStringList left, right;
+        TfrmProjekt::modalAnswer() = [&](QDialog& d) {
+            for (const char* name : {"lstLeft", "lstRight"})
+                if (auto* l = d.findChild<QListWidget*>(QString::fromLatin1(name)))
+                    for (int i = 0; i < l->count(); ++i)
+                        (name[3] == 'L' ? left : right) << l->item(i)->text();
+            return int(QDialog::Accepted);
+        };
+        auto* zuord = c.get<QAbstractButton>("btnFensterZuord");
+        ASSERT_TRUE(zuord);
+        auto* page = c.w->findChild<QWidget*>(QStringLiteral("TPBauteile"));
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->isAncestorOf(zuord)) << "on the components' page";
+        c.click("btnFensterZuord");
+        TfrmProjekt::modalAnswer() = nullptr;
+        EXPECT_EQ(right, QStringList{QStringLiteral("Fenster Süd")}) << c.prog.boxText();
+        EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+    }
+
     // the default plant of the plant assistant, walked to its end with the mouse
     TfrmProjekt::dialogAnswer() = [](QDialog& d) {
         auto* a = dynamic_cast<wb::window4108::TfrmAnlagenAssistent*>(&d);
@@ -221,3 +260,93 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
     EXPECT_TRUE(refusals.isEmpty()) << refusals.join("\n").toStdString();
 }
 
+// A project saved, closed and opened again: the zone tree's columns in their order, the values as
+// typed, nothing modified (no question on closing); the main window's title names no closed
+// project.
+TEST(ConsultantProgram, ReopenedProjectIsAsSaved)
+{
+    Consultant c;
+    ASSERT_TRUE(c.start()) << c.prog.boxText();
+    int asked = 0;
+    TfrmProjekt::closeAnswer() = [&](const QString&) {
+        ++asked;
+        return int(QMessageBox::No);
+    };
+    const auto reset = qScopeGuard([] { TfrmProjekt::closeAnswer() = nullptr; });
+    // typed, and shown in their fields' places
+    const struct {
+        const char* name;
+        const char* text;
+        const char* shown;
+    } typed[] = {{"dbedtHG", "2,75", "2,75"}, {"dbceZoneVolumen", "412,5", "412,50"}, {"dbedZTemp", "19,5", "19,5"}};
+    for (const auto& t : typed)
+        c.type(t.name, QString::fromUtf8(t.text));
+    c.w->model().PostAllTables();
+    // the tree's columns in their shown order
+    const auto heads = [](TfrmProjekt& w) {
+        QList<int> out;
+        QHeaderView* h = w.cxTreeListZonen->header();
+        for (int v = 0; v < h->count(); ++v)
+            out << h->logicalIndex(v);
+        return out;
+    };
+    c.w->RunCommand(QStringLiteral("mmPrjZonen"), 0);
+    c.w->cxTreeListZonen->header()->moveSection(4, 1); // "Info" moved beside the names
+    const QList<int> saved = heads(*c.w);
+    ASSERT_EQ(saved, (QList<int>{0, 4, 1, 2, 3}));
+    const QString file = c.prog.tmp.file("Haus Müller.prj");
+    c.w->model().SetFileName(file);
+    c.main->commands()->action(QStringLiteral("btnSave"))->trigger();
+    ASSERT_FALSE(c.w->model().Modified()) << c.prog.boxText();
+    c.w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(c.main->windowTitle(), QStringLiteral("ZAM Warmbau 18"));
+
+    auto* opener = wb::project::TProjectOpener::of(*c.main);
+    ASSERT_TRUE(opener);
+    c.w = qobject_cast<TfrmProjekt*>(opener->OpenProjectFile(file));
+    ASSERT_TRUE(c.w) << c.prog.boxText();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(c.w->model().Modified());
+    c.w->RunCommand(QStringLiteral("mmPrjZonen"), 0);
+    EXPECT_EQ(heads(*c.w), saved);
+    for (const auto& t : typed) {
+        QWidget* e = c.get(t.name);
+        ASSERT_TRUE(e) << t.name;
+        auto* line = qobject_cast<QLineEdit*>(e);
+        if (!line)
+            line = e->findChild<QLineEdit*>();
+        ASSERT_TRUE(line) << t.name;
+        EXPECT_EQ(line->text(), QString::fromUtf8(t.shown)) << t.name;
+    }
+    for (int i = 0; i < c.w->ProjektNotebook->count(); ++i) { // every page looked at
+        c.w->ProjektNotebook->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        for (auto* sub : c.w->ProjektNotebook->widget(i)->findChildren<QTabWidget*>())
+            for (int k = 0; k < sub->count(); ++k)
+                sub->setCurrentIndex(k);
+    }
+    EXPECT_FALSE(c.w->model().Modified()) << "only looked at";
+    c.w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 0) << "a project only opened is not saved on closing";
+    EXPECT_EQ(c.main->windowTitle(), QStringLiteral("ZAM Warmbau 18"));
+
+    // opened twice, maximized, the program quit: no question, no closed project in the title
+    for (int i = 0; i < 2; ++i) {
+        c.w = qobject_cast<TfrmProjekt*>(opener->OpenProjectFile(file));
+        ASSERT_TRUE(c.w) << c.prog.boxText();
+        c.w->showMaximized();
+        QCoreApplication::processEvents();
+        c.w->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.main->windowTitle(), QStringLiteral("ZAM Warmbau 18")) << i;
+    }
+    c.w = qobject_cast<TfrmProjekt*>(opener->OpenProjectFile(file));
+    ASSERT_TRUE(c.w);
+    QCoreApplication::processEvents();
+    c.main->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 0) << "a project only opened is not saved on quitting";
+}

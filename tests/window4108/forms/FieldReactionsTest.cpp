@@ -251,8 +251,23 @@ TEST_F(ResidentialFields, ZoneHintsFollowTheVolume)
     ASSERT_TRUE(ve);
     ve->setValue(300);
     w->ooChange(nullptr);
-    EXPECT_EQ(qobject_cast<QLabel*>(w->control(QStringLiteral("cbedtV")))->text(), QStringLiteral("240.0"));
-    EXPECT_EQ(qobject_cast<QLabel*>(w->control(QStringLiteral("cbedtAn")))->text(), QStringLiteral("96.0"));
+    EXPECT_EQ(qobject_cast<QLabel*>(w->control(QStringLiteral("cbedtV")))->text(), QStringLiteral("240,0"));
+    EXPECT_EQ(qobject_cast<QLabel*>(w->control(QStringLiteral("cbedtAn")))->text(), QStringLiteral("96,0"));
+    // each stands under its caption, shown and hidden with it
+    const auto captionOf = [&](const char* name) {
+        return qobject_cast<QLabel*>(w->control(QString::fromLatin1(name) + QStringLiteral("Caption")));
+    };
+    for (const auto& [name, caption] : {std::pair{"cbedtV", "V [m³]"}, std::pair{"cbedtAn", "An [m²]"}}) {
+        QLabel* c = captionOf(name);
+        ASSERT_TRUE(c) << name;
+        EXPECT_EQ(c->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(c->buddy(), w->control(QString::fromLatin1(name)));
+        EXPECT_EQ(c->isHidden(), w->control(QString::fromLatin1(name))->isHidden()) << name;
+    }
+    w->control(QStringLiteral("cbedtAn"))->hide(); // as the area rule hides it
+    EXPECT_TRUE(captionOf("cbedtAn")->isHidden());
+    w->control(QStringLiteral("cbedtAn"))->show();
+    EXPECT_FALSE(captionOf("cbedtAn")->isHidden());
     w->State.Config.setInt32(wb::window4108::TConfigBlock::oAirVolume, 3);
     w->ooChange(nullptr);
     EXPECT_TRUE(qobject_cast<QLabel*>(w->control(QStringLiteral("cbedtV")))->text().isEmpty());

@@ -2,6 +2,8 @@
 // check boxes, Fc values, lock, PV gains, command refusals, filters and help contexts.
 #include "window4108/model/FieldRules.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace wb::window4108;
@@ -51,10 +53,13 @@ TEST(FieldRules, ZoneHints)
         const char* v;
         const char* an;
     } cases[] = {
-        {"300", 2, 2.75, "240.0", "96.0"}, {"300", 2, 4, "240.0", "63.0"}, {"300", 2, 6, "240.0", "96.0"},
-        {"300", 3, 2.75, "", "96.0"},      {"300", 1, 2.5, "228.0", "96.0"}, {"300", 1, 2, "228.0", "96.0"},
-        {"  ", 1, 2.75, "", ""},           {"300", 2, 5, "240.0", "48.0"},
+        {"300", 2, 2.75, "240,0", "96,0"}, {"300", 2, 4, "240,0", "63,0"}, {"300", 2, 6, "240,0", "96,0"},
+        {"300", 3, 2.75, "", "96,0"},      {"300", 1, 2.5, "228,0", "96,0"}, {"300", 1, 2, "228,0", "96,0"},
+        {"  ", 1, 2.75, "", ""},           {"300", 2, 5, "240,0", "48,0"},    {"4565,5", 1, 2.75, "3469,8", "1461,0"},
     };
+    // German under any default locale (the labels stood with a decimal point under LANG=C)
+    QLocale::setDefault(QLocale::c());
+    const auto reset = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
     for (const auto& c : cases) {
         const TZoneHints h = zoneHints(QString::fromLatin1(c.ve), c.rule, c.hg);
         EXPECT_EQ(h.V, QString::fromLatin1(c.v)) << c.ve << " " << c.rule << " " << c.hg;
