@@ -1,7 +1,9 @@
 #include "components/forms/KlimaForms.h"
 
 #include "components/catalogue/DialogRules.h"
+#include "shell/app/MessageBoxes.h"
 #include "shell/base/ResourcePaths.h"
+#include "shell/core/FormRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,6 +121,9 @@ DialogHooks& dialogHooks()
         [](QWidget* parent, QPrinter& printer) {
             QPrintDialog d(&printer, parent);
             return d.exec() == QDialog::Accepted;
+        },
+        [](QWidget* parent, const QString& text) {
+            wb::shell::messageBox(parent, QMessageBox::Information, u("Hinweis"), text);
         },
     };
     return hooks;
@@ -549,12 +554,33 @@ void TfrmKarte::resizeEvent(QResizeEvent* e)
         updateView();
 }
 
+QString TfrmKarte::notSuppliedText()
+{
+    return wb::shell::notAvailableText(u("Die Karte der Klimaregionen")) + u(" Ihre Bilder werden nicht mitgeliefert.");
+}
+
+int TfrmKarte::exec()
+{
+    if (m_base.isNull()) {
+        m_reported = true;
+        if (dialogHooks().notice)
+            dialogHooks().notice(parentWidget(), notSuppliedText());
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
 void TfrmKarte::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     updateView();
-    if (!m_missing.isEmpty() && !m_reported) {
-        m_reported = true;
+    if (m_missing.isEmpty() || m_reported)
+        return;
+    m_reported = true;
+    if (m_base.isNull()) {
+        if (dialogHooks().notice)
+            dialogHooks().notice(this, notSuppliedText());
+    } else { // an overlay of a supplied map is missing
         dialogHooks().error(this, u("Die Bilddatei \"%1\" wurde nicht gefunden.").arg(m_missing.join(u("\", \""))));
     }
 }

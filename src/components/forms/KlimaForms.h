@@ -28,6 +28,7 @@ struct DialogHooks {
     std::function<bool(QWidget* parent, const QString& question)> confirm;
     std::function<void(QWidget* parent, const QString& text)> error;
     std::function<bool(QWidget* parent, QPrinter& printer)> print; // the print dialog
+    std::function<void(QWidget* parent, const QString& text)> notice; // "Hinweis"
 };
 // The program's hooks (standard dialogs); tests replace members.
 DialogHooks& dialogHooks();
@@ -108,6 +109,9 @@ public:
     void printTo(QPrinter& printer) const;
     void print();
     QStringList missingPictures() const { return m_missing; }
+    // Without its base map (the pictures are not supplied) the map is not shown: a notice says so.
+    int exec() override;
+    static QString notSuppliedText();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

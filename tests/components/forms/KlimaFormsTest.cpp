@@ -238,12 +238,30 @@ TEST(Karte, ModesButtonsMissingPicturesAndPrint)
     k.printTo(printer);
     EXPECT_GT(QFileInfo(dir.file("karte.pdf")).size(), 500);
 
-    // pictures that are not there: the window says which
+    // an overlay missing beside the map: the window says which
+    wbtest::TempDir half;
+    QDir().mkpath(half.file("BMP"));
+    {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        ASSERT_TRUE(img.save(half.file("BMP/brd.gif"), "PNG"));
+    }
+    TfrmKarte partial(nullptr, half.path());
+    partial.show();
+    ASSERT_EQ(hooks.errors.size(), 1);
+    EXPECT_TRUE(hooks.errors[0].contains("BMP/klima4.png"));
+
+    // no map supplied: a notice as for the other functions not there, in German, no file names;
+    // opened from a button it is not shown at all
+    QStringList notices;
+    dialogHooks().notice = [&](QWidget*, const QString& t) { notices << t; };
     wbtest::TempDir none;
     TfrmKarte empty(nullptr, none.path());
-    empty.show();
-    ASSERT_EQ(hooks.errors.size(), 1);
-    EXPECT_TRUE(hooks.errors[0].contains("BMP/brd.gif"));
+    EXPECT_EQ(empty.exec(), int(QDialog::Rejected));
+    EXPECT_FALSE(empty.isVisible());
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0], QStringLiteral("Die Karte der Klimaregionen ist nicht verfügbar. Ihre Bilder werden nicht mitgeliefert."));
+    EXPECT_EQ(hooks.errors.size(), 1) << "no file names";
     EXPECT_TRUE(empty.composed().isNull());
 }
 
