@@ -7,6 +7,9 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <libxml/parser.h>
@@ -177,13 +180,156 @@ struct SchemaFree {
     void operator()(xmlDocPtr p) const { xmlFreeDoc(p); }
 };
 
+// The bounds and choices the schema gives an entry's value, by entry name (the types named by
+// elements, and the types written inside them).
+struct TEntryRule {
+    QString min, max;
+    bool minExclusive = false, maxExclusive = false;
+    QStringList choices;
+    QString fractionDigits;
+};
+
+QHash<QString, TEntryRule> entryRules(const QString& schemaFile)
+{
+    QHash<QString, TEntryRule> byType, byElement;
+    QHash<QString, QString> typeOf;
+    QFile f(schemaFile);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 4 * 1024 * 1024)
+        return {};
+    QXmlStreamReader x(&f);
+    QStringList elements; // the open elements' names
+    QString simpleType;   // the named simple type being read
+    TEntryRule current;
+    bool inRestriction = false;
+    while (!x.atEnd() && x.readNext() != QXmlStreamReader::Invalid) {
+        const QStringView n = x.name();
+        if (x.isStartElement()) {
+            const QString name = x.attributes().value(QStringLiteral("name")).toString();
+            if (n == QLatin1String("element")) {
+                elements << name;
+                if (const QString t = x.attributes().value(QStringLiteral("type")).toString(); !t.isEmpty())
+                    typeOf.insert(name, t);
+            } else if (n == QLatin1String("simpleType")) {
+                simpleType = name;
+            } else if (n == QLatin1String("restriction")) {
+                inRestriction = true;
+                current = {};
+            } else if (inRestriction) {
+                const QString v = x.attributes().value(QStringLiteral("value")).toString();
+                if (n == QLatin1String("minInclusive") || n == QLatin1String("minExclusive")) {
+                    current.min = v;
+                    current.minExclusive = n == QLatin1String("minExclusive");
+                } else if (n == QLatin1String("maxInclusive") || n == QLatin1String("maxExclusive")) {
+                    current.max = v;
+                    current.maxExclusive = n == QLatin1String("maxExclusive");
+                } else if (n == QLatin1String("enumeration")) {
+                    current.choices << v;
+                } else if (n == QLatin1String("fractionDigits")) {
+                    current.fractionDigits = v;
+                }
+            }
+        } else if (x.isEndElement()) {
+            if (n == QLatin1String("restriction")) {
+                inRestriction = false;
+                if (!simpleType.isEmpty())
+                    byType.insert(simpleType, current);
+                else if (!elements.isEmpty())
+                    byElement.insert(elements.last(), current);
+            } else if (n == QLatin1String("simpleType")) {
+                simpleType.clear();
+            } else if (n == QLatin1String("element") && !elements.isEmpty()) {
+                elements.removeLast();
+            }
+        }
+    }
+    for (auto it = typeOf.cbegin(); it != typeOf.cend(); ++it)
+        if (!byElement.contains(it.key()) && byType.contains(it.value()))
+            byElement.insert(it.key(), byType.value(it.value()));
+    return byElement;
+}
+
+QString decimalComma(QString v)
+{
+    return v.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The allowed values of an entry in words ("1 bis 5", "mindestens 0", "einer von …").
+QString allowedText(const TEntryRule& r)
+{
+    if (!r.choices.isEmpty())
+        return QStringLiteral("einer der Werte \"%1\"").arg(r.choices.join(QStringLiteral("\", \"")));
+    const QString lo = decimalComma(r.min), hi = decimalComma(r.max);
+    if (!r.min.isEmpty() && !r.max.isEmpty() && !r.minExclusive && !r.maxExclusive)
+        return QStringLiteral("%1 bis %2").arg(lo, hi);
+    QStringList parts;
+    if (!r.min.isEmpty())
+        parts << (r.minExclusive ? QStringLiteral("größer als %1") : QStringLiteral("mindestens %1")).arg(lo);
+    if (!r.max.isEmpty())
+        parts << (r.maxExclusive ? QStringLiteral("kleiner als %1") : QStringLiteral("höchstens %1")).arg(hi);
+    return parts.join(QStringLiteral(" und "));
+}
+
+// A finding of the schema check in German: which entry, its value and what is allowed (the
+// validator's own English text is never shown).
+QString germanFinding(const xmlError* e, const QHash<QString, TEntryRule>& rules)
+{
+    const QString m = QString::fromUtf8(e->message ? e->message : "").trimmed();
+    QString entry;
+    if (const QRegularExpressionMatch em = QRegularExpression(QStringLiteral("^Element '([^']+)'")).match(m); em.hasMatch())
+        entry = em.captured(1);
+    else if (e->node && static_cast<xmlNodePtr>(e->node)->name)
+        entry = QString::fromUtf8(reinterpret_cast<const char*>(static_cast<xmlNodePtr>(e->node)->name));
+    const QString value = [&] {
+        const QRegularExpressionMatch vm = QRegularExpression(QStringLiteral("[Tt]he value '([^']*)'|'([^']*)' is not a valid value")).match(m);
+        return vm.hasMatch() ? (vm.captured(1).isEmpty() ? vm.captured(2) : vm.captured(1)) : QString();
+    }();
+    const TEntryRule rule = rules.value(entry);
+    const QString what = QStringLiteral("Der Eintrag \"%1\"").arg(entry);
+    QString text;
+    if (m.contains(QLatin1String("[facet 'minInclusive']")) || m.contains(QLatin1String("[facet 'maxInclusive']"))
+        || m.contains(QLatin1String("[facet 'minExclusive']")) || m.contains(QLatin1String("[facet 'maxExclusive']"))
+        || m.contains(QLatin1String("[facet 'enumeration']"))) {
+        const QString allowed = allowedText(rule);
+        text = QStringLiteral("%1 hat den Wert \"%2\"").arg(what, decimalComma(value));
+        text += allowed.isEmpty() ? QStringLiteral(", der nicht erlaubt ist.") : QStringLiteral("; erlaubt ist %1.").arg(allowed);
+    } else if (m.contains(QLatin1String("[facet 'fractionDigits']"))) {
+        text = QStringLiteral("%1 hat den Wert \"%2\" mit zu vielen Nachkommastellen; erlaubt sind höchstens %3.")
+                   .arg(what, decimalComma(value), rule.fractionDigits.isEmpty() ? QStringLiteral("die des Schemas") : rule.fractionDigits);
+    } else if (m.contains(QLatin1String("[facet 'pattern']"))) {
+        text = QStringLiteral("%1 hat den Wert \"%2\", der nicht die vorgeschriebene Form hat.").arg(what, value);
+    } else if (m.contains(QLatin1String("is not a valid value of the"))) {
+        const QString allowed = allowedText(rule);
+        text = allowed.isEmpty() ? QStringLiteral("%1 hat den Wert \"%2\", der kein gültiger Wert ist.").arg(what, value)
+                                 : QStringLiteral("%1 hat den Wert \"%2\"; erlaubt ist %3.").arg(what, decimalComma(value), allowed);
+    } else if (m.contains(QLatin1String("Missing child element"))) {
+        const QRegularExpressionMatch xm = QRegularExpression(QStringLiteral("Expected is \\( ?([^ )]+)")).match(m);
+        text = QStringLiteral("Im Eintrag \"%1\" fehlt der Eintrag \"%2\".").arg(entry, xm.captured(1));
+    } else if (m.contains(QLatin1String("is not expected"))) {
+        const QRegularExpressionMatch xm = QRegularExpression(QStringLiteral("Expected is \\( ?([^ ,)]+)")).match(m);
+        text = xm.hasMatch() ? QStringLiteral("An der Stelle des Eintrags \"%1\" wird der Eintrag \"%2\" erwartet.").arg(entry, xm.captured(1))
+                             : QStringLiteral("%1 ist an dieser Stelle nicht vorgesehen.").arg(what);
+    } else {
+        text = QStringLiteral("%1 entspricht nicht dem Schema.").arg(what);
+    }
+    return QStringLiteral("Zeile %1: %2").arg(e->line).arg(text);
+}
+
+struct TFindings {
+    QStringList* out;
+    QHash<QString, TEntryRule> rules;
+    QString last; // the finding before: a value's type check repeats its facet's
+};
+
 void collect(void* ctx, const xmlError* e)
 {
-    auto* out = static_cast<QStringList*>(ctx);
-    if (!e || !out)
+    auto* f = static_cast<TFindings*>(ctx);
+    if (!e || !f || !f->out)
         return;
-    QString text = QString::fromUtf8(e->message ? e->message : "").trimmed();
-    out->append(QStringLiteral("Zeile %1: %2").arg(e->line).arg(text));
+    const QString text = germanFinding(e, f->rules);
+    if (text == f->last)
+        return;
+    f->last = text;
+    f->out->append(text);
 }
 
 // the structured error handler of libxml2
@@ -216,7 +362,8 @@ bool ValidateDibtControlFile(const QString& file, QStringList* findings, const Q
         out << QStringLiteral("Das Schema der Kontrolldatei kann nicht gelesen werden.");
         return false;
     }
-    xmlSchemaSetParserStructuredErrors(pc.get(), &collectAny, &out);
+    TFindings found{&out, entryRules(QFile::decodeName(xsd))};
+    xmlSchemaSetParserStructuredErrors(pc.get(), &collectAny, &found);
     std::unique_ptr<xmlSchema, SchemaFree> s(xmlSchemaParse(pc.get()));
     if (!s) {
         out << QStringLiteral("Das Schema der Kontrolldatei \"%1\" ist nicht lesbar.").arg(QString::fromLocal8Bit(xsd));
@@ -238,12 +385,11 @@ bool ValidateDibtControlFile(const QString& file, QStringList* findings, const Q
     if (!doc) {
         const xmlError* e = xmlGetLastError();
         out << QStringLiteral("Die Kontrolldatei \"%1\" ist kein lesbares XML%2")
-                   .arg(file, e && e->message ? QStringLiteral(": ") + QString::fromUtf8(e->message).trimmed()
-                                              : QStringLiteral("."));
+                   .arg(file, e ? QStringLiteral(" (Fehler in Zeile %1).").arg(e->line) : QStringLiteral("."));
         return false;
     }
     std::unique_ptr<xmlSchemaValidCtxt, SchemaFree> vc(xmlSchemaNewValidCtxt(s.get()));
-    xmlSchemaSetValidStructuredErrors(vc.get(), &collectAny, &out);
+    xmlSchemaSetValidStructuredErrors(vc.get(), &collectAny, &found);
     const int rc = xmlSchemaValidateDoc(vc.get(), doc.get());
     if (rc != 0 && out.isEmpty())
         out << QStringLiteral("Die Kontrolldatei entspricht nicht dem Schema.");

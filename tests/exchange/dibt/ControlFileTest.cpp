@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace wb::exchange;
@@ -141,6 +142,51 @@ TEST(DibtControlFile, MissingOrWrongElementFailsWithEachFindingLogged)
                                       [&](int level, const QString& t) { log << QString::number(level) + t; }));
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.front().startsWith(QStringLiteral("3Kontrolldatei: Zeile ")));
+}
+
+// A wrong entry is told in German: which entry, its value and what is allowed; none of the
+// validator's own English words.
+TEST(DibtControlFile, FindingsNameTheEntryItsValueAndTheAllowedValues)
+{
+    wbtest::TempDir tmp;
+    const QString file = tmp.file(QStringLiteral("EAW.xml"));
+    ASSERT_TRUE(WriteDIBtControlFile(wbtest::officeData(), QStringLiteral("BE-2026-000000042"), false, file, false));
+    const QString good = readText(file);
+    const auto replaced = [&](const char* pattern, const char* by) {
+        return QString(good).replace(QRegularExpression(QString::fromUtf8(pattern)), QString::fromUtf8(by));
+    };
+    const struct {
+        const char* what;
+        QString text;
+        QString finding;
+    } cases[] = {
+        {"below the range", replaced("<Ausstellungsanlass>\\d+</Ausstellungsanlass>", "<Ausstellungsanlass>0</Ausstellungsanlass>"),
+         QStringLiteral("Der Eintrag \"Ausstellungsanlass\" hat den Wert \"0\"; erlaubt ist 1 bis 5.")},
+        {"above the range", replaced("<Waermeerzeuger-Baujahr>\\d+</Waermeerzeuger-Baujahr>", "<Waermeerzeuger-Baujahr>2101</Waermeerzeuger-Baujahr>"),
+         QStringLiteral("Der Eintrag \"Waermeerzeuger-Baujahr\" hat den Wert \"2101\"; erlaubt ist 0 bis 2100.")},
+        {"not a choice", replaced("<Gebaeudeart>\\w+</Gebaeudeart>", "<Gebaeudeart>Halle</Gebaeudeart>"),
+         QStringLiteral("Der Eintrag \"Gebaeudeart\" hat den Wert \"Halle\"; erlaubt ist einer der Werte \"Wohngebaeude\", \"Nichtwohngebaeude\".")},
+        {"wrong form", replaced("BE-2026-000000042", "BE-2026-42"),
+         QStringLiteral("Der Eintrag \"Registriernummer\" hat den Wert \"BE-2026-42\", der nicht die vorgeschriebene Form hat.")},
+        {"missing", replaced("\\s*<Energietraeger>2</Energietraeger>", ""), QStringLiteral("wird der Eintrag \"Energietraeger\" erwartet.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text.toUtf8());
+        f.close();
+        QStringList findings;
+        EXPECT_FALSE(ValidateDibtControlFile(file, &findings));
+        ASSERT_FALSE(findings.isEmpty());
+        EXPECT_TRUE(findings[0].contains(c.finding)) << findings[0].toStdString();
+        for (const QString& line : findings) {
+            EXPECT_TRUE(line.startsWith(QStringLiteral("Zeile "))) << line.toStdString();
+            for (const char* english : {"facet", "value", "Element '", "expected", "Expected"})
+                EXPECT_FALSE(line.contains(QLatin1String(english))) << line.toStdString();
+        }
+        EXPECT_EQ(findings.size(), QSet<QString>(findings.begin(), findings.end()).size()) << "each once";
+    }
 }
 
 TEST(DibtControlFile, ElementRulesOfThePlant)
