@@ -257,45 +257,6 @@ QHash<QString, QHash<QString, int>> CaptionRowsOfContract(const QByteArray& csv)
     return out;
 }
 
-// Paragraph styles of a style sheet ("name { font-family: …; font-size: 9pt; font-weight: bold; }",
-// names with blanks in double quotes) that doc does not have yet.
-void LoadStyleSheet(RichDocument& doc, const QString& cssText)
-{
-    static const QRegularExpression comment(QStringLiteral("/\\*.*?(\\*/|$)"), QRegularExpression::DotMatchesEverythingOption);
-    const QString css = QString(cssText).remove(comment);
-    static const QRegularExpression rule(QStringLiteral("(\"([^\"]+)\"|([^\\s{}\"/*]+))\\s*\\{([^}]*)\\}"));
-    int next = 0;
-    for (const ParagraphStyle& s : doc.styles)
-        next = std::max(next, s.index + 1);
-    for (auto it = rule.globalMatch(css); it.hasNext();) {
-        const auto m = it.next();
-        const QString name = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
-        if (doc.styles.size() >= 1000)
-            return;  // more styles than a report has: the rest is ignored
-        bool known = false;
-        for (const ParagraphStyle& s : doc.styles)
-            known = known || s.name == name;
-        if (known)
-            continue;
-        ParagraphStyle st;
-        st.name = name;
-        st.index = next++;
-        for (const QString& decl : m.captured(4).split(u';', Qt::SkipEmptyParts)) {
-            const QString key = decl.section(u':', 0, 0).trimmed().toLower();
-            const QString value = decl.section(u':', 1).trimmed();
-            if (key == QLatin1String("font-family"))
-                st.charFormat.setFontFamilies({value});
-            else if (key == QLatin1String("font-size"))
-                st.charFormat.setFontPointSize(std::clamp(QString(value).remove(QStringLiteral("pt")).trimmed().toDouble(), 1.0, 400.0));
-            else if (key == QLatin1String("font-weight") && value == QLatin1String("bold"))
-                st.charFormat.setFontWeight(QFont::Bold);
-            else if (key == QLatin1String("font-style") && value == QLatin1String("italic"))
-                st.charFormat.setFontItalic(true);
-        }
-        doc.styles.append(st);
-    }
-}
-
 namespace {
 
 void dropDefaults(QTextTable* t)

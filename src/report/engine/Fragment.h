@@ -34,9 +34,8 @@ bool BuildFragment(const QByteArray& xml, wb::shell::richtext::RichDocument& out
 // rows;firstDataRow;preparedRows"): fragment name → table name → first data row.
 QHash<QString, QHash<QString, int>> CaptionRowsOfContract(const QByteArray& csv);
 
-// The paragraph styles of a style sheet ("name { font-family: …; font-size: 9pt; font-weight:
-// bold; font-style: italic; }", names with blanks in double quotes) that doc does not have yet.
-void LoadStyleSheet(wb::shell::richtext::RichDocument& doc, const QString& css);
+// The paragraph styles of a style sheet that doc does not have yet (the rich-text layer's reader).
+using wb::shell::richtext::LoadStyleSheet;
 
 // Drops from the cells of doc's tables without a table border the properties whose absence reads
 // the same everywhere: a padding equal to the table's and an edge of width 0 without a style in

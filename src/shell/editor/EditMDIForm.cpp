@@ -1471,32 +1471,10 @@ void TEditMDIForm::syncFormatControls()
 
 void TEditMDIForm::loadStyleSheet()
 {
-    // "styles.css": rules "Name { font-family: ...; font-size: 12pt; font-weight: bold; ... }"
+    // the report styles of "styles.css", read as the reports read them
     QFile f(wb::resourceFile(QStringLiteral("styles.css")));
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QString css = QString::fromUtf8(f.readAll());
-    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
-    int index = 1;
-    for (auto it = rule.globalMatch(css); it.hasNext();) {
-        const auto m = it.next();
-        ParagraphStyle s;
-        s.index = index++;
-        s.name = m.captured(1).trimmed();
-        for (const QString& decl : m.captured(2).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QString key = decl.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
-            const QString val = decl.section(QLatin1Char(':'), 1).trimmed();
-            if (key == QLatin1String("font-family")) s.charFormat.setFontFamilies({QString(val).remove(QLatin1Char('"'))});
-            else if (key == QLatin1String("font-size")) s.charFormat.setFontPointSize(QString(val).remove(QStringLiteral("pt")).toDouble());
-            else if (key == QLatin1String("font-weight") && val == QLatin1String("bold")) s.charFormat.setFontWeight(QFont::Bold);
-            else if (key == QLatin1String("font-style") && val == QLatin1String("italic")) s.charFormat.setFontItalic(true);
-            else if (key == QLatin1String("text-align"))
-                s.blockFormat.setAlignment(val == QLatin1String("center") ? Qt::AlignHCenter : val == QLatin1String("right") ? Qt::AlignRight
-                                           : val == QLatin1String("justify") ? Qt::AlignJustify : Qt::AlignLeft);
-        }
-        if (!s.name.isEmpty() && !s.name.contains(QLatin1Char('\n')))
-            m_doc.styles.append(s);
-    }
+    if (f.open(QIODevice::ReadOnly))
+        richtext::LoadStyleSheet(m_doc, QString::fromUtf8(f.readAll()));
 }
 
 void TEditMDIForm::showEvent(QShowEvent* e)

@@ -3,6 +3,7 @@
 #include "shell/base/Exceptions.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -605,5 +606,48 @@ int rightTabsForLeadingTabs(QTextDocument* doc)
     batch.endEditBlock();
     return changed;
 }
+
+void LoadStyleSheet(RichDocument& doc, const QString& cssText)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?(\\*/|$)"), QRegularExpression::DotMatchesEverythingOption);
+    const QString css = QString(cssText).remove(comment);
+    static const QRegularExpression rule(QStringLiteral("(\"([^\"]+)\"|([^\\s{}\"/*]+))\\s*\\{([^}]*)\\}"));
+    int next = 0;
+    for (const ParagraphStyle& s : doc.styles)
+        next = std::max(next, s.index + 1);
+    for (auto it = rule.globalMatch(css); it.hasNext();) {
+        const auto m = it.next();
+        const QString name = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
+        if (doc.styles.size() >= 1000)
+            return;  // more styles than a report has: the rest is ignored
+        bool known = false;
+        for (const ParagraphStyle& s : doc.styles)
+            known = known || s.name == name;
+        if (known)
+            continue;
+        ParagraphStyle st;
+        st.name = name;
+        st.index = next++;
+        for (const QString& decl : m.captured(4).split(u';', Qt::SkipEmptyParts)) {
+            const QString key = decl.section(u':', 0, 0).trimmed().toLower();
+            const QString value = decl.section(u':', 1).trimmed();
+            if (key == QLatin1String("font-family"))
+                st.charFormat.setFontFamilies({value});
+            else if (key == QLatin1String("font-size"))
+                st.charFormat.setFontPointSize(std::clamp(QString(value).remove(QStringLiteral("pt")).trimmed().toDouble(), 1.0, 400.0));
+            else if (key == QLatin1String("font-weight") && value == QLatin1String("bold"))
+                st.charFormat.setFontWeight(QFont::Bold);
+            else if (key == QLatin1String("font-style") && value == QLatin1String("italic"))
+                st.charFormat.setFontItalic(true);
+            else if (key == QLatin1String("text-align"))
+                st.blockFormat.setAlignment(value == QLatin1String("center")    ? Qt::AlignHCenter
+                                            : value == QLatin1String("right")   ? Qt::AlignRight
+                                            : value == QLatin1String("justify") ? Qt::AlignJustify
+                                                                                : Qt::AlignLeft);
+        }
+        doc.styles.append(st);
+    }
+}
+
 
 } // namespace wb::shell::richtext

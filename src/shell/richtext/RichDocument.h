@@ -168,4 +168,9 @@ int bookmarksOntoText(QTextDocument* doc);
 // Default character format of new documents (Arial 10 pt).
 QTextCharFormat defaultCharFormat();
 
+// Adds the paragraph styles of a style sheet that doc does not have yet: rules "name {
+// font-family: …; font-size: 9pt; font-weight: bold; font-style: italic; text-align: center; }",
+// names with blanks in double quotes, comments left out; at most 1000 styles.
+void LoadStyleSheet(RichDocument& doc, const QString& css);
+
 } // namespace wb::shell::richtext

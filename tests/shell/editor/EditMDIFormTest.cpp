@@ -25,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QComboBox>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -272,6 +273,19 @@ TEST(TEditMDIForm, TableNameAndStyles)
     ++frag;
     EXPECT_EQ(frag.fragment().text(), " rest");
     EXPECT_EQ(frag.fragment().charFormat().fontWeight(), QFont::Bold);
+
+    // the shipped report styles by their names, as the reports read them (no comment of the file)
+    QStringList names;
+    for (const auto& st : e->document().styles)
+        names << st.name;
+    EXPECT_TRUE(names.contains("Standard")) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains(QString::fromUtf8("Überschrift 1"))) << names.join(", ").toStdString();
+    for (const QString& n : names)
+        EXPECT_FALSE(n.contains("/*") || n.contains("Paragraph") || n.contains('"')) << n.toStdString();
+    if (auto* box = e->findChild<QComboBox*>("cbStyle")) {
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_FALSE(box->itemText(i).contains("/*")) << box->itemText(i).toStdString();
+    }
 
     e->document().styles.append({1, "Titel", {}, {}});
     e->action("actDeleteStyles")->trigger();
