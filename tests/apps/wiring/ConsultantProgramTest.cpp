@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTreeWidget>
 #include <QPushButton>
@@ -256,6 +257,22 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
 
     c.w->CalculateVariant(0, 0);
     EXPECT_TRUE(c.w->LastOutcome.Ok) << c.w->LastOutcome.Error.toStdString();
+    // WB_GRAB_DIR: the pages entered and the two catalogue windows as PNGs
+    if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) {
+        for (const char* page : {"dbceZoneVolumen", "dbedtBauteil", "cxDBButtonUw"}) {
+            wbtest::revealAndFocus(c.get(page));
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            c.main->grab().save(QStringLiteral("%1/consultant_%2.png").arg(dir, QString::fromLatin1(page)));
+        }
+        for (const char* command : {"mmDBWB", "mmDBBauteile"}) {
+            c.main->commands()->action(QString::fromLatin1(command))->trigger();
+            QCoreApplication::processEvents();
+            c.main->grab().save(QStringLiteral("%1/catalogue_%2.png").arg(dir, QString::fromLatin1(command)));
+            if (QMdiSubWindow* sub = c.main->mdiArea()->activeSubWindow())
+                sub->close();
+            QCoreApplication::processEvents();
+        }
+    }
     EXPECT_GT(c.w->Calculation().Calc().VariantData(0).Qp, 0);
     EXPECT_TRUE(refusals.isEmpty()) << refusals.join("\n").toStdString();
 }

@@ -8,6 +8,7 @@
 #include "support/ReadableWidgets.h"
 #include "support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,6 +98,17 @@ TEST(CatalogueWindows, EveryWindowOpensBrowsesAndCloses)
         ASSERT_NE(find<QWidget>(w, "DBNavigator"), nullptr);
         for (const char* b : {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert", "nbDelete", "nbPost", "nbCancel"})
             EXPECT_NE(find<QWidget>(w, b), nullptr) << b;
+        // the navigator follows the table: on an empty one (or its empty tab) nothing to delete,
+        // move, post or cancel; while adding, post and cancel
+        if (w->table().isEmpty()) {
+            for (const char* b : {"nbFirst", "nbNext", "nbDelete", "nbPost", "nbCancel"})
+                EXPECT_FALSE(find<QWidget>(w, b)->isEnabled()) << b;
+            find<QAbstractButton>(w, "nbInsert")->click();
+            EXPECT_TRUE(find<QWidget>(w, "nbCancel")->isEnabled());
+            EXPECT_FALSE(find<QWidget>(w, "nbDelete")->isEnabled());
+            find<QAbstractButton>(w, "nbCancel")->click();
+            EXPECT_FALSE(find<QWidget>(w, "nbCancel")->isEnabled());
+        }
         EXPECT_EQ(find<QPushButton>(w, "btnDrucken") != nullptr, spec.printMessage);
         EXPECT_EQ(find<QPushButton>(w, "btnKopieren") != nullptr, spec.copy != wb::catalogue::CopyMode::None);
         EXPECT_EQ(find<QCheckBox>(w, "dbcbUpdate") != nullptr, spec.updateLock);
