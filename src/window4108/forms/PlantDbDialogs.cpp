@@ -76,9 +76,9 @@ TfrmAnlagenDBHolen::TfrmAnlagenDBHolen(QWidget* owner, MemTable& heizDB, MemTabl
     DBGridAnlage->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridAnlage->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridAnlage->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const char* hidden : {"ID", "Beschreibung"})
-        if (const int c = model->columnOfField(QString::fromLatin1(hidden)); c >= 0)
-            DBGridAnlage->setColumnHidden(c, true);
+    // the plants by name (the categories are chosen in the filter beside the list)
+    shell::showColumns(*DBGridAnlage, {{QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung")},
+                                       {QStringLiteral("na"), QStringLiteral("n [1/h]")}});
     connect(DBGridAnlage->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
         if (i.isValid())
             m_heizDB.setRecNo(i.row() + 1);
