@@ -428,8 +428,9 @@ TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
 {
     using namespace iSFP;
     wbtest::TempDir dir;
+    // the fourth as long as a component's name may be
     const QString names[] = {QStringLiteral("Luft-Wasser-Wärmepumpe"), QStringLiteral("Hydraulischer Abgleich"),
-                             QStringLiteral("Dachfenster erneuern"), QStringLiteral("Außenwand mit Wärmedämmverbundsystem"),
+                             QStringLiteral("Dachfenster erneuern"), QStringLiteral("Außenwand: Wärmedämmverbundsystem 160 mm"),
                              QStringLiteral("Kellerdecke dämmen"), QStringLiteral("Fenster mit Dreifachverglasung"),
                              QStringLiteral("Lüftungsanlage mit Wärmerückgewinnung")};
     struct Shape {
@@ -445,10 +446,13 @@ TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
         const QString in = dir.file(tag + QStringLiteral(".zTWGprojekt"));
         p->setfilename(in);
         p->bilanz()->energie()->setQp_spez(s.presentQp);
-        TMassnahmenpaket* last = p->massnahmenpakete()->at(s.packages - 1);
-        last->setheizung_optimierung_verwenden(false);
-        for (int j = 0; j < s.components; ++j)
-            last->sanierungskomponenten()->at(j)->setname(names[j]);
+        // every package the same names in another order: each column lists each name once
+        for (int i = 0; i < s.packages; ++i) {
+            TMassnahmenpaket* mp = p->massnahmenpakete()->at(i);
+            mp->setheizung_optimierung_verwenden(false);
+            for (int j = 0; j < s.components; ++j)
+                mp->sanierungskomponenten()->at(j)->setname(names[(i + j) % s.components]);
+        }
         wbtest::fillPictures(p.get(), wbtest::jpegBase64(120, 90));
         QString error;
         ASSERT_TRUE(iSFP::saveProjekt(p.get(), &error)) << error.toStdString();
@@ -478,12 +482,12 @@ TEST(Batch, KeyFiguresAndTheFoldOutPrintWholeInTheirColours)
         }
         EXPECT_EQ(keyPages, 3);
 
-        // the fold-out's target column: one list over the column's width, each name whole; no
-        // label of any column cut
+        // the fold-out: the target's one list over the column's width, each name whole in every
+        // column; no label of any column cut
         const QString foldOut = rawText(sfp, 7);
         EXPECT_FALSE(foldOut.contains(QChar(0x2026))) << foldOut.toStdString();
         for (int j = 0; j < s.components; ++j)
-            EXPECT_TRUE(squeezed(foldOut).contains(squeezed(names[j]))) << names[j].toStdString() << "\n" << foldOut.toStdString();
+            EXPECT_EQ(squeezed(foldOut).count(squeezed(names[j])), s.packages) << names[j].toStdString() << "\n" << foldOut.toStdString();
 
         // the house button at the top of the present state's column, in the present colour
         const QImage fold = pagePixels(sfp, 7, dir.file(tag + QStringLiteral("-fahrplan")));
