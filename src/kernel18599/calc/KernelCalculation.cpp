@@ -120,7 +120,8 @@ UsageData usageData(const KernelObject& zone, const KernelDatabase& db)
     const QVariantList* row = t ? t->find(QStringLiteral("strObjectID"), key) : nullptr;
     const bool own = zone.getBool(QStringLiteral("UseUserProfile"));
     if (!row && !own && !key.isEmpty())
-        kernelFail(KernelStatus::UnknownObject, {key, QStringLiteral("UsageProfile")});
+        throw KernelError(KernelStatus::UnknownObject,
+                          QStringLiteral("Zone %1: Das Nutzungsprofil \"%2\" ist nicht vorhanden.").arg(zone.name(), key));
     // a value of the zone's own profile, else the table's, else the default
     const auto value = [&](const char* field, double fallback) {
         const QString f = QString::fromLatin1(field);

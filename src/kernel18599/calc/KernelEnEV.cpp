@@ -500,17 +500,12 @@ bool evaluateMeanUValues(KernelBuilding& b, const KernelDatabase& db)
 
 // ---- the chains' operations
 
-void UpdateReferences(ICalculationEngine& engine, KernelBuilding& building)
+void UpdateReferences(ICalculationEngine& engine, KernelBuilding&)
 {
     const auto db = engine.Database();
-    const KernelTable* profiles = db ? db->table(QStringLiteral("P10Table4_UserProfile")) : nullptr;
-    for (const KernelObject* z : building.Zones()) {
-        if (z->getBool(QStringLiteral("UseUserProfile")))
-            continue;
-        const QString key = z->getText(QStringLiteral("UsageProfile"));
-        if (!profiles || !profiles->find(QStringLiteral("strObjectID"), key))
-            kernelFail(KernelStatus::UnknownObject, {key, QStringLiteral("UsageProfile")});
-    }
+    const QString table = QStringLiteral("P10Table4_UserProfile");
+    if (!db || !db->table(table))
+        kernelFail(KernelStatus::UnknownObject, {table, QStringLiteral("Tabelle")});
 }
 
 void ConnectGroundCalculation(IDIN13370ForKernel& ground, ICalculationEngine& engine)

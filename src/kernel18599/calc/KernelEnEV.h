@@ -57,8 +57,9 @@ void installEnEVCalculation();
 
 // ---- the operations of the calculation chains, over the main window's components
 
-// The building's references: every zone's usage profile (unless the zone has its own values) must
-// be in the kernel file; KernelError UnknownObject naming it.
+// The building's references: the kernel file's profile table, which the zones' usage keys name;
+// KernelError UnknownObject without it. A zone's key stays the balance's to resolve (no key: the
+// standard values; a key the table lacks: the balance's error naming the zone).
 void UpdateReferences(ICalculationEngine& engine, KernelBuilding& building);
 // The ground calculation on the engine again.
 void ConnectGroundCalculation(IDIN13370ForKernel& ground, ICalculationEngine& engine);

@@ -801,7 +801,7 @@ TEST(ZoneBalance, BadInputsGiveTheirNamedWarningOrError)
         const char* text;    // the warning's text contains it
     } cases[] = {
         {"unknown profile", [](KernelBuilding&, KernelObject& z) { z.set(QStringLiteral("UsageProfile"), QStringLiteral("01_SingleOffice")); },
-         "01_SingleOffice", "", ""},
+         "Zone z_1: Das Nutzungsprofil \"01_SingleOffice\"", "", ""},
         {"measured airtightness without n50", [](KernelBuilding&, KernelObject& z) { z.set(QStringLiteral("InfiltrationCategory"), 0); }, "",
          "z_1|n50", "kein gemessener Wert n50"},
         {"category without a standard value", [](KernelBuilding&, KernelObject& z) { z.set(QStringLiteral("InfiltrationCategory"), 7); }, "",

@@ -405,11 +405,15 @@ TEST(KernelEnEV, OperationsOfTheChainsByLevel)
     auto kfw = calc::CalculateKfW2016(k.enev, k.engine(), *b);
     EXPECT_FLOAT_EQ(b->single(QStringLiteral("QpPermitted")), b->single(QStringLiteral("QpReference")));
 
-    calc::UpdateReferences(k.engine(), *b);
-    b->object(QStringLiteral("z_4")).set(QStringLiteral("UsageProfile"), QStringLiteral("n99_Unknown"));
-    EXPECT_THROW(calc::UpdateReferences(k.engine(), *b), KernelError);
-    b->object(QStringLiteral("z_4")).set(QStringLiteral("UseUserProfile"), true);
-    EXPECT_NO_THROW(calc::UpdateReferences(k.engine(), *b)); // own values need no profile
+    // the references need the profile table; a zone's key is left to the balance, which calculates a
+    // zone without one on the standard values and ends with the zone named for a key it lacks
+    for (const char* key : {"", "n99_Unknown"}) {
+        b->object(QStringLiteral("z_4")).set(QStringLiteral("UsageProfile"), QString::fromLatin1(key));
+        EXPECT_NO_THROW(calc::UpdateReferences(k.engine(), *b)) << key;
+    }
+    EXPECT_THROW(k.engine().Calculate(*b), KernelError);
+    b->object(QStringLiteral("z_4")).set(QStringLiteral("UsageProfile"), QString());
+    EXPECT_NO_THROW(k.engine().Calculate(*b));
 }
 
 // The non-residential reference lights its zones the reference way: direct/indirect rod fluorescent

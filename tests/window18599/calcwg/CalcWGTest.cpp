@@ -739,3 +739,31 @@ TEST(CalcWG, AKernelErrorReadsTheUsersNames)
     EXPECT_EQ(r.Error, QStringLiteral("Das Ergebnis Power des Objekts \"%1\" in \"%2\" ist nicht berechnet.").arg(boiler, zone));
     EXPECT_EQ(p.log.count(r.Error, 3), 1);
 }
+
+// The usage profile of the house's zone as the residential window takes it, a text: none or a kernel
+// profile calculates; any other text ends the run with one error naming the zone as the user named
+// it, never as an internal fault of the reference data ("Interner Fehler: UpdateReferencesClimateData").
+TEST(CalcWG, TheZonesUsageProfileIsTheUsersInputNotAnInternalFault)
+{
+    const struct {
+        const char* profile;
+        bool ok;
+    } cases[] = {{"", true}, {"w02_ResidentialBuilding_MFH", true}, {"Einfamilienhaus", false}, {"153,6", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        Project p;
+        wb::shell::MemTable& z = *p.model.VariantTables(0)->ZonenTabelle;
+        z.first();
+        z.edit();
+        z.fieldByName(QStringLiteral("UserProfile")).setValue(QString::fromUtf8(c.profile));
+        z.post();
+        const auto r = p.calc->CalculateVariant(0, 0);
+        EXPECT_EQ(r.Ok, c.ok) << r.Error.toStdString();
+        EXPECT_FALSE(p.log.all().contains(QStringLiteral("Interner Fehler"))) << p.log.all().toStdString();
+        if (!c.ok) {
+            const QString zone = p.h["zone"].toObject()["Bezeichnung"].toString();
+            EXPECT_EQ(r.Error, QStringLiteral("Zone \"%1\": Das Nutzungsprofil \"%2\" ist nicht vorhanden.").arg(zone, QString::fromUtf8(c.profile)));
+            EXPECT_EQ(p.log.count(r.Error, 3), 1) << p.log.all().toStdString();
+        }
+    }
+}
