@@ -592,6 +592,14 @@ TEST(PlantReportValues, EveryFallbackWarnedIsListed)
              h.o("wstor_41").set(QStringLiteral("PumpPower"), 30.0F);
              h.o("wstor_41").set(QStringLiteral("PumpPowerStandard"), false);
          }},
+        {"an office zone: typed heating and circulation pumps with every field empty",
+         [](House& h) {
+             h.o("z_4").set(QStringLiteral("UsageProfile"), QStringLiteral("n01_SingleOffice"));
+             h.b->create(QStringLiteral("HeatingPumpType"), QStringLiteral("pumpHType_13"));
+             h.o("circH_10").create(QStringLiteral("HeatingDistribution"), QStringLiteral("distH_12")).create(QStringLiteral("HeatingPump"), QStringLiteral("pumpH_13"), QStringLiteral("Heizkreispumpe")).assignType(QStringLiteral("pumpHType_13"));
+             h.b->create(QStringLiteral("DHWPumpType"), QStringLiteral("pumpDHWType_35"));
+             h.o("distDHW_30").create(QStringLiteral("DHWPump"), QStringLiteral("pumpDHW_35"), QStringLiteral("Zirkulationspumpe")).assignType(QStringLiteral("pumpDHWType_35"));
+         }},
         {"district heating, gas store, ventilation unit",
          [](House& h) {
              KernelObject& hu = h.b->create(QStringLiteral("HeatingUnit"), QStringLiteral("unitH_70"));
