@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -208,6 +209,7 @@ bool TfrmEAW14::ExportPdf(const QString& file, QString* error) const
         // the pages as drawn: vector pictures with real text at the document's place on the paper
         const wb::shell::richtext::PageSetup& pg = m_doc.page;
         const auto mm = [](int twips) { return twips / 1440.0 * 25.4; };
+        const bool existed = QFileInfo::exists(file);
         wb::SafeSaveFile out(file);
         QString err;
         if (out.open(QIODevice::WriteOnly)
@@ -215,6 +217,8 @@ bool TfrmEAW14::ExportPdf(const QString& file, QString* error) const
                                 windowTitle(), &err)
             && out.commitChecked())
             return true;
+        if (out.hasFailed()) // the file itself: its German reason
+            err = wb::writeFailureText(file, out.failureReason(), existed);
         if (error)
             *error = err.isEmpty() ? QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(file))
                                    : err;

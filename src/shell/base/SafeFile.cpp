@@ -23,6 +23,7 @@ bool SafeSaveFile::open(OpenMode mode)
     const QFileInfo existing(fileName());
     if (m_errno == 0 && existing.exists() && !existing.isWritable())
         m_errno = EACCES;
+    setErrorString(failureReason());
     return false;
 }
 
@@ -42,8 +43,10 @@ qint64 SafeSaveFile::writeData(const char* data, qint64 len)
         return -1;
     errno = 0;
     const qint64 written = QSaveFile::writeData(data, len);
-    if (written != len)
+    if (written != len) {
         noteFailure();
+        setErrorString(failureReason());
+    }
     return written;
 }
 
@@ -62,11 +65,13 @@ bool SafeSaveFile::commitChecked()
     if (m_failed) {
         cancelWriting();
         QSaveFile::commit(); // drops the new file
+        setErrorString(failureReason());
         return false;
     }
     if (QSaveFile::commit())
         return true;
     noteFailure();
+    setErrorString(failureReason());
     return false;
 }
 
@@ -95,11 +100,13 @@ namespace {
 
 QString spareNameOf(const QString& bak) { return bak + QStringLiteral(".old"); }
 
-[[noreturn]] void failBak(const QString& fileName, const QString& bak)
+// why: the errno placeCopy left
+[[noreturn]] void failBak(const QString& fileName, const QString& bak, int why)
 {
-    throw EWarmbauException(QStringLiteral("Die Sicherungskopie \"%1\" von \"%2\" kann nicht angelegt werden. Die Datei wurde nicht "
-                                      "gespeichert, ihr bisheriger Inhalt ist erhalten.")
-                           .arg(QDir::toNativeSeparators(bak), QDir::toNativeSeparators(fileName)));
+    throw EWarmbauException(QStringLiteral("Die Sicherungskopie \"%1\" von \"%2\" kann nicht angelegt werden: %3. Die Datei wurde nicht "
+                                           "gespeichert, ihr bisheriger Inhalt ist erhalten.")
+                                .arg(QDir::toNativeSeparators(bak), QDir::toNativeSeparators(fileName),
+                                     writeFailureReason(QFileDevice::CopyError, why, QString())));
 }
 
 } // namespace
@@ -117,10 +124,11 @@ void saveKeepingBak(const QString& fileName, const std::function<void(const QStr
     QFile::remove(spare);
     const bool hadBak = QFileInfo::exists(bak);
     if (hadBak && !placeCopy(bak, spare))
-        failBak(fileName, bak);
+        failBak(fileName, bak, errno);
     if (!placeCopy(fileName, bak)) {
+        const int why = errno;
         QFile::remove(spare);
-        failBak(fileName, bak);
+        failBak(fileName, bak, why);
     }
     try {
         write(fileName);
@@ -150,12 +158,22 @@ bool placeCopy(const QString& from, const QString& to)
     const QString tmp = to + QStringLiteral(".tmp");
     QFile::remove(tmp);
     const bool linked = ::link(QFile::encodeName(from).constData(), QFile::encodeName(tmp).constData()) == 0;
-    if (!linked && !QFile::copy(from, tmp)) {
-        QFile::remove(tmp);
-        return false;
+    int why = errno;
+    if (!linked) {
+        errno = 0;
+        if (!QFile::copy(from, tmp)) {
+            // a link refused as such (no links on this disk, a protected file): the copy's cause
+            if ((why == EXDEV || why == EPERM || why == EMLINK || why == EOPNOTSUPP) && errno != 0)
+                why = errno;
+            QFile::remove(tmp);
+            errno = why;
+            return false;
+        }
     }
     const bool placed = ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(to).constData()) == 0;
+    why = errno;
     QFile::remove(tmp); // left when to was already a name of the same file
+    errno = why;
     return placed;
 }
 
@@ -184,14 +202,14 @@ bool restoreFromBak(const QString& fileName, QString* error)
     QFile src(bak);
     if (!src.copy(tmp)) {
         QFile::remove(tmp);
-        return fail(src.errorString());
+        return fail(failureReason(src) + u'.');
     }
     // link fails when fileName appeared meanwhile, so nothing is overwritten
     const bool placed = ::link(QFile::encodeName(tmp).constData(), QFile::encodeName(fileName).constData()) == 0;
     const int why = errno;
     QFile::remove(tmp);
     if (!placed)
-        return fail(writeFailureReason(QFileDevice::CopyError, why, QString()));
+        return fail(writeFailureReason(QFileDevice::CopyError, why, QString()) + u'.');
     return true;
 }
 
@@ -236,6 +254,31 @@ QString failureReason(const QFileDevice& f)
 {
     const int err = errno;
     return writeFailureReason(f.error(), err, f.errorString());
+}
+
+QString readFailureReason(int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Die Datei ist nicht vorhanden");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung zum Lesen dieser Datei");
+    case EISDIR:
+        return QStringLiteral("Der Name ist der eines Ordners");
+    case EIO:
+        return QStringLiteral("Ein Lesefehler des Datenträgers ist aufgetreten");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Dateiname ist zu lang");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Es sind zu viele Dateien geöffnet");
+    case 0:
+        return QStringLiteral("Unbekannter Fehler beim Lesen");
+    default:
+        return QStringLiteral("Unbekannter Fehler beim Lesen (Fehlernummer %1)").arg(errnoValue);
+    }
 }
 
 QString keptNote(const QString& path)

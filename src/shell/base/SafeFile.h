@@ -18,7 +18,8 @@ public:
     // Flushes and checks, then renames the new file over the name. False when anything failed
     // since open: the new file is dropped, the old one untouched, failureReason() tells why.
     bool commitChecked();
-    // The German reason of the first failure (open, write, flush or rename).
+    // The German reason of the first failure (open, write, flush or rename); errorString() gives
+    // it too once a failure is known, so no English text of Qt's reaches a message.
     QString failureReason() const;
     bool hasFailed() const { return m_failed; }
 
@@ -70,6 +71,8 @@ QString writeFailureText(const QString& fileName, const QString& reason, bool ol
 // The German reason of the failure of f's last open, write or commit (read errno at once).
 QString failureReason(const QFileDevice& f);
 inline QString failureReason(const SafeSaveFile& f) { return f.failureReason(); }
+// The German reason of a failed open or read of a file, from its errno (read it at once).
+QString readFailureReason(int errnoValue);
 // " Die bisherige Datei bleibt erhalten." when path exists (a failed atomic save leaves it).
 QString keptNote(const QString& path);
 

@@ -4,6 +4,7 @@
 #include "shell/base/SafeFile.h"
 #include "shell/pak/PakCipher.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -223,12 +224,19 @@ void TPakStreams::SaveToFile(const QString& fileName) const
 
 void TPakStreams::LoadFromFile(const QString& fileName)
 {
+    const auto fail = [&fileName](int why) {
+        if (why == 0 && QFileInfo(fileName).isDir()) // Qt refuses a folder itself, errno stays 0
+            why = EISDIR;
+        throw EStreamError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2.")
+                               .arg(QDir::toNativeSeparators(fileName), wb::readFailureReason(why)));
+    };
     QFile file(fileName);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        fail(errno);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        fail(errno);
     LoadFromByteArray(bytes);
 }
 

@@ -395,7 +395,8 @@ TEST_F(StufenwegWindow, OpenWalkEditSaveSaveAsCloseReopen)
         w.action(QStringLiteral("actionSpeichern"))->trigger();
         EXPECT_TRUE(w.isWindowModified());
         ASSERT_FALSE(boxes.seen.isEmpty());
-        EXPECT_TRUE(boxes.seen.last().startsWith(QStringLiteral("Fehler: "))) << boxes.seen.last().toStdString();
+        EXPECT_EQ(boxes.seen.last(), QStringLiteral("Fehler: Die Datei \"%1\" kann nicht gespeichert werden: Der Ordner ist nicht vorhanden.")
+                                         .arg(dir.file(QStringLiteral("fehlt/haus.zTWGprojekt"))));
 
         // Asked on closing, "Yes" with a save that fails: the project stays open and marked.
         answers = {QMessageBox::Yes};

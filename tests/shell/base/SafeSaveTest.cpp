@@ -1,6 +1,7 @@
 // The save every user file goes through: the name holds the old file or the whole new one, and a
 // failure says why in German (a nearly full disk, a folder or file of another user, no folder).
 #include "shell/base/SafeFile.h"
+#include "shell/base/Exceptions.h"
 #include "support/ChildRun.h"
 #include "support/TempDir.h"
 
@@ -76,11 +77,60 @@ TEST(SafeSaveFile, TheNameHoldsTheOldOrTheWholeNewFile)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Daten.txt"}) << c.what;
     }
 
+    // The file's own errorString() is the German reason too (callers pass it on in their texts).
+    {
+        wbtest::TempDir dir;
+        const std::string said = wbtest::underFileSizeLimit(4096, [&]() -> std::string {
+            wb::SafeSaveFile f(dir.file("Daten.txt"));
+            if (!f.open(QIODevice::WriteOnly))
+                return "nicht geöffnet";
+            f.write(QByteArray(10000, 'n'));
+            return f.commitChecked() ? "gespeichert" : f.errorString().toStdString();
+        });
+        EXPECT_EQ(QString::fromStdString(said), full);
+        wb::SafeSaveFile f(dir.file("fehlt/Daten.txt"));
+        EXPECT_FALSE(f.open(QIODevice::WriteOnly));
+        EXPECT_EQ(f.errorString(), QStringLiteral("Der Ordner ist nicht vorhanden"));
+    }
+
     // No folder: said so, nothing made.
     wbtest::TempDir dir;
     QString error;
     EXPECT_FALSE(wb::writeFileSafely(dir.file("fehlt/Daten.txt"), "x", &error));
     EXPECT_EQ(error.toStdString(), wb::writeFailureText(dir.file("fehlt/Daten.txt"), QStringLiteral("Der Ordner ist nicht vorhanden"), false).toStdString());
+}
+
+// A save into a folder the user may only read cannot keep the ".bak": nothing is written, the
+// message names the cause in German (not Qt's "Existing file … is not writable").
+TEST(SafeSaveFile, ABakThatCannotBeMadeSaysWhy)
+{
+    if (::getuid() != 0)
+        GTEST_FAIL() << "needs root to play another user";
+    wbtest::TempDir dir;
+    const QString file = dir.file("Haus.prj");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const std::string said = wbtest::asUser(kOtherUser, [&]() -> std::string {
+        try {
+            wb::saveKeepingBak(file, [](const QString& f) {
+                if (!wb::writeFileSafely(f, "neu"))
+                    throw wb::EWarmbauException(QStringLiteral("nicht geschrieben"));
+            });
+            return "gespeichert";
+        } catch (const wb::EWarmbauException& e) {
+            return e.message().toStdString();
+        }
+    });
+    EXPECT_EQ(said, "Die Sicherungskopie \"" + dir.file("Haus.bak").toStdString() + "\" von \"" + file.toStdString()
+                        + "\" kann nicht angelegt werden: Keine Berechtigung zum Schreiben in diesen Ordner oder diese Datei. "
+                          "Die Datei wurde nicht gespeichert, ihr bisheriger Inhalt ist erhalten.");
+    EXPECT_EQ(contentOf(file), "alt");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Haus.prj"});
 }
 
 // A save killed midway leaves "<bak>.old" beside the file; opening removes it, nothing else.

@@ -1,6 +1,7 @@
 #include "shell/pak/PakStreams.h"
 
 #include "shell/pak/PakCipher.h"
+#include "support/ChildRun.h"
 #include "support/TempDir.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <thread>
+#include <unistd.h>
 
 using wb::shell::ECorruptFile;
 using wb::shell::EStreamError;
@@ -167,12 +169,46 @@ TEST(PakStreams, RoundTripsThroughFilesAndDevices)
     EXPECT_EQ(fromDevice.StreamCount(), 3);
 }
 
+// A file that cannot be read or written is told in German with its cause.
 TEST(PakStreams, FileErrorsAreReported)
 {
     wbtest::TempDir dir;
+    QDir(dir.path()).mkdir("Ordner.prj");
+    writeFile(dir.file("geschuetzt.prj"), sampleProject());
+    QFile::setPermissions(dir.file("geschuetzt.prj"), QFileDevice::WriteOwner);
+    // another user may look into the folder, but not read the write-only file
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const struct {
+        QString file;
+        const char* reason;
+    } reads[] = {
+        {dir.file("fehlt.prj"), "Die Datei ist nicht vorhanden"},
+        {dir.file("Ordner.prj"), "Der Name ist der eines Ordners"},
+        {dir.file("geschuetzt.prj"), "Keine Berechtigung zum Lesen dieser Datei"},
+    };
+    for (const auto& c : reads) {
+        const auto load = [&]() -> std::string {
+            TPakStreams pak;
+            try {
+                pak.LoadFromFile(c.file);
+                return "gelesen";
+            } catch (const EStreamError& e) {
+                return e.message().toStdString();
+            }
+        };
+        // root reads a file without read permission: the load runs as another user then
+        const std::string said = ::geteuid() == 0 ? wbtest::asUser(65534, load) : load();
+        EXPECT_EQ(said, "Die Datei \"" + c.file.toStdString() + "\" kann nicht gelesen werden: " + c.reason + ".");
+    }
     TPakStreams pak;
-    EXPECT_THROW(pak.LoadFromFile(dir.file("missing.prj")), EStreamError);
-    EXPECT_THROW(pak.SaveToFile(dir.file("no/such/folder/x.prj")), EStreamError);
+    try {
+        pak.SaveToFile(dir.file("no/such/folder/x.prj"));
+        ADD_FAILURE() << "saved";
+    } catch (const EStreamError& e) {
+        EXPECT_EQ(e.message(), "Die Datei \"" + dir.file("no/such/folder/x.prj")
+                                   + "\" kann nicht gespeichert werden: Der Ordner ist nicht vorhanden.");
+    }
 }
 
 TEST(PakStreams, EnciphersOnlyWithAKey)
