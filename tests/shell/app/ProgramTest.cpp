@@ -206,8 +206,9 @@ TEST(Program, ARefusedClimateUpdateIsToldAtStart)
     EXPECT_TRUE(out.contains("wb18: shown\n")) << out.toStdString(); // the window came first
 }
 
-// A damaged project given at the start: one box in German, not a second with the reader's text.
-TEST(Program, ADamagedProjectAtStartGivesOneBox)
+// A damaged project given at the start or handed over to the running copy: one box in German,
+// not a second with the reader's text.
+TEST(Program, ADamagedProjectGivesOneBoxAtStartAndOnHandOver)
 {
     Sandbox box;
     const QString bad = box.tmp.file("kaputt.prj");
@@ -215,13 +216,35 @@ TEST(Program, ADamagedProjectAtStartGivesOneBox)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("&  no container at all");
     f.close();
+    const QString told = "wb18: Fehler: Schwerer Fehler! Die Datei kann nicht gelesen werden.";
     QProcess p;
     box.start(p, {bad}, 200);
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString err = QString::fromUtf8(p.readAllStandardError());
     EXPECT_EQ(err.count("wb18: Fehler: "), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains("wb18: Fehler: Schwerer Fehler! Die Datei kann nicht gelesen werden.")) << err.toStdString();
+    EXPECT_TRUE(err.contains(told)) << err.toStdString();
     EXPECT_FALSE(err.contains("File is corrupt")) << err.toStdString();
+
+    QProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    box.start(first, {}, 60000);
+    QString out;
+    ASSERT_FALSE(waitForLine(first, "wb18: shown", &out).isEmpty()) << out.toStdString();
+    for (const QStringList& args : {QStringList{bad}, QStringList{"/w"}}) { // the second only follows the first
+        QProcess second;
+        box.start(second, args, 60000);
+        ASSERT_TRUE(second.waitForFinished(20000));
+    }
+    QString seen;
+    EXPECT_EQ(waitForLine(first, "wb18: received", &seen), "wb18: received " + bad);
+    const QString afterFirst = waitForLine(first, "wb18: received", &out);
+    seen += out;
+    EXPECT_EQ(afterFirst, "wb18: received");
+    first.terminate();
+    first.waitForFinished(10000);
+    EXPECT_EQ(seen.count("wb18: Fehler: "), 1) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(told)) << seen.toStdString();
+    EXPECT_FALSE(seen.contains("File is corrupt")) << seen.toStdString();
 }
 
 TEST(Program, CleanEndSavesLayoutsAndRemovesOnlyItsOwnTemp)
