@@ -1,8 +1,11 @@
 // Project file work for a project of 5 measure packages x 7 components and 12 photos of about
 // 200 KB each: reading and writing through ProjektXml (in memory, no preparation), and the
-// preparation after loading on its own.
+// preparation after loading on its own; and the refusal of a project whose element carries an
+// attribute bomb (10 000, 50 000 and 200 000 attributes).
 #include "roadmap/model/Fixture.h" // tests/roadmap/model: the full project fixture
 #include "roadmap/model/ProjektFile.h"
+#include "roadmap/model/ProjektXml.h"
+#include "support/XmlBombs.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -92,8 +95,25 @@ void BM_PrepareProjekt(benchmark::State& state)
     }
 }
 
+void BM_ProjektXmlRefusesAttributeBomb(benchmark::State& state)
+{
+    const QByteArray doc = "<iSFP-Projekt>\n<Objekt" + wbtest::manyAttributes(int(state.range(0))) + "/></iSFP-Projekt>";
+    for (auto _ : state) {
+        QByteArray bytes = doc;
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        ProjektXml xml;
+        QString error;
+        std::unique_ptr<TiSFPProjekt> p(xml.readDocument(&in, &error));
+        if (p || !error.endsWith(QStringLiteral("hat mehr als 256 Attribute.")))
+            state.SkipWithError("not refused for its attributes");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * doc.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_ProjektXmlRefusesAttributeBomb)->Arg(10000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjektXmlRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjektXmlWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareProjekt)->Unit(benchmark::kMillisecond);
