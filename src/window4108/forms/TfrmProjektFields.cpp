@@ -1244,7 +1244,7 @@ void TfrmProjekt::rxdblcBauteiltypChange()
     if (!s)
         return;
     MemTable& a = *s->AufbauTabelle;
-    if (!a.active() || a.isEmpty())
+    if (!a.active() || (a.isEmpty() && !a.editing())) // the first construction is being inserted
         return;
     MemTable& types = m_calc->BauteilTypTabelle();
     const QVariant type = types.lookup(QStringLiteral("Nr."), {a.fieldByName(QStringLiteral("Bauteiltyp")).asInteger()},

@@ -367,3 +367,105 @@ TEST(ConsultantProgram, ReopenedProjectIsAsSaved)
     QCoreApplication::processEvents();
     EXPECT_EQ(asked, 0) << "a project only opened is not saved on quitting";
 }
+
+namespace {
+
+// Every field of every row of t, by the row's ID and the field's name.
+QMap<QString, QVariant> snapshot(MemTable& t)
+{
+    QMap<QString, QVariant> out;
+    const quint64 keep = t.bookmark();
+    for (t.first(); !t.eof(); t.next())
+        for (int f = 0; f < t.fieldCount(); ++f)
+            out.insert(QStringLiteral("%1 %2").arg(t.fieldByName(QStringLiteral("ID")).asInteger()).arg(t.fieldDef(f).name),
+                       t.field(f).value());
+    t.gotoBookmark(keep);
+    return out;
+}
+
+// The entries of a and b that differ.
+QStringList differences(const QMap<QString, QVariant>& a, const QMap<QString, QVariant>& b)
+{
+    QStringList out;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (b.value(it.key()) != it.value())
+            out << it.key() + QStringLiteral(": ") + it.value().toString() + QStringLiteral(" -> ") + b.value(it.key()).toString();
+    return out;
+}
+
+} // namespace
+
+// A construction's type chosen and changed by keys: the first construction of the project takes
+// its type's surface resistances, a typed U stays as typed and shows in its field's places, and
+// nothing else of the project moves.
+TEST(ConsultantProgram, ATypeChangeMovesNothingElse)
+{
+    Consultant c;
+    ASSERT_TRUE(c.start()) << c.prog.boxText();
+    QStringList refusals;
+    FieldBinder::setRefusalNotice([&](QWidget*, const QString& m) { refusals << m; });
+    const auto reset = qScopeGuard([] { FieldBinder::setRefusalNotice(nullptr); });
+    auto& s = c.tables();
+    MemTable& a = *s.AufbauTabelle;
+    const struct {
+        const char* name;
+        const char* u;
+        const char* type;
+    } constructions[] = {{"Bodenplatte", "0,35", "Bodenplatte ohne Keller"}, {"Außenwand", "0,24", "Außenwand"}};
+    for (const auto& k : constructions) {
+        c.navigate(8, TDBNavigator::Append);
+        c.type("dbedtAufbau", QString::fromUtf8(k.name));
+        c.type("dbedtUWert", QString::fromUtf8(k.u));
+        c.type("dblcbBauteiltyp", QString::fromUtf8(k.type));
+        c.navigate(8, TDBNavigator::Post);
+        ASSERT_FALSE(a.editing()) << k.name << c.prog.boxText();
+    }
+    c.navigate(2, TDBNavigator::Append);
+    c.type("dbedtBauteil", QStringLiteral("Bodenplatte"));
+    c.type("dbceFlaechenFlaeche", QStringLiteral("80,5"));
+    c.type("dblcbFlaechenAufbau", QStringLiteral("Bodenplatte"));
+    c.type("dblcbFlaechenZoneZu", QStringLiteral("Erdreich"));
+    c.navigate(2, TDBNavigator::Post);
+
+    // the first construction, inserted into an empty table, has its type's resistances (0,17 and 0)
+    ASSERT_TRUE(a.locate(QStringLiteral("Bauteilname"), QStringLiteral("Bodenplatte")));
+    EXPECT_DOUBLE_EQ(a.fieldByName(QStringLiteral("Ai")).asFloat(), 0.17);
+    EXPECT_DOUBLE_EQ(a.fieldByName(QStringLiteral("Aa")).asFloat(), 0.0);
+
+    // the slab's type changed by keys: to one of the same resistances, then to one of others
+    const struct {
+        const char* type;
+        double ai, aa;
+    } changes[] = {{"Keller-Bodenplatte", 0.17, 0.0}, {"Kellerdecke", 0.17, 0.17}};
+    for (const auto& k : changes) {
+        SCOPED_TRACE(k.type);
+        ASSERT_TRUE(a.locate(QStringLiteral("Bauteilname"), QStringLiteral("Bodenplatte")));
+        const auto before = std::make_tuple(snapshot(a), snapshot(*s.FlaechenTabelle), snapshot(*s.ZonenTabelle));
+        const int slab = a.fieldByName(QStringLiteral("ID")).asInteger();
+        c.type("dblcbBauteiltyp", QString::fromUtf8(k.type));
+        c.navigate(8, TDBNavigator::Post);
+        ASSERT_FALSE(a.editing()) << c.prog.boxText();
+        EXPECT_DOUBLE_EQ(a.fieldByName(QStringLiteral("Ai")).asFloat(), k.ai);
+        EXPECT_DOUBLE_EQ(a.fieldByName(QStringLiteral("Aa")).asFloat(), k.aa);
+        // without layers the typed U stays (below: not among what moved), shown in its field's places
+        EXPECT_EQ(c.get("dbedtUWert")->findChild<QLineEdit*>()->text(), QStringLiteral("0,350"));
+        QStringList moved = differences(std::get<0>(before), snapshot(a));
+        const QString own = QString::number(slab) + QLatin1Char(' ');
+        moved.removeIf([&](const QString& d) {
+            return d.startsWith(own + QStringLiteral("Bauteiltyp:")) || d.startsWith(own + QStringLiteral("Ai:"))
+                || d.startsWith(own + QStringLiteral("Aa:")) || d.startsWith(own + QStringLiteral("RDIN:"));
+        });
+        // the slab's component keeps its copy of its construction's type, nothing else
+        MemTable& f = *s.FlaechenTabelle;
+        ASSERT_TRUE(f.locate(QStringLiteral("Bauteilname"), QStringLiteral("Bodenplatte")));
+        EXPECT_EQ(f.fieldByName(QStringLiteral("Bauteiltyp")).asInteger(), a.fieldByName(QStringLiteral("Bauteiltyp")).asInteger());
+        const QString component = QString::number(f.fieldByName(QStringLiteral("ID")).asInteger()) + QStringLiteral(" Bauteiltyp:");
+        for (const QString& d : differences(std::get<1>(before), snapshot(f)))
+            if (!d.startsWith(component))
+                moved << QStringLiteral("Bauteile ") + d;
+        for (const QString& d : differences(std::get<2>(before), snapshot(*s.ZonenTabelle)))
+            moved << QStringLiteral("Zonen ") + d;
+        EXPECT_TRUE(moved.isEmpty()) << moved.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u'\n').toStdString();
+}
