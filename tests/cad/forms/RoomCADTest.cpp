@@ -235,6 +235,52 @@ TEST_F(RoomCAD, ARoomDrawnByAUserBecomesItsRowsAndFollowsItsEdits)
     EXPECT_EQ(ownedIdsByName(windows()).size(), 2);
 }
 
+// A room height typed as 2,80 stays 2,80: in the drawing, the stored text, the record, the walls'
+// areas (length times 2,80) and the CAD opened again.
+TEST_F(RoomCAD, TypedRoomHeightStaysAsTyped)
+{
+    QList<int> wallIds;
+    btnRoomGeometryClick(model, nullptr, [&](TfrmRoomCAD& w) {
+        prepare(w);
+        auto* height = w.findChild<QDoubleSpinBox*>(QStringLiteral("edtRoomHeight"));
+        height->setFocus();
+        QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(height, QStringLiteral("2,80"));
+        QTest::keyClick(height, Qt::Key_Tab);
+        TVekCadBox* box = w.CadBox();
+        EXPECT_TRUE(w.Button("tbtnDrawPolygon")->isChecked());
+        // 6 x 4 m at 20 mm per pixel
+        for (const QPoint& c : {QPoint(100, 100), QPoint(400, 100), QPoint(400, 300), QPoint(100, 300), QPoint(101, 101)})
+            clickAt(box, c.x(), c.y());
+        ASSERT_EQ(box->Surface().Polygons.size(), 1u);
+        TVekPolygon* p = box->Surface().Polygons[0].get();
+        for (int k = 0; k < p->Count(); ++k) {
+            EXPECT_EQ(p->GetWall(k)->Height, 2.8);
+            wallIds << p->GetWall(k)->ID;
+        }
+        w.Button("tbtnClose")->trigger();
+    });
+    MemTable& r = rooms();
+    EXPECT_EQ(r.fieldByName(QStringLiteral("Height")).asFloat(), 2.8);
+    EXPECT_TRUE(r.fieldByName(QStringLiteral("Geometrie")).asString().contains(QStringLiteral("Height=2,800\r\n")));
+    postRoom();
+    ASSERT_EQ(wallIds.size(), 4);
+    const double lengths[] = {6, 4, 6, 4};
+    for (int k = 0; k < 4; ++k) {
+        MemTable& c = row(components(), wallIds[k]);
+        EXPECT_EQ(f(c, "Flaeche"), lengths[k] * 2.8) << k;
+        EXPECT_EQ(f(c, "HRoom"), 2.8) << k;
+    }
+    btnRoomGeometryClick(model, nullptr, [&](TfrmRoomCAD& w) {
+        prepare(w);
+        EXPECT_EQ(w.findChild<QDoubleSpinBox*>(QStringLiteral("edtRoomHeight"))->text(), QStringLiteral("2,80"));
+        TVekPolygon* p = w.CadBox()->Surface().Polygons[0].get();
+        for (int k = 0; k < p->Count(); ++k)
+            EXPECT_EQ(p->GetWall(k)->Height, 2.8) << k;
+        w.close();
+    });
+}
+
 TEST_F(RoomCAD, LockedUnreadableAndEmptyRooms)
 {
     MemTable& p = *model.Tables().ProjektTabelle;
