@@ -264,12 +264,13 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             c.main->grab().save(QStringLiteral("%1/consultant_%2.png").arg(dir, QString::fromLatin1(page)));
         }
-        for (const char* command : {"mmDBWB", "mmDBBauteile"}) {
+        for (const char* command : {"mmDBFenster", "mmDBWB", "mmDBBauteile"}) {
             c.main->commands()->action(QString::fromLatin1(command))->trigger();
             QCoreApplication::processEvents();
             c.main->grab().save(QStringLiteral("%1/catalogue_%2.png").arg(dir, QString::fromLatin1(command)));
-            if (QMdiSubWindow* sub = c.main->mdiArea()->activeSubWindow())
-                sub->close();
+            for (QMdiSubWindow* sub : c.main->mdiArea()->subWindowList())
+                if (sub != c.w)
+                    sub->close();
             QCoreApplication::processEvents();
         }
     }
