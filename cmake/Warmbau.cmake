@@ -119,9 +119,14 @@ endfunction()
 
 # wb_fuzz(<name> SOURCES ... DEPS ... CORPUS <dir>): a fuzz target (LLVMFuzzerTestOneInput) built as
 # a plain program that replays its corpus and bounded deterministic mutations of it, run by CTest.
-# With WB_LIBFUZZER (clang; sanitizers in CMAKE_CXX_FLAGS) it links libFuzzer's driver instead,
-# for long runs outside CI.
+# With WB_LIBFUZZER (clang; sanitizers in CMAKE_CXX_FLAGS; coverage is added to every library) it
+# links libFuzzer's driver instead, for long runs outside CI.
 option(WB_LIBFUZZER "Build the fuzz targets as libFuzzer programs (clang)" OFF)
+if(WB_LIBFUZZER)
+  # Coverage counters in every library, not only in the targets' own files: without them the
+  # fuzzer runs blind through the readers it is meant to explore.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 function(wb_fuzz name)
   cmake_parse_arguments(A "" "CORPUS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
