@@ -10,6 +10,7 @@
 
 #include "shell/core/FormNames.h"
 #include "shell/core/FormRegistry.h"
+#include "shell/dataui/DBNavigator.h"
 #include "shell/dataui/FieldBinder.h"
 #include "shell/dataui/NumberBoxes.h"
 #include "shell/dataui/TableModel.h"
@@ -33,6 +34,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace w4test;
@@ -287,9 +289,22 @@ TEST(ResidentialTyping, BuildUpEditorOpensOnANewConstruction)
     TfrmProjekt::modalAnswer() = nullptr;
     wb::shell::formRegistry().remove(QLatin1String(f::kBauteilBearbeiten));
     EXPECT_EQ(seen, wb::shell::DataSetState::Insert);
-    if (s.AufbauTabelle->editing())
-        s.AufbauTabelle->post();
+    // the name the editor wrote shows before the post and is kept by a user passing the field
+    // and posting with the navigator
+    auto* name = t.get<QLineEdit>("dbedtAufbau");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), QStringLiteral("Neue Wand"));
+    t.reveal(name);
+    QTest::keyClick(name, Qt::Key_Tab);
+    auto* nav = t.w->findChild<wb::shell::TDBNavigator*>(QStringLiteral("cxDBNavigator8"));
+    ASSERT_TRUE(nav);
+    QToolButton* post = nav->button(wb::shell::TDBNavigator::Post);
+    ASSERT_TRUE(post && post->isEnabled());
+    QTest::mouseClick(post, Qt::LeftButton);
+    EXPECT_FALSE(s.AufbauTabelle->editing()) << t.refusals.join(u'\n').toStdString();
     EXPECT_EQ(s.AufbauTabelle->recordCount(), 1);
+    EXPECT_EQ(s.AufbauTabelle->fieldByName("Bauteilname").asString(), QStringLiteral("Neue Wand"));
+    EXPECT_TRUE(t.refusals.isEmpty()) << t.refusals.join(u'\n').toStdString();
 }
 
 TEST(ResidentialTyping, EveryControlHasACaptionAndNoFieldShowsInternals)
