@@ -85,13 +85,13 @@ TfrmAnlagenDBHolen::TfrmAnlagenDBHolen(QWidget* owner, MemTable& heizDB, MemTabl
         showMemo();
     });
     connect(DBGridAnlage, &QTableView::doubleClicked, this, [this] { done(1); });
-    left->addWidget(DBGridAnlage, 1);
+    left->addWidget(DBGridAnlage, 3); // the list above the description, which needs a few lines
     left->addWidget(new QLabel(QStringLiteral("Beschreibung der Anlage"), this));
     DBMemo1 = new QPlainTextEdit(this);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->setToolTip(QStringLiteral("Beschreibung der oben ausgewählten Anlage"));
     DBMemo1->setReadOnly(true);
-    left->addWidget(DBMemo1);
+    left->addWidget(DBMemo1, 1);
     top->addLayout(left, 2);
 
     auto* filters = new QGroupBox(QStringLiteral("Filter zur Anlagenauswahl"), this);

@@ -344,6 +344,16 @@ TEST(ResidentialPlantDatabase, TakesAStoredPlant)
     dialogs.run = [&](QDialog& d) {
         auto& g = dynamic_cast<TfrmAnlagenDBHolen&>(d);
         EXPECT_EQ(g.DBGridAnlage->model()->rowCount(), 2);
+        // the plants by name and air change, under their heads
+        QStringList heads;
+        for (int c = 0; c < g.DBGridAnlage->model()->columnCount(); ++c)
+            if (!g.DBGridAnlage->isColumnHidden(c))
+                heads << g.DBGridAnlage->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(heads, (QStringList{"Bezeichnung", "n [1/h]"}));
+        if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) {
+            d.show();
+            d.grab().save(dir + "/plant_take_over.png");
+        }
         g.cbKatH->setCurrentIndex(5); // "Wärmepumpe"
         EXPECT_EQ(g.DBGridAnlage->model()->rowCount(), 1);
         g.cbKatH->setCurrentIndex(0);
