@@ -15,6 +15,7 @@
 #include "window4108/forms/TfrmProjekt.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -468,5 +469,119 @@ TEST(ConsultantProgram, ATypeChangeMovesNothingElse)
             moved << QStringLiteral("Zonen ") + d;
         EXPECT_TRUE(moved.isEmpty()) << moved.join(u'\n').toStdString();
     }
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u'\n').toStdString();
+}
+
+// Every shipped component type entered by keys as a consultant does: a construction of the type, a
+// component of it at the boundary its type asks for (the outside air, the ground, an unheated or a
+// heated zone outside), with B' where the type needs it; each is posted and the house calculates.
+TEST(ConsultantProgram, EveryComponentTypeIsEnteredAtItsBoundary)
+{
+    Consultant c;
+    ASSERT_TRUE(c.start()) << c.prog.boxText();
+    QStringList refusals;
+    FieldBinder::setRefusalNotice([&](QWidget*, const QString& m) { refusals << m; });
+    const auto reset = qScopeGuard([] {
+        FieldBinder::setRefusalNotice(nullptr);
+        TfrmProjekt::modalAnswer() = nullptr;
+        TfrmProjekt::dialogAnswer() = nullptr;
+    });
+    auto& s = c.tables();
+    c.type("dbedtHG", QStringLiteral("2,75"));
+    c.type("dbceZoneVolumen", QStringLiteral("412,5"));
+    MemTable* types = c.w->BauteilTypTabelle();
+    ASSERT_TRUE(types && !types->isEmpty());
+    struct Type {
+        int nr, category;
+        QString name;
+    };
+    QList<Type> all;
+    for (types->first(); !types->eof(); types->next())
+        all.append({types->fieldByName(QStringLiteral("Nr.")).asInteger(), types->fieldByName(QStringLiteral("Typ")).asInteger(),
+                    types->fieldByName(QStringLiteral("Bauteiltyp")).asString()});
+    const auto boundary = [](int category) -> std::pair<const char*, int> {
+        switch (category) {
+        case 3: case 4: case 7: case 10: return {"Erdreich", 1};
+        case 2: case 6: case 8: case 9: return {"Unbeheizt (extern)", 2};
+        case 5: return {"Beheizt (extern)", 3};
+        default: return {"Außenluft", 0};
+        }
+    };
+    for (const Type& t : all) {
+        SCOPED_TRACE(t.name.toStdString());
+        const QString key = QStringLiteral("K%1").arg(t.nr, 2, 10, QLatin1Char('0'));
+        c.navigate(8, TDBNavigator::Append);
+        c.type("dbedtAufbau", key);
+        c.type("dbedtUWert", QStringLiteral("0,3"));
+        // chosen in the open list with the mouse (a typed space opens the list)
+        auto* list = c.get<QComboBox>("dblcbBauteiltyp");
+        ASSERT_TRUE(list);
+        const int item = list->findText(t.name);
+        ASSERT_GE(item, 0) << entries(list).join(", ").toStdString();
+        wbtest::revealAndFocus(list);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        const QModelIndex index = view->model()->index(item, list->modelColumn(), view->rootIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QTest::keyClick(list, Qt::Key_Tab);
+        c.navigate(8, TDBNavigator::Post);
+        ASSERT_FALSE(s.AufbauTabelle->editing()) << c.prog.boxText();
+        EXPECT_EQ(s.AufbauTabelle->fieldByName(QStringLiteral("Bauteiltyp")).asInteger(), t.nr) << "chosen by its name";
+
+        const auto [outside, outsideId] = boundary(t.category);
+        c.navigate(2, TDBNavigator::Append);
+        c.type("dbedtBauteil", QStringLiteral("B") + key.mid(1));
+        c.type("dbceFlaechenFlaeche", QStringLiteral("10"));
+        c.type("dblcbFlaechenAufbau", key);
+        c.type("dblcbFlaechenZoneVon", QStringLiteral("Wohnbereich"));
+        c.type("dblcbFlaechenZoneZu", QString::fromUtf8(outside));
+        if (QWidget* b = c.get("cxDBButtonEditBStrich"); b && b->isVisible())
+            c.type("cxDBButtonEditBStrich", QStringLiteral("6,25"));
+        c.navigate(2, TDBNavigator::Post);
+        ASSERT_FALSE(s.FlaechenTabelle->editing()) << c.prog.boxText();
+        EXPECT_EQ(s.FlaechenTabelle->fieldByName(QStringLiteral("Zone aussen")).asInteger(), outsideId);
+    }
+    // a window of a catalogue construction in the first outer wall
+    MemTable& catalogue = dataModuleInstance()->FenstDBTabelle();
+    ASSERT_FALSE(catalogue.isEmpty());
+    catalogue.first();
+    const QString chosen = catalogue.fieldByName("Fenster").asString();
+    TfrmProjekt::modalAnswer() = [&](QDialog& d) {
+        auto* search = qobject_cast<TfrmLexSuch*>(&d);
+        if (!search)
+            return int(QDialog::Rejected);
+        search->show();
+        QTest::keyClicks(search->LexikonSucheingabe, chosen.left(6));
+        QTest::mouseClick(search->btnOK, Qt::LeftButton);
+        return search->result();
+    };
+    c.navigate(10, TDBNavigator::Append);
+    c.click("btnFAufbauDBHolen");
+    TfrmProjekt::modalAnswer() = nullptr;
+    c.navigate(10, TDBNavigator::Post);
+    const QString construction = s.FAufbauTabelle->fieldByName("Bauteilname").asString();
+    c.navigate(3, TDBNavigator::Append);
+    c.type("dbedtFenster", QStringLiteral("Fenster"));
+    c.type("dbceFensterFlaeche", QStringLiteral("2,5"));
+    c.type("dblcbFensterZugBauteil", QStringLiteral("B01"));
+    c.type("dblcbFensterZugAufbau", construction.left(5));
+    c.navigate(3, TDBNavigator::Post);
+    ASSERT_FALSE(s.FensterTabelle->editing()) << c.prog.boxText();
+
+    TfrmProjekt::dialogAnswer() = [](QDialog& d) {
+        auto* a = dynamic_cast<wb::window4108::TfrmAnlagenAssistent*>(&d);
+        if (!a)
+            return int(QDialog::Rejected);
+        a->show();
+        for (int i = 0; i < 8 && a->btnNext->isEnabled(); ++i)
+            QTest::mouseClick(a->btnNext, Qt::LeftButton);
+        QTest::mouseClick(a->btnEnd, Qt::LeftButton);
+        return a->result();
+    };
+    c.click("btnTechAss");
+    c.w->CalculateVariant(0, 0);
+    EXPECT_TRUE(c.w->LastOutcome.Ok) << c.w->LastOutcome.Error.toStdString();
+    EXPECT_EQ(c.prog.boxText().find("grenzen"), std::string::npos) << c.prog.boxText();
     EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u'\n').toStdString();
 }
