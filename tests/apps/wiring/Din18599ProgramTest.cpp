@@ -257,6 +257,7 @@ void readResults(wbtest::ProgramStart& prog, TfrmProjekt18599* w, const char* ki
 
     main->commands()->updateEnabled();
     main->commands()->action(QStringLiteral("mmAusKurz"))->trigger();
+    grab(main, QString::fromLatin1(kind) + QStringLiteral("_kurz"));
     const QString shortResults = wbtest::takeEditorText();
     lastShortResults() = shortResults;
     if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) {
@@ -271,6 +272,7 @@ void readResults(wbtest::ProgramStart& prog, TfrmProjekt18599* w, const char* ki
     main->commands()->updateEnabled();
     ASSERT_TRUE(main->commands()->action(QStringLiteral("mmAusBericht"))->isEnabled()) << kind;
     main->commands()->action(QStringLiteral("mmAusBericht"))->trigger();
+    grab(main, QString::fromLatin1(kind) + QStringLiteral("_bericht"));
     const QString report = wbtest::takeEditorText();
     if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) {
         QFile f(QDir(dir).filePath(QString::fromLatin1(kind) + QStringLiteral("_bericht.txt")));
@@ -347,6 +349,15 @@ TEST(Din18599Program, NonResidentialFromNewToItsReport)
     grab(main, QStringLiteral("nwg_technik"));
     readResults(prog, w, "nwg", {QStringLiteral("Büro")});
     w->SetModified(false);
+    // another project made active shows its own results: none yet, nothing of the office
+    main->commands()->action(QStringLiteral("mmNeuWG18599"))->trigger();
+    QCoreApplication::processEvents();
+    auto* other = qobject_cast<TfrmProjekt18599*>(main->mdiArea()->activeSubWindow());
+    ASSERT_TRUE(other && other != w);
+    for (const char* f : {"tooledtQh", "tooledtQe", "tooledtQp", "tooledtAn", "tooledtVe"})
+        EXPECT_TRUE(live(main, f).isEmpty()) << f << ": " << live(main, f).toStdString();
+    EXPECT_EQ(main->livePanels()->toolQp(), 0);
+    other->SetModified(false);
 }
 
 namespace {
@@ -450,7 +461,7 @@ TEST(Din18599Program, ResidentialFromNewToItsReport)
     navigate(w, 1, wb::shell::TDBNavigator::Post);
     ASSERT_FALSE(w->LastOutcome.Ok);
     for (const char* f : {"tooledtQh", "tooledtQe", "tooledtQp", "tooledtAn", "tooledtVe"})
-        EXPECT_EQ(live(main, f), QString()) << f;
+        EXPECT_TRUE(live(main, f).isEmpty()) << f << ": " << live(main, f).toStdString();
     EXPECT_EQ(main->livePanels()->toolQp(), 0);
     EXPECT_EQ(main->livePanels()->toolZulQp(), 0);
     grab(main->livePanels()->resultsPanel(), QStringLiteral("wg_live_failed"));
