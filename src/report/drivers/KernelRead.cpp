@@ -1,5 +1,6 @@
 #include "report/drivers/KernelRead.h"
 
+#include "kernel18599/coupling/KernelMessages.h"
 #include "kernel18599/coupling/KernelVariants.h"
 #include "kernel18599/model/KernelObject.h"
 #include "report/engine/TfrmAusgabe.h"
@@ -11,11 +12,22 @@ namespace wb::report::drivers {
 
 using wb::kernel::KernelObject;
 
+QString KernelShownName(const KernelObject& o)
+{
+    return o.description().isEmpty() ? o.name() : o.description();
+}
+
 namespace {
 
 [[noreturn]] void fail(const KernelObject& o, const QString& what)
 {
-    throw EKernelException(QStringLiteral("Kernel: %1 von \"%2\" kann nicht gelesen werden.").arg(what, o.name()));
+    throw EKernelException(QStringLiteral("Kernel: %1 von \"%2\" kann nicht gelesen werden.").arg(what, KernelShownName(o)));
+}
+
+// The kernel's own error ("Das Ergebnis … des Objekts z_4 …") with the user's names for its ids.
+[[noreturn]] void named(const wb::kernel::KernelError& e)
+{
+    throw EKernelException(wb::kernel::TranslateKernelText(e.message()));
 }
 
 QVariant read(const KernelObject& o, const QString& attr)
@@ -23,6 +35,8 @@ QVariant read(const KernelObject& o, const QString& attr)
     QVariant v;
     try {
         v = o.get(attr);
+    } catch (const wb::kernel::KernelError& e) {
+        named(e);
     } catch (const EKernelException&) {
         throw;
     } catch (...) {
@@ -40,6 +54,8 @@ const wb::kernel::KernelSeries& seriesOf(const KernelObject& o, const QString& r
         if (!r.computed && !r.series.isComputed())
             fail(o, role);
         return r.series;
+    } catch (const wb::kernel::KernelError& e) {
+        named(e);
     } catch (const EKernelException&) {
         throw;
     } catch (...) {
@@ -54,6 +70,8 @@ const wb::kernel::KernelResultValue& resultOf(const KernelObject& o, const QStri
         if (!r.computed)
             fail(o, qualifier.isEmpty() ? role : role + QLatin1Char('|') + qualifier);
         return r;
+    } catch (const wb::kernel::KernelError& e) {
+        named(e);
     } catch (const EKernelException&) {
         throw;
     } catch (...) {
@@ -69,6 +87,8 @@ const wb::kernel::KernelResultValue& slotOf(const KernelObject& o, const QString
         if (!r.computed && !r.series.isComputed() && !r.summary.isComputed())
             fail(o, qualifier.isEmpty() ? role : role + QLatin1Char('|') + qualifier);
         return r;
+    } catch (const wb::kernel::KernelError& e) {
+        named(e);
     } catch (const EKernelException&) {
         throw;
     } catch (...) {
@@ -141,7 +161,7 @@ const KernelObject& KernelLookup(const KernelObject& owner, const QString& key)
 {
     if (const KernelObject* o = KernelTryLookup(owner, key))
         return *o;
-    throw EKernelException(QStringLiteral("Kernel: \"%1\" hat kein Objekt \"%2\".").arg(owner.name(), key));
+    throw EKernelException(QStringLiteral("Kernel: \"%1\" hat kein Objekt \"%2\".").arg(KernelShownName(owner), key));
 }
 
 std::vector<const KernelObject*> KernelItems(const KernelObject& owner, const QStringList& kinds)

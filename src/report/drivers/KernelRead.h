@@ -19,6 +19,9 @@ class TfrmAusgabe;
 
 namespace wb::report::drivers {
 
+// The object as the user named it (zone, component, plant row, variant): its description, else
+// its kernel name.
+QString KernelShownName(const wb::kernel::KernelObject& o);
 // The variant's kernel building (reference: its EnEV reference building).
 const wb::kernel::KernelBuilding& KernelBuildingOf(const TfrmAusgabe& frm, int variant, bool reference = false);
 // The object of owner named key ("z_" + ID on the building, "ld_" + ID on a zone, …); nullptr

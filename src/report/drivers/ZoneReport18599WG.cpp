@@ -213,7 +213,7 @@ double zoneService(const KernelObject& zone, const char* set, const char* servic
 {
     const wb::kernel::KernelResultValue& r = zone.result(QString::fromLatin1(set));
     if (!r.computed && !r.summary.isComputed())
-        throw EKernelException(QStringLiteral("Kernel: %1 von \"%2\" kann nicht gelesen werden.").arg(QString::fromLatin1(set), zone.name()));
+        throw EKernelException(QStringLiteral("Kernel: %1 von \"%2\" kann nicht gelesen werden.").arg(QString::fromLatin1(set), KernelShownName(zone)));
     const wb::kernel::KernelSeries& s = r.summary.Service(QString::fromLatin1(service));
     return s.isComputed() ? double(s.Annual()) : 0.0;
 }

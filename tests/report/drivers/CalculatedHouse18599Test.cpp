@@ -3,6 +3,7 @@
 // its irradiance, the heating balance, the result sets), and the text of the exported PDF.
 #include "report/drivers/Dispatch.h"
 #include "report/drivers/DriverFrame.h"
+#include "report/drivers/KernelRead.h"
 
 #include "project/composition/Composition.h"
 
@@ -124,6 +125,36 @@ TEST(CalculatedHouse18599, ZoneFormsAgreeWithTheKernel)
                              QStringLiteral("Wärmebilanz Heizung für die Nutzungszeit"),
                              Cell(bal, 7, 17), Cell(t2, 7, row)})
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
+}
+
+// A kernel read that fails ends its block with an error that names the user's objects (the zone,
+// the variant), not the kernel's ids: the building's results are taken back to "not computed".
+TEST(CalculatedHouse18599, AFailedKernelReadNamesTheUsersObjects)
+{
+    wbtest::report::House18599 h;
+    ASSERT_TRUE(h.calculate()) << h.p.log.all().toStdString();
+    h.p.building().clearResults();
+    static const QRegularExpression kernelId(QStringLiteral("\\b[A-Za-z][A-Za-z0-9]*_(\\d+|ref)\\b|\\bVariante\\d"));
+    // the kernel's own text of a value it has not computed
+    const KernelObject& zone = h.p.building().object(QStringLiteral("z_4"));
+    try {
+        drivers::KernelFloat(zone, QStringLiteral("Cwirk"));
+        ADD_FAILURE() << "Cwirk read after its results were cleared";
+    } catch (const wb::EKernelException& e) {
+        EXPECT_TRUE(e.message().contains(zone.description())) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(kernelId)) << e.message().toStdString();
+    }
+    for (const int form : {10, 13}) {
+        SCOPED_TRACE(form);
+        h.write({form});
+        QStringList errors;
+        for (const auto& [level, text] : h.log)
+            if (level == 3)
+                errors << text;
+        ASSERT_FALSE(errors.isEmpty());
+        for (const QString& e : errors)
+            EXPECT_FALSE(e.contains(kernelId)) << e.toStdString();
+    }
 }
 
 TEST(CalculatedHouse18599, DefaultCompositionRunsOnTheHouse)
