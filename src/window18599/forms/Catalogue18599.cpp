@@ -173,17 +173,21 @@ FieldDescriptor row(DescriptorKind kind, const QString& name, const QString& fie
     return d;
 }
 
-// The profile lists of the non-residential zones (the residential profiles are not in them).
+// The profile lists of the zones: the non-residential ones from the data module (the residential
+// profiles are not in them), the residential zone's usage from its two profiles.
 struct TProfileList {
     const char* Control;
     const char* Source;
+    int Kinds;
 };
-const TProfileList kProfileLists[] = {{"dblcbNutzung", "UserProfilesDataSource"}, {"dblcbNutzungWW", "DHWProfilesDataSource"}};
+const TProfileList kProfileLists[] = {{"dblcbNutzung", "UserProfilesDataSource", K2},
+                                      {"dblcbNutzungWW", "DHWProfilesDataSource", K2},
+                                      {"dblcbNutzung", "ResidentialProfilesDataSource", K3}};
 
-const TProfileList* profileListOf(const QString& name)
+const TProfileList* profileListOf(const QString& name, int bit)
 {
     for (const TProfileList& p : kProfileLists)
-        if (name == QLatin1String(p.Control))
+        if (name == QLatin1String(p.Control) && (p.Kinds & bit))
             return &p;
     return nullptr;
 }
@@ -199,9 +203,9 @@ FieldDescriptor comparedRow(int tag, const QString& name, const QString& field, 
     case TCompareRule::Flag:
     case TCompareRule::UwFlag: kind = DescriptorKind::Check; break;
     case TCompareRule::Text:
-        kind = name == QLatin1String("dblcbBauteiltyp") || (bit == K2 && profileListOf(name)) ? DescriptorKind::Lookup
-            : name == QLatin1String("rxdbcbBauart")                                        ? DescriptorKind::Choice
-                                                                                            : DescriptorKind::Text;
+        kind = name == QLatin1String("dblcbBauteiltyp") || profileListOf(name, bit) ? DescriptorKind::Lookup
+            : name == QLatin1String("rxdbcbBauart")                                 ? DescriptorKind::Choice
+                                                                                     : DescriptorKind::Text;
         break;
     case TCompareRule::Integer:
         kind = lookup && lookupOf(tag, field) ? DescriptorKind::Lookup
@@ -219,8 +223,8 @@ FieldDescriptor comparedRow(int tag, const QString& name, const QString& field, 
         d.listSource = QStringLiteral("BauteilTypDataSource");
         d.keyField = QStringLiteral("Nr.");
         d.listField = QStringLiteral("Bauteiltyp");
-    } else if (const TProfileList* p = kind == DescriptorKind::Lookup ? profileListOf(name) : nullptr) {
-        // a zone's profile: by name from the data module's profiles, stored by the kernel's id
+    } else if (const TProfileList* p = kind == DescriptorKind::Lookup ? profileListOf(name, bit) : nullptr) {
+        // a zone's profile: by name from its list, stored by the kernel's id
         d.listSource = u(p->Source);
         d.keyField = QStringLiteral("strObjectID");
         d.listField = QStringLiteral("strName");

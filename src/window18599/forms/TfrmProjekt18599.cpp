@@ -420,6 +420,34 @@ int TfrmProjekt18599::modus() const
 
 // ------------------------------------------------------------------ creation
 
+namespace {
+
+// The residential zone's usage list, shared by the windows (it outlives their data sources).
+MemTable& residentialProfiles()
+{
+    static const std::unique_ptr<MemTable> t = [] {
+        wb::shell::Schema s(QStringLiteral("ResidentialProfiles"));
+        for (const char* f : {"strObjectID", "strName"}) {
+            wb::shell::FieldDef d;
+            d.name = QString::fromLatin1(f);
+            d.type = wb::shell::FieldType::String;
+            s.addField(d);
+        }
+        auto m = std::make_unique<MemTable>(s);
+        m->open();
+        for (const TResidentialProfile& p : kResidentialProfiles) {
+            m->append();
+            m->fieldByName(QStringLiteral("strObjectID")).setValue(QString::fromLatin1(p.Id));
+            m->fieldByName(QStringLiteral("strName")).setValue(QString::fromUtf8(p.Name));
+            m->post();
+        }
+        return m;
+    }();
+    return *t;
+}
+
+} // namespace
+
 TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, const QString& tempDir, bool startCadImport,
                                    int kind)
     : TProjektWindow(owner, fileName, tempDir, startCadImport), ConfigTree(configTreeRows18599(kind)),
@@ -459,6 +487,7 @@ TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, cons
     for (int i = 0; i < 2; ++i)
         (new wb::shell::DataSource(profiles[i], this))
             ->setObjectName(i == 0 ? QStringLiteral("UserProfilesDataSource") : QStringLiteral("DHWProfilesDataSource"));
+    (new wb::shell::DataSource(&residentialProfiles(), this))->setObjectName(QStringLiteral("ResidentialProfilesDataSource"));
     m_calc = std::make_unique<TCalc18599WG>(env);
     m_rules = std::make_unique<TTableRules18599>(model(), static_cast<IRulesWindow&>(*this), &Services());
     m_stateHost = std::make_unique<StateHost>(*this);

@@ -540,10 +540,11 @@ std::vector<TTreeNode> TWindowState18599::BuildZonenTree()
             else if (mode == 2)
                 v = 0.8 * ve;
             const QString profile = zones.fieldByName(QStringLiteral("UserProfile")).asString();
-            z.Cells[QStringLiteral("tlUserProfile")] = profile == u"w01_ResidentialBuilding_EFH" ? QStringLiteral("Einfamilienhaus")
-                                                       : profile == u"w02_ResidentialBuilding_MFH"
-                                                           ? QStringLiteral("Mehrfamilienhaus")
-                                                           : QString();
+            QString shown;
+            for (const TResidentialProfile& p : kResidentialProfiles)
+                if (profile == QLatin1String(p.Id))
+                    shown = QString::fromUtf8(p.Name);
+            z.Cells[QStringLiteral("tlUserProfile")] = shown;
             z.Cells[QStringLiteral("tlVe")] = de1(ve);
             z.Cells[QStringLiteral("tlV")] = de1(v);
             z.Cells[area] = de1(a);

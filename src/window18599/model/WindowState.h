@@ -15,6 +15,14 @@ namespace wb::window18599 {
 
 using wb::shell::MemTable;
 
+// The usage profiles of a residential zone: the kernel's id and the name the window shows.
+struct TResidentialProfile {
+    const char* Id;
+    const char* Name;
+};
+inline constexpr TResidentialProfile kResidentialProfiles[] = {{"w01_ResidentialBuilding_EFH", "Einfamilienhaus"},
+                                                                {"w02_ResidentialBuilding_MFH", "Mehrfamilienhaus"}};
+
 enum class TLook { Window, Face, Caption, ParentFont };
 enum class TCompareRule { Text, Number, Exact, Integer, Flag, Uw, UwFlag, ResetOnly };
 

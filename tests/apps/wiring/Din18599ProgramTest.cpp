@@ -420,9 +420,17 @@ TEST(Din18599Program, ResidentialFromNewToItsReport)
     typeInto(w, "dbceZoneLVolumen", QStringLiteral("456"));
     typeInto(w, "dbceZoneFlaeche", QStringLiteral("150"));
     typeInto(w, "dbceZoneANGF", QStringLiteral("160,5"));
+    chooseIn(w, "dblcbNutzung", QStringLiteral("Einfamilienhaus"));
     navigate(w, 1, wb::shell::TDBNavigator::Post);
     grab(main, QStringLiteral("wg_zones"));
     fieldsBesideLabels(w, "Panel3");
+    wb::shell::MemTable& zones = *w->VariantTables(0)->ZonenTabelle;
+    ASSERT_TRUE(zones.locate(QStringLiteral("Bezeichnung"), QStringLiteral("Wohnhaus")));
+    EXPECT_EQ(zones.fieldByName(QStringLiteral("UserProfile")).asString(), QStringLiteral("w01_ResidentialBuilding_EFH")); // stored by id
+    if (auto* panel = w->findChild<QScrollArea*>(QStringLiteral("Panel3"))) {
+        panel->ensureWidgetVisible(w->findChild<QWidget*>(QStringLiteral("dblcbNutzung")));
+        grab(panel, QStringLiteral("wg_zone_usage"));
+    }
     enterEnvelope(main, w, QStringLiteral("Wohnhaus"));
 
     showPage(main, "mmPrjTechnik");
