@@ -196,6 +196,48 @@ TEST(ResidentialTyping, ComponentTakesItsConstructionByNameInFormAndGrid)
 
 // The thermal-bridge and summer-room pages edit the name only: their grids show and edit the other
 // fields, keys and codes by their names, numbers typed with a decimal comma.
+// Computed numbers in the main grids show at most the places of their page's field, rounded,
+// without trailing zeros, under both default locales; the stored value keeps every digit.
+TEST(ResidentialTyping, GridsShowTheirFieldsPlaces)
+{
+    for (const QLocale& loc : kDefaults) {
+        const DefaultLocale scope(loc);
+        SCOPED_TRACE(loc.name().toStdString());
+        Typing t;
+        ASSERT_TRUE(t.w);
+        auto& s = *t.w->VariantTables(0);
+        appendRow(*s.AufbauTabelle, {{"ID", 101}, {"Bauteilname", QStringLiteral("Außenwand")}, {"UWert", 0.28461856}});
+        appendRow(*s.FlaechenTabelle, {{"ID", 201}, {"Bauteilname", QStringLiteral("Wand")}, {"Flaeche", 16.8018}});
+        appendRow(*s.FlaechenTabelle, {{"ID", 202}, {"Bauteilname", QStringLiteral("Dach")}, {"Flaeche", 20.5}});
+        const struct {
+            const char* grid;
+            const char* field;
+            int id;
+            const char* shown;
+        } cells[] = {{"cxGridAufbauDBBandedTableView1", "UWert", 101, "0,285"},
+                     {"gridFlaechenDBTableView1", "Flaeche", 201, "16,8"},
+                     {"gridFlaechenDBTableView1", "Flaeche", 202, "20,5"}};
+        for (const auto& c : cells) {
+            SCOPED_TRACE(c.field);
+            auto* grid = t.get<QTableView>(c.grid);
+            ASSERT_TRUE(grid);
+            t.reveal(grid);
+            auto* m = qobject_cast<wb::shell::TableModel*>(grid->model());
+            ASSERT_TRUE(m);
+            const int col = m->columnOfField(QString::fromLatin1(c.field));
+            ASSERT_GE(col, 0);
+            int row = -1;
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->data(m->index(r, m->columnOfField(QStringLiteral("ID"))), Qt::EditRole).toInt() == c.id)
+                    row = r;
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(m->data(m->index(row, col)).toString(), QString::fromLatin1(c.shown));
+        }
+        s.FlaechenTabelle->locate(QStringLiteral("ID"), 201);
+        EXPECT_DOUBLE_EQ(s.FlaechenTabelle->fieldByName("Flaeche").asFloat(), 16.8018);
+    }
+}
+
 TEST(ResidentialTyping, ThermalBridgesAndSummerRoomsAreEditedInTheirGrids)
 {
     Typing t;
