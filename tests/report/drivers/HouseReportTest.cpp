@@ -480,6 +480,11 @@ TEST(HouseReport, DefaultCompositionAsPrinted)
     if (!wbtest::report::HavePoppler())
         GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
     wbtest::report::CheckPrinted(f->TextMemo, h.env.dir.file("haus.pdf"), h.env.dir.path(), f->FTocEntries);
+    // the saved RTF read back prints the same way: its footer's page numbers, rows whole, nothing
+    // in the margins, contents on their headings' pages
+    RichDocument back;
+    ASSERT_TRUE(wb::shell::richtext::RtfReader().readFile(f->FSavedFile, back));
+    wbtest::report::CheckPrinted(back, h.env.dir.file("haus_rtf.pdf"), h.env.dir.path(), f->FTocEntries);
 }
 
 // The certificate of the calculated house as printed, into the output form as the program runs it.

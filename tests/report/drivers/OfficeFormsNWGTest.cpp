@@ -306,6 +306,14 @@ TEST(OfficeFormsNWG, ShippedCompositionRunsWithoutAFailingBlock)
             wbtest::report::CheckPrinted(f.frm->TextMemo, f.dir.path() + (sixZones ? QStringLiteral("/sechs_zonen.pdf") : QStringLiteral("/buero.pdf")),
                                          f.dir.path(), f.frm->FTocEntries,
                                          {{"Bauphysikalische Berechnungen der Bauteile", "Bauphysikalische Berechnungen der Bauteilaufbauten"}});
+            // the saved RTF as the office suite prints it: the contents name the same pages
+            if (!wb::report::OfficeConverter::SofficePath().isEmpty()) {
+                f.frm->SaveDocument(f.dir.path() + (sixZones ? QStringLiteral("/sechs_zonen") : QStringLiteral("/buero")));
+                const auto pages = wbtest::report::OfficePrintedWords(f.frm->FSavedFile, f.dir.path());
+                ASSERT_FALSE(pages.empty());
+                wbtest::report::CheckContents(pages, f.frm->FTocEntries, 1,
+                                              {{"Bauphysikalische Berechnungen der Bauteile", "Bauphysikalische Berechnungen der Bauteilaufbauten"}});
+            }
         }
     }
 }

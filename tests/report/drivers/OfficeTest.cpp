@@ -133,19 +133,7 @@ TEST(HouseReportOffice, SavedRtfReadsBackWithHeadingsAndNumbers)
     const auto all = h.run();
     ASSERT_FALSE(all->FFailed);
     ASSERT_GE(all->FTocEntries.size(), 15);
-    qputenv("WB_SOFFICE_PROFILE", (h.env.dir.path() + "/soffice-profile").toLocal8Bit());
-    const bool printed = OfficeConverter::ConvertAll({all->FSavedFile}, "pdf", h.env.dir.path(), &error, 120000);
-    if (profile.isEmpty())
-        qunsetenv("WB_SOFFICE_PROFILE");
-    else
-        qputenv("WB_SOFFICE_PROFILE", profile);
-    ASSERT_TRUE(printed) << error.toStdString();
-    const QString lo = h.env.dir.path() + "/" + QFileInfo(all->FSavedFile).completeBaseName() + ".pdf";
-    const QString keep = qEnvironmentVariable("WB_PRINTED_PAGES_DIR");  // a folder for looking at the pages
-    if (!keep.isEmpty())
-        for (const QString& file : {lo, all->FSavedFile})
-            QFile::copy(file, keep + "/office-" + QFileInfo(file).fileName());
-    const auto pages = wbtest::report::PdfWords(lo);
+    const auto pages = wbtest::report::OfficePrintedWords(all->FSavedFile, h.env.dir.path());
     ASSERT_GE(pages.size(), 20u);
     wbtest::report::CheckContents(pages, all->FTocEntries, 1);
 }

@@ -5,6 +5,7 @@
 // table with its values on its line, no page mostly black.
 #include "report/support/DarkPages.h"
 #include "report/support/ReportReader.h"
+#include "report/engine/TfrmAusgabe.h"
 #include "shell/richtext/PdfExport.h"
 
 #include <QFile>
@@ -61,6 +62,30 @@ inline std::vector<std::vector<PdfWord>> PdfWords(const QString& pdf)
         pages.push_back(std::move(words));
     }
     return pages;
+}
+
+// The words of each page of a saved RTF as the office suite prints it (empty, with a failure, when
+// it cannot); the suite's profile and its PDF in folder (kept in WB_PRINTED_PAGES_DIR when set).
+inline std::vector<std::vector<PdfWord>> OfficePrintedWords(const QString& rtf, const QString& folder)
+{
+    const QByteArray profile = qgetenv("WB_SOFFICE_PROFILE");
+    qputenv("WB_SOFFICE_PROFILE", (folder + QStringLiteral("/soffice-profile")).toLocal8Bit());
+    QString error;
+    const bool printed = wb::report::OfficeConverter::ConvertAll({rtf}, QStringLiteral("pdf"), folder, &error, 120000);
+    if (profile.isEmpty())
+        qunsetenv("WB_SOFFICE_PROFILE");
+    else
+        qputenv("WB_SOFFICE_PROFILE", profile);
+    if (!printed) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    const QString pdf = folder + QLatin1Char('/') + QFileInfo(rtf).completeBaseName() + QStringLiteral(".pdf");
+    const QString keep = qEnvironmentVariable("WB_PRINTED_PAGES_DIR");
+    if (!keep.isEmpty())
+        for (const QString& file : {pdf, rtf})
+            QFile::copy(file, keep + QStringLiteral("/office-") + QFileInfo(file).fileName());
+    return PdfWords(pdf);
 }
 
 // Each contents entry ("heading=bookmark") names the page its heading begins on (printed
