@@ -12,8 +12,10 @@ namespace wb::report::certificate {
 void RunCertificate(TfrmAusgabe& frm, int variant, const CertificateRun& base, const NonResidentialRun* nwg,
                     const std::function<void(const PagePicture&)>& drawn)
 {
-    const auto insert = [&frm, &drawn](const PagePicture& page) {
-        InsertPage(frm, page);
+    // each page packs on a thread while the next is drawn; all go in once drawn
+    PagePacker packer;
+    const auto insert = [&packer, &drawn](const PagePicture& page) {
+        packer.Add(page);
         if (drawn)
             drawn(page);
     };
@@ -50,6 +52,7 @@ void RunCertificate(TfrmAusgabe& frm, int variant, const CertificateRun& base, c
             run.SetLabel = label;
         DrawCertificateWG(run, insert);
     }
+    packer.InsertInto(frm);
     frm.StepProgress(10000 / std::max(1, frm.FTotalSteps));
 }
 

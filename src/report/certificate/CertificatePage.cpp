@@ -14,12 +14,14 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTextLayout>
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace wb::report::certificate {
 
@@ -737,45 +739,115 @@ void InsertPage(ReportDocument& doc, const PagePicture& page, QSize size001)
 
 void InsertPages(ReportDocument& doc, const std::vector<PagePicture>& pages, QSize size001)
 {
-    // The RTF carries a 300-dpi PNG of the shown size beside the SVG, drawn straight from the
-    // recording and packed by the plain PNG writer (libpng's filter search took most of the time).
-    // Each page is drawn, packed and written as SVG on a thread of its own.
-    const int widthTwips = CmToTwips(17);
-    const int heightTwips = int(std::lround(double(widthTwips) * size001.height() / size001.width()));
-    const QSize px(std::max(1, int(widthTwips / 1440.0 * 300)), std::max(1, int(heightTwips / 1440.0 * 300)));
-    std::vector<QByteArray> pngs(pages.size()), svgs(pages.size());
+    PagePacker packer(size001);
+    for (const PagePicture& page : pages)
+        packer.Add(page);
+    packer.InsertInto(doc);
+}
+
+// The RTF carries a 300-dpi PNG of the shown size beside the SVG, drawn straight from the
+// recording and packed by the plain PNG writer (libpng's filter search took most of the time).
+struct PagePacker::Shared {
+    struct Packed {
+        PagePicture page;
+        QByteArray png, svg;
+    };
+    QSize size001, px, svgSize;
+    int widthTwips = 0, heightTwips = 0;
+    QMutex mutex;
+    QWaitCondition allDone;
+    std::deque<Packed> pages; // the jobs hold their element: a deque keeps it in place
+    std::size_t left = 0;
+
+    void wait()
+    {
+        QMutexLocker lock(&mutex);
+        while (left > 0)
+            allDone.wait(&mutex);
+    }
+};
+
+namespace {
+
+// The size a page's SVG gives itself (the same for every page of a size), read once.
+QSize svgOwnSize(QSize size001)
+{
+    static QMutex mutex;
+    static QHash<quint64, QSize> known;
+    const quint64 key = (quint64(quint32(size001.width())) << 32) | quint32(size001.height());
+    QMutexLocker lock(&mutex);
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    const QSvgRenderer r(PageToSvg(PagePicture(), size001));
+    if (!r.isValid())
+        throw EGUIException(QStringLiteral("Die Vektorgrafik kann nicht gelesen werden."));
+    return known.insert(key, r.defaultSize()).value();
+}
+
+} // namespace
+
+PagePacker::PagePacker(QSize size001) : m_shared(std::make_shared<Shared>())
+{
+    Shared& s = *m_shared;
+    s.size001 = size001;
+    s.widthTwips = CmToTwips(17);
+    s.heightTwips = int(std::lround(double(s.widthTwips) * size001.height() / size001.width()));
+    s.px = QSize(std::max(1, int(s.widthTwips / 1440.0 * 300)), std::max(1, int(s.heightTwips / 1440.0 * 300)));
+    s.svgSize = svgOwnSize(size001);
+}
+
+PagePacker::~PagePacker()
+{
+    m_shared->wait();
+}
+
+void PagePacker::Add(const PagePicture& page)
+{
     // The threads stay for the next pages: each keeps the fonts it has loaded (Qt's font cache is
     // one per thread), which a new thread per page loaded again.
     static QThreadPool* const packers = new QThreadPool; // never ended: its threads idle out
-    QMutex done;
-    std::size_t left = pages.size();
-    QWaitCondition allDone;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        packers->start([&page = pages[i], &png = pngs[i], &svg = svgs[i], px, size001, &done, &left, &allDone] {
-            QImage img(px, QImage::Format_RGB32);
-            img.fill(Qt::white);
-            {
-                QPainter p(&img);
-                p.scale(double(px.width()) / size001.width(), double(px.height()) / size001.height());
-                page.Play(p);
-            }
-            QBuffer buf(&png);
-            buf.open(QIODevice::WriteOnly);
-            if (!WritePlainPng(img, buf))
-                png.clear();
-            svg = PageToSvg(page, size001);
-            QMutexLocker lock(&done);
-            if (--left == 0)
-                allDone.wakeAll();
-        });
-    }
+    Shared& s = *m_shared;
+    Shared::Packed* packed = nullptr;
     {
-        QMutexLocker lock(&done);
-        while (left > 0)
-            allDone.wait(&done);
+        QMutexLocker lock(&s.mutex);
+        s.pages.push_back({page, {}, {}});
+        packed = &s.pages.back();
+        ++s.left;
     }
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        doc.InsertPictureSvgPng(svgs[i], pngs[i], px, false, widthTwips, heightTwips);
+    packers->start([shared = m_shared, packed] {
+        Shared& s = *shared;
+        QImage img(s.px, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            p.scale(double(s.px.width()) / s.size001.width(), double(s.px.height()) / s.size001.height());
+            packed->page.Play(p);
+        }
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        if (!WritePlainPng(img, buf))
+            png.clear();
+        QByteArray svg = PageToSvg(packed->page, s.size001);
+        QMutexLocker lock(&s.mutex);
+        packed->png = std::move(png);
+        packed->svg = std::move(svg);
+        if (--s.left == 0)
+            s.allDone.wakeAll();
+    });
+}
+
+void PagePacker::InsertInto(ReportDocument& doc)
+{
+    Shared& s = *m_shared;
+    s.wait();
+    std::deque<Shared::Packed> pages;
+    {
+        QMutexLocker lock(&s.mutex);
+        pages.swap(s.pages);
+    }
+    for (const Shared::Packed& p : pages)
+        doc.InsertPictureSvgPng(p.svg, s.svgSize, p.png, s.px, false, s.widthTwips, s.heightTwips);
 }
 
 } // namespace wb::report::certificate

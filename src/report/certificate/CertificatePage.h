@@ -204,4 +204,22 @@ void InsertPage(ReportDocument& doc, const PagePicture& page, QSize size001 = QS
 // The same for pages in order, their pictures packed side by side.
 void InsertPages(ReportDocument& doc, const std::vector<PagePicture>& pages, QSize size001 = QSize(17000, 26000));
 
+// Packs pages for inserting as InsertPages does, each on a thread as soon as it is added (the
+// next pages are drawn meanwhile); InsertInto puts them into the document in order.
+class PagePacker {
+public:
+    explicit PagePacker(QSize size001 = QSize(17000, 26000));
+    ~PagePacker(); // waits for the pages still packing
+    PagePacker(const PagePacker&) = delete;
+    PagePacker& operator=(const PagePacker&) = delete;
+
+    void Add(const PagePicture& page);
+    // Waits for the pages added, inserts them and starts anew.
+    void InsertInto(ReportDocument& doc);
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};
+
 } // namespace wb::report::certificate

@@ -683,9 +683,9 @@ void DrawCertificateNWG(const NonResidentialRun& in, const std::function<void(co
 
 void DrawCertificateNWG(ReportDocument& doc, const NonResidentialRun& run)
 {
-    std::vector<PagePicture> pages;
-    DrawCertificateNWG(run, [&pages](const PagePicture& page) { pages.push_back(page); });
-    InsertPages(doc, pages);
+    PagePacker packer;
+    DrawCertificateNWG(run, [&packer](const PagePicture& page) { packer.Add(page); });
+    packer.InsertInto(doc);
 }
 
 } // namespace wb::report::certificate

@@ -420,9 +420,9 @@ void DrawCertificateWG(const CertificateRun& in, const std::function<void(const 
 
 void DrawCertificateWG(ReportDocument& doc, const CertificateRun& run)
 {
-    std::vector<PagePicture> pages;
-    DrawCertificateWG(run, [&pages](const PagePicture& page) { pages.push_back(page); });
-    InsertPages(doc, pages);
+    PagePacker packer;
+    DrawCertificateWG(run, [&packer](const PagePicture& page) { packer.Add(page); });
+    packer.InsertInto(doc);
 }
 
 } // namespace wb::report::certificate

@@ -1939,13 +1939,21 @@ void ReportDocument::InsertPictureSvgPng(const QByteArray& svg, const QByteArray
     QSvgRenderer r(svg);
     if (!r.isValid())
         throw EGUIException(QStringLiteral("Die Vektorgrafik kann nicht gelesen werden."));
+    InsertPictureSvgPng(svg, r.defaultSize(), png, pixels, fullWidth, width, height);
+}
+
+void ReportDocument::InsertPictureSvgPng(const QByteArray& svg, QSize svgSize, const QByteArray& png, QSize pixels,
+                                         bool fullWidth, int width, int height)
+{
+    if (!active())
+        return;
     touch();
     Picture pic;
     pic.kind = Picture::Kind::Png;
     pic.data = png;
     pic.svg = svg;
     pic.pixels = pixels;
-    const QSize own(pxToTwips(r.defaultSize().width()), pxToTwips(r.defaultSize().height()));
+    const QSize own(pxToTwips(svgSize.width()), pxToTwips(svgSize.height()));
     insertImage(pic, svg, own, false, true, fullWidth, width, height);
 }
 

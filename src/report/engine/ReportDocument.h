@@ -132,6 +132,10 @@ public:
     // A vector picture whose PNG rendering the caller made (pixels at 300 dpi of the shown size).
     void InsertPictureSvgPng(const QByteArray& svg, const QByteArray& png, QSize pixels, bool fullWidth, int width = 0,
                              int height = 0);
+    // The same for an SVG whose own size (pixels, as its width and height give it) the caller
+    // knows: the SVG is not read.
+    void InsertPictureSvgPng(const QByteArray& svg, QSize svgSize, const QByteArray& png, QSize pixels, bool fullWidth,
+                             int width, int height);
     // Built fragment by name (".adb" added when it has no extension) or a loaded fragment
     // document: its body goes in at the write position, its tables keep their names and its
     // pictures get new ids. A missing or damaged file raises EGUIException.
