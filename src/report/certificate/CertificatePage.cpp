@@ -250,13 +250,73 @@ void PageRecorder::fillRect(const QRectF& r, const QColor& colour)
 {
     add([r, colour](QPainter& p) { p.fillRect(r, colour); });
 }
+namespace {
+
+// While a page is written as SVG, its pictures are drawn as a one-pixel stand-in and kept here
+// in order: the SVG writer packed each as PNG again on every page, most of the SVG's time.
+// PageToSvg then puts in each picture's PNG, packed once for all pages.
+struct SvgPictures {
+    bool active = false;
+    std::vector<QImage> images;
+};
+thread_local SvgPictures svgPictures;
+
+const QImage& standIn()
+{
+    static const QImage img = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.fill(Qt::white);
+        return i;
+    }();
+    return img;
+}
+
+void drawPicture(QPainter& p, const QRectF& target, const QImage& image)
+{
+    if (svgPictures.active) {
+        svgPictures.images.push_back(image);
+        p.drawImage(target, standIn());
+    } else {
+        p.drawImage(target, image);
+    }
+}
+
+// The picture as the SVG writer packs it (PNG in base64), kept for the pages that follow.
+QByteArray svgPicture(const QImage& image)
+{
+    static QMutex mutex;
+    static QHash<qint64, QByteArray> packed;
+    static qint64 bytes = 0;
+    {
+        QMutexLocker lock(&mutex);
+        if (const auto it = packed.constFind(image.cacheKey()); it != packed.cend())
+            return *it;
+    }
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::ReadWrite);
+    image.save(&buf, "PNG");
+    buf.close();
+    const QByteArray b64 = png.toBase64();
+    QMutexLocker lock(&mutex);
+    if (packed.size() >= 64 || bytes + b64.size() > (64 << 20)) {
+        packed.clear();
+        bytes = 0;
+    }
+    packed.insert(image.cacheKey(), b64);
+    bytes += b64.size();
+    return b64;
+}
+
+} // namespace
+
 void PageRecorder::drawImage(const QRectF& target, const QImage& image)
 {
-    add([target, image](QPainter& p) { p.drawImage(target, image); });
+    add([target, image](QPainter& p) { drawPicture(p, target, image); });
 }
 void PageRecorder::drawImageUnder(const QRectF& target, const QImage& image)
 {
-    m_underlay.push_back([target, image](QPainter& p) { p.drawImage(target, image); });
+    m_underlay.push_back([target, image](QPainter& p) { drawPicture(p, target, image); });
 }
 
 PagePicture PageRecorder::Take()
@@ -659,10 +719,35 @@ QByteArray PageToSvg(const PagePicture& page, QSize size001)
     gen.setSize(QSize(int(std::lround(size001.width() / 2540.0 * kPlayDpi)),
                       int(std::lround(size001.height() / 2540.0 * kPlayDpi))));
     gen.setViewBox(QRect(QPoint(0, 0), size001));
-    QPainter p(&gen);
-    page.Play(p);
-    p.end();
-    return out;
+    std::vector<QImage> images;
+    {
+        struct Collect { // the pictures of this page only, also when playing throws
+            Collect() { svgPictures = {true, {}}; }
+            ~Collect() { svgPictures = {}; }
+        } collect;
+        QPainter p(&gen);
+        page.Play(p);
+        p.end();
+        images.swap(svgPictures.images);
+    }
+    if (images.empty())
+        return out;
+    // each stand-in in turn gets its picture
+    static const QByteArray prefix = "data:image/png;base64,";
+    static const QByteArray mark = prefix + svgPicture(standIn()) + '"';
+    QByteArray svg;
+    svg.reserve(out.size());
+    qsizetype from = 0;
+    for (const QImage& image : images) {
+        const qsizetype at = out.indexOf(mark, from);
+        if (at < 0)
+            break;
+        svg.append(out.constData() + from, at + prefix.size() - from);
+        svg.append(svgPicture(image));
+        from = at + mark.size() - 1; // the closing quote stays
+    }
+    svg.append(out.constData() + from, out.size() - from);
+    return svg;
 }
 
 QImage PageToImage(const PagePicture& page, int dpi, QSize size001)

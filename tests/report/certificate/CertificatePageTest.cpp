@@ -3,7 +3,9 @@
 #include "support/TempDir.h"
 #include "shell/base/Exceptions.h"
 
+#include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 using namespace wb::report::certificate;
@@ -252,4 +254,34 @@ TEST(CertificatePage, BuildingPhotoFitsAndCentres)
     EXPECT_FALSE(red(at(img, 35, 21)));
     EXPECT_FALSE(red(at(img, 35, 49)));
     EXPECT_FALSE(red(at(img, 35, 125)));
+}
+
+// The SVG of a page carries each of its pictures in its own place, on every page that shows them
+// (the pictures are packed once for all pages).
+TEST(CertificatePage, SvgCarriesEachPictureInItsPlace)
+{
+    wbtest::TempDir tmp;
+    const std::pair<const char*, QColor> colours[] = {{"rot.png", Qt::red}, {"gruen.png", Qt::green}};
+    for (const auto& [name, colour] : colours) {
+        QImage img(40, 20, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(tmp.file(name), "PNG"));
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CertificatePage page;
+        page.DrawPngPicture(tmp.file("rot.png"), 400, 200, 100, 100, Qt::white);
+        page.DrawPngPicture(tmp.file("gruen.png"), 400, 200, 100, 1000, Qt::white, true);
+        QSvgRenderer svg(PageToSvg(page.Finish()));
+        ASSERT_TRUE(svg.isValid());
+        QImage img(1700, 2600, QImage::Format_RGB32); // 10 px per mm
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            svg.render(&p);
+        }
+        EXPECT_EQ(at(img, 30, 20), QColor(Qt::red));
+        EXPECT_EQ(at(img, 30, 110), QColor(Qt::green));
+        EXPECT_EQ(at(img, 30, 60), QColor(Qt::white));
+    }
 }
