@@ -256,6 +256,8 @@ void UpdateRun::startDownload()
     m_staged.clear();
     m_pendingHashes = 0;
     m_allFetched = false;
+    m_inflatingBehind = 0;
+    m_fetching = false;
     m_hashMismatch = false;
     m_downloadReported = false;
     m_verified = false;
@@ -266,10 +268,17 @@ void UpdateRun::startDownload()
 
 void UpdateRun::downloadNext()
 {
+    if (m_downloadReported || m_fetching)
+        return;
     if (m_cancelled)
         return finishDownload(UpdateError::Cancelled);
     if (m_next >= m_due.size())
         return downloadsDone();
+    // A file inflates on a thread of its own while the next one downloads (and inflates); the
+    // one after that waits until the first has ended.
+    constexpr int kMaxInflatingBehind = 1;
+    if (m_inflatingBehind > kMaxInflatingBehind)
+        return; // resumed when one has inflated
     const int i = m_next++;
     const DueItem& item = m_due[i];
     emit fileStarted(item.fileName, i);
@@ -281,40 +290,69 @@ void UpdateRun::downloadNext()
         m_detail = inflater->errorString();
         return finishDownload(UpdateError::DownloadFailed);
     }
+    m_staged.append(out); // installable only once every file is verified
     HttpFetch* f = newFetch(item.serverName, false);
     f->setSink([inflater](const char* d, qint64 n) { return inflater->feed(d, n); });
-    connect(f, &HttpFetch::finished, this, [this, f, inflater, i, out] {
+    m_fetching = true;
+    connect(f, &HttpFetch::finished, this, [this, f, inflater, i] {
+        m_fetching = false;
         m_fetches.removeAll(f);
         f->deleteLater();
         if (m_cancelled || f->cancelled())
             return finishDownload(UpdateError::Cancelled);
-        const bool inflated = f->ok() && inflater->finish();
-        if (!inflated) {
-            m_detail = m_due[i].serverName + QStringLiteral(": ")
-                       + (f->ok() ? inflater->errorString() : f->errorString());
+        if (!f->ok()) {
+            const QString why = inflater->errorString();
+            m_detail = m_due[i].serverName + QStringLiteral(": ") + (why.isEmpty() ? f->errorString() : why);
             return finishDownload(UpdateError::DownloadFailed);
         }
-        if (m_options.verify) {
-            // hashed while it inflated; the last blocks are hashed while the next file downloads
-            ++m_pendingHashes;
-            auto* watcher = new QFutureWatcher<QByteArray>(this);
-            connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, i] {
-                watcher->deleteLater();
-                hashChecked(i, watcher->result());
-            });
-            watcher->setFuture(inflater->hashFuture());
-        }
-        m_staged.append(out);
+        ++m_pendingHashes;
+        ++m_inflatingBehind;
+        auto* watcher = new QFutureWatcher<bool>(this);
+        connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, inflater, i] {
+            watcher->deleteLater();
+            inflated(i, *inflater, watcher->result());
+        });
+        watcher->setFuture(inflater->finishLater());
         downloadNext();
     });
     f->start();
+}
+
+void UpdateRun::inflated(int index, Inflater& inflater, bool ok)
+{
+    --m_inflatingBehind;
+    if (m_downloadReported || m_cancelled) {
+        --m_pendingHashes;
+        return finishDownload(UpdateError::Cancelled); // nothing when already reported
+    }
+    if (!ok) {
+        --m_pendingHashes;
+        m_detail = m_due[index].serverName + QStringLiteral(": ") + inflater.errorString();
+        finishDownload(UpdateError::DownloadFailed);
+        cancel(); // the rest is not needed; its abort reports nothing more
+        return;
+    }
+    if (m_options.verify) {
+        // hashed while it inflated; the last blocks are hashed while the next file downloads
+        auto* watcher = new QFutureWatcher<QByteArray>(this);
+        connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, index] {
+            watcher->deleteLater();
+            hashChecked(index, watcher->result());
+        });
+        watcher->setFuture(inflater.hashFuture());
+    } else {
+        --m_pendingHashes;
+        if (m_allFetched && m_pendingHashes == 0)
+            finishDownload(UpdateError::None);
+    }
+    downloadNext(); // the next file may have waited for this one
 }
 
 void UpdateRun::hashChecked(int index, const QByteArray& hash)
 {
     --m_pendingHashes;
     if (m_downloadReported || m_cancelled)
-        return;
+        return finishDownload(UpdateError::Cancelled); // nothing when already reported
     if (hash.isEmpty() || hash != m_due[index].sha256) {
         if (!m_hashMismatch)
             m_detail = m_due[index].indexPath + QStringLiteral(": SHA-256 differs");

@@ -15,6 +15,7 @@ class QTemporaryDir;
 namespace wb::updater {
 
 class HttpFetch;
+class Inflater;
 class UpdateIndex;
 
 enum class UpdateError { None, NoConnection, NoInstallation, IndexFailed, NoKey, BadSignature, DownloadFailed, BadHash, CopyFailed, Cancelled };
@@ -92,6 +93,7 @@ private:
     void downloadNext();
     void finishCheck(UpdateError e);
     void finishDownload(UpdateError e);
+    void inflated(int index, Inflater& inflater, bool ok);
     void hashChecked(int index, const QByteArray& hash);
     void downloadsDone();
     bool ensureStaging();
@@ -109,7 +111,9 @@ private:
     qint64 m_received = 0;
     int m_next = 0;
     int m_pendingSizes = 0;
-    int m_pendingHashes = 0;
+    int m_pendingHashes = 0; // files fetched whose inflating or hash is not yet checked
+    int m_inflatingBehind = 0; // files fetched whose inflating has not ended
+    bool m_fetching = false;
     bool m_allFetched = false;
     bool m_hashMismatch = false;
     bool m_downloadReported = false;

@@ -234,6 +234,9 @@ TEST_F(UpdateRunTest, FailuresLeaveTheInstallationUntouched)
         {"zlib announces a huge length", [&] { server.setMode(zname(2), TestUpdateServer::Mode::HugeLength); },
          UpdateError::DownloadFailed, Stage::Download, 400},
         {"zlib damaged", [&] { server.setFile(zname(1), "not a zlib stream"); }, UpdateError::DownloadFailed, Stage::Download},
+        // found only once the last download has ended, while the file still inflates
+        {"last zlib cut short", [&] { server.setFile(zname(3), zlibCompress(files[3].content).chopped(3)); },
+         UpdateError::DownloadFailed, Stage::Download},
         {"hash differs", [&] { server.setFile(zname(1), zlibCompress("evil climate")); }, UpdateError::BadHash, Stage::Download},
         {"a folder is in the way", [&] { wbtest::writeFile(inst + "/Daten", "a file named like the folder"); }, UpdateError::CopyFailed,
          Stage::Install},

@@ -155,16 +155,21 @@ TEST(Inflater, EndsAStreamThatKeepsComingWithOrWithoutOutput)
         const char* name;
         QByteArray head;
         QByteArray repeat;
+        bool refusedWhileFed; // the input's own bound, not the inflated size (found while inflating)
     };
-    const Case cases[] = {{"nothing out", empty, QByteArray("\x00\x00\x00\xFF\xFF", 5).repeated(1000)},
-                          {"too much out", big.left(big.size() - 8), QByteArray()}};
+    const Case cases[] = {{"nothing out", empty, QByteArray("\x00\x00\x00\xFF\xFF", 5).repeated(1000), true},
+                          {"too much out", big.left(big.size() - 8), QByteArray(), false}};
     for (const Case& c : cases) {
         Inflater inf(false, kLimit);
         ASSERT_TRUE(inf.open(dir.file("out")));
         bool fed = inf.feed(c.head.constData(), c.head.size());
         for (int i = 0; fed && !c.repeat.isEmpty() && i < 1000; ++i)
             fed = inf.feed(c.repeat.constData(), c.repeat.size());
-        EXPECT_FALSE(fed) << c.name;
+        if (c.refusedWhileFed) {
+            EXPECT_FALSE(fed) << c.name;
+        }
+        EXPECT_FALSE(inf.finish()) << c.name;
+        EXPECT_FALSE(inf.errorString().isEmpty()) << c.name;
         EXPECT_LE(QFileInfo(dir.file("out")).size(), kLimit + 256 * 1024) << c.name;
     }
 }
