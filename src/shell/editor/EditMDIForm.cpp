@@ -51,6 +51,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 namespace wb::shell {
 
@@ -228,6 +229,26 @@ void RichTextEdit::insertFromMimeData(const QMimeData* source)
     QTextEdit::insertFromMimeData(source);
 }
 
+namespace {
+// An MDI editor's frame: where the user left it, kept within the area; the whole area when no
+// place is stored.
+void placeInArea(QMdiSubWindow& frame, const QMdiArea& mdi, const QByteArray& stored)
+{
+    const QRect area(QPoint(0, 0), mdi.viewport()->size());
+    if (area.isEmpty())
+        return;
+    if (stored.isEmpty() || !frame.restoreGeometry(stored)) {
+        frame.setGeometry(area);
+        return;
+    }
+    QRect r = frame.geometry();
+    r.setSize(r.size().boundedTo(area.size()));
+    r.moveLeft(std::clamp(r.left(), 0, area.width() - r.width()));
+    r.moveTop(std::clamp(r.top(), 0, area.height() - r.height()));
+    frame.setGeometry(r);
+}
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 TEditMDIForm* TEditMDIForm::CreateEditor(QWidget* owner, const QString& title, BoundTextField* field, int mode, bool modal,
                                          EditorHost* host)
@@ -267,11 +288,10 @@ TEditMDIForm* TEditMDIForm::CreateEditor(QWidget* owner, const QString& title, B
     } else {
         QWidget* parent = w->m_host->mdiParent();
         if (auto* mdi = qobject_cast<QMdiArea*>(parent)) {
-            mdi->addSubWindow(w);
+            QMdiSubWindow* frame = mdi->addSubWindow(w);
             QSettings st;
             st.beginGroup(QStringLiteral("Editor"));
-            if (st.contains(QStringLiteral("Geometry")))
-                w->restoreGeometry(st.value(QStringLiteral("Geometry")).toByteArray());
+            placeInArea(*frame, *mdi, st.value(QStringLiteral("Geometry")).toByteArray());
             w->zoomBy(st.value(QStringLiteral("Zoom"), 0).toInt());
         } else if (w->parentWidget()) {
             w->setWindowFlag(Qt::Window);   // its own window beside the owner, never inside it
@@ -1513,7 +1533,8 @@ void TEditMDIForm::closeEvent(QCloseEvent* e)
     if (!m_modal && qobject_cast<QMdiArea*>(m_host->mdiParent())) {
         QSettings st;
         st.beginGroup(QStringLiteral("Editor"));
-        st.setValue(QStringLiteral("Geometry"), saveGeometry());
+        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        st.setValue(QStringLiteral("Geometry"), frame ? frame->saveGeometry() : saveGeometry());
         st.setValue(QStringLiteral("Zoom"), m_zoomSteps);
     }
     if (m_highlighter)

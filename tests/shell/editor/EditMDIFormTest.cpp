@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMdiArea>
+#include <QSettings>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -518,6 +519,40 @@ TEST(TEditMDIForm, ClosedMdiEditorGoesWithItsFrame)
     EXPECT_TRUE(modal->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(modal->windowTitle(), "Projektbeschreibung");
+}
+
+// An MDI editor opens over the whole area the first time, then where the user left its frame,
+// and never beyond the area it opens in.
+TEST(TEditMDIForm, MdiEditorFrameFillsTheAreaThenKeepsTheUsersPlaceWithinIt)
+{
+    Env env;
+    QSettings().remove(QStringLiteral("Editor"));
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    env.host.mdi = &area;
+    const auto open = [&] {
+        TEditMDIForm::CreateEditor(nullptr, "Bericht", nullptr, 0, false, &env.host);
+        return area.subWindowList().last();
+    };
+    const auto closeLast = [&] {
+        area.subWindowList().last()->widget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const QRect whole(QPoint(0, 0), area.viewport()->size());
+
+    EXPECT_EQ(open()->geometry(), whole);
+    area.subWindowList().last()->setGeometry(60, 40, 640, 420);
+    closeLast();
+    EXPECT_EQ(open()->geometry(), QRect(60, 40, 640, 420));
+    closeLast();
+
+    area.resize(500, 350);
+    const QRect small(QPoint(0, 0), area.viewport()->size());
+    const QRect r = open()->geometry();
+    EXPECT_TRUE(small.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    closeLast();
+    QSettings().remove(QStringLiteral("Editor"));
 }
 
 TEST(TEditMDIForm, PictureDialogFilterAndDroppedFiles)
