@@ -526,7 +526,8 @@ TEST(TEditMDIForm, ClosedMdiEditorGoesWithItsFrame)
 TEST(TEditMDIForm, MdiEditorFrameFillsTheAreaThenKeepsTheUsersPlaceWithinIt)
 {
     Env env;
-    QSettings().remove(QStringLiteral("Editor"));
+    // settings of this test's own: other processes of the suite close editors at the same time
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, env.tmp.path());
     QMdiArea area;
     area.resize(1000, 700);
     area.show();
@@ -552,7 +553,8 @@ TEST(TEditMDIForm, MdiEditorFrameFillsTheAreaThenKeepsTheUsersPlaceWithinIt)
     const QRect r = open()->geometry();
     EXPECT_TRUE(small.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     closeLast();
-    QSettings().remove(QStringLiteral("Editor"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST(TEditMDIForm, PictureDialogFilterAndDroppedFiles)
