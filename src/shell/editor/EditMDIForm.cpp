@@ -291,7 +291,8 @@ TEditMDIForm* TEditMDIForm::CreateEditor(QWidget* owner, const QString& title, B
             QMdiSubWindow* frame = mdi->addSubWindow(w);
             QSettings st;
             st.beginGroup(QStringLiteral("Editor"));
-            placeInArea(*frame, *mdi, st.value(QStringLiteral("Geometry")).toByteArray());
+            // "Geometry" held the inner window's offset in its frame: never a place to restore
+            placeInArea(*frame, *mdi, st.value(QStringLiteral("FrameGeometry")).toByteArray());
             w->zoomBy(st.value(QStringLiteral("Zoom"), 0).toInt());
         } else if (w->parentWidget()) {
             w->setWindowFlag(Qt::Window);   // its own window beside the owner, never inside it
@@ -1534,7 +1535,8 @@ void TEditMDIForm::closeEvent(QCloseEvent* e)
         QSettings st;
         st.beginGroup(QStringLiteral("Editor"));
         auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        st.setValue(QStringLiteral("Geometry"), frame ? frame->saveGeometry() : saveGeometry());
+        st.setValue(QStringLiteral("FrameGeometry"), frame ? frame->saveGeometry() : saveGeometry());
+        st.remove(QStringLiteral("Geometry"));
         st.setValue(QStringLiteral("Zoom"), m_zoomSteps);
     }
     if (m_highlighter)
