@@ -179,8 +179,9 @@ inline QString PrintedPart(const RichDocument& doc, RichDocument::Part part, int
 
 // The report as laid out for its PDF: no table row that fits on a page is split over two,
 // no box title (a shaded row of bold text) ends a page with its table going on, no heading (a
-// line of bold text) ends a page with its text going on.
-inline void CheckKeptTogether(const RichDocument& doc)
+// line of bold text) ends a page with its text going on; with the PDF's words: a table with
+// caption rows going on over a page prints its caption again above its rows there.
+inline void CheckKeptTogether(const RichDocument& doc, const std::vector<std::vector<PdfWord>>* printed = nullptr)
 {
     QBuffer nowhere;
     nowhere.open(QIODevice::WriteOnly);
@@ -209,10 +210,36 @@ inline void CheckKeptTogether(const RichDocument& doc)
         if (++faults <= 8)
             ADD_FAILURE() << what.toStdString();
     };
+    // the caption rows as the document has them (the laid-out copy's tables in the same order)
+    std::vector<int> captions;
+    for (QTextFrame* f : doc.body()->rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            captions.push_back(t->format().headerRowCount());
+    std::size_t tableIndex = 0;
     const QTextFrame* root = laid->rootFrame();
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
         if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
-            for (int r = std::max(0, t->format().headerRowCount()); r < t->rows(); ++r) {
+            const int captionRows = std::clamp(tableIndex < captions.size() ? captions[tableIndex] : 0, 0, t->rows());
+            ++tableIndex;
+            QString captionWord;  // the caption's first word
+            for (int c = 0; c < t->columns() && captionRows > 0 && captionWord.isEmpty(); ++c)
+                captionWord = Cell(t, c, 0).simplified().section(QLatin1Char(' '), 0, 0);
+            if (printed && !captionWord.isEmpty()) {
+                int page = p.pageOfPosition(t->cellAt(captionRows, 0).firstCursorPosition().position());
+                for (int r = captionRows; r < t->rows(); ++r) {
+                    const QTextCursor at = t->cellAt(r, 0).firstCursorPosition();
+                    const int q = p.pageOfPosition(at.position());
+                    if (q <= page || q >= int(printed->size()))
+                        continue;
+                    page = q;
+                    // the row's top in points on its page; the caption above it
+                    const double top = paper.marginTop / 20.0 + (layout->blockBoundingRect(at.block()).top() - q * h) * 72.0 / device.resolution();
+                    const auto& words = (*printed)[std::size_t(q)];
+                    if (std::none_of(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == captionWord && w.y1 <= top + 1; }))
+                        fault(QStringLiteral("the table going on with \"%1\" on page %2 prints no caption above it").arg(Cell(t, 0, r).simplified()).arg(q + 1));
+                }
+            }
+            for (int r = captionRows; r < t->rows(); ++r) {
                 double top = 1e300, bottom = -1e300;
                 bool whole = true, title = true, shaded = false;
                 int firstPage = 1 << 30, lastPage = -1;
@@ -329,7 +356,7 @@ inline void CheckPrinted(const RichDocument& doc, const QString& pdf, const QStr
         EXPECT_TRUE(text(below).split(QLatin1Char(' ')).contains(QString::number(number))) << "page " << p + 1 << " has no page number";
     }
     // kept together as laid out: rows, headings and box titles
-    CheckKeptTogether(doc);
+    CheckKeptTogether(doc, &pages);
     // words printed in pieces that touch on their line ("H", subscript "g", "/A"), joined
     QSet<QString> touching;
     for (const auto& words : pages)
