@@ -9,6 +9,7 @@
 #include "shell/app/TfrmMain.h"
 #include "shell/editor/EditMDIForm.h"
 #include "shell/editor/EditorHost.h"
+#include "shell/loadui/MdiPlacement.h"
 #include "shell/pak/PakStreams.h"
 #include "shell/base/SafeFile.h"
 
@@ -623,6 +624,8 @@ QWidget* TProjectOpener::OpenDBClick(int tag)
         if (m_main.mdiArea() && !m_main.mdiArea()->subWindowList().contains(sub))
             m_main.mdiArea()->addSubWindow(sub);
         sub->show();
+        // a catalogue's stored or designed size may be larger than this main window's area
+        wb::shell::keepWithinArea(*sub);
     }
     return sub ? sub : w;
 }

@@ -1,4 +1,5 @@
 #include "shell/editor/EditMDIForm.h"
+#include "shell/loadui/MdiPlacement.h"
 #include "shell/base/SafeFile.h"
 #include "shell/base/StateSeal.h"
 
@@ -234,18 +235,12 @@ namespace {
 // place is stored.
 void placeInArea(QMdiSubWindow& frame, const QMdiArea& mdi, const QByteArray& stored)
 {
-    const QRect area(QPoint(0, 0), mdi.viewport()->size());
-    if (area.isEmpty())
-        return;
     if (stored.isEmpty() || !frame.restoreGeometry(stored)) {
-        frame.setGeometry(area);
+        if (!mdi.viewport()->size().isEmpty())
+            frame.setGeometry(QRect(QPoint(0, 0), mdi.viewport()->size()));
         return;
     }
-    QRect r = frame.geometry();
-    r.setSize(r.size().boundedTo(area.size()));
-    r.moveLeft(std::clamp(r.left(), 0, area.width() - r.width()));
-    r.moveTop(std::clamp(r.top(), 0, area.height() - r.height()));
-    frame.setGeometry(r);
+    keepWithinArea(frame);
 }
 } // namespace
 

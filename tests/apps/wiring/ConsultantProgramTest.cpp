@@ -14,6 +14,7 @@
 #include "window4108/forms/PlantWizardDialog.h"
 #include "window4108/forms/TfrmProjekt.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -258,22 +259,34 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
 
     c.w->CalculateVariant(0, 0);
     EXPECT_TRUE(c.w->LastOutcome.Ok) << c.w->LastOutcome.Error.toStdString();
-    // WB_GRAB_DIR: the pages entered and the two catalogue windows as PNGs
-    if (const QString dir = qEnvironmentVariable("WB_GRAB_DIR"); !dir.isEmpty()) {
+    // WB_GRAB_DIR: the pages entered and the catalogue windows as PNGs
+    const QString dir = qEnvironmentVariable("WB_GRAB_DIR");
+    if (!dir.isEmpty())
         for (const char* page : {"dbceZoneVolumen", "dbedtBauteil", "cxDBButtonUw"}) {
             wbtest::revealAndFocus(c.get(page));
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             c.main->grab().save(QStringLiteral("%1/consultant_%2.png").arg(dir, QString::fromLatin1(page)));
         }
-        for (const char* command : {"mmDBFenster", "mmDBWB", "mmDBBauteile"}) {
-            c.main->commands()->action(QString::fromLatin1(command))->trigger();
-            QCoreApplication::processEvents();
+    // each catalogue opens whole within the main window's area, its "Schließen" in reach
+    const QRect area(QPoint(0, 0), c.main->mdiArea()->viewport()->size());
+    for (const char* command : {"mmDBFenster", "mmDBWB", "mmDBBauteile"}) {
+        c.main->commands()->action(QString::fromLatin1(command))->trigger();
+        QCoreApplication::processEvents();
+        if (!dir.isEmpty())
             c.main->grab().save(QStringLiteral("%1/catalogue_%2.png").arg(dir, QString::fromLatin1(command)));
-            for (QMdiSubWindow* sub : c.main->mdiArea()->subWindowList())
-                if (sub != c.w)
-                    sub->close();
-            QCoreApplication::processEvents();
-        }
+        for (QMdiSubWindow* sub : c.main->mdiArea()->subWindowList())
+            if (sub != c.w) {
+                // as wide and high as the area allows; no lower than the window's own minimum
+                const QRect g = sub->geometry();
+                const bool within = g.left() >= 0 && g.top() >= 0 && g.right() <= area.right()
+                                    && g.height() <= std::max(area.height(), sub->minimumSizeHint().height())
+                                    && (g.bottom() <= area.bottom() || g.top() == 0);
+                EXPECT_TRUE(within) << command << " " << sub->geometry().x() << ","
+                                                            << sub->geometry().y() << " " << sub->width() << "x"
+                                                            << sub->height() << " in " << area.width() << "x" << area.height();
+                sub->close();
+            }
+        QCoreApplication::processEvents();
     }
     EXPECT_GT(c.w->Calculation().Calc().VariantData(0).Qp, 0);
     EXPECT_TRUE(refusals.isEmpty()) << refusals.join("\n").toStdString();
