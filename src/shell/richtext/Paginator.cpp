@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 #include <cmath>
@@ -171,7 +172,7 @@ private:
 };
 
 Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintSettings& settings)
-    : m_source(doc), m_device(device), m_settings(settings), m_doc(copyOf(doc.body()))
+    : m_source(doc), m_device(device), m_settings(settings), m_doc(copyOf(doc.body())), m_extents(std::make_unique<ExtentMemo>())
 {
     const PageSetup pg = doc.page.laidOut();
     m_scaleX = device->logicalDpiX() / 1440.0;
@@ -263,8 +264,32 @@ Extent textExtent(QAbstractTextDocumentLayout* layout, QTextTable* t, bool own)
 
 } // namespace
 
+// The text extents of tables measured since the last change of the layout: the walk asks for a
+// table's several times (fitting, filler rows, page checks), each asking every block of it.
+struct ExtentMemo {
+    int generation = 0;
+    QHash<const QTextTable*, std::pair<int, std::array<double, 4>>> extents;
+};
+
+namespace {
+
+Extent memoExtent(ExtentMemo& memo, QAbstractTextDocumentLayout* layout, QTextTable* t, bool own)
+{
+    if (own && !t->childFrames().isEmpty())
+        return textExtent(layout, t, true);
+    const auto it = memo.extents.constFind(t);
+    if (it != memo.extents.cend() && it->first == memo.generation)
+        return {it->second[0], it->second[1], it->second[2], it->second[3]};
+    const Extent e = textExtent(layout, t, false);
+    memo.extents.insert(t, {memo.generation, {e.left, e.top, e.right, e.bottom}});
+    return e;
+}
+
+} // namespace
+
 void Paginator::relayoutFrom(int from, const std::function<void()>& edit)
 {
+    ++m_extents->generation;
     // Qt lays out again what the edit touched and moves the rest up to a little past what was
     // laid out so far; blocks there that were never laid out would be moved with no lines at all.
     // Marking everything from the edit on makes them laid out.
@@ -284,7 +309,7 @@ void Paginator::fitTableToBody(QTextTable* t)
     QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
     const double w = m_body.width();
     for (int round = 0; round < 3; ++round) {
-        const Extent e = textExtent(layout, t, true);
+        const Extent e = memoExtent(*m_extents, layout, t, true);
         if (!e.valid())
             return;
         const double left = std::max(0.0, e.left - pad), right = e.right + pad;
@@ -322,7 +347,7 @@ void Paginator::dropFillerRows(QTextTable* t)
     };
     auto rowTop = [&](int r) { return layout->blockBoundingRect(t->cellAt(r, 0).firstCursorPosition().block()).top(); };
     for (int round = 0; round < 3; ++round) {
-        const Extent e = textExtent(layout, t, false);
+        const Extent e = memoExtent(*m_extents, layout, t, false);
         if (!e.valid() || pageOf(e.bottom - 1) <= pageOf(e.top))
             return;
         // the longest run of empty rows below the caption, with a row after it
@@ -531,7 +556,7 @@ void Paginator::arrangeBody()
                 keepRows(t);
                 continue;
             }
-            const Extent e = textExtent(layout, t, false);
+            const Extent e = memoExtent(*m_extents, layout, t, false);
             if (!e.valid() || pageOf(e.bottom - 1) <= pageOf(e.top))
                 continue;
             const bool kept = keeps(t) && e.bottom - e.top <= h;

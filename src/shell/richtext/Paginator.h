@@ -19,6 +19,7 @@ class QTextTable;
 namespace wb::shell::richtext {
 
 class TextObjects;
+struct ExtentMemo;
 
 struct PrintSettings {
     bool keepTables = false;          // "Tabellen nicht trennen"
@@ -64,6 +65,7 @@ private:
     PrintSettings m_settings;
     std::unique_ptr<QTextDocument> m_doc;
     TextObjects* m_objects = nullptr;   // owned by m_doc
+    std::unique_ptr<ExtentMemo> m_extents;
     QSizeF m_paper;
     QRectF m_body;
     double m_scaleX = 1, m_scaleY = 1;   // device pixels per twip
