@@ -332,11 +332,11 @@ void TCalc18599WG::runKernel(int v, int mode)
     }
     const QString klima = projectField(*m_env.model, "Klima").toString();
     const wb::project::TProjektKlima noRecord;
-    if (nonResidential && (mode == 1 || mode == 2 || mode == 3))
+    // the free calculation takes the chosen climate in both kinds (a catalogue climate by its
+    // kernel name, or the user's own); modes 1 and 2 only in the non-residential one
+    if (mode == 3 || (nonResidential && (mode == 1 || mode == 2)))
         nwg::applyKernelClimate(*k.CalculationEngine, b, mode, klima, m_env.klima ? *m_env.klima : noRecord, Settings.Experimental);
     if (mode == 3) {
-        if (!nonResidential && !klima.contains(QStringLiteral("Referenzklima")) && !klima.trimmed().isEmpty())
-            k.CalculationEngine->SelectClimate(b, klima);
         if (!k.KernelNavigator2011)
             throw EInternException(QStringLiteral("KernelNavigator2011"));
         k.KernelNavigator2011->Calculate(b);

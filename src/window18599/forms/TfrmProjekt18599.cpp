@@ -465,6 +465,7 @@ TfrmProjekt18599::TfrmProjekt18599(QWidget* owner, const QString& fileName, cons
     env.kernel = &m_kernel;
     env.objects = kernelSource() ? kernelSource()() : nullptr;
     env.log = m_log.get();
+    env.klima = &ProjektKlima(); // the user-defined climate as the climate selection loaded it
 #ifdef WB_HAVE_DATAMODULE
     if (wb::shell::TData* d = wb::shell::dataModuleInstance())
         env.bauteilTypen = &d->BauteilTypTabelle();

@@ -124,6 +124,7 @@ struct Project {
     std::unique_ptr<wb::shell::MemTable> types;
     KernelRig rig;
     Log log;
+    wb::project::TProjektKlima ownClimate; // the project's user-defined climate
     std::unique_ptr<wb::window18599::TCalc18599WG> calc;
 
     explicit Project(int modus = 1, int extraPipes = 0)
@@ -248,6 +249,7 @@ struct Project {
         env.kernel = &kernel;
         env.objects = &rig.objects;
         env.log = &log;
+        env.klima = &ownClimate;
         env.bauteilTypen = types.get();
         calc = std::make_unique<wb::window18599::TCalc18599WG>(env);
     }

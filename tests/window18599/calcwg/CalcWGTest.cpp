@@ -333,7 +333,8 @@ TEST(CalcWG, ModesAndStagesCallTheKernelAsTheyShould)
         {1, true, 0, "CreateBuilding ApplyReferenceClimate DIN13370.Attach CalculateHeatTransferToGroundDIN13370 CreateBuilding CalculateEnEV", true},
         {6, false, 0, "CreateBuilding ApplyReferenceClimate DIN13370.Attach CalculateHeatTransferToGroundDIN13370 CreateBuilding CalculateEnEV", true},
         {4, false, 0, "CreateBuilding ApplyReferenceClimate DIN13370.Attach CalculateHeatTransferToGroundDIN13370 CreateBuilding CalculateEnEV", true},
-        {3, false, 0, "CreateBuilding ApplyReferenceClimate DIN13370.Attach Navigator2011.Calculate", false},
+        // the free calculation assigns the chosen climate again, here the reference climate
+        {3, false, 0, "CreateBuilding ApplyReferenceClimate DIN13370.Attach ApplyReferenceClimate Navigator2011.Calculate", false},
         {5, false, 0, "CreateBuilding", false},
         {7, false, 0, "CreateBuilding", false},
         {1, false, 4, "", true},
@@ -766,4 +767,24 @@ TEST(CalcWG, TheZonesUsageProfileIsTheUsersInputNotAnInternalFault)
             EXPECT_EQ(p.log.count(r.Error, 3), 1) << p.log.all().toStdString();
         }
     }
+}
+
+// A free calculation of the house with the user's own climate: the kernel takes that climate, so
+// a colder one needs more heat (the climate's text once went to the kernel as a catalogue name).
+TEST(CalcWG, FreeCalculationOfTheHouseTakesTheUsersClimate)
+{
+    const auto heating = [](float outside) {
+        Project p(3);
+        p.ownClimate.Name = QStringLiteral("benutzerdefiniertes Klima");
+        p.ownClimate.Temperatur.fill(outside);
+        for (auto& row : p.ownClimate.Strahlung)
+            row.fill(40);
+        p.setProject({{"Klima", p.ownClimate.Name}});
+        const auto r = p.calc->CalculateVariant(0, 0);
+        EXPECT_TRUE(r.Ok) << outside << ": " << r.Error.toStdString() << "\n" << p.log.all().toStdString();
+        return double(p.building().summary(QStringLiteral("UsefulEnergy")).Service(QStringLiteral("Heating")).Annual());
+    };
+    const double cold = heating(0.0f), mild = heating(12.0f);
+    EXPECT_GT(mild, 0);
+    EXPECT_GT(cold, 1.5 * mild);
 }
