@@ -46,6 +46,20 @@ struct Consultant {
     wbtest::ProgramStart prog;
     TfrmMain* main = nullptr;
     TfrmProjekt* w = nullptr;
+    QStringList refusals;
+
+    ~Consultant()
+    {
+        FieldBinder::setRefusalNotice(nullptr);
+        TfrmProjekt::modalAnswer() = nullptr;
+        TfrmProjekt::dialogAnswer() = nullptr;
+    }
+    // The fields' refusals collected instead of shown.
+    QStringList& collectRefusals()
+    {
+        FieldBinder::setRefusalNotice([this](QWidget*, const QString& m) { refusals << m; });
+        return refusals;
+    }
 
     bool start()
     {
@@ -106,13 +120,7 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
 {
     Consultant c;
     ASSERT_TRUE(c.start()) << c.prog.boxText();
-    QStringList refusals;
-    FieldBinder::setRefusalNotice([&](QWidget*, const QString& m) { refusals << m; });
-    const auto reset = qScopeGuard([] {
-        FieldBinder::setRefusalNotice(nullptr);
-        TfrmProjekt::modalAnswer() = nullptr;
-        TfrmProjekt::dialogAnswer() = nullptr;
-    });
+    QStringList& refusals = c.collectRefusals();
     auto& s = c.tables();
 
     // the storey height and the zone's volume
@@ -417,9 +425,7 @@ TEST(ConsultantProgram, ATypeChangeMovesNothingElse)
 {
     Consultant c;
     ASSERT_TRUE(c.start()) << c.prog.boxText();
-    QStringList refusals;
-    FieldBinder::setRefusalNotice([&](QWidget*, const QString& m) { refusals << m; });
-    const auto reset = qScopeGuard([] { FieldBinder::setRefusalNotice(nullptr); });
+    QStringList& refusals = c.collectRefusals();
     auto& s = c.tables();
     MemTable& a = *s.AufbauTabelle;
     const struct {
@@ -492,13 +498,7 @@ TEST(ConsultantProgram, EveryComponentTypeIsEnteredAtItsBoundary)
 {
     Consultant c;
     ASSERT_TRUE(c.start()) << c.prog.boxText();
-    QStringList refusals;
-    FieldBinder::setRefusalNotice([&](QWidget*, const QString& m) { refusals << m; });
-    const auto reset = qScopeGuard([] {
-        FieldBinder::setRefusalNotice(nullptr);
-        TfrmProjekt::modalAnswer() = nullptr;
-        TfrmProjekt::dialogAnswer() = nullptr;
-    });
+    QStringList& refusals = c.collectRefusals();
     auto& s = c.tables();
     c.type("dbedtHG", QStringLiteral("2,75"));
     c.type("dbceZoneVolumen", QStringLiteral("412,5"));
