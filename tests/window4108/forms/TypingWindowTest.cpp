@@ -194,8 +194,6 @@ TEST(ResidentialTyping, ComponentTakesItsConstructionByNameInFormAndGrid)
     }
 }
 
-// The thermal-bridge and summer-room pages edit the name only: their grids show and edit the other
-// fields, keys and codes by their names, numbers typed with a decimal comma.
 // Computed numbers in the main grids show at most the places of their page's field, rounded,
 // without trailing zeros, under both default locales; the stored value keeps every digit.
 TEST(ResidentialTyping, GridsShowTheirFieldsPlaces)
@@ -238,6 +236,8 @@ TEST(ResidentialTyping, GridsShowTheirFieldsPlaces)
     }
 }
 
+// The thermal-bridge and summer-room pages edit the name only: their grids show and edit the other
+// fields, keys and codes by their names, numbers typed with a decimal comma.
 TEST(ResidentialTyping, ThermalBridgesAndSummerRoomsAreEditedInTheirGrids)
 {
     Typing t;
