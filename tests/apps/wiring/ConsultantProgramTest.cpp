@@ -103,6 +103,29 @@ struct Consultant {
         }
     }
     wb::project::TPrjTables2& tables() { return *w->VariantTables(0); }
+    // A new window construction taken from the window catalogue, its first entry found by typing
+    // the name's first letters in the search dialog; that entry's name (empty: no catalogue).
+    QString takeWindowConstructionFromCatalogue()
+    {
+        MemTable& catalogue = dataModuleInstance()->FenstDBTabelle();
+        if (catalogue.isEmpty())
+            return {};
+        catalogue.first();
+        const QString chosen = catalogue.fieldByName("Fenster").asString();
+        TfrmProjekt::modalAnswer() = [&](QDialog& d) {
+            auto* search = qobject_cast<TfrmLexSuch*>(&d);
+            if (!search)
+                return int(QDialog::Rejected);
+            search->show();
+            QTest::keyClicks(search->LexikonSucheingabe, chosen.left(6));
+            QTest::mouseClick(search->btnOK, Qt::LeftButton);
+            return search->result();
+        };
+        navigate(10, TDBNavigator::Append);
+        click("btnFAufbauDBHolen");
+        TfrmProjekt::modalAnswer() = nullptr;
+        return chosen;
+    }
 };
 
 // The entries of a combo box's list.
@@ -176,22 +199,7 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
     }
 
     // a window construction from the catalogue, found by typing its name
-    MemTable& catalogue = dataModuleInstance()->FenstDBTabelle();
-    ASSERT_FALSE(catalogue.isEmpty());
-    catalogue.first();
-    const QString chosen = catalogue.fieldByName("Fenster").asString();
-    TfrmProjekt::modalAnswer() = [&](QDialog& d) {
-        auto* search = qobject_cast<TfrmLexSuch*>(&d);
-        if (!search)
-            return int(QDialog::Rejected);
-        search->show();
-        QTest::keyClicks(search->LexikonSucheingabe, chosen.left(6));
-        QTest::mouseClick(search->btnOK, Qt::LeftButton);
-        return search->result();
-    };
-    c.navigate(10, TDBNavigator::Append);
-    c.click("btnFAufbauDBHolen");
-    TfrmProjekt::modalAnswer() = nullptr;
+    ASSERT_FALSE(c.takeWindowConstructionFromCatalogue().isEmpty());
     EXPECT_EQ(c.get<QLineEdit>("dbedtFAufbau")->text(), s.FAufbauTabelle->fieldByName("Bauteilname").asString())
         << "the form shows the taken construction before it is posted";
     c.navigate(10, TDBNavigator::Post);
@@ -556,22 +564,7 @@ TEST(ConsultantProgram, EveryComponentTypeIsEnteredAtItsBoundary)
         EXPECT_EQ(s.FlaechenTabelle->fieldByName(QStringLiteral("Zone aussen")).asInteger(), outsideId);
     }
     // a window of a catalogue construction in the first outer wall
-    MemTable& catalogue = dataModuleInstance()->FenstDBTabelle();
-    ASSERT_FALSE(catalogue.isEmpty());
-    catalogue.first();
-    const QString chosen = catalogue.fieldByName("Fenster").asString();
-    TfrmProjekt::modalAnswer() = [&](QDialog& d) {
-        auto* search = qobject_cast<TfrmLexSuch*>(&d);
-        if (!search)
-            return int(QDialog::Rejected);
-        search->show();
-        QTest::keyClicks(search->LexikonSucheingabe, chosen.left(6));
-        QTest::mouseClick(search->btnOK, Qt::LeftButton);
-        return search->result();
-    };
-    c.navigate(10, TDBNavigator::Append);
-    c.click("btnFAufbauDBHolen");
-    TfrmProjekt::modalAnswer() = nullptr;
+    ASSERT_FALSE(c.takeWindowConstructionFromCatalogue().isEmpty());
     c.navigate(10, TDBNavigator::Post);
     const QString construction = s.FAufbauTabelle->fieldByName("Bauteilname").asString();
     c.navigate(3, TDBNavigator::Append);
