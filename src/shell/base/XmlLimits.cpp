@@ -1,6 +1,7 @@
 #include "shell/base/XmlLimits.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QStringDecoder>
 
 namespace wb {
@@ -77,8 +78,8 @@ private:
         const qsizetype at = from < s.size() ? s.indexOf(what, from) : -1;
         return at < 0 ? s.size() : at + what.size();
     }
-    // Position after the next '>' outside quotes.
-    static qsizetype declEnd(QByteArrayView s, qsizetype i)
+    // Position of the next of the stop characters outside quotes (the end when there is none).
+    static qsizetype nextOutsideQuotes(QByteArrayView s, qsizetype i, QByteArrayView stops)
     {
         char quote = 0;
         for (; i < s.size(); ++i) {
@@ -88,11 +89,17 @@ private:
                     quote = 0;
             } else if (c == '"' || c == '\'') {
                 quote = c;
-            } else if (c == '>') {
-                return i + 1;
+            } else if (std::find(stops.begin(), stops.end(), c) != stops.end()) {
+                return i;
             }
         }
         return i;
+    }
+    // Position after the next '>' outside quotes.
+    static qsizetype declEnd(QByteArrayView s, qsizetype i)
+    {
+        const qsizetype at = nextOutsideQuotes(s, i, ">");
+        return at < s.size() ? at + 1 : at;
     }
     // The name of a reference starting after '&' or '%', and the position after its ';'.
     static QByteArrayView refName(QByteArrayView s, qsizetype& i)
@@ -208,22 +215,13 @@ private:
     // After "<!DOCTYPE": the name, the external id, the internal subset.
     qsizetype doctype(QByteArrayView s, qsizetype i)
     {
-        char quote = 0;
-        for (; i < s.size(); ++i) {
-            const char c = s[i];
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                return i + 1;
-            } else if (c == '[') {
-                i = subset(s, i + 1, 0);
-                return failed() ? s.size() : declEnd(s, i);
-            }
-        }
-        return i;
+        const qsizetype at = nextOutsideQuotes(s, i, ">[");
+        if (at >= s.size())
+            return at;
+        if (s[at] == '>')
+            return at + 1;
+        i = subset(s, at + 1, 0);
+        return failed() ? s.size() : declEnd(s, i);
     }
 
     // The internal subset (also the text of a parameter entity); returns the position after ']'.
