@@ -187,6 +187,17 @@ TfrmProjekt18599* newProject(wbtest::ProgramStart& prog, const char* command)
     return qobject_cast<TfrmProjekt18599*>(main->mdiArea()->activeSubWindow());
 }
 
+// The zone typed on "Zonen" field by field, its usage chosen by name, and posted.
+void enterZone(wb::shell::TfrmMain* main, TfrmProjekt18599* w, std::initializer_list<std::pair<const char*, QString>> fields,
+               const QString& usage)
+{
+    showPage(main, "mmPrjZonen");
+    for (const auto& [name, text] : fields)
+        typeInto(w, name, text);
+    chooseIn(w, "dblcbNutzung", usage);
+    navigate(w, 1, wb::shell::TDBNavigator::Post);
+}
+
 // Its constructions and the components of a 20 x 10 x 3 m box towards outside air, typed on
 // "Bauteile".
 void enterEnvelope(wb::shell::TfrmMain* main, TfrmProjekt18599* w, const QString& zone)
@@ -315,13 +326,12 @@ TEST(Din18599Program, NonResidentialFromNewToItsReport)
     TfrmProjekt18599* w = newProject(prog, "mmNeuNWG18599");
     ASSERT_TRUE(w) << prog.boxText();
     wb::shell::TfrmMain* main = prog.main.get();
-    showPage(main, "mmPrjZonen");
-    typeInto(w, "dbedtZonen", QStringLiteral("Büro"));
-    typeInto(w, "dbceZoneVolumen", QStringLiteral("600"));
-    typeInto(w, "dbceZoneLVolumen", QStringLiteral("480"));
-    typeInto(w, "dbceZoneFlaeche", QStringLiteral("192"));
-    chooseIn(w, "dblcbNutzung", QStringLiteral("Einzelbüro"));
-    navigate(w, 1, wb::shell::TDBNavigator::Post);
+    enterZone(main, w,
+              {{"dbedtZonen", QStringLiteral("Büro")},
+               {"dbceZoneVolumen", QStringLiteral("600")},
+               {"dbceZoneLVolumen", QStringLiteral("480")},
+               {"dbceZoneFlaeche", QStringLiteral("192")}},
+              QStringLiteral("Einzelbüro"));
     grab(main, QStringLiteral("nwg_zones"));
     fieldsBesideLabels(w, "Panel3");
     wb::shell::MemTable& zones = *w->VariantTables(0)->ZonenTabelle;
@@ -414,14 +424,13 @@ TEST(Din18599Program, ResidentialFromNewToItsReport)
     TfrmProjekt18599* w = newProject(prog, "mmNeuWG18599");
     ASSERT_TRUE(w) << prog.boxText();
     wb::shell::TfrmMain* main = prog.main.get();
-    showPage(main, "mmPrjZonen");
-    typeInto(w, "dbedtZonen", QStringLiteral("Wohnhaus"));
-    typeInto(w, "dbceZoneVolumen", QStringLiteral("600"));
-    typeInto(w, "dbceZoneLVolumen", QStringLiteral("456"));
-    typeInto(w, "dbceZoneFlaeche", QStringLiteral("150"));
-    typeInto(w, "dbceZoneANGF", QStringLiteral("160,5"));
-    chooseIn(w, "dblcbNutzung", QStringLiteral("Einfamilienhaus"));
-    navigate(w, 1, wb::shell::TDBNavigator::Post);
+    enterZone(main, w,
+              {{"dbedtZonen", QStringLiteral("Wohnhaus")},
+               {"dbceZoneVolumen", QStringLiteral("600")},
+               {"dbceZoneLVolumen", QStringLiteral("456")},
+               {"dbceZoneFlaeche", QStringLiteral("150")},
+               {"dbceZoneANGF", QStringLiteral("160,5")}},
+              QStringLiteral("Einfamilienhaus"));
     grab(main, QStringLiteral("wg_zones"));
     fieldsBesideLabels(w, "Panel3");
     wb::shell::MemTable& zones = *w->VariantTables(0)->ZonenTabelle;
