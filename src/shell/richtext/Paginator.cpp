@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QTextTable>
+#include <QTextBoundaryFinder>
 #include <QHash>
 #include <QUrl>
 #include <algorithm>
@@ -191,6 +192,8 @@ Paginator::Paginator(const RichDocument& doc, QPaintDevice* device, const PrintS
     widenColumnsToObjects();
     // nothing wider than the body: it would be cut at its edge
     fitToWidth(m_doc.get(), twipsToPx(pg.bodyWidth()));
+    // and tables their words make too wide, while there is no layout to redo
+    fitTablesToWords();
     auto* handler = new PictureHandler(doc, device, settings.graphicsAsBitmap, m_doc.get());
     prepare(m_doc.get(), device, handler);
     m_doc->documentLayout()->registerHandler(kTextObject, m_objects);
@@ -287,6 +290,136 @@ Extent memoExtent(ExtentMemo& memo, QAbstractTextDocumentLayout* layout, QTextTa
 
 } // namespace
 
+namespace {
+
+// The widths of unbreakable pieces of text as Qt's layout measures them (device pixels).
+class WordWidths {
+public:
+    WordWidths(QPaintDevice* device, const TextObjects& objects) : m_device(device), m_objects(objects) {}
+
+    // The piece of a block's text between from and to: spaces and tabs at its ends take no room.
+    double piece(const QTextBlock& b, const QString& text, int from, int to)
+    {
+        while (to > from && text.at(to - 1).isSpace())
+            --to;
+        while (from < to && text.at(from).isSpace())
+            ++from;
+        double w = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int a = std::max(from, f.position() - b.position());
+            const int z = std::min(to, f.position() - b.position() + f.length());
+            if (a >= z)
+                continue;
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.objectType() == kTextObject)
+                w += m_objects.room(cf);
+            else if (cf.isImageFormat())
+                w += cf.toImageFormat().width() * m_device->logicalDpiX() / 96.0;
+            else
+                w += metrics(f.charFormatIndex(), cf).horizontalAdvance(text.mid(a, z - a));
+        }
+        return w;
+    }
+
+    // The width Qt's layout gives a table, from its left edge to the right of its last column:
+    // each column its fixed width or the widest unbreakable piece of text of its cells, whichever
+    // is more. Negative where not known: tables with tables inside.
+    double table(QTextTable* t)
+    {
+        if (!t->childFrames().isEmpty())
+            return -1;
+        const double dev = m_device->logicalDpiX() / 96.0;
+        const QTextTableFormat tf = t->format();
+        const int n = t->columns();
+        std::vector<double> widths(std::size_t(n), 0.0);
+        const QList<QTextLength> fixed = tf.columnWidthConstraints();
+        for (int c = 0; c < n && c < fixed.size(); ++c)
+            if (fixed[c].type() == QTextLength::FixedLength)
+                widths[std::size_t(c)] = fixed[c].rawValue() * dev;
+        QTextDocument* d = t->document();
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < n; ++c) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                // a cell over several columns widens them by less than its text: it is left out
+                if (cell.row() != r || cell.column() != c || cell.columnSpan() != 1)
+                    continue;
+                const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                const double pad = (cf.hasProperty(QTextFormat::TableCellLeftPadding) ? cf.leftPadding() : tf.cellPadding())
+                                   + (cf.hasProperty(QTextFormat::TableCellRightPadding) ? cf.rightPadding() : tf.cellPadding());
+                double widest = 0;
+                for (QTextBlock b = d->findBlock(cell.firstPosition()); b.isValid() && b.position() <= cell.lastPosition();
+                     b = b.next()) {
+                    const QTextBlockFormat bf = b.blockFormat();
+                    const QString text = b.text();
+                    const int length = int(text.size());
+                    double most = 0;
+                    if (bf.nonBreakableLines()) {
+                        most = piece(b, text, 0, length);
+                    } else {
+                        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+                        for (int from = 0; from < length;) {
+                            int to = int(breaks.toNextBoundary());
+                            if (to <= from)
+                                to = length;
+                            most = std::max(most, piece(b, text, from, to));
+                            from = to;
+                        }
+                    }
+                    widest = std::max(widest, most + (bf.leftMargin() + bf.rightMargin() + std::max(0.0, bf.textIndent())) * dev);
+                }
+                widths[std::size_t(c)] = std::max(widths[std::size_t(c)], widest + pad * dev);
+            }
+        double w = (tf.leftMargin() + tf.padding() + tf.border() * (2 * n + 1) + tf.cellSpacing() * (n + 1)) * dev;
+        for (double c : widths)
+            w += c;
+        return w;
+    }
+
+private:
+    const QFontMetricsF& metrics(int index, const QTextCharFormat& cf)
+    {
+        auto it = m_metrics.find(index);
+        if (it == m_metrics.end()) {
+            QFont font(cf.font(), m_device);
+            // Qt sets raised and lowered text in seven tenths of the size
+            const auto v = cf.verticalAlignment();
+            if (v == QTextCharFormat::AlignSubScript || v == QTextCharFormat::AlignSuperScript) {
+                if (font.pointSizeF() > 0)
+                    font.setPointSizeF(font.pointSizeF() * 0.7);
+                else
+                    font.setPixelSize(std::max(1, int(font.pixelSize() * 0.7 + 0.5)));
+            }
+            it = m_metrics.insert(index, QFontMetricsF(font, m_device));
+        }
+        return *it;
+    }
+
+    QPaintDevice* m_device;
+    const TextObjects& m_objects;
+    QHash<int, QFontMetricsF> m_metrics;   // by the document's format index
+};
+
+} // namespace
+
+void Paginator::fitTablesToWords()
+{
+    const double w = m_body.width();
+    WordWidths words(m_device, *m_objects);
+    QTextCursor batch(m_doc.get());
+    batch.beginEditBlock();
+    for (QTextFrame* f : m_doc->rootFrame()->childFrames()) {
+        auto* t = qobject_cast<QTextTable*>(f);
+        const double width = t ? words.table(t) : -1;
+        if (width <= w + 0.5)
+            continue;
+        const double left = t->format().leftMargin() * m_device->logicalDpiX() / 96.0;
+        if (width - left > 1)
+            scaleTable(t, std::max(0.05, (w - left) / (width - left) * 0.995));
+    }
+    batch.endEditBlock();
+}
+
 void Paginator::relayoutFrom(int from, const std::function<void()>& edit)
 {
     ++m_extents->generation;
@@ -313,7 +446,8 @@ void Paginator::fitTableToBody(QTextTable* t)
         if (!e.valid())
             return;
         const double left = std::max(0.0, e.left - pad), right = e.right + pad;
-        if (right <= w + 0.5 || right - left <= 1)
+        // (the table's own padding stands for that of its last cells: a little over is no overflow)
+        if (right <= w + m_device->logicalDpiX() / 300.0 || right - left <= 1)
             break;
         const double k = std::max(0.05, (w - left) / (right - left) * 0.995);
         relayoutFrom(t->firstPosition() - 1, [&] { scaleTable(t, k); });

@@ -52,6 +52,7 @@ public:
 private:
     void relayoutFrom(int from, const std::function<void()>& edit);
     void widenColumnsToObjects();
+    void fitTablesToWords();
     void fitTableToBody(QTextTable* t);
     void dropFillerRows(QTextTable* t);
     void arrangeBody();

@@ -429,6 +429,93 @@ TEST(Paginator, ItsLayoutIsAFreshLayoutOfTheArrangedDocument)
     }
 }
 
+// A table of fixed columns as wide as the body that its words make wider is scaled into the body
+// before the layout, by as much as a layout of it shows is needed and no more; what takes no
+// room there (a tab before a number, the size of lowered text) makes no table smaller.
+TEST(Paginator, TablesTheirWordsWidenAreScaledByWhatTheyNeed)
+{
+    QImage dev = device600();
+    struct Case {
+        const char* name;
+        std::function<void(QTextTable*)> fill;
+        bool wider;   // wider than the body unscaled
+    };
+    const auto text = [](QTextTable* t, int r, int c, const QString& s, const QTextCharFormat& f = {}) {
+        t->cellAt(r, c).lastCursorPosition().insertText(s, f);
+    };
+    QTextCharFormat lowered;
+    lowered.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    const Case cases[] = {
+        {"a long word", [&](QTextTable* t) { text(t, 1, 1, QStringLiteral("Transmissionswärmeverlustberechnung")); }, true},
+        {"long words in two columns",
+         [&](QTextTable* t) {
+             text(t, 1, 1, QStringLiteral("Lüftungswärmeverluste"));
+             text(t, 2, 2, QStringLiteral("Primärenergieaufwandszahl"));
+         },
+         true},
+        {"a number after a tab",
+         [&](QTextTable* t) {
+             for (int r = 0; r < t->rows(); ++r) {
+                 QTextBlockFormat bf;
+                 bf.setTabPositions({QTextOption::Tab(110, QTextOption::RightTab)});
+                 t->cellAt(r, 2).firstCursorPosition().setBlockFormat(bf);
+                 text(t, r, 2, QStringLiteral("\t-%1,89").arg(1234567 + r * 17));
+             }
+         },
+         false},
+        {"lowered text",
+         [&](QTextTable* t) {
+             text(t, 1, 1, QStringLiteral("Q"));
+             text(t, 1, 1, QStringLiteral("Heizwärmebedarfsanteil"), lowered);
+         },
+         false},
+    };
+    for (const Case& k : cases) {
+        RichDocument d;
+        QTextCursor c(d.body());
+        c.insertText(QStringLiteral("Vor der Tabelle\n"));
+        const double body = twipsToPx(d.page.bodyWidth());
+        QTextTableFormat tf;
+        tf.setBorder(0);
+        tf.setCellSpacing(0);
+        tf.setCellPadding(2);
+        tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, body * 0.6), QTextLength(QTextLength::FixedLength, body * 0.2),
+                                      QTextLength(QTextLength::FixedLength, body * 0.2)});
+        QTextTable* t = c.insertTable(4, 3, tf);
+        text(t, 0, 0, QStringLiteral("Bauteil"));
+        k.fill(t);
+        // what a layout of the table as it is shows it needs
+        std::unique_ptr<QTextDocument> alone(d.body()->clone());
+        alone->setDocumentMargin(0);
+        alone->documentLayout()->setPaintDevice(&dev);
+        QTextOption wrap = alone->defaultTextOption();
+        wrap.setWrapMode(QTextOption::WordWrap);
+        alone->setDefaultTextOption(wrap);
+        Paginator p(d, &dev);
+        alone->setPageSize(p.bodyRect().size());
+        double natural = 0;
+        for (QTextBlock b = alone->begin(); b.isValid(); b = b.next())
+            if (QTextCursor(b).currentTable())
+                natural = std::max(natural, alone->documentLayout()->blockBoundingRect(b).right());
+        natural += 2 * dev.logicalDpiX() / 96.0;  // the last column's padding
+        const double w = p.bodyRect().width();
+        ASSERT_EQ(natural > w + 1, k.wider) << k.name << ": the case must be what it says (" << natural << " of " << w << ")";
+        const QTextDocument* laid = p.layoutDocument();
+        QTextTable* lt = nullptr;
+        for (QTextFrame* f : laid->rootFrame()->childFrames())
+            lt = lt ? lt : qobject_cast<QTextTable*>(f);
+        ASSERT_TRUE(lt) << k.name;
+        const double scale = lt->format().columnWidthConstraints().at(0).rawValue() / (body * 0.6);
+        const double needed = std::min(1.0, w / natural);
+        EXPECT_LE(scale, needed + 1e-9) << k.name;
+        EXPECT_GE(scale, needed * 0.985) << k.name << ": smaller than it needs to be";
+        for (QTextBlock b = laid->begin(); b.isValid(); b = b.next())
+            if (!b.text().isEmpty()) {
+                EXPECT_LE(laid->documentLayout()->blockBoundingRect(b).right(), w + 0.5) << k.name << ": " << b.text().toStdString();
+            }
+    }
+}
+
 namespace {
 
 // Lines of text, then a table: a caption row, data rows, empty rows a form left unfilled, more
