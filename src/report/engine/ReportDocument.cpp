@@ -1794,7 +1794,7 @@ void ReportDocument::WriteHeading(const QString& title, int variant)
 // ---------------------------------------------------------------- pictures
 
 void ReportDocument::insertImage(const Picture& picIn, const QByteArray& svg, QSize own, bool isVector, bool isPng,
-                                 bool fullWidth, int width, int height, int vectorDpi)
+                                 bool fullWidth, int width, int height, int vectorDpi, const QImage& decoded)
 {
     Picture pic = picIn;
     QSize size;  // twips
@@ -1834,7 +1834,7 @@ void ReportDocument::insertImage(const Picture& picIn, const QByteArray& svg, QS
         m_doc->insertVectorPicture(m_cursor, svg, size, vectorDpi);
     } else {
         pic.goalTwips = size;
-        m_doc->insertPicture(m_cursor, pic, QSizeF(twipsToPx(size.width()), twipsToPx(size.height())));
+        m_doc->insertPicture(m_cursor, pic, QSizeF(twipsToPx(size.width()), twipsToPx(size.height())), decoded);
     }
     if (office()) {
         m_cursor.movePosition(QTextCursor::End);
@@ -1898,10 +1898,11 @@ void ReportDocument::InsertPictureImage(const QImage& image, bool fullWidth, int
     QBuffer out(&png);
     out.open(QIODevice::WriteOnly);
     image.save(&out, "PNG");
-    InsertPicturePng(png, image.size(), fullWidth, width, height);
+    InsertPicturePng(png, image.size(), fullWidth, width, height, image);
 }
 
-void ReportDocument::InsertPicturePng(const QByteArray& png, QSize pixels, bool fullWidth, int width, int height)
+void ReportDocument::InsertPicturePng(const QByteArray& png, QSize pixels, bool fullWidth, int width, int height,
+                                      const QImage& decoded)
 {
     if (!active() || png.isEmpty() || pixels.isEmpty())
         return;
@@ -1911,7 +1912,7 @@ void ReportDocument::InsertPicturePng(const QByteArray& png, QSize pixels, bool 
     pic.data = png;
     pic.pixels = pixels;
     const QSize own(pxToTwips(pixels.width()), pxToTwips(pixels.height()));
-    insertImage(pic, {}, own, false, true, fullWidth, width, height);
+    insertImage(pic, {}, own, false, true, fullWidth, width, height, 150, decoded);
 }
 
 void ReportDocument::InsertPictureSvg(const QByteArray& svg, bool fullWidth, int width, int height)

@@ -125,7 +125,9 @@ public:
     void InsertPicture(const QString& fileName, bool fullWidth, int width = 0, int height = 0);
     void InsertPictureImage(const QImage& image, bool fullWidth, int width = 0, int height = 0);
     // The same for a picture the caller encoded as PNG (of pixels at 96 dpi).
-    void InsertPicturePng(const QByteArray& png, QSize pixels, bool fullWidth, int width = 0, int height = 0);
+    // decoded: the image png holds, where the caller has it
+    void InsertPicturePng(const QByteArray& png, QSize pixels, bool fullWidth, int width = 0, int height = 0,
+                          const QImage& decoded = {});
     void InsertPictureSvg(const QByteArray& svg, bool fullWidth, int width = 0, int height = 0);
     // The same with the resolution of the PNG the RTF carries beside the SVG (the one above: 150 dpi).
     void InsertPictureSvgDpi(const QByteArray& svg, bool fullWidth, int width, int height, int pngDpi);
@@ -243,7 +245,8 @@ protected:
     void insertText(const QString& text, const QTextCharFormat& f);
     void insertText(const QString& text, const QTextCharFormat& f, bool& autoBlock);
     void insertImage(const wb::shell::richtext::Picture& pic, const QByteArray& svg, QSize ownTwips,
-                     bool isVector, bool isPng, bool fullWidth, int width, int height, int vectorDpi = 150);
+                     bool isVector, bool isPng, bool fullWidth, int width, int height, int vectorDpi = 150,
+                     const QImage& decoded = {});
     QTextTable* requireTable(const char* what) const;
     void requireCell(int col, int row, const char* what) const;
     void styleBlock(const QString& styleName);

@@ -185,7 +185,7 @@ ScaleInputs inputsOf(TfrmAusgabe& frm, int variant)
 
 void insert(TfrmAusgabe& frm, const EncodedScale& pic)
 {
-    frm.InsertPicturePng(pic.png, pic.pixels, true, CmToTwips(17));
+    frm.InsertPicturePng(pic.png, pic.pixels, true, CmToTwips(17), 0, pic.image);
     frm.GotoDocumentEnd();
     frm.NewParagraph();
     frm.GotoDocumentEnd();
@@ -321,6 +321,7 @@ EncodedScale EncodedScalePicture(int form, const ScaleInputs& in)
     const QImage img = draw(in);
     EncodedScale out;
     out.pixels = img.size();
+    out.image = wb::shell::richtext::RichDocument::asDecodedPng(img);
     QBuffer buf(&out.png);
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "PNG");

@@ -30,6 +30,7 @@ QImage FinalAndPrimaryEnergyScaleImage(const ScaleInputs& in);
 struct EncodedScale {
     QByteArray png;
     QSize pixels;
+    QImage image;   // what png holds
 };
 EncodedScale EncodedScalePicture(int form, const ScaleInputs& in);
 

@@ -234,10 +234,25 @@ QImage RichDocument::image(const QString& id) const
     return img;
 }
 
-QString RichDocument::insertPicture(QTextCursor& cursor, const Picture& picture, QSizeF size)
+QImage RichDocument::asDecodedPng(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+        return image;
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image.convertToFormat(QImage::Format_ARGB32);
+    default:
+        return {};  // (the PNG of other formats decodes to a format of its own)
+    }
+}
+
+QString RichDocument::insertPicture(QTextCursor& cursor, const Picture& picture, QSizeF size, const QImage& decoded)
 {
     const QString id = newPictureId();
     pictures.insert(id, picture);
+    if (const QImage image = asDecodedPng(decoded); !image.isNull())
+        m_images.insert(id, image);
     if (size.isEmpty()) {
         if (picture.goalTwips.isValid() && !picture.goalTwips.isEmpty())
             size = QSizeF(twipsToPx(picture.goalTwips.width()), twipsToPx(picture.goalTwips.height()));
@@ -274,7 +289,7 @@ QString RichDocument::insertVectorPicture(QTextCursor& cursor, const QByteArray&
     pic.svg = svg;
     pic.pixels = px;
     pic.goalTwips = sizeTwips;
-    return insertPicture(cursor, pic);
+    return insertPicture(cursor, pic, {}, img);
 }
 
 Picture RichDocument::pictureFromFile(const QString& path)

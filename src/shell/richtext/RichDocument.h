@@ -121,7 +121,8 @@ public:
 
     bool hasHeaderFooter() const;
     // Registers a picture and inserts it at the cursor, shown at size (pixels; empty = natural size).
-    QString insertPicture(QTextCursor& cursor, const Picture& picture, QSizeF size = {});
+    // decoded: the image its data holds, where the caller has it (it is not decoded again).
+    QString insertPicture(QTextCursor& cursor, const Picture& picture, QSizeF size = {}, const QImage& decoded = {});
     // Our vector pictures: rendered to PNG at dpi, the SVG kept beside it (drawn as vector when
     // a PDF export asks for it). sizeTwips is the shown size.
     QString insertVectorPicture(QTextCursor& cursor, const QByteArray& svg, QSize sizeTwips, int dpi = 300);
@@ -130,6 +131,8 @@ public:
     // The picture's image, decoded on first use (a placeholder for what cannot be shown).
     QImage image(const QString& id) const;
     static QImage placeholderImage(QSize size);
+    // An image of 32 bits as its PNG decodes (null for other formats).
+    static QImage asDecodedPng(const QImage& image);
     QString newPictureId();
 
     // Table name (kept in the RTF in a destination of ours).

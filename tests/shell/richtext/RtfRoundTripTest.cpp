@@ -4,11 +4,13 @@
 #include "support/LoadSteps.h"
 #include "support/TempDir.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
@@ -261,6 +263,31 @@ TEST(RtfRead, PageFieldsWrittenAsControlWords)
     RichDocument t;
     load(shipped.readAll(), t);
     EXPECT_EQ(fragment(t.part(RichDocument::Part::Footer), "1").charFormat().property(prop::Field).toInt(), int(FieldKind::Page));
+}
+
+// A picture put in with the image its PNG was made from prints that image: it must be the image
+// the PNG decodes to, or the print would differ from the document read back from its file.
+TEST(RichDocument, APictureWithItsImageIsWhatItsPngDecodesTo)
+{
+    QImage opaque(7, 5, QImage::Format_RGB32);
+    opaque.fill(QColor(200, 30, 40));
+    QImage see(7, 5, QImage::Format_ARGB32_Premultiplied);
+    see.fill(Qt::white);
+    see.setPixelColor(3, 2, QColor(10, 20, 30, 128));
+    QImage straight = see.convertToFormat(QImage::Format_ARGB32);
+    QImage grey(7, 5, QImage::Format_Grayscale8);
+    grey.fill(90);
+    for (const QImage& made : {opaque, see, straight, grey}) {
+        Picture pic;
+        QBuffer out(&pic.data);
+        out.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(made.save(&out, "PNG"));
+        pic.pixels = made.size();
+        RichDocument d;
+        QTextCursor c(d.body());
+        const QString id = d.insertPicture(c, pic, {}, made);
+        EXPECT_EQ(d.image(id), QImage::fromData(pic.data, "PNG")) << made.format();
+    }
 }
 
 TEST(RtfRead, PicturesKeepTheirBytes)
