@@ -103,6 +103,41 @@ struct Consultant {
         }
     }
     wb::project::TPrjTables2& tables() { return *w->VariantTables(0); }
+    // A construction typed on its page and posted: name, U with a decimal comma, type by its name.
+    void addConstruction(const QString& name, const QString& u, const QString& type)
+    {
+        navigate(8, TDBNavigator::Append);
+        this->type("dbedtAufbau", name);
+        this->type("dbedtUWert", u);
+        this->type("dblcbBauteiltyp", type);
+        navigate(8, TDBNavigator::Post);
+    }
+    // A window typed on its page and posted: in wall, of a construction found by its first letters.
+    void addWindow(const QString& name, const QString& area, const QString& wall, const QString& construction)
+    {
+        navigate(3, TDBNavigator::Append);
+        type("dbedtFenster", name);
+        type("dbceFensterFlaeche", area);
+        type("dblcbFensterZugBauteil", wall);
+        type("dblcbFensterZugAufbau", construction.left(5));
+        navigate(3, TDBNavigator::Post);
+    }
+    // The plant assistant's default plant, walked to its end with the mouse.
+    void takeDefaultPlant()
+    {
+        TfrmProjekt::dialogAnswer() = [](QDialog& d) {
+            auto* a = dynamic_cast<wb::window4108::TfrmAnlagenAssistent*>(&d);
+            if (!a)
+                return int(QDialog::Rejected);
+            a->show();
+            for (int i = 0; i < 8 && a->btnNext->isEnabled(); ++i)
+                QTest::mouseClick(a->btnNext, Qt::LeftButton);
+            QTest::mouseClick(a->btnEnd, Qt::LeftButton);
+            return a->result();
+        };
+        click("btnTechAss");
+        TfrmProjekt::dialogAnswer() = nullptr;
+    }
     // A new window construction taken from the window catalogue, its first entry found by typing
     // the name's first letters in the search dialog; that entry's name (empty: no catalogue).
     QString takeWindowConstructionFromCatalogue()
@@ -159,11 +194,7 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
     } constructions[] = {{"Bodenplatte", "0,35", "Bodenplatte ohne Keller"}, {"Außenwand", "0,24", "Außenwand"}};
     for (const auto& k : constructions) {
         SCOPED_TRACE(k.name);
-        c.navigate(8, TDBNavigator::Append);
-        c.type("dbedtAufbau", QString::fromUtf8(k.name));
-        c.type("dbedtUWert", QString::fromUtf8(k.u));
-        c.type("dblcbBauteiltyp", QString::fromUtf8(k.type));
-        c.navigate(8, TDBNavigator::Post);
+        c.addConstruction(QString::fromUtf8(k.name), QString::fromUtf8(k.u), QString::fromUtf8(k.type));
         EXPECT_FALSE(s.AufbauTabelle->editing()) << c.prog.boxText();
     }
 
@@ -208,12 +239,7 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
     ASSERT_FALSE(construction.isEmpty());
 
     // a window of it in the south wall; its Uw comes from the construction on its first post
-    c.navigate(3, TDBNavigator::Append);
-    c.type("dbedtFenster", QStringLiteral("Fenster Süd"));
-    c.type("dbceFensterFlaeche", QStringLiteral("2,5"));
-    c.type("dblcbFensterZugBauteil", QStringLiteral("Wand Süd"));
-    c.type("dblcbFensterZugAufbau", construction.left(5));
-    c.navigate(3, TDBNavigator::Post);
+    c.addWindow(QStringLiteral("Fenster Süd"), QStringLiteral("2,5"), QStringLiteral("Wand Süd"), construction);
     EXPECT_FALSE(s.FensterTabelle->editing()) << c.prog.boxText();
     const double uw = s.FensterTabelle->fieldByName("Uw").asFloat();
     EXPECT_GT(uw, 0.2);
@@ -260,18 +286,7 @@ TEST(ConsultantProgram, SlabOnTheGroundAndACatalogueWindowAreEnteredAndCalculate
     }
 
     // the default plant of the plant assistant, walked to its end with the mouse
-    TfrmProjekt::dialogAnswer() = [](QDialog& d) {
-        auto* a = dynamic_cast<wb::window4108::TfrmAnlagenAssistent*>(&d);
-        if (!a)
-            return int(QDialog::Rejected);
-        a->show();
-        for (int i = 0; i < 8 && a->btnNext->isEnabled(); ++i)
-            QTest::mouseClick(a->btnNext, Qt::LeftButton);
-        QTest::mouseClick(a->btnEnd, Qt::LeftButton);
-        return a->result();
-    };
-    c.click("btnTechAss");
-    TfrmProjekt::dialogAnswer() = nullptr;
+    c.takeDefaultPlant();
 
     c.w->CalculateVariant(0, 0);
     EXPECT_TRUE(c.w->LastOutcome.Ok) << c.w->LastOutcome.Error.toStdString();
@@ -442,11 +457,7 @@ TEST(ConsultantProgram, ATypeChangeMovesNothingElse)
         const char* type;
     } constructions[] = {{"Bodenplatte", "0,35", "Bodenplatte ohne Keller"}, {"Außenwand", "0,24", "Außenwand"}};
     for (const auto& k : constructions) {
-        c.navigate(8, TDBNavigator::Append);
-        c.type("dbedtAufbau", QString::fromUtf8(k.name));
-        c.type("dbedtUWert", QString::fromUtf8(k.u));
-        c.type("dblcbBauteiltyp", QString::fromUtf8(k.type));
-        c.navigate(8, TDBNavigator::Post);
+        c.addConstruction(QString::fromUtf8(k.name), QString::fromUtf8(k.u), QString::fromUtf8(k.type));
         ASSERT_FALSE(a.editing()) << k.name << c.prog.boxText();
     }
     c.navigate(2, TDBNavigator::Append);
@@ -567,25 +578,10 @@ TEST(ConsultantProgram, EveryComponentTypeIsEnteredAtItsBoundary)
     ASSERT_FALSE(c.takeWindowConstructionFromCatalogue().isEmpty());
     c.navigate(10, TDBNavigator::Post);
     const QString construction = s.FAufbauTabelle->fieldByName("Bauteilname").asString();
-    c.navigate(3, TDBNavigator::Append);
-    c.type("dbedtFenster", QStringLiteral("Fenster"));
-    c.type("dbceFensterFlaeche", QStringLiteral("2,5"));
-    c.type("dblcbFensterZugBauteil", QStringLiteral("B01"));
-    c.type("dblcbFensterZugAufbau", construction.left(5));
-    c.navigate(3, TDBNavigator::Post);
+    c.addWindow(QStringLiteral("Fenster"), QStringLiteral("2,5"), QStringLiteral("B01"), construction);
     ASSERT_FALSE(s.FensterTabelle->editing()) << c.prog.boxText();
 
-    TfrmProjekt::dialogAnswer() = [](QDialog& d) {
-        auto* a = dynamic_cast<wb::window4108::TfrmAnlagenAssistent*>(&d);
-        if (!a)
-            return int(QDialog::Rejected);
-        a->show();
-        for (int i = 0; i < 8 && a->btnNext->isEnabled(); ++i)
-            QTest::mouseClick(a->btnNext, Qt::LeftButton);
-        QTest::mouseClick(a->btnEnd, Qt::LeftButton);
-        return a->result();
-    };
-    c.click("btnTechAss");
+    c.takeDefaultPlant();
     c.w->CalculateVariant(0, 0);
     EXPECT_TRUE(c.w->LastOutcome.Ok) << c.w->LastOutcome.Error.toStdString();
     EXPECT_EQ(c.prog.boxText().find("grenzen"), std::string::npos) << c.prog.boxText();

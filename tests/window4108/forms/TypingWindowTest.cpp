@@ -49,6 +49,16 @@ struct DefaultLocale {
     ~DefaultLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 };
 
+// The grid row of the record with this ID (-1: none).
+int rowOfId(const wb::shell::TableModel& m, int id)
+{
+    const int col = m.columnOfField(QStringLiteral("ID"));
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (m.data(m.index(r, col), Qt::EditRole).toInt() == id)
+            return r;
+    return -1;
+}
+
 // A new residential window shown at 1280×800 on the page of the control named, refusals recorded.
 // Component types a window is given: number, name, kind, inner and outer surface resistance.
 struct TypeRow {
@@ -170,10 +180,7 @@ TEST(ResidentialTyping, ComponentTakesItsConstructionByNameInFormAndGrid)
         ASSERT_TRUE(m);
         const int col = m->columnOfField(QStringLiteral("AufbauID"));
         ASSERT_GE(col, 0);
-        int row = -1;
-        for (int r = 0; r < m->rowCount(); ++r)
-            if (m->data(m->index(r, m->columnOfField(QStringLiteral("ID"))), Qt::EditRole).toInt() == 201)
-                row = r;
+        const int row = rowOfId(*m, 201);
         ASSERT_GE(row, 0);
         const QModelIndex cell = m->index(row, col);
         EXPECT_EQ(m->data(cell).toString(), QStringLiteral("Außenwand Ziegel")) << "the name, not 101";
@@ -224,10 +231,7 @@ TEST(ResidentialTyping, GridsShowTheirFieldsPlaces)
             ASSERT_TRUE(m);
             const int col = m->columnOfField(QString::fromLatin1(c.field));
             ASSERT_GE(col, 0);
-            int row = -1;
-            for (int r = 0; r < m->rowCount(); ++r)
-                if (m->data(m->index(r, m->columnOfField(QStringLiteral("ID"))), Qt::EditRole).toInt() == c.id)
-                    row = r;
+            const int row = rowOfId(*m, c.id);
             ASSERT_GE(row, 0);
             EXPECT_EQ(m->data(m->index(row, col)).toString(), QString::fromLatin1(c.shown));
         }
