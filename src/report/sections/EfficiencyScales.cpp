@@ -316,8 +316,20 @@ EncodedScale EncodedScalePicture(int form, const ScaleInputs& in)
             + QByteArray::number(info.exists() ? info.size() : -1);
     }
     static thread_local QHash<QByteArray, EncodedScale> cache;
-    if (const auto hit = cache.constFind(key); hit != cache.constEnd())
-        return *hit;
+    // the decoded images (up to 17 MB each) only of the scales used last
+    static thread_local QList<QByteArray> withImage;
+    const auto used = [&](const QByteArray& k) {
+        withImage.removeOne(k);
+        withImage.append(k);
+        if (withImage.size() > 3)
+            cache[withImage.takeFirst()].image = QImage();
+    };
+    if (const auto hit = cache.constFind(key); hit != cache.constEnd()) {
+        const EncodedScale out = *hit;
+        if (!out.image.isNull())
+            used(key);
+        return out;
+    }
     const QImage img = draw(in);
     EncodedScale out;
     out.pixels = img.size();
@@ -325,9 +337,12 @@ EncodedScale EncodedScalePicture(int form, const ScaleInputs& in)
     QBuffer buf(&out.png);
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "PNG");
-    if (cache.size() >= 16)
+    if (cache.size() >= 16) {
         cache.clear();
+        withImage.clear();
+    }
     cache.insert(key, out);
+    used(key);
     return out;
 }
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace wb::report::sections;
 
 namespace {
@@ -91,6 +93,29 @@ TEST(EfficiencyScales, MissingPictureNamesTheFile)
     }
 }
 
+
+// A scale hands on the image its PNG decodes to while it is among the three used last; scales
+// used before keep only their PNG (the images are large).
+TEST(EfficiencyScales, OnlyTheScalesUsedLastKeepTheirImage)
+{
+    std::vector<ScaleInputs> scales;
+    for (double qe : {60.0, 80.0, 100.0, 120.0, 140.0}) {
+        ScaleInputs in = inputs(true, 120, 100);
+        in.Qe = qe * in.area;
+        scales.push_back(in);
+    }
+    std::vector<EncodedScale> made;
+    for (const ScaleInputs& in : scales) {
+        made.push_back(EncodedScalePicture(54, in));
+        EXPECT_EQ(made.back().image, QImage::fromData(made.back().png, "PNG"));
+    }
+    for (std::size_t i = 0; i < scales.size(); ++i) {
+        const EncodedScale again = EncodedScalePicture(54, scales[i]);
+        EXPECT_EQ(again.png, made[i].png) << i;
+        // the first two were pushed out by the three after them; each asked for again stays last
+        EXPECT_EQ(again.image.isNull(), i < 2) << i;
+    }
+}
 
 // The encoded picture is drawn again when an input or a picture file changes, and is Qt's PNG of
 // the drawing either way.
